@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/audio/AudioPlayer.h"
+#include "platform/device/Device.h"
+#include "platform/device/Random.h"
+#include "platform/host/FrameClock.h"
+#include "platform/host/Scheduler.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/storage/Resources.h"
+
+namespace platform {
+
+// The platform services the game stands on. The scene installs one set at start-up (the real
+// backend in the game, headless ones in tests); game code reaches them through Services::Get().
+struct Services {
+    IResources* resources = nullptr;
+    IDataFolder* dataFolder = nullptr;
+    IPreferenceStore* preferences = nullptr;
+    IAudioPlayer* audio = nullptr;
+    IDevice* device = nullptr;
+    Random* random = nullptr;
+    Scheduler* scheduler = nullptr;
+    FrameClock* clock = nullptr;
+    // Canvas the interface is laid out on, in canvas units.
+    Vec2 canvasSize{1080, 1920};
+
+    static Services& Get();
+    static void Install(const Services& services);
+};
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/host/FrameClock.h"
+#include "platform/host/Scheduler.h"
+#include "platform/ui/Element.h"
+
+namespace platform {
+
+// Runs a built scene: starts it (onCreate of every active controller, then onShow of those not
+// shown yet) and then one frame after another.
+class Host {
+public:
+    Host(Element& root, FrameClock& clock, Scheduler& scheduler, Vec2 canvasSize = {1080, 1920})
+        : root_(root), clock_(clock), scheduler_(scheduler), canvasSize_(canvasSize) {}
+
+    // Scene load.
+    void Start();
+    bool Started() const { return started_; }
+    // One frame of `seconds`: onFirstFrame of controllers newly active, onFrame of every active
+    // controller, then the scheduler's due calls, freeing destroyed elements and a layout pass.
+    void Frame(float seconds);
+    int FrameCount() const { return frames_; }
+
+private:
+    Element& root_;
+    FrameClock& clock_;
+    Scheduler& scheduler_;
+    Vec2 canvasSize_;
+    bool started_ = false;
+    int frames_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,2 @@
+// The SDL backend lives in this folder.
+namespace platform::sdl {}

@@ -1,0 +1,68 @@
+#include "platform/storage/PreferenceStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/device/Log.h"
+
+namespace platform {
+
+PreferenceStore::PreferenceStore(IDataFolder& folder, std::string fileName)
+    : folder_(&folder), fileName_(std::move(fileName)) {
+    Load();
+}
+
+void PreferenceStore::Load() {
+    if (!folder_->FileExists(fileName_)) return;
+    auto text = folder_->ReadText(fileName_);
+    nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!text || j.is_discarded() || !j.is_object()) {
+        const std::string aside = folder_->MoveAside(fileName_);
+        Log("preferences: " + fileName_ + " unreadable, moved to " + aside);
+        return;
+    }
+    for (auto& [key, value] : j.items()) {
+        if (value.is_number_integer())
+            values_[key] = value.get<int>();
+        else if (value.is_string())
+            values_[key] = value.get<std::string>();
+    }
+}
+
+void PreferenceStore::Save() {
+    if (!folder_) return;
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : values_) {
+        if (std::holds_alternative<int>(value))
+            j[key] = std::get<int>(value);
+        else
+            j[key] = std::get<std::string>(value);
+    }
+    lastWriteOk_ = folder_->WriteText(fileName_, j.dump(2) + "\n");
+    if (!lastWriteOk_) Log("preferences: could not write " + fileName_);
+}
+
+int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || !std::holds_alternative<int>(it->second)) return defaultValue;
+    return std::get<int>(it->second);
+}
+
+void PreferenceStore::SetInt(const std::string& key, int value) {
+    values_[key] = value;
+    Save();
+}
+
+std::string PreferenceStore::GetString(const std::string& key,
+                                       const std::string& defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || !std::holds_alternative<std::string>(it->second))
+        return defaultValue;
+    return std::get<std::string>(it->second);
+}
+
+void PreferenceStore::SetString(const std::string& key, const std::string& value) {
+    values_[key] = value;
+    Save();
+}
+
+}  // namespace platform

@@ -1,0 +1,187 @@
+#include "platform/ui/Element.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+// Elements detached during a frame; freed between frames so that raw pointers held by a running
+// handler stay valid until it returns.
+std::vector<std::unique_ptr<Element>>& Graveyard() {
+    static std::vector<std::unique_ptr<Element>> graveyard;
+    return graveyard;
+}
+}  // namespace
+
+bool Screen::IsShown() const { return element_ != nullptr && element_->IsActiveInHierarchy(); }
+void Screen::Show() {
+    if (element_) element_->SetActive(true);
+}
+void Screen::Hide() {
+    if (element_) element_->SetActive(false);
+}
+
+Element::Element(std::string n) : name(std::move(n)) {}
+
+Element::~Element() = default;
+
+int Element::SiblingIndex() const {
+    if (!parent_) return 0;
+    const auto& siblings = parent_->children_;
+    for (size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+Element* Element::Root() {
+    Element* e = this;
+    while (e->parent_) e = e->parent_;
+    return e;
+}
+
+Element* Element::FindChild(const std::string& childName) const {
+    for (const auto& c : children_)
+        if (c->name == childName) return c.get();
+    return nullptr;
+}
+
+bool Element::IsLive() const {
+    const Element* e = this;
+    while (e->parent_) e = e->parent_;
+    return e->live_;
+}
+
+bool Element::IsActiveInHierarchy() const {
+    for (const Element* e = this; e; e = e->parent_)
+        if (!e->activeSelf_) return false;
+    return true;
+}
+
+Element* Element::AddChild(std::unique_ptr<Element> child) {
+    Element* raw = child.get();
+    raw->parent_ = this;
+    children_.push_back(std::move(child));
+    if (IsLive() && raw->IsActiveInHierarchy()) raw->RunShow();
+    return raw;
+}
+
+void Element::AttachBehaviour(std::unique_ptr<Screen> behaviour) {
+    Screen* raw = behaviour.get();
+    raw->element_ = this;
+    behaviours_.push_back(std::move(behaviour));
+    if (IsLive() && IsActiveInHierarchy()) {
+        if (!raw->created_) {
+            raw->created_ = true;
+            raw->onCreate();
+        }
+        if (!raw->shown_ && IsActiveInHierarchy()) {
+            raw->shown_ = true;
+            raw->onShow();
+        }
+    }
+}
+
+void Element::Detach() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [this](const auto& c) { return c.get() == this; });
+    if (it == siblings.end()) return;
+    std::unique_ptr<Element> owned = std::move(*it);
+    siblings.erase(it);
+    parent_ = nullptr;
+    Graveyard().push_back(std::move(owned));
+}
+
+void Element::DestroyChildren() {
+    std::vector<Element*> doomed;
+    for (auto& c : children_) doomed.push_back(c.get());
+    for (Element* c : doomed) {
+        if (c->parent_ != this) continue;
+        if (IsLive() && c->IsActiveInHierarchy()) c->RunHide();
+        c->Detach();
+    }
+}
+
+void Element::Destroy() {
+    if (IsLive() && IsActiveInHierarchy()) RunHide();
+    Detach();
+}
+
+void Element::FlushDestroyed() {
+    // Freeing may destroy controllers whose destructors detach more; loop until quiet.
+    while (!Graveyard().empty()) {
+        auto batch = std::move(Graveyard());
+        Graveyard().clear();
+        batch.clear();
+    }
+}
+
+void Element::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    const bool was = IsActiveInHierarchy();
+    activeSelf_ = active;
+    const bool now = IsActiveInHierarchy();
+    if (was == now || !IsLive()) return;
+    if (now)
+        RunShow();
+    else
+        RunHide();
+}
+
+void Element::SetAnchors(Vec2 min, Vec2 max, Vec2 offMin, Vec2 offMax) {
+    anchorMin = min;
+    anchorMax = max;
+    offsetMin = offMin;
+    offsetMax = offMax;
+}
+
+void Element::SetCentered(Vec2 anchor, Vec2 size) {
+    anchorMin = anchor;
+    anchorMax = anchor;
+    offsetMin = {-size.x / 2, -size.y / 2};
+    offsetMax = {size.x / 2, size.y / 2};
+}
+
+// The subtree rooted here has just become active: controllers in tree order get onCreate (the
+// first time) and onShow. A hook may hide or destroy parts of the tree; every step re-checks.
+void Element::RunShow() {
+    std::vector<Screen*> own;
+    for (auto& b : behaviours_) own.push_back(b.get());
+    for (Screen* b : own) {
+        if (!IsActiveInHierarchy()) return;
+        if (!b->created_) {
+            b->created_ = true;
+            b->onCreate();
+        }
+        if (!b->shown_ && IsActiveInHierarchy()) {
+            b->shown_ = true;
+            b->onShow();
+        }
+    }
+    std::vector<Element*> kids;
+    for (auto& c : children_) kids.push_back(c.get());
+    for (Element* c : kids) {
+        if (c->parent_ != this || !IsActiveInHierarchy()) continue;
+        if (c->activeSelf_) c->RunShow();
+    }
+}
+
+void Element::RunHide() {
+    std::vector<Screen*> own;
+    for (auto& b : behaviours_) own.push_back(b.get());
+    for (Screen* b : own) {
+        if (b->shown_) {
+            b->shown_ = false;
+            b->onHide();
+        }
+    }
+    std::vector<Element*> kids;
+    for (auto& c : children_) kids.push_back(c.get());
+    for (Element* c : kids) {
+        if (c->parent_ != this) continue;
+        c->RunHide();
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/host/Screen.h"
+#include "platform/ui/Geometry.h"
+
+namespace platform {
+
+enum class LayoutKind { NONE, VERTICAL, HORIZONTAL };
+
+// A node of the retained interface tree. The parent owns its children; later siblings draw
+// above earlier ones. Everyone else keeps plain pointers, wired once when the scene is built.
+class Element {
+public:
+    explicit Element(std::string name = "");
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+    virtual ~Element();
+
+    std::string name;
+
+    // --- tree ---
+    Element* Parent() const { return parent_; }
+    size_t ChildCount() const { return children_.size(); }
+    Element* Child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+    const std::vector<std::unique_ptr<Element>>& Children() const { return children_; }
+    int SiblingIndex() const;
+    Element* Root();
+    Element* FindChild(const std::string& childName) const;  // direct children only
+
+    // Makes a new element as the last child and returns it. If the parent is active in a started
+    // tree, the new element's controllers get onCreate and onShow inside this call.
+    template <typename T = Element, typename... A>
+    T* Add(A&&... args) {
+        auto owned = std::make_unique<T>(std::forward<A>(args)...);
+        T* raw = owned.get();
+        AddChild(std::move(owned));
+        return raw;
+    }
+    Element* AddChild(std::unique_ptr<Element> child);
+    // Destroys every child. Safe from a handler of one of those children: they are detached at
+    // once (getting onHide) and freed only between frames.
+    void DestroyChildren();
+    // Detaches this element from its parent and frees it between frames.
+    void Destroy();
+    // Frees what DestroyChildren and Destroy detached; the host calls it between frames.
+    static void FlushDestroyed();
+
+    // --- activity ---
+    void SetActive(bool active);
+    bool IsActiveSelf() const { return activeSelf_; }
+    bool IsActiveInHierarchy() const;
+    // The root of a built scene is made live once; before that SetActive runs no hooks.
+    void MakeLive() { live_ = true; }
+    bool IsLive() const;
+
+    // --- controllers ---
+    template <typename T, typename... A>
+    T* AddBehaviour(A&&... args) {
+        auto owned = std::make_unique<T>(std::forward<A>(args)...);
+        T* raw = owned.get();
+        AttachBehaviour(std::move(owned));
+        return raw;
+    }
+    template <typename T>
+    T* GetBehaviour() const {
+        for (const auto& b : behaviours_)
+            if (auto* t = dynamic_cast<T*>(b.get())) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Screen>>& Behaviours() const { return behaviours_; }
+
+    // --- layout, in canvas units (y downwards) ---
+    // The rectangle is parentMin + anchorMin * parentSize + offsetMin to
+    // parentMin + anchorMax * parentSize + offsetMax; scale and rotation turn about the pivot.
+    Vec2 anchorMin{0, 0}, anchorMax{1, 1};
+    Vec2 offsetMin{0, 0}, offsetMax{0, 0};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec3 localScale{1, 1, 1};
+    Vec3 localEulerAngles{0, 0, 0};
+    // Height (or width in a horizontal group) this element takes inside a layout group.
+    float preferredSize = 0;
+    // How a container places its children; NONE leaves them to their anchors.
+    LayoutKind layout = LayoutKind::NONE;
+    float spacing = 0;
+    float padding = 0;
+
+    void SetAnchors(Vec2 min, Vec2 max, Vec2 offMin = {0, 0}, Vec2 offMax = {0, 0});
+    // Fixed-size element centred on an anchor point of the parent.
+    void SetCentered(Vec2 anchor, Vec2 size);
+
+    // Rectangle computed by the last layout pass (before scale and rotation).
+    Rect rect;
+
+    // --- look ---
+    Color color{0, 0, 0, 0};  // background fill; alpha 0 draws nothing
+    float cornerRadius = 0;
+    Color outlineColor{0, 0, 0, 0};
+    float outlineWidth = 0;
+    // Whether the element takes pointer input (and blocks what lies beneath it).
+    bool raycastTarget = false;
+    // Children are clipped to this element's rectangle.
+    bool clipChildren = false;
+
+protected:
+    void AttachBehaviour(std::unique_ptr<Screen> behaviour);
+
+private:
+    friend class Host;
+    void RunShow();
+    void RunHide();
+    void Detach();
+
+    std::vector<std::unique_ptr<Element>> children_;
+    std::vector<std::unique_ptr<Screen>> behaviours_;
+    Element* parent_ = nullptr;
+    bool activeSelf_ = true;
+    bool live_ = false;
+};
+
+}  // namespace platform

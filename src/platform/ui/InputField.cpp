@@ -1,0 +1,53 @@
+#include "platform/ui/InputField.h"
+
+namespace platform {
+
+size_t Utf8Length(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string Utf8Prefix(const std::string& s, size_t n) {
+    size_t count = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+            if (count == n) return s.substr(0, i);
+            ++count;
+        }
+    }
+    return s;
+}
+
+void InputField::SetText(const std::string& t) {
+    std::string next = characterLimit > 0 ? Utf8Prefix(t, characterLimit) : t;
+    if (next == text_) return;
+    text_ = std::move(next);
+    onValueChanged.Invoke(text_);
+}
+
+void InputField::InsertText(const std::string& utf8) { SetText(text_ + utf8); }
+
+void InputField::Backspace() {
+    if (text_.empty()) return;
+    size_t i = text_.size() - 1;
+    while (i > 0 && (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80) --i;
+    SetText(text_.substr(0, i));
+}
+
+void InputField::Focus() { focused_ = interactable && IsActiveInHierarchy(); }
+
+void InputField::Unfocus() {
+    if (!focused_) return;
+    focused_ = false;
+    onEndEdit.Invoke(text_);
+}
+
+bool InputField::Click() {
+    if (!interactable || !IsActiveInHierarchy()) return false;
+    Focus();
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "platform/ui/Element.h"
+
+namespace platform {
+
+enum class HAlign { LEFT, CENTER, RIGHT };
+enum class VAlign { TOP, MIDDLE, BOTTOM };
+
+// Draws its text left to right exactly as given: right-to-left text arrives already shaped and
+// in display order. When it wraps a line that holds right-to-left letters, the rightmost words
+// go on the first line.
+class Label : public Element {
+public:
+    explicit Label(std::string n = "") : Element(std::move(n)) {}
+    std::string text;
+    int fontSize = 48;
+    Color textColor{255, 255, 255, 255};
+    HAlign align = HAlign::CENTER;
+    VAlign verticalAlign = VAlign::MIDDLE;
+    bool wrap = true;
+    bool bold = false;
+    // Shrinks the font (down to this size) instead of overflowing the rectangle; 0 = never.
+    int minFontSize = 0;
+};
+
+}  // namespace platform
