@@ -45,6 +45,27 @@ Element* Element::FindChild(const std::string& childName) const {
     return nullptr;
 }
 
+Element* Element::Find(const std::string& path) const {
+    const Element* at = this;
+    size_t start = 0;
+    while (at && start <= path.size()) {
+        const size_t slash = path.find('/', start);
+        const std::string part = path.substr(start, slash == std::string::npos ? slash : slash - start);
+        at = at->FindChild(part);
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<Element*>(at);
+}
+
+Element* Element::FindDescendant(const std::string& descendantName) const {
+    for (const auto& c : children_) {
+        if (c->name == descendantName) return c.get();
+        if (Element* deeper = c->FindDescendant(descendantName)) return deeper;
+    }
+    return nullptr;
+}
+
 bool Element::IsLive() const {
     const Element* e = this;
     while (e->parent_) e = e->parent_;
@@ -143,9 +164,17 @@ void Element::SetCentered(Vec2 anchor, Vec2 size) {
     offsetMax = {size.x / 2, size.y / 2};
 }
 
-// The subtree rooted here has just become active: controllers in tree order get onCreate (the
-// first time) and onShow. A hook may hide or destroy parts of the tree; every step re-checks.
+// The subtree rooted here has just become active. Children come first, so that by the time a
+// screen's controller runs its onShow the labels and views inside it have refreshed themselves
+// and whatever the controller sets (texts, font sizes) is what stays. A hook may hide or destroy
+// parts of the tree; every step re-checks.
 void Element::RunShow() {
+    std::vector<Element*> kids;
+    for (auto& c : children_) kids.push_back(c.get());
+    for (Element* c : kids) {
+        if (c->parent_ != this || !IsActiveInHierarchy()) continue;
+        if (c->activeSelf_) c->RunShow();
+    }
     std::vector<Screen*> own;
     for (auto& b : behaviours_) own.push_back(b.get());
     for (Screen* b : own) {
@@ -158,12 +187,6 @@ void Element::RunShow() {
             b->shown_ = true;
             b->onShow();
         }
-    }
-    std::vector<Element*> kids;
-    for (auto& c : children_) kids.push_back(c.get());
-    for (Element* c : kids) {
-        if (c->parent_ != this || !IsActiveInHierarchy()) continue;
-        if (c->activeSelf_) c->RunShow();
     }
 }
 

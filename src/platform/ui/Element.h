@@ -29,6 +29,14 @@ public:
     int SiblingIndex() const;
     Element* Root();
     Element* FindChild(const std::string& childName) const;  // direct children only
+    // Slash-separated path of child names below this element ("Controls/CorrectButton").
+    Element* Find(const std::string& path) const;
+    // First element of that name anywhere below, depth first.
+    Element* FindDescendant(const std::string& descendantName) const;
+    template <typename T>
+    T* Find(const std::string& path) const {
+        return dynamic_cast<T*>(Find(path));
+    }
 
     // Makes a new element as the last child and returns it. If the parent is active in a started
     // tree, the new element's controllers get onCreate and onShow inside this call.

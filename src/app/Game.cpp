@@ -1,0 +1,19 @@
+#include "app/Game.h"
+
+#include "app/scene/Scene.h"
+
+namespace game {
+
+Game::Game(const platform::Services& services) : services_(services) {
+    platform::Services::Install(services_);
+    root_ = std::make_unique<platform::Element>("Root");
+    scene_ = BuildScene(*root_);
+    host_ = std::make_unique<platform::Host>(*root_, *services_.clock, *services_.scheduler,
+                                             services_.canvasSize);
+}
+
+Game::~Game() = default;
+
+void Game::Frame(float seconds) { host_->Frame(seconds); }
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#include "app/GamePlayManager.h"
+
+#include "platform/Services.h"
+#include "platform/ui/Element.h"
+#include "presentation/Audio.h"
+#include "presentation/QuitPopUpManager.h"
+#include "session/PlayScreenManager.h"
+#include "session/ScoreBoardTwo.h"
+#include "settings/PreferenceManager.h"
+
+namespace game {
+
+GamePlayManager* GamePlayManager::ins = nullptr;
+
+void GamePlayManager::onCreate() {
+    ins = this;
+    auto& device = *platform::Services::Get().device;
+    device.KeepScreenAwake(true);
+    device.SetLogEnabled(false);
+}
+
+void GamePlayManager::onShow() {
+    if (m_QuitPopUpPanel) m_QuitPopUpManager = m_QuitPopUpPanel->GetBehaviour<QuitPopUpManager>();
+    if (!m_QuitPopUpManager) return;
+    yes_ = m_QuitPopUpManager->onYesButtonClicked.Add([this] { OnQuitPopUpYesButtonClicked(); });
+    no_ = m_QuitPopUpManager->onNoButtonClicked.Add([this] { OnQuitPopUpNoButtonClicked(); });
+    close_ =
+        m_QuitPopUpManager->onCloseButtonClicked.Add([this] { OnQuitPopUpCloseButtonClicked(); });
+}
+
+void GamePlayManager::onHide() {
+    if (!m_QuitPopUpManager) return;
+    m_QuitPopUpManager->onYesButtonClicked.Remove(yes_);
+    m_QuitPopUpManager->onNoButtonClicked.Remove(no_);
+    m_QuitPopUpManager->onCloseButtonClicked.Remove(close_);
+}
+
+void GamePlayManager::ShowQuitPopUpPanel() {
+    if (m_PlayScreenManager) m_PlayScreenManager->Halt();
+    if (m_QuitPopUpPanel) m_QuitPopUpPanel->SetActive(true);
+}
+
+void GamePlayManager::OnQuitPopUpYesButtonClicked() {
+    if (m_PlayScreenPanel) m_PlayScreenPanel->SetActive(false);
+    if (PreferenceManager::GetSoundOnOff() == 1 && background_Music)
+        background_Music->SetMute(false);
+    if (m_RoundMenu && m_RoundMenu->IsActiveSelf()) m_RoundMenu->SetActive(false);
+    if (m_TurnMenu && m_TurnMenu->IsActiveSelf()) m_TurnMenu->SetActive(false);
+    ScoreBoardTwo::GetInstance().gameInProgress = false;
+    if (m_QuitPopUpPanel) m_QuitPopUpPanel->SetActive(false);
+}
+
+void GamePlayManager::OnQuitPopUpNoButtonClicked() {
+    if (m_PlayScreenManager) m_PlayScreenManager->Move();
+}
+
+void GamePlayManager::OnQuitPopUpCloseButtonClicked() {
+    if (m_PlayScreenManager && m_PlayScreenManager->IsOnHalt()) m_PlayScreenManager->Move();
+}
+
+void GamePlayManager::ShowExitGamePanel() {
+    if (m_ExitGamePopUpPanel) m_ExitGamePopUpPanel->SetActive(true);
+}
+
+void GamePlayManager::PlayEffect() {
+    if (Audio::instance) Audio::instance->PlayEffect(Audio::TAP);
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/audio/AudioPlayer.h"
+#include "platform/host/CallbackList.h"
+#include "platform/host/Screen.h"
+
+namespace game {
+
+class PlayScreenManager;
+class QuitPopUpManager;
+
+// The in-game host: active for the whole run; answers the quit confirmation during a game and
+// opens the exit confirmation.
+class GamePlayManager : public platform::Screen {
+public:
+    static GamePlayManager* ins;
+    static void ResetStatics() { ins = nullptr; }
+
+    platform::Element* m_QuitPopUpPanel = nullptr;
+    platform::Element* m_ExitGamePopUpPanel = nullptr;
+    platform::Element* m_PlayScreenPanel = nullptr;
+    platform::Element* m_RoundMenu = nullptr;
+    platform::Element* m_TurnMenu = nullptr;
+    PlayScreenManager* m_PlayScreenManager = nullptr;
+    platform::IAudioChannel* background_Music = nullptr;
+    QuitPopUpManager* m_QuitPopUpManager = nullptr;
+
+    void onCreate() override;
+    void onShow() override;
+    void onHide() override;
+
+    void ShowQuitPopUpPanel();
+    void OnQuitPopUpYesButtonClicked();
+    void OnQuitPopUpNoButtonClicked();
+    void OnQuitPopUpCloseButtonClicked();
+    void ShowExitGamePanel();
+    void PlayEffect();
+
+private:
+    platform::CallbackList<>::Handle yes_ = 0, no_ = 0, close_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "ads/AdsManager.h"
+#include "app/GamePlayManager.h"
+#include "app/scene/SceneBuilders.h"
+#include "content/DataManager.h"
+#include "localisation/UILocalizationManager.h"
+#include "localisation/WordConversion.h"
+#include "platform/Services.h"
+#include "presentation/Audio.h"
+#include "settings/MainScreenManager.h"
+
+namespace game {
+
+// The service objects sit on one element that is active for the whole run, in start-up order:
+// the host first, then audio and translations (both must exist before the main menu shows),
+// the data manager, and last the interface texts, whose onCreate shows the main menu.
+void BuildServices(Scene& scene, platform::Element& panel) {
+    auto& audio = *platform::Services::Get().audio;
+    scene.gamePlayManager = panel.AddBehaviour<GamePlayManager>();
+    scene.audio = panel.AddBehaviour<Audio>(audio.Music(), audio.Effects());
+    scene.wordConversion = panel.AddBehaviour<WordConversion>();
+    scene.dataManager = panel.AddBehaviour<DataManager>();
+    scene.localization = panel.AddBehaviour<UILocalizationManager>();
+    scene.adsManager = panel.AddBehaviour<AdsManager>();
+}
+
+void WireServices(Scene& scene) {
+    scene.localization->instanceMainScreenManager = scene.mainScreenManager;
+    scene.gamePlayManager->background_Music = scene.audio->musicAudioSource;
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace game::theme {
+
+using platform::Color;
+
+// The game's palette: a deep night-blue stage, bright cards and clear answer colours.
+inline constexpr Color kBackground{27, 24, 66, 255};
+inline constexpr Color kBackgroundDeep{17, 15, 44, 255};
+inline constexpr Color kCard{47, 42, 108, 255};
+inline constexpr Color kCardLight{70, 64, 150, 255};
+inline constexpr Color kAccent{255, 107, 107, 255};   // coral: primary actions
+inline constexpr Color kGold{255, 200, 61, 255};      // highlights, the winner
+inline constexpr Color kCorrect{46, 204, 113, 255};
+inline constexpr Color kWrong{231, 76, 60, 255};
+inline constexpr Color kSky{72, 186, 255, 255};
+inline constexpr Color kText{255, 255, 255, 255};
+inline constexpr Color kTextDim{196, 192, 235, 255};
+inline constexpr Color kTextDark{30, 26, 70, 255};
+inline constexpr Color kDim{0, 0, 0, 170};
+
+// A full-screen panel of a screen.
+platform::Element* ScreenPanel(platform::Element& root, const std::string& name,
+                               Color background = kBackground);
+// A dialog: a full-screen dimmer that blocks taps beneath, holding a centred card of the given
+// size. Returns the card.
+platform::Element* DialogCard(platform::Element& dialog, float width, float height);
+platform::Element* Panel(platform::Element& parent, const std::string& name, Color color,
+                         float radius = 0);
+platform::Label* Text(platform::Element& parent, const std::string& name, const std::string& text,
+                      int fontSize, Color color = kText);
+// A rounded button with a centred label child named "Text".
+platform::Button* MakeButton(platform::Element& parent, const std::string& name,
+                             const std::string& caption, Color color, int fontSize = 64,
+                             Color textColor = kText);
+platform::Label* ButtonLabel(platform::Button& button);
+// A label that shows the interface text of `key` in the current language and follows language
+// changes (it carries a ChangeLanguageComponent).
+platform::Label* Caption(platform::Element& parent, const std::string& name, const std::string& key,
+                         int fontSize, Color color = kText);
+// A button whose caption follows the language.
+platform::Button* CaptionButton(platform::Element& parent, const std::string& name,
+                                const std::string& key, Color color, int fontSize = 64,
+                                Color textColor = kText);
+platform::Image* Picture(platform::Element& parent, const std::string& name,
+                         const std::string& picture);
+
+}  // namespace game::theme

@@ -1,0 +1,55 @@
+#include "presentation/Audio.h"
+
+#include "platform/device/Log.h"
+#include "platform/ui/Element.h"
+#include "settings/PreferenceManager.h"
+
+namespace game {
+
+Audio* Audio::instance = nullptr;
+
+Audio::Audio(platform::IAudioChannel& music, platform::IAudioChannel& effects)
+    : musicAudioSource(&music), effectAudioSource(&effects) {}
+
+void Audio::onCreate() {
+    if (instance == nullptr) {
+        instance = this;
+        musicAudioSource->SetVolume(MUSIC_VOLUME);
+        effectAudioSource->SetVolume(EFFECT_VOLUME);
+        return;
+    }
+    // The first service stays for the whole run; a later one removes itself.
+    if (instance != this && element()) element()->Destroy();
+}
+
+void Audio::PlayMusic() {
+    if (PreferenceManager::GetSoundOnOff() == 1) musicAudioSource->Play(musicClip, true);
+}
+
+void Audio::StopMusic() { musicAudioSource->Pause(); }
+void Audio::PauseMusic() { musicAudioSource->Pause(); }
+void Audio::UnPauseMusic() { musicAudioSource->Resume(); }
+void Audio::SetMusicVolume(float volume) { musicAudioSource->SetVolume(volume); }
+
+void Audio::PlayEffect(int effectIndex) {
+    if (PreferenceManager::GetSoundOnOff() == 0) return;
+    if (effectIndex < 0 || effectIndex >= static_cast<int>(audioClips.size())) {
+        platform::Log("audio: no effect " + std::to_string(effectIndex));
+        return;
+    }
+    effectAudioSource->PlayOneShot(audioClips[effectIndex]);
+}
+
+void Audio::StopEffect() { effectAudioSource->Stop(); }
+
+void Audio::StopSound(bool /*status*/) {
+    if (PreferenceManager::GetSoundOnOff() != 0) {
+        effectAudioSource->Resume();
+        musicAudioSource->Resume();
+        return;
+    }
+    if (effectAudioSource->IsPlaying()) effectAudioSource->Pause();
+    if (musicAudioSource->IsPlaying()) musicAudioSource->Pause();
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioPlayer.h"
+#include "platform/host/Screen.h"
+
+namespace game {
+
+// The game's sound service: a music channel, an effect channel and the table of effect clips.
+// What is heard follows the sound preference.
+class Audio : public platform::Screen {
+public:
+    static Audio* instance;
+    static void ResetStatics() { instance = nullptr; }
+
+    static constexpr float MUSIC_VOLUME = 1.0f;
+    static constexpr float EFFECT_VOLUME = 1.0f;
+
+    // Effect 0: the tap of a button; effect 1: the countdown clock.
+    enum Effect { TAP = 0, CLOCK = 1 };
+
+    Audio(platform::IAudioChannel& music, platform::IAudioChannel& effects);
+
+    platform::IAudioChannel* musicAudioSource;
+    platform::IAudioChannel* effectAudioSource;
+    std::string musicClip = "audio/music";
+    std::vector<std::string> audioClips{"audio/tap", "audio/clock"};
+
+    platform::IAudioChannel& MusicAudioSource() { return *musicAudioSource; }
+    platform::IAudioChannel& EffectAudioSource() { return *effectAudioSource; }
+
+    void onCreate() override;
+
+    void PlayMusic();
+    void StopMusic();
+    void PauseMusic();
+    void UnPauseMusic();
+    void SetMusicVolume(float volume);
+    void PlayEffect(int effectIndex);
+    void StopEffect();
+    void StopSound(bool status);
+};
+
+}  // namespace game

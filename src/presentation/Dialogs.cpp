@@ -1,0 +1,76 @@
+#include "localisation/UILocalizationManager.h"
+#include "platform/Services.h"
+#include "presentation/AlertBoxManager.h"
+#include "presentation/ExitPopupPanel.h"
+#include "presentation/QuitPopUpManager.h"
+#include "settings/PreferenceManager.h"
+
+namespace game {
+
+namespace {
+
+// Both confirmations build their question the same way; only the Farsi wrap width differs.
+std::string ConfirmationMessage(platform::Label* heading, platform::Label* message,
+                                const std::string& key, int farsiWidth) {
+    auto& texts = *UILocalizationManager::ins;
+    std::string text;
+    if (PreferenceManager::GetActiveLanguage() == "Farsi") {
+        if (heading) heading->fontSize = 100;
+        if (message) message->fontSize = 80;
+        text = texts.AddNewline(texts.GetAppropriateText(key), farsiWidth);
+    } else {
+        if (heading) heading->fontSize = 62;
+        if (message) message->fontSize = 62;
+        text = texts.GetAppropriateText(key);
+    }
+    if (message) message->text = text;
+    return text;
+}
+
+}  // namespace
+
+void QuitPopUpManager::onShow() {
+    m_MessageText_String = ConfirmationMessage(m_Heading_Text, m_Message_Text, ARE_YOU_SURE, 30);
+}
+
+void QuitPopUpManager::OnYesButtonClicked() {
+    if (onYesButtonClicked.HasHandlers()) onYesButtonClicked.Invoke();
+    Hide();
+}
+
+void QuitPopUpManager::OnNoButtonClicked() {
+    if (onNoButtonClicked.HasHandlers()) onNoButtonClicked.Invoke();
+    Hide();
+}
+
+void QuitPopUpManager::OnCloseButtonClicked() {
+    if (onCloseButtonClicked.HasHandlers()) onCloseButtonClicked.Invoke();
+    Hide();
+}
+
+void ExitPopupPanel::onShow() {
+    m_MessageText_String = ConfirmationMessage(m_Heading_Text, m_Message_Text, ARE_YOU_SURE, 39);
+}
+
+void ExitPopupPanel::OnYesButtonClicked() {
+    Hide();
+    platform::Services::Get().device->Quit();
+}
+
+void ExitPopupPanel::OnNoButtonClicked() { Hide(); }
+
+AlertBoxManager* AlertBoxManager::ins = nullptr;
+
+void AlertBoxManager::ShowAlert(const std::string& title, const std::string& message,
+                                float /*duration*/) {
+    const bool farsi = PreferenceManager::GetActiveLanguage() == "Farsi";
+    if (instanceTitle) instanceTitle->fontSize = farsi ? 100 : 68;
+    if (instanceMessage) instanceMessage->fontSize = farsi ? 81 : 68;
+    Show();
+    if (instanceTitle) instanceTitle->text = title;
+    if (instanceMessage) instanceMessage->text = message;
+}
+
+void AlertBoxManager::WaitAndRedirect() { Hide(); }
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "platform/host/Screen.h"
+#include "platform/ui/Label.h"
+
+namespace game {
+
+// Asks whether to leave the application; yes quits.
+class ExitPopupPanel : public platform::Screen {
+public:
+    static inline const std::string ARE_YOU_SURE = "Are you sure you want to exit the game?";
+    static inline const std::string FARSI = "Farsi";
+
+    platform::Label* m_Heading_Text = nullptr;
+    platform::Label* m_Message_Text = nullptr;
+    std::string m_MessageText_String;
+
+    void onShow() override;
+    void OnYesButtonClicked();
+    void OnNoButtonClicked();
+};
+
+}  // namespace game

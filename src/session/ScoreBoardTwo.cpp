@@ -1,0 +1,145 @@
+#include "session/ScoreBoardTwo.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "settings/PreferenceManager.h"
+
+namespace game {
+
+ScoreBoardTwo* ScoreBoardTwo::ins = nullptr;
+
+namespace {
+std::unique_ptr<ScoreBoardTwo>& Holder() {
+    static std::unique_ptr<ScoreBoardTwo> holder;
+    return holder;
+}
+}  // namespace
+
+ScoreBoardTwo& ScoreBoardTwo::GetInstance() {
+    if (!Holder()) {
+        Holder() = std::make_unique<ScoreBoardTwo>();
+        ins = Holder().get();
+    }
+    return *Holder();
+}
+
+void ScoreBoardTwo::ResetStatics() {
+    Holder().reset();
+    ins = nullptr;
+}
+
+void ScoreBoardTwo::InitializeGamePlay(bool value) {
+    if (gameInProgress) return;
+    gameInProgress = true;
+    SetBeforeGameParams();
+    SetTotalPossibleRounds(PreferenceManager::GetPlayerRounds());
+    SetTotalPossibleSubRound(PreferenceManager::GetTotalPlayers());
+    if (value) languagePreferred.fill(PreferenceManager::GetActiveLanguage());
+    SetWordList(PreferenceManager::GetNumberWords());
+}
+
+void ScoreBoardTwo::SetBeforeGameParams() {
+    if (IsGameOneVsOne()) {
+        numberOfTeams = 2;
+        PreferenceManager::SetTotalPlayers(2);
+    } else {
+        numberOfTeams = PreferenceManager::GetTotalPlayers();
+    }
+    numberOfRounds = PreferenceManager::GetPlayerRounds();
+    timerValueInSeconds = PreferenceManager::GetTimerDurationSeconds();
+    numberOfWordsPerSubRound = PreferenceManager::GetNumberWords();
+    currentActiveRound = 0;
+    currentActiveSubRound = 0;
+}
+
+void ScoreBoardTwo::SetTotalPossibleRounds(int totalRoundsFromPreference) {
+    rounds.clear();
+    for (int i = 0; i < totalRoundsFromPreference; ++i) rounds.emplace_back(numberOfTeams);
+}
+
+void ScoreBoardTwo::SetTotalPossibleSubRound(int numberOfPlayer) {
+    for (Round& r : rounds) r.subrounds = std::vector<SubRound>(std::max(0, numberOfPlayer));
+}
+
+void ScoreBoardTwo::SetWordList(int /*numberOfWordsPerRound*/) {
+    for (Round& r : rounds)
+        for (SubRound& s : r.subrounds) s.TotalWordsShown.clear();
+}
+
+void ScoreBoardTwo::CalculateCurrentRoundGameState() {
+    if (GetRoundStatus() == GAMECYCLE::NOTSTARTED) SetRoundStatus(GAMECYCLE::INPROGRESS);
+}
+
+GAMECYCLE ScoreBoardTwo::GetRoundStatus() const {
+    return rounds[currentActiveRound].isThisRoundCompleted;
+}
+
+GAMESTATES ScoreBoardTwo::SetRoundStatus(GAMECYCLE gameCycle) {
+    rounds[currentActiveRound].isThisRoundCompleted = gameCycle;
+    if (gameCycle == GAMECYCLE::COMPLETED) {
+        if (currentActiveRound + 1 < static_cast<int>(rounds.size())) {
+            IncrementRound();
+            return GAMESTATES::ROUND;
+        }
+        if (CheckAllRoundCompletion(GAMECYCLE::COMPLETED)) {
+            currentActiveRound = 0;
+            currentActiveSubRound = 0;
+            return GAMESTATES::RESULT;
+        }
+    }
+    return GAMESTATES::FIRSTCATEGORYSELECTION;
+}
+
+void ScoreBoardTwo::IncrementRound() {
+    if (currentActiveRound + 1 < static_cast<int>(rounds.size())) ++currentActiveRound;
+    currentActiveSubRound = 0;
+}
+
+bool ScoreBoardTwo::CheckAllRoundCompletion(GAMECYCLE gameCycle) const {
+    return std::all_of(rounds.begin(), rounds.end(),
+                       [&](const Round& r) { return r.isThisRoundCompleted == gameCycle; });
+}
+
+GAMECYCLE ScoreBoardTwo::GetSubRoundStatus() const {
+    return rounds[currentActiveRound].subrounds[currentActiveSubRound].isThisSubRoundCompleted;
+}
+
+GAMESTATES ScoreBoardTwo::SetSubRoundStatus(GAMECYCLE gameCycle) {
+    Round& round = rounds[currentActiveRound];
+    round.subrounds[currentActiveSubRound].isThisSubRoundCompleted = gameCycle;
+    if (gameCycle == GAMECYCLE::COMPLETED) {
+        if (currentActiveSubRound + 1 < static_cast<int>(round.subrounds.size())) {
+            IncrementSubRound();
+            return GAMESTATES::SUBROUND;
+        }
+        if (CheckAllSubRounds(GAMECYCLE::COMPLETED)) return SetRoundStatus(GAMECYCLE::COMPLETED);
+    }
+    return GAMESTATES::FIRSTCATEGORYSELECTION;
+}
+
+void ScoreBoardTwo::IncrementSubRound() {
+    if (currentActiveSubRound < static_cast<int>(rounds[currentActiveRound].subrounds.size()))
+        ++currentActiveSubRound;
+}
+
+bool ScoreBoardTwo::CheckAllSubRounds(GAMECYCLE gameCycle) const {
+    const auto& subs = rounds[currentActiveRound].subrounds;
+    return std::all_of(subs.begin(), subs.end(),
+                       [&](const SubRound& s) { return s.isThisSubRoundCompleted == gameCycle; });
+}
+
+std::string ScoreBoardTwo::GetPlayerLanguage() const {
+    return languagePreferred[currentActiveSubRound];
+}
+
+void ScoreBoardTwo::EnterScore(const std::string& word, bool isCorrect, int scoreToAward) {
+    rounds[currentActiveRound].subrounds[currentActiveSubRound].TotalWordsShown.push_back(
+        {word, scoreToAward, isCorrect});
+}
+
+void ScoreBoardTwo::SetSubRoundTime(float sublevelTime) {
+    rounds[currentActiveRound].subrounds[currentActiveSubRound].timeToComplete = sublevelTime;
+}
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+namespace game {
+
+enum class GAMECYCLE { INPROGRESS = 0, COMPLETED = 1, NOTSTARTED = 2, NOTCOMPLETED = 3 };
+enum class GAMESTATES {
+    RESUME = 0,
+    PAUSE = 1,
+    FIRSTCATEGORYSELECTION = 2,
+    TURN = 3,
+    CATEGORYSELECTION = 4,
+    ROUND = 5,
+    SUBROUND = 6,
+    RESULT = 7
+};
+enum class WINNER { WINNER = 0, NOTWINNER = 1 };
+
+// One answered word.
+struct WordRecords {
+    std::string word;
+    int scoreAwarded = 0;
+    bool isCorrectlyAnswered = false;
+};
+
+// One side's turn in one round.
+struct SubRound {
+    GAMECYCLE isThisSubRoundCompleted = GAMECYCLE::NOTSTARTED;
+    std::vector<WordRecords> TotalWordsShown;
+    float timeToComplete = 0;
+};
+
+struct Round {
+    explicit Round(int numberOfSides) : subrounds(numberOfSides) {}
+    GAMECYCLE isThisRoundCompleted = GAMECYCLE::NOTSTARTED;
+    std::vector<SubRound> subrounds;
+};
+
+// The single record of the game being played: mode, sides, the grid of rounds and turns, the
+// cursor on the current turn, every answer, every turn's time and each side's word language.
+// It alone decides what follows a finished turn.
+class ScoreBoardTwo {
+public:
+    static ScoreBoardTwo& GetInstance();
+    // Fresh instance for a fresh scene; the game's one test seam calls it.
+    static void ResetStatics();
+    static ScoreBoardTwo* ins;
+
+    bool gameInProgress = false;
+    bool IsGameOneVsOne() const { return isGameOneVsOne_; }
+    void IsGameOneVsOne(bool value) { isGameOneVsOne_ = value; }
+    int numberOfTeams = 2;
+    int numberOfRounds = 2;
+    int timerValueInSeconds = 60;
+    int numberOfWordsPerSubRound = 10;
+    int currentActiveRound = 0;
+    int currentActiveSubRound = 0;
+    std::vector<Round> rounds;
+    std::array<std::string, 3> languagePreferred;
+
+    void InitializeGamePlay(bool value);
+    void SetBeforeGameParams();
+    void SetTotalPossibleRounds(int totalRoundsFromPreference);
+    void SetTotalPossibleSubRound(int numberOfPlayer);
+    void SetWordList(int numberOfWordsPerRound);
+    void CalculateCurrentRoundGameState();
+    GAMECYCLE GetRoundStatus() const;
+    GAMESTATES SetRoundStatus(GAMECYCLE gameCycle);
+    void IncrementRound();
+    bool CheckAllRoundCompletion(GAMECYCLE gameCycle) const;
+    GAMECYCLE GetSubRoundStatus() const;
+    GAMESTATES SetSubRoundStatus(GAMECYCLE gameCycle);
+    void IncrementSubRound();
+    bool CheckAllSubRounds(GAMECYCLE gameCycle) const;
+    int GetRound() const { return currentActiveRound; }
+    int GetSubRound() const { return currentActiveSubRound; }
+    int GetTotalSubRounds() const { return numberOfTeams; }
+    std::string GetPlayerLanguage() const;
+    void EnterScore(const std::string& word, bool isCorrect, int scoreToAward);
+    void SetSubRoundTime(float sublevelTime);
+
+private:
+    bool isGameOneVsOne_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "settings/PreferenceManager.h"
+
+#include "platform/Services.h"
+
+namespace game {
+
+namespace {
+platform::IPreferenceStore& Store() { return *platform::Services::Get().preferences; }
+}  // namespace
+
+void PreferenceManager::SetTotalPlayers(int number) { Store().SetInt(numberOfPlayer, number); }
+int PreferenceManager::GetTotalPlayers() { return Store().GetInt(numberOfPlayer, 2); }
+void PreferenceManager::SetPlayerRounds(int number) { Store().SetInt(numberOfRounds, number); }
+int PreferenceManager::GetPlayerRounds() { return Store().GetInt(numberOfRounds, 2); }
+void PreferenceManager::SetNumberWords(int number) { Store().SetInt(numberOfWords, number); }
+int PreferenceManager::GetNumberWords() { return Store().GetInt(numberOfWords, 2); }
+void PreferenceManager::SetTimerDurationSeconds(int number) {
+    Store().SetInt(timerDurationSeconds, number);
+}
+int PreferenceManager::GetTimerDurationSeconds() {
+    return Store().GetInt(timerDurationSeconds, 180);
+}
+void PreferenceManager::SetSoundOnOff(int value) { Store().SetInt(gameSoundOnOff, value); }
+int PreferenceManager::GetSoundOnOff() { return Store().GetInt(gameSoundOnOff, 1); }
+void PreferenceManager::SetActiveLanguage(const std::string& value) {
+    Store().SetString(activeLanguage, value);
+}
+std::string PreferenceManager::GetActiveLanguage() {
+    return Store().GetString(activeLanguage, "English");
+}
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/host/Host.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Element.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string> gLog;
+
+class Probe : public Screen {
+public:
+    explicit Probe(std::string n) : name(std::move(n)) {}
+    void onCreate() override { gLog.push_back(name + ".create"); }
+    void onShow() override { gLog.push_back(name + ".show"); }
+    void onFirstFrame() override { gLog.push_back(name + ".first"); }
+    void onHide() override { gLog.push_back(name + ".hide"); }
+    void onFrame() override { ++frames; }
+    std::string name;
+    int frames = 0;
+};
+
+struct HostFixture : ::testing::Test {
+    void SetUp() override { gLog.clear(); }
+    Element root{"root"};
+    FrameClock clock;
+    Scheduler scheduler;
+    Host host{root, clock, scheduler};
+};
+
+}  // namespace
+
+TEST_F(HostFixture, FirstActivationRunsCreateShowFirstFrameThenLaterOnesOnlyShow) {
+    auto* panel = root.Add<Element>("panel");
+    auto* probe = panel->AddBehaviour<Probe>("p");
+    panel->SetActive(false);
+    host.Start();
+    host.Frame(0.016f);
+    EXPECT_TRUE(gLog.empty());
+    EXPECT_EQ(probe->frames, 0);  // nothing while inactive
+
+    panel->SetActive(true);  // hooks run inside the call
+    EXPECT_EQ(gLog, (std::vector<std::string>{"p.create", "p.show"}));
+    host.Frame(0.016f);
+    host.Frame(0.016f);
+    EXPECT_EQ(probe->frames, 2);
+    panel->SetActive(false);
+    panel->SetActive(true);
+    host.Frame(0.016f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"p.create", "p.show", "p.first", "p.hide",
+                                              "p.show"}));
+    EXPECT_EQ(probe->frames, 3);
+}
+
+TEST_F(HostFixture, StartCreatesEveryActiveControllerBeforeShowingAny) {
+    auto* services = root.Add<Element>("services");
+    auto* menu = root.Add<Element>("menu");
+    menu->SetActive(false);
+    menu->AddBehaviour<Probe>("menu");
+    services->AddBehaviour<Probe>("a");
+    // A service that shows the menu from its onCreate: the menu is created and shown at once.
+    struct Shower : Screen {
+        Element* target;
+        explicit Shower(Element* t) : target(t) {}
+        void onCreate() override {
+            gLog.push_back("shower.create");
+            target->SetActive(true);
+        }
+        void onShow() override { gLog.push_back("shower.show"); }
+    };
+    services->AddBehaviour<Shower>(menu);
+    services->AddBehaviour<Probe>("b");
+    host.Start();
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a.create", "shower.create", "menu.create",
+                                              "menu.show", "b.create", "a.show", "shower.show",
+                                              "b.show"}));
+}
+
+TEST_F(HostFixture, DestroyingChildrenFromAChildsHandlerIsSafeAndHidesThem) {
+    auto* list = root.Add<Element>("list");
+    host.Start();
+    auto* row = list->Add<Element>("row");
+    row->AddBehaviour<Probe>("row");
+    auto* button = row->Add<Button>("delete");
+    button->onClick.Add([&] {
+        list->DestroyChildren();
+        gLog.push_back("after");  // still inside the destroyed button's handler
+    });
+    EXPECT_TRUE(button->Click());
+    EXPECT_EQ(list->ChildCount(), 0u);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"row.create", "row.show", "row.hide", "after"}));
+    host.Frame(0.016f);  // freed between frames
+}
+
+TEST_F(HostFixture, ShowingAScreenRefreshesItsChildrenBeforeItsOwnController) {
+    auto* screen = root.Add<Element>("screen");
+    screen->AddBehaviour<Probe>("screen");
+    screen->Add<Element>("label")->AddBehaviour<Probe>("label");
+    screen->SetActive(false);
+    host.Start();
+    screen->SetActive(true);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"label.create", "label.show", "screen.create",
+                                              "screen.show"}));
+}

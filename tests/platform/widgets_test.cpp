@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/host/CallbackList.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/ScrollList.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+
+using namespace platform;
+
+TEST(CallbackList, RunsInOrderAndARaiseUsesTheListAsItWasWhenRaised) {
+    CallbackList<> list;
+    std::vector<std::string> log;
+    CallbackList<>::Handle second = 0;
+    list.Add([&] {
+        log.push_back("first");
+        list.Remove(second);  // removed during the raise: still runs this time
+        list.Add([&] { log.push_back("late"); });
+    });
+    second = list.Add([&] { log.push_back("second"); });
+    list.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+    log.clear();
+    list.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "late"}));
+}
+
+TEST(Toggle, SettingFromCodeRaisesOnlyOnChangeAndAGroupKeepsOneOn) {
+    Element root;
+    auto* group = root.Add<ToggleGroup>();
+    auto* a = root.Add<Toggle>("a");
+    auto* b = root.Add<Toggle>("b");
+    a->SetGroup(group);
+    b->SetGroup(group);
+    std::vector<std::string> log;
+    a->onValueChanged.Add([&](bool on) { log.push_back(std::string("a") + (on ? "1" : "0")); });
+    b->onValueChanged.Add([&](bool on) { log.push_back(std::string("b") + (on ? "1" : "0")); });
+
+    a->SetIsOn(true);
+    a->SetIsOn(true);  // no change, no event
+    b->SetIsOn(true);  // the group switches a off first
+    EXPECT_EQ(log, (std::vector<std::string>{"a1", "a0", "b1"}));
+    b->SetIsOn(false);  // the last one of a group that must keep one stays on
+    EXPECT_TRUE(b->IsOn());
+    group->allowSwitchOff = true;
+    b->SetIsOn(false);
+    EXPECT_FALSE(b->IsOn());
+    EXPECT_TRUE(group->ActiveToggles().empty());
+}
+
+TEST(Toggle, AHiddenToggleLeavesItsGroupAlone) {
+    Element root;
+    auto* group = root.Add<ToggleGroup>();
+    auto* panel = root.Add<Element>();
+    auto* a = panel->Add<Toggle>();
+    a->SetGroup(group);
+    a->SetIsOn(true);
+    panel->SetActive(false);
+    a->SetIsOn(false);  // inactive: the group rule does not hold it on
+    EXPECT_FALSE(a->IsOn());
+}
+
+TEST(Slider, SetValuesAreClampedAndRaiseOnlyWhenTheValueChanges) {
+    Slider s;
+    s.SetWholeNumbers(true);
+    s.SetMinValue(3);
+    s.SetMaxValue(20);
+    std::vector<float> seen;
+    s.onValueChanged.Add([&](float v) { seen.push_back(v); });
+    struct Case {
+        float set;
+        float expected;
+    };
+    for (Case c : {Case{25, 20}, Case{20, 20}, Case{7.4f, 7}, Case{-1, 3}, Case{3, 3}}) {
+        s.SetValue(c.set);
+        EXPECT_EQ(s.Value(), c.expected) << "set " << c.set;
+    }
+    EXPECT_EQ(seen, (std::vector<float>{20, 7, 3}));
+    s.SetMaxValue(5);  // a range change re-clamps too, and says so
+    s.SetValue(5);
+    s.SetMaxValue(4);
+    EXPECT_EQ(s.Value(), 4);
+    EXPECT_EQ(seen.back(), 4);
+}
+
+TEST(Widgets, InactiveOrUnusableWidgetsIgnoreTaps) {
+    Element root;
+    auto* b = root.Add<Button>();
+    int clicks = 0;
+    b->onClick.Add([&] { ++clicks; });
+    EXPECT_TRUE(b->Click());
+    b->interactable = false;
+    EXPECT_FALSE(b->Click());
+    b->interactable = true;
+    root.SetActive(false);
+    EXPECT_FALSE(b->Click());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Dropdown, ChoosingRaisesOnceAndOutOfRangeIsIgnored) {
+    Element root;
+    auto* d = root.Add<Dropdown>();
+    d->options = {"English", "Farsi", "Finglish"};
+    std::vector<int> seen;
+    d->onValueChanged.Add([&](int v) { seen.push_back(v); });
+    d->SetValue(0);  // already 0
+    EXPECT_TRUE(d->Click());
+    EXPECT_TRUE(d->expanded);
+    EXPECT_TRUE(d->ChooseOption(1));
+    EXPECT_FALSE(d->expanded);
+    EXPECT_FALSE(d->ChooseOption(7));
+    EXPECT_EQ(seen, (std::vector<int>{1}));
+    EXPECT_EQ(d->SelectedText(), "Farsi");
+}
+
+TEST(InputField, TypingPersianBackspacesWholeLettersAndRespectsTheLimit) {
+    Element root;
+    auto* f = root.Add<InputField>();
+    f->characterLimit = 4;
+    std::vector<std::string> seen;
+    f->onValueChanged.Add([&](const std::string& t) { seen.push_back(t); });
+    f->InsertText("سلام");
+    f->InsertText("!");  // over the limit: nothing changes, nothing raised
+    f->Backspace();
+    EXPECT_EQ(f->Text(), "سلا");
+    EXPECT_EQ(seen, (std::vector<std::string>{"سلام", "سلا"}));
+}
+
+TEST(ScrollList, NormalisedPositionZeroIsTheBottom) {
+    Element root;
+    auto* list = root.Add<ScrollList>();
+    list->SetAnchors({0, 0}, {0, 0}, {0, 0}, {500, 1000});
+    for (int i = 0; i < 10; ++i) list->content->Add<Element>()->preferredSize = 300;
+    list->SetVerticalNormalizedPosition(0);
+    LayoutTree(root, {0, 0, 1080, 1920});
+    EXPECT_FLOAT_EQ(list->scrollOffset, 3000 - 1000);
+    // The last row's bottom edge meets the list's bottom edge.
+    const Rect last = list->content->Child(9)->rect;
+    EXPECT_FLOAT_EQ(last.y + last.h, 1000);
+    list->SetVerticalNormalizedPosition(1);
+    LayoutTree(root, {0, 0, 1080, 1920});
+    EXPECT_FLOAT_EQ(list->content->Child(0)->rect.y, 0);
+}
+
+TEST(Layout, AnchorsAndOffsetsPlaceAnElementInItsParent) {
+    Element root;
+    auto* panel = root.Add<Element>();
+    panel->SetAnchors({0.5f, 0}, {1, 0.5f}, {10, 20}, {-10, -20});
+    auto* centred = panel->Add<Element>();
+    centred->SetCentered({0.5f, 0.5f}, {100, 50});
+    LayoutTree(root, {0, 0, 1080, 1920});
+    EXPECT_EQ(panel->rect, (Rect{550, 20, 520, 920}));
+    EXPECT_EQ(centred->rect, (Rect{760, 455, 100, 50}));
+}

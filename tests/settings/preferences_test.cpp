@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Services.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/PreferenceStore.h"
+#include "settings/PreferenceManager.h"
+#include "test_support/TempDir.h"
+
+using namespace game;
+
+TEST(Preferences, FreshDefaultsThenEveryValueSurvivesARestart) {
+    test_support::TempDir dir;
+    platform::DiskDataFolder folder(dir.path);
+    {
+        platform::PreferenceStore store(folder, "preferences.json");
+        platform::Services s;
+        s.preferences = &store;
+        platform::Services::Install(s);
+        EXPECT_EQ(PreferenceManager::GetTotalPlayers(), 2);
+        EXPECT_EQ(PreferenceManager::GetPlayerRounds(), 2);
+        EXPECT_EQ(PreferenceManager::GetNumberWords(), 2);
+        EXPECT_EQ(PreferenceManager::GetTimerDurationSeconds(), 180);
+        EXPECT_EQ(PreferenceManager::GetSoundOnOff(), 1);
+        EXPECT_EQ(PreferenceManager::GetActiveLanguage(), "English");
+        EXPECT_FALSE(folder.FileExists("preferences.json"));  // defaults are never written
+        PreferenceManager::SetTotalPlayers(3);
+        PreferenceManager::SetPlayerRounds(4);
+        PreferenceManager::SetNumberWords(12);
+        PreferenceManager::SetTimerDurationSeconds(240);
+        PreferenceManager::SetSoundOnOff(0);
+        PreferenceManager::SetActiveLanguage("Farsi");
+        EXPECT_EQ(PreferenceManager::GetNumberWords(), 12);
+    }
+    platform::PreferenceStore restarted(folder, "preferences.json");
+    platform::Services s;
+    s.preferences = &restarted;
+    platform::Services::Install(s);
+    EXPECT_EQ(PreferenceManager::GetTotalPlayers(), 3);
+    EXPECT_EQ(PreferenceManager::GetPlayerRounds(), 4);
+    EXPECT_EQ(PreferenceManager::GetNumberWords(), 12);
+    EXPECT_EQ(PreferenceManager::GetTimerDurationSeconds(), 240);
+    EXPECT_EQ(PreferenceManager::GetSoundOnOff(), 0);
+    EXPECT_EQ(PreferenceManager::GetActiveLanguage(), "Farsi");
+}
+
+TEST(Preferences, AWriteInterruptedMidwayLeavesThePreviousFileWhole) {
+    test_support::TempDir dir;
+    platform::DiskDataFolder folder(dir.path);
+    {
+        platform::PreferenceStore store(folder, "preferences.json");
+        store.SetInt("NUMBEROFROUNDS", 5);
+        folder.failNextWrites = 1;
+        store.SetInt("NUMBEROFROUNDS", 7);
+        EXPECT_FALSE(store.LastWriteOk());
+        EXPECT_EQ(store.GetInt("NUMBEROFROUNDS", 2), 7);  // this run keeps the new value
+    }
+    platform::PreferenceStore restarted(folder, "preferences.json");
+    EXPECT_EQ(restarted.GetInt("NUMBEROFROUNDS", 2), 5);
+    EXPECT_FALSE(std::filesystem::exists(dir.path + "/preferences.json.tmp"));
+}
+
+TEST(Preferences, AnUnreadableStoreIsMovedAsideAndReadsAsDefaults) {
+    test_support::TempDir dir;
+    platform::DiskDataFolder folder(dir.path);
+    ASSERT_TRUE(folder.WriteText("preferences.json", "{ not json"));
+    platform::PreferenceStore store(folder, "preferences.json");
+    EXPECT_EQ(store.GetString("ACTIVELANGUAGE", "English"), "English");
+    EXPECT_TRUE(folder.FileExists("preferences.json.unreadable-1"));
+    store.SetString("ACTIVELANGUAGE", "Farsi");
+    EXPECT_EQ(*folder.ReadText("preferences.json.unreadable-1"), "{ not json");
+}
