@@ -1,1 +1,130 @@
-int main() { return 0; }
+// The game on its SDL backend: command-line options, the window and the frame loop.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/Game.h"
+#include "content/MakingCustomData.h"
+#include "platform/sdl/SdlApp.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+struct Options {
+    platform::sdl::SdlAppOptions app;
+    int frames = 0;
+    std::string screenshot;
+    bool author = false;
+    bool help = false;
+};
+
+const char* const kUsage =
+    "usage: charades [options]\n"
+    "  --data-dir DIR      folder for preferences and the player's words\n"
+    "                      (default: the per-user folder for the game)\n"
+    "  --assets DIR        folder of the game's resources (default: beside the program)\n"
+    "  --frames N          run N frames of exactly 1/60 s each, then exit\n"
+    "  --screenshot FILE   save the last frame as a 1080x1920 PNG file\n"
+    "  --author            build the game's word data and exit\n"
+    "  --help              show this text\n";
+
+// False with a message in `error` for an unknown option or a missing or bad value.
+bool Parse(int argc, char** argv, Options& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&](std::string& out) {
+            if (i + 1 >= argc || std::string(argv[i + 1]).rfind("--", 0) == 0) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--author") {
+            options.author = true;
+        } else if (arg == "--data-dir") {
+            if (!value(options.app.dataDir)) return false;
+        } else if (arg == "--assets") {
+            if (!value(options.app.assetsDir)) return false;
+        } else if (arg == "--screenshot") {
+            if (!value(options.screenshot)) return false;
+        } else if (arg == "--frames") {
+            std::string text;
+            if (!value(text)) return false;
+            char* end = nullptr;
+            const long n = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || n < 1 || n > 100000000) {
+                error = "--frames needs a whole number of frames from 1 up, not '" + text + "'";
+                return false;
+            }
+            options.frames = static_cast<int>(n);
+        } else {
+            error = "unknown option '" + arg + "'";
+            return false;
+        }
+    }
+    options.app.fixedStep = options.frames > 0;
+    return true;
+}
+
+// Authoring needs no window: it runs on headless services over the same folders.
+int RunAuthoring(const platform::sdl::SdlAppOptions& app) {
+    const std::string assets =
+        app.assetsDir.empty() ? platform::sdl::SdlApp::DefaultAssetsDir() : app.assetsDir;
+    const std::string data =
+        app.dataDir.empty() ? platform::sdl::SdlApp::DefaultDataDir() : app.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(data, ec);
+    platform::DiskResources resources(assets);
+    platform::DiskDataFolder dataFolder(data);
+    platform::PreferenceStore preferences(dataFolder, "preferences.json");
+    platform::SilentAudioPlayer audio;
+    platform::HeadlessDevice device;
+    platform::Random random;
+    platform::Scheduler scheduler;
+    platform::FrameClock clock;
+    platform::Services services;
+    services.resources = &resources;
+    services.dataFolder = &dataFolder;
+    services.preferences = &preferences;
+    services.audio = &audio;
+    services.device = &device;
+    services.random = &random;
+    services.scheduler = &scheduler;
+    services.clock = &clock;
+    platform::Services::Install(services);
+    const int code = game::RunAuthoring();
+    platform::Services::Install({});
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    std::string error;
+    if (!Parse(argc, argv, options, error)) {
+        std::fprintf(stderr, "charades: %s (see charades --help)\n", error.c_str());
+        return kUsageError;
+    }
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (options.author) return RunAuthoring(options.app);
+
+    platform::sdl::SdlApp app;
+    if (!app.Open(options.app)) return 1;
+    // Declared after the app so it goes first: the game still has its services while it ends.
+    game::Game game(app.GetServices());
+    app.Attach(game.Root(), [&game](float dt) { game.Frame(dt); });
+    app.Run(options.frames);
+    if (!options.screenshot.empty() && !app.SaveScreenshot(options.screenshot)) return 1;
+    return 0;
+}

@@ -1,16 +1,112 @@
 #pragma once
+#include <string>
+#include <vector>
+
+#include "content/Category.h"
+#include "platform/audio/AudioPlayer.h"
 #include "platform/host/Screen.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
 
 namespace game {
 
-// The screen of one turn. (Filled in by the turn work; the in-game host relies on the
-// countdown's halt switch below.)
+class AdsManager;
+class CategoryManager;
+class ResultScreenManager;
+
+// The screen of one turn and its word dealer: the pool of the turn's topics, one word at a
+// time, the countdown, the answers and the hand-over when the turn ends.
 class PlayScreenManager : public platform::Screen {
-public:
+  public:
+    static inline const std::string MIX = "Mix";
+    static inline const std::string FARSI = "Farsi";
+    static constexpr float WARNING_SECONDS = 10.f;
+
+    // --- dealer ---
+    Category userChosenCategory;
+    // The pool's own word list: dealing removes from the pool.
+    std::vector<WordPtr>& userOptionsAvailable = userChosenCategory.listOfWords;
+    WordPtr currentWordShownAtPresent;
+    int noOfWords = 0;
+    int noOfWordsShown = 0;
+    std::vector<WordPtr> shownWords;
+    int loopCounter = 0;
+    // Empty until first set (by the dealer's default or by the screen's onShow).
+    std::string language;
+    platform::Label* instanceUserOption = nullptr;
+    platform::Element* instanceLanguageSelectionBox = nullptr;
+
+    // --- countdown ---
+    float defaultDuration = 0;
     bool continueTimer = true;
+    bool pauseTimer = false;
+    bool isTimerSoundEnabled = false;
+    platform::Label* instanceTimerText = nullptr;
+    platform::Image* instanceClock = nullptr;
+    platform::Label* correct_Text = nullptr;
+    platform::Label* wrong_Text = nullptr;
+    platform::Toggle* showHidePassword_Toggle = nullptr;
+    std::vector<platform::Toggle*> allToggle;
+    platform::ToggleGroup* instanceToggleGroup = nullptr;
+    platform::IAudioChannel* instanceBackgroundMusic = nullptr;
+    ResultScreenManager* instanceResultScreenManager = nullptr;
+    // The topic selection screen, shown after every turn but the last.
+    CategoryManager* instanceCategoryManager = nullptr;
+    AdsManager* adsManager = nullptr;
+    platform::Element* m_ControlsPanelParent = nullptr;
+    // The drawing surface; its pixel size (the device's screen size) scales the safe area.
+    platform::Element* canvas = nullptr;
+
+    void onShow() override;
+    void onFrame() override;
+    void onHide() override;
+
+    // Dealer.
+    void StartGame();
+    void AssignCategory(const std::vector<CategoryPtr>& cat, int reference);
+    Category PassCategoryByValue(const std::vector<CategoryPtr>& category);
+    void DisplayWord();
+    bool CheckPreviousOccurrence(const Word& wordToShow) const;
+    void ResetShownWords(const std::vector<WordPtr>& removeWords);
+    // The text the dealer shows for a word in the turn language.
+    std::string FormatWord(const Word& w) const;
+    // Farsi layout: underscores to parentheses, wrap by length (table A for words of a Farsi
+    // topic, table B for translations into Farsi), then the break before the parenthesis.
+    static std::string FarsiLayout(const std::string& t, bool tableA);
+    static int WrapLength(int length, bool tableA);
+    // Inserts "\n" before the first "(" when it is not the first character.
+    static std::string BreakBeforeParenthesis(const std::string& s);
+
+    // Handlers.
+    void OnCorrectButton();
+    void OnWrongButton();
+    void OnShowHideValueChanged(bool isOn);
+    void OnToggleClicked(platform::Toggle* toggle);
+    void SelectToggleString();
+
+    // Used by other screens.
+    void EnterScore(const std::string& word, bool isCorrect, int scoreToAward);
+    void SetTimeInSeconds(float timeDuration);
+    void LoadNextRoundSubRound();
+    void PauseTimer() { pauseTimer = true; }
+    void ResumePauseTimer() { pauseTimer = false; }
     void Halt() { continueTimer = false; }
     void Move() { continueTimer = true; }
     bool IsOnHalt() const { return !continueTimer; }
+    void EnableLoadingScreen();
+    void DisableLoadingScreen();
+    void OnBannerAdAvailable();
+    void OnBannerAdShow() { ToggleSafeArea(true); }
+    void OnBannerAdHide() { ToggleSafeArea(false); }
+    void ToggleSafeArea(bool state);
+
+    // The language a toggle stands for: the key of its label.
+    static std::string ToggleLanguage(const platform::Toggle& toggle);
+
+  private:
+    // Off and on again, so the word shows for its full few seconds.
+    void FlipWordVisibility();
 };
 
 }  // namespace game

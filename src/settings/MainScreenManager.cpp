@@ -1,10 +1,44 @@
 #include "settings/MainScreenManager.h"
 
 #include "app/GamePlayManager.h"
+#include "localisation/WordConversion.h"
 #include "platform/Services.h"
 #include "platform/ui/Element.h"
+#include "presentation/Audio.h"
+#include "session/ScoreBoardTwo.h"
+#include "settings/GamePlaySettingsManager.h"
+#include "settings/PreferenceManager.h"
+#include "settings/TeamGamePlaySettingsManager.h"
 
 namespace game {
+
+namespace {
+bool IsFarsi() { return PreferenceManager::GetActiveLanguage() == "Farsi"; }
+}  // namespace
+
+void MainScreenManager::onShow() {
+    if (m_Volume_Toggle) m_Volume_Toggle->SetIsOn(PreferenceManager::GetSoundOnOff() == 0);
+    SetCaptionSizes();
+}
+
+void MainScreenManager::onFirstFrame() {
+    WordConversion::ReadyAllLanguages();
+    if (Audio* audio = Audio::instance) {
+        if (PreferenceManager::GetSoundOnOff() == 1) {
+            audio->StopSound(false);
+            audio->PlayMusic();
+        } else {
+            audio->StopSound(true);
+        }
+    }
+    // The picture shows the language the run started in; a later change does not move it.
+    const std::string language = PreferenceManager::GetActiveLanguage();
+    for (size_t i = 0; i < languageString.size(); ++i) {
+        if (languageString[i] != language) continue;
+        if (m_Language_Image) m_Language_Image->picture = languageSprites[i];
+        break;
+    }
+}
 
 void MainScreenManager::onFrame() {
     if (platform::Services::Get().device->BackKeyPressed() && isMainMenuScreenVisible() &&
@@ -25,6 +59,43 @@ bool MainScreenManager::isMainMenuScreenVisible() const {
         if (after && child->IsActiveSelf()) return false;
     }
     return true;
+}
+
+void MainScreenManager::OneVsOne() {
+    ScoreBoardTwo::GetInstance().IsGameOneVsOne(true);
+    if (instanceGamePlaySettingsManager) instanceGamePlaySettingsManager->Show();
+}
+
+void MainScreenManager::TeamVsTeam() {
+    ScoreBoardTwo::GetInstance().IsGameOneVsOne(false);
+    if (instanceTeamGamePlaySettingsManager) instanceTeamGamePlaySettingsManager->Show();
+}
+
+void MainScreenManager::OnVolumeValueChanged(bool isOn) {
+    Audio* audio = Audio::instance;
+    if (isOn) {
+        PreferenceManager::SetSoundOnOff(0);
+        if (audio) {
+            audio->StopMusic();
+            audio->StopSound(true);
+        }
+    } else {
+        PreferenceManager::SetSoundOnOff(1);
+        if (audio) {
+            audio->PlayMusic();
+            audio->StopSound(false);
+        }
+    }
+}
+
+// The menu stays shown under the settings screen, so it takes the new language's sizes here.
+void MainScreenManager::OnSettingsCloseButtonClicked() { SetCaptionSizes(); }
+
+void MainScreenManager::SetCaptionSizes() {
+    const bool farsi = IsFarsi();
+    if (m_OneOnOne_Text) m_OneOnOne_Text->fontSize = farsi ? 90 : 69;
+    if (m_TeamPlay_Text) m_TeamPlay_Text->fontSize = farsi ? 90 : 69;
+    if (m_Title_Text) m_Title_Text->fontSize = farsi ? 170 : 150;
 }
 
 }  // namespace game

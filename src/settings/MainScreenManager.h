@@ -1,14 +1,49 @@
 #pragma once
+#include <array>
+#include <string>
+
 #include "platform/host/Screen.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
 
 namespace game {
 
-// The main menu: the lowest screen, shown once at start-up and never hidden.
+class GamePlaySettingsManager;
+class TeamGamePlaySettingsManager;
+
+// The main menu: the lowest screen, shown once at start-up and never hidden. Starts either kind
+// of game, switches all sound on or off and turns the back key into the exit question while it
+// is the top screen.
 class MainScreenManager : public platform::Screen {
-public:
+  public:
+    GamePlaySettingsManager* instanceGamePlaySettingsManager = nullptr;
+    TeamGamePlaySettingsManager* instanceTeamGamePlaySettingsManager = nullptr;
+    platform::Label* m_OneOnOne_Text = nullptr;
+    platform::Label* m_TeamPlay_Text = nullptr;
+    // The game's name above the mode buttons; sized with the mode captions.
+    platform::Label* m_Title_Text = nullptr;
+    // On means muted.
+    platform::Toggle* m_Volume_Toggle = nullptr;
+    platform::Image* m_Language_Image = nullptr;
+    std::array<std::string, 3> languageString{"English", "Farsi", "Finglish"};
+    std::array<std::string, 3> languageSprites{"pictures/flags/English", "pictures/flags/Farsi",
+                                               "pictures/flags/Finglish"};
+
+    void onShow() override;
+    void onFirstFrame() override;
     void onFrame() override;
-    // True when no screen or dialog is shown above the main menu.
+
+    void OneVsOne();
+    void TeamVsTeam();
+    void OnVolumeValueChanged(bool isOn);
+    void OnSettingsCloseButtonClicked();
+    // True when no screen or dialog is shown above the main menu: no later panel under the same
+    // parent is active.
     bool isMainMenuScreenVisible() const;
+
+  private:
+    void SetCaptionSizes();
 };
 
 }  // namespace game

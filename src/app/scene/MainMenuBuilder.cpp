@@ -1,14 +1,261 @@
+#include <array>
+#include <string>
+
+#include "app/GamePlayManager.h"
 #include "app/scene/SceneBuilders.h"
+#include "app/scene/Theme.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Toggle.h"
+#include "settings/GamePlaySettingsManager.h"
+#include "settings/LanguageFontSize.h"
 #include "settings/MainScreenManager.h"
+#include "settings/PreferenceManager.h"
+#include "settings/SettingsScreenManager.h"
+#include "settings/TeamGamePlaySettingsManager.h"
 
 namespace game {
 
-void BuildMainMenu(Scene& scene, platform::Element& panel) {
-    scene.mainScreenManager = panel.AddBehaviour<MainScreenManager>();
-    BuildPlaceholder(panel, "Charades");
+namespace {
+
+constexpr float kCanvasW = 1080;
+constexpr float kCanvasH = 1920;
+const std::array<std::string, 3> kLanguages{"English", "Farsi", "Finglish"};
+
+// Places a fixed-size element by its centre in canvas units of a full-screen parent.
+void At(platform::Element& e, float cx, float cy, float w, float h) {
+    e.SetCentered({cx / kCanvasW, cy / kCanvasH}, {w, h});
 }
-void WireMainMenu(Scene&) {}
-void BuildSettingsScreen(Scene&, platform::Element& panel) { BuildPlaceholder(panel, "Settings"); }
-void WireSettingsScreen(Scene&) {}
+
+// A strip across the top of a card: from `top` to `bottom` below the card's upper edge.
+void Strip(platform::Element& e, float top, float bottom, float inset = 40) {
+    e.SetAnchors({0, 0}, {1, 0}, {inset, top}, {-inset, bottom});
+}
+
+platform::Image* Fill(platform::Element& parent, const std::string& name,
+                      const std::string& picture, float margin) {
+    auto* image = theme::Picture(parent, name, picture);
+    image->SetAnchors({0, 0}, {1, 1}, {margin, margin}, {-margin, -margin});
+    return image;
+}
+
+// A round button holding a picture.
+platform::Button* IconButton(platform::Element& parent, const std::string& name,
+                             const std::string& picture, float size) {
+    auto* button = parent.Add<platform::Button>(name);
+    button->color = theme::kCard;
+    button->outlineColor = theme::kCardLight;
+    button->outlineWidth = 4;
+    button->cornerRadius = size / 2;
+    Fill(*button, "Icon", picture, size * 0.22f);
+    return button;
+}
+
+void PlayTap(platform::Button& button) {
+    button.onClick.Add([] {
+        if (GamePlayManager::ins) GamePlayManager::ins->PlayEffect();
+    });
+}
+
+// One half of an on/off pair: a dark pill that lights up in the accent colour while on.
+platform::Toggle* SegmentToggle(platform::ToggleGroup& group, const std::string& name,
+                                const std::string& key, platform::Label** caption) {
+    auto* toggle = group.Add<platform::Toggle>(name);
+    toggle->color = theme::kBackgroundDeep;
+    toggle->cornerRadius = 70;
+    auto* lit = theme::Panel(*toggle, "Selected", theme::kAccent, 70);
+    lit->SetActive(false);
+    toggle->graphic = lit;
+    auto* label = theme::Caption(*toggle, "Text", key, 45);
+    label->SetAnchors({0, 0}, {1, 1}, {16, 8}, {-16, -8});
+    label->bold = true;
+    toggle->SetGroup(&group);
+    *caption = label;
+    return toggle;
+}
+
+}  // namespace
+
+void BuildMainMenu(Scene& scene, platform::Element& panel) {
+    // The localisation service shows this screen through the first controller on its panel.
+    auto* menu = panel.AddBehaviour<MainScreenManager>();
+    scene.mainScreenManager = menu;
+
+    auto* halo = theme::Panel(panel, "LogoHalo", theme::kCard, 330);
+    At(*halo, 540, 560, 660, 660);
+    halo->outlineColor = theme::kCardLight;
+    halo->outlineWidth = 6;
+    auto* logo = theme::Picture(panel, "Logo", "pictures/logo");
+    At(*logo, 540, 560, 620, 620);
+
+    menu->m_Title_Text = theme::Caption(panel, "Title", "Charades", 150, theme::kGold);
+    At(*menu->m_Title_Text, 540, 1010, 1000, 220);
+    menu->m_Title_Text->bold = true;
+    menu->m_Title_Text->minFontSize = 90;
+
+    auto* oneOnOne =
+        theme::CaptionButton(panel, "OneOnOneButton", "One vs One", theme::kAccent, 69);
+    At(*oneOnOne, 540, 1280, 860, 210);
+    oneOnOne->cornerRadius = 105;
+    menu->m_OneOnOne_Text = theme::ButtonLabel(*oneOnOne);
+    PlayTap(*oneOnOne);
+    oneOnOne->onClick.Add([menu] { menu->OneVsOne(); });
+
+    auto* teams = theme::CaptionButton(panel, "TeamPlayButton", "Team vs Team", theme::kGold, 69,
+                                       theme::kTextDark);
+    At(*teams, 540, 1530, 860, 210);
+    teams->cornerRadius = 105;
+    menu->m_TeamPlay_Text = theme::ButtonLabel(*teams);
+    PlayTap(*teams);
+    teams->onClick.Add([menu] { menu->TeamVsTeam(); });
+
+    // Bottom row, in reach of a thumb: sound, the language in use, settings.
+    auto* volume = panel.Add<platform::Toggle>("VolumeToggle");
+    At(*volume, 200, 1785, 150, 150);
+    volume->color = theme::kCard;
+    volume->outlineColor = theme::kCardLight;
+    volume->outlineWidth = 4;
+    volume->cornerRadius = 75;
+    Fill(*volume, "SoundOn", "pictures/sound_on", 33);
+    // While muted, this covers the sound-on picture with the sound-off one.
+    auto* muted = theme::Panel(*volume, "Muted", theme::kCard, 75);
+    muted->outlineColor = theme::kCardLight;
+    muted->outlineWidth = 4;
+    Fill(*muted, "SoundOff", "pictures/sound_off", 33);
+    muted->SetActive(false);
+    volume->graphic = muted;
+    volume->onValueChanged.Add([menu](bool isOn) { menu->OnVolumeValueChanged(isOn); });
+    menu->m_Volume_Toggle = volume;
+
+    auto* language = panel.Add<platform::Button>("LanguageButton");
+    At(*language, 540, 1785, 210, 150);
+    language->color = theme::kCard;
+    language->outlineColor = theme::kCardLight;
+    language->outlineWidth = 4;
+    language->cornerRadius = 36;
+    menu->m_Language_Image = Fill(*language, "Flag", menu->languageSprites[0], 22);
+    PlayTap(*language);
+
+    auto* settings = IconButton(panel, "SettingsButton", "pictures/settings", 150);
+    At(*settings, 880, 1785, 150, 150);
+    PlayTap(*settings);
+}
+
+void WireMainMenu(Scene& scene) {
+    MainScreenManager* menu = scene.mainScreenManager;
+    menu->instanceGamePlaySettingsManager = scene.gamePlaySettingsManager;
+    menu->instanceTeamGamePlaySettingsManager = scene.teamGamePlaySettingsManager;
+    platform::Element* settingsScreen = scene.settingsScreen;
+    for (const char* opener : {"SettingsButton", "LanguageButton"})
+        scene.mainMenu->Find<platform::Button>(opener)->onClick.Add(
+            [settingsScreen] { settingsScreen->SetActive(true); });
+}
+
+void BuildSettingsScreen(Scene& scene, platform::Element& panel) {
+    auto* settings = panel.AddBehaviour<SettingsScreenManager>();
+    scene.settingsScreenManager = settings;
+
+    auto* back = IconButton(panel, "BackButton", "pictures/back", 150);
+    At(*back, 115, 125, 150, 150);
+    PlayTap(*back);
+
+    settings->m_Heading_Text = theme::Caption(panel, "Heading", "Settings", 100);
+    At(*settings->m_Heading_Text, 540, 125, 700, 160);
+    settings->m_Heading_Text->bold = true;
+
+    // Language: the active flag, the other languages as flags to tap, and the list.
+    auto* languageCard = theme::Panel(panel, "LanguageCard", theme::kCard, 48);
+    At(*languageCard, 540, 750, 960, 960);
+    settings->m_Language_Text =
+        theme::Caption(*languageCard, "LanguageText", "Language", 66, theme::kTextDim);
+    Strip(*settings->m_Language_Text, 24, 144);
+    settings->m_Language_Text->bold = true;
+
+    auto* frame = theme::Panel(*languageCard, "FlagFrame", theme::kCardLight, 32);
+    frame->SetCentered({0.5f, 0}, {400, 270});
+    frame->offsetMin.y += 320;
+    frame->offsetMax.y += 320;
+    settings->m_LanguageFlag_Image = Fill(*frame, "Flag", "pictures/flags/English", 14);
+
+    // Exactly two icons show at a time, so the row is sized for two and centred.
+    auto* icons = languageCard->Add<platform::Element>("Icons");
+    icons->SetCentered({0.5f, 0}, {2 * 250 + 60, 220});
+    icons->offsetMin.y += 610;
+    icons->offsetMax.y += 610;
+    icons->layout = platform::LayoutKind::HORIZONTAL;
+    icons->spacing = 60;
+    settings->m_ContentPanel = icons;
+    for (const std::string& lang : kLanguages) {
+        auto* icon = icons->Add<platform::Button>(lang + "_icon");
+        icon->preferredSize = 250;
+        icon->color = theme::kBackgroundDeep;
+        icon->outlineColor = theme::kCardLight;
+        icon->outlineWidth = 3;
+        icon->cornerRadius = 28;
+        auto* flag = theme::Picture(*icon, "Flag", "pictures/flags/" + lang);
+        flag->SetAnchors({0, 0}, {1, 0}, {18, 16}, {-18, 150});
+        auto* name = theme::Caption(*icon, "Name", lang, 40, theme::kTextDim);
+        name->SetAnchors({0, 1}, {1, 1}, {6, -62}, {-6, -8});
+        name->AddBehaviour<LanguageFontSize>(40, 46);
+        PlayTap(*icon);
+        icon->onClick.Add([settings, icon] { settings->OnLanguageIconClicked(icon); });
+    }
+
+    // Sound: an on/off pair of which one is always on.
+    auto* soundCard = theme::Panel(panel, "SoundCard", theme::kCard, 48);
+    At(*soundCard, 540, 1490, 960, 400);
+    settings->m_SoundEffect_Text =
+        theme::Caption(*soundCard, "SoundText", "Sound", 66, theme::kTextDim);
+    Strip(*settings->m_SoundEffect_Text, 24, 144);
+    settings->m_SoundEffect_Text->bold = true;
+    auto* pair = soundCard->Add<platform::ToggleGroup>("SoundToggles");
+    pair->SetCentered({0.5f, 0}, {780, 150});
+    pair->offsetMin.y += 265;
+    pair->offsetMax.y += 265;
+    pair->color = theme::kBackgroundDeep;
+    pair->cornerRadius = 75;
+    settings->OnToggle = SegmentToggle(*pair, "OnToggle", "On", &settings->m_On_Text);
+    settings->OnToggle->SetAnchors({0, 0}, {0.5f, 1}, {8, 8}, {-4, -8});
+    settings->OffToggle = SegmentToggle(*pair, "OffToggle", "Off", &settings->m_Off_Text);
+    settings->OffToggle->SetAnchors({0.5f, 0}, {1, 1}, {4, 8}, {-8, -8});
+    // Sound is on until the store says otherwise; built that way, the first show changes nothing.
+    settings->OnToggle->SetIsOnWithoutNotify(true);
+    settings->OnToggle->onValueChanged.Add([settings](bool on) { settings->OnToggleValue(on); });
+    settings->OffToggle->onValueChanged.Add([settings](bool on) { settings->OffToggleValue(on); });
+
+    // The list goes last so that, opened, it lies over the sound card.
+    auto* list = panel.Add<platform::Dropdown>("LanguageDropdown");
+    At(*list, 540, 1120, 640, 130);
+    list->options.assign(kLanguages.begin(), kLanguages.end());
+    list->fontSize = 60;
+    list->color = theme::kCardLight;
+    list->listColor = theme::kBackgroundDeep;
+    list->cornerRadius = 32;
+    // Start on the stored language, before the handler is attached, so opening the screen does
+    // not count as a pick.
+    const std::string active = PreferenceManager::GetActiveLanguage();
+    for (size_t i = 0; i < kLanguages.size(); ++i)
+        if (kLanguages[i] == active) list->SetValue(static_cast<int>(i));
+    list->onValueChanged.Add([settings, list](int) { settings->OnDropdownValueChange(list); });
+    settings->languageDropDown = list;
+}
+
+void WireSettingsScreen(Scene& scene) {
+    SettingsScreenManager* settings = scene.settingsScreenManager;
+    MainScreenManager* menu = scene.mainScreenManager;
+    // The menu beneath is never shown again, so its mute switch is brought in line with a sound
+    // change made here whenever the settings screen closes.
+    auto followSound = [menu] {
+        if (menu->m_Volume_Toggle)
+            menu->m_Volume_Toggle->SetIsOn(PreferenceManager::GetSoundOnOff() == 0);
+    };
+    scene.settingsScreen->Find<platform::Button>("BackButton")
+        ->onClick.Add([settings, menu, followSound] {
+            settings->Hide();
+            menu->OnSettingsCloseButtonClicked();
+            followSound();
+        });
+    for (const std::string& lang : kLanguages)
+        settings->m_ContentPanel->Find<platform::Button>(lang + "_icon")->onClick.Add(followSound);
+}
 
 }  // namespace game

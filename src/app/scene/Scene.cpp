@@ -45,6 +45,8 @@ std::unique_ptr<Scene> BuildScene(platform::Element& root) {
     BuildTurnMenu(*scene, *scene->turnMenu);
     scene->playScreen = ScreenPanel(root, "PlayScreen");
     BuildPlayScreen(*scene, *scene->playScreen);
+    // Banners show only during a turn, above the play screen's controls.
+    scene->adBanners = scene->playScreen->Add<platform::Element>("AdBanners");
     scene->resultScreen = ScreenPanel(root, "ResultScreen");
     BuildResultScreen(*scene, *scene->resultScreen);
     scene->settingsScreen = ScreenPanel(root, "SettingsScreen");

@@ -76,6 +76,8 @@ struct Scene {
     PlayScreenManager* playScreenManager = nullptr;
     platform::Element* resultScreen = nullptr;
     ResultScreenManager* resultScreenManager = nullptr;
+    // Where ad banners appear: the top layer of the play screen.
+    platform::Element* adBanners = nullptr;
 
     // Dialogs, above every screen.
     platform::Element* newTopicDialog = nullptr;

@@ -26,6 +26,7 @@ void BuildServices(Scene& scene, platform::Element& panel) {
 void WireServices(Scene& scene) {
     scene.localization->instanceMainScreenManager = scene.mainScreenManager;
     scene.gamePlayManager->background_Music = scene.audio->musicAudioSource;
+    scene.adsManager->SetBannerContainer(scene.adBanners);
 }
 
 }  // namespace game

@@ -1,13 +1,216 @@
+#include <string>
+
+#include "app/GamePlayManager.h"
 #include "app/scene/SceneBuilders.h"
+#include "app/scene/Theme.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "settings/GamePlaySettingsManager.h"
+#include "settings/LanguageFontSize.h"
+#include "settings/TeamGamePlaySettingsManager.h"
 
 namespace game {
 
-void BuildGamePlaySettings(Scene&, platform::Element& panel) {
-    BuildPlaceholder(panel, "Two Players");
+namespace {
+
+constexpr float kCanvasW = 1080;
+constexpr float kCanvasH = 1920;
+constexpr float kCardW = 960;
+constexpr float kCardH = 330;
+
+// Slider ranges in the slider's own unit; every slider moves in whole steps.
+struct Range {
+    float min, max;
+};
+constexpr Range kTeams{2, 3};
+constexpr Range kMinutes{1, 10};
+constexpr Range kWords{3, GamePlaySettingsManager::MAX_WORDS};
+constexpr Range kRounds{1, 10};
+
+void At(platform::Element& e, float cx, float cy, float w, float h) {
+    e.SetCentered({cx / kCanvasW, cy / kCanvasH}, {w, h});
 }
-void BuildTeamGamePlaySettings(Scene&, platform::Element& panel) {
-    BuildPlaceholder(panel, "Teams");
+
+void PlayTap(platform::Button& button) {
+    button.onClick.Add([] {
+        if (GamePlayManager::ins) GamePlayManager::ins->PlayEffect();
+    });
 }
-void WireSetupScreens(Scene&) {}
+
+platform::Element* Card(platform::Element& panel, const std::string& name, float top,
+                        float height = kCardH) {
+    auto* card = theme::Panel(panel, name, theme::kCard, 48);
+    At(*card, kCanvasW / 2, top + height / 2, kCardW, height);
+    return card;
+}
+
+platform::Label* CardLabel(platform::Element& card, const std::string& key) {
+    auto* label = theme::Caption(card, "Label", key, 56, theme::kTextDim);
+    label->SetAnchors({0, 0}, {1, 0}, {40, 16}, {-40, 96});
+    label->bold = true;
+    label->minFontSize = 40;
+    label->AddBehaviour<LanguageFontSize>(56, 70);
+    return label;
+}
+
+// The slider is built with its range before any handler is attached, so building stores
+// nothing.
+platform::Slider* MakeSlider(platform::Element& parent, Range range) {
+    auto* slider = parent.Add<platform::Slider>("Slider");
+    slider->SetWholeNumbers(true);
+    slider->SetMaxValue(range.max);
+    slider->SetMinValue(range.min);
+    slider->color = theme::kBackgroundDeep;
+    slider->fillColor = theme::kAccent;
+    slider->handleColor = theme::kText;
+    slider->cornerRadius = 40;
+    return slider;
+}
+
+struct SettingCard {
+    platform::Slider* slider;
+    platform::Label* value;
+};
+
+// A card with the setting's name, its value in big type and a wide slider under it.
+SettingCard SliderCard(platform::Element& panel, const std::string& name, const std::string& key,
+                       float top, Range range) {
+    auto* card = Card(panel, name, top);
+    CardLabel(*card, key);
+    auto* value = theme::Text(*card, "Value", "", 96, theme::kGold);
+    value->SetAnchors({0, 0}, {1, 0}, {40, 86}, {-40, 192});
+    value->bold = true;
+    auto* slider = MakeSlider(*card, range);
+    // Tall enough for a thumb-sized handle.
+    slider->SetAnchors({0, 0}, {1, 0}, {50, 198}, {-50, 318});
+    return {slider, value};
+}
+
+platform::Button* BackButton(platform::Element& panel) {
+    auto* back = panel.Add<platform::Button>("BackButton");
+    At(*back, 115, 125, 150, 150);
+    back->color = theme::kCard;
+    back->outlineColor = theme::kCardLight;
+    back->outlineWidth = 4;
+    back->cornerRadius = 75;
+    auto* icon = theme::Picture(*back, "Icon", "pictures/back");
+    icon->SetAnchors({0, 0}, {1, 1}, {33, 33}, {-33, -33});
+    PlayTap(*back);
+    back->onClick.Add([&panel] { panel.SetActive(false); });
+    return back;
+}
+
+void Heading(platform::Element& panel, const std::string& key) {
+    auto* heading = theme::Caption(panel, "Heading", key, 88);
+    At(*heading, 540, 125, 640, 160);
+    heading->bold = true;
+    heading->minFontSize = 56;
+    heading->AddBehaviour<LanguageFontSize>(88, 100);
+}
+
+platform::Button* NextButton(platform::Element& panel) {
+    auto* next = theme::CaptionButton(panel, "NextButton", "Next", theme::kAccent, 76);
+    At(*next, 540, 1750, 860, 180);
+    next->cornerRadius = 90;
+    theme::ButtonLabel(*next)->AddBehaviour<LanguageFontSize>(76, 92);
+    PlayTap(*next);
+    return next;
+}
+
+// One side of the two-teams / three-teams pair.
+platform::Toggle* TeamToggle(platform::ToggleGroup& group, const std::string& name,
+                             const std::string& key) {
+    auto* toggle = group.Add<platform::Toggle>(name);
+    toggle->cornerRadius = 64;
+    auto* lit = theme::Panel(*toggle, "Selected", theme::kAccent, 64);
+    lit->SetActive(false);
+    toggle->graphic = lit;
+    auto* label = theme::Caption(*toggle, "Text", key, 56);
+    label->SetAnchors({0, 0}, {1, 1}, {16, 8}, {-16, -8});
+    label->bold = true;
+    label->minFontSize = 40;
+    label->AddBehaviour<LanguageFontSize>(56, 70);
+    toggle->SetGroup(&group);
+    return toggle;
+}
+
+}  // namespace
+
+void BuildGamePlaySettings(Scene& scene, platform::Element& panel) {
+    auto* setup = panel.AddBehaviour<GamePlaySettingsManager>();
+    scene.gamePlaySettingsManager = setup;
+    BackButton(panel);
+    Heading(panel, "One vs One");
+
+    const auto timer = SliderCard(panel, "TimerCard", "Turn Length (minutes)", 290, kMinutes);
+    const auto words = SliderCard(panel, "WordsCard", "Words per Turn", 690, kWords);
+    const auto rounds = SliderCard(panel, "RoundsCard", "Rounds", 1090, kRounds);
+    setup->instanceSliderTimer = timer.slider;
+    setup->instanceTextTimer = timer.value;
+    setup->instanceSliderWords = words.slider;
+    setup->instanceTextWords = words.value;
+    setup->instanceSliderRounds = rounds.slider;
+    setup->instanceTextRounds = rounds.value;
+    timer.slider->onValueChanged.Add([setup](float v) { setup->OnSliderTimerValueChange(v); });
+    words.slider->onValueChanged.Add([setup](float v) { setup->OnSliderWordsValueChange(v); });
+    rounds.slider->onValueChanged.Add([setup](float v) { setup->OnSliderRoundsValueChange(v); });
+
+    NextButton(panel)->onClick.Add([setup] { setup->NextButton(); });
+}
+
+void BuildTeamGamePlaySettings(Scene& scene, platform::Element& panel) {
+    auto* setup = panel.AddBehaviour<TeamGamePlaySettingsManager>();
+    scene.teamGamePlaySettingsManager = setup;
+    BackButton(panel);
+    Heading(panel, "Team vs Team");
+
+    // The number of teams is chosen with the pair. The teams slider and its count belong to the
+    // same setting but stay out of sight: the pair does not move them, so both on screen would
+    // disagree.
+    auto* teamsCard = Card(panel, "TeamsCard", 250, 290);
+    CardLabel(*teamsCard, "Number of Teams");
+    auto* pair = teamsCard->Add<platform::ToggleGroup>("TeamToggles");
+    pair->SetAnchors({0, 0}, {1, 0}, {40, 112}, {-40, 258});
+    pair->color = theme::kBackgroundDeep;
+    pair->cornerRadius = 74;
+    setup->toggleTwoPlayers = TeamToggle(*pair, "TwoTeamsToggle", "Two Teams");
+    setup->toggleTwoPlayers->SetAnchors({0, 0}, {0.5f, 1}, {10, 10}, {-5, -10});
+    setup->toggleThreePlayers = TeamToggle(*pair, "ThreeTeamsToggle", "Three Teams");
+    setup->toggleThreePlayers->SetAnchors({0.5f, 0}, {1, 1}, {5, 10}, {-10, -10});
+    auto* hidden = teamsCard->Add<platform::Element>("TeamsSlider");
+    hidden->SetActive(false);
+    setup->instanceSliderTeams = MakeSlider(*hidden, kTeams);
+    setup->instanceTextTeams = theme::Text(*hidden, "Value", "", 80);
+
+    const auto timer = SliderCard(panel, "TimerCard", "Turn Length (minutes)", 565, kMinutes);
+    const auto words = SliderCard(panel, "WordsCard", "Words per Turn", 920, kWords);
+    const auto rounds = SliderCard(panel, "RoundsCard", "Rounds", 1275, kRounds);
+    setup->instanceSliderTimer = timer.slider;
+    setup->instanceTextTimer = timer.value;
+    setup->instanceSliderWords = words.slider;
+    setup->instanceTextWords = words.value;
+    setup->instanceSliderRounds = rounds.slider;
+    setup->instanceTextRounds = rounds.value;
+
+    setup->instanceSliderTeams->onValueChanged.Add(
+        [setup](float v) { setup->OnSliderTeamsValueChange(v); });
+    timer.slider->onValueChanged.Add([setup](float v) { setup->OnSliderTimerValueChange(v); });
+    words.slider->onValueChanged.Add([setup](float v) { setup->OnSliderWordsValueChange(v); });
+    rounds.slider->onValueChanged.Add([setup](float v) { setup->OnSliderRoundsValueChange(v); });
+    setup->toggleTwoPlayers->onValueChanged.Add([setup](bool) { setup->OnToggleClicked(); });
+    setup->toggleThreePlayers->onValueChanged.Add([setup](bool) { setup->OnToggleClicked(); });
+
+    NextButton(panel)->onClick.Add([setup] { setup->NextButton(); });
+}
+
+void WireSetupScreens(Scene& scene) {
+    auto* two = scene.gamePlaySettingsManager;
+    two->instancePlayScreenManager = scene.playScreenManager;
+    two->instanceCategoryManager = scene.categorySelection;
+    auto* teams = scene.teamGamePlaySettingsManager;
+    teams->instancePlayScreenManager = scene.playScreenManager;
+    teams->instanceCategoryManager = scene.categorySelection;
+    teams->instanceLanguageSelectionScreen = scene.languageSelection;
+}
 
 }  // namespace game

@@ -1,20 +1,473 @@
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GamePlayManager.h"
 #include "app/scene/SceneBuilders.h"
+#include "app/scene/Theme.h"
+#include "localisation/ChangeLanguageComponent.h"
+#include "platform/ui/PageScrollList.h"
+#include "platform/ui/ScrollList.h"
+#include "platform/ui/Toggle.h"
+#include "preparation/CategoryManager.h"
+#include "preparation/CategoryView.h"
+#include "preparation/LanguageSelectDialogView.h"
+#include "preparation/LanguageSelectionScreenManager.h"
+#include "preparation/OneOnOneLanguageSelectionScreenManager.h"
+#include "preparation/PlayCategoryManager.h"
+#include "preparation/WordSelectionScreenManager.h"
+#include "preparation/WordWithToggleView.h"
+#include "presentation/Audio.h"
+#include "session/PlayScreenManager.h"
+#include "settings/LanguageFontSize.h"
 
 namespace game {
 
-void BuildLanguageSelection(Scene&, platform::Element& panel) {
-    BuildPlaceholder(panel, "Language Selection");
+namespace {
+
+using platform::Color;
+
+constexpr float kCanvasW = 1080;
+constexpr float kCanvasH = 1920;
+
+// Tiles: two columns, three rows a page.
+constexpr float kTileSize = 420;
+constexpr float kTileSpacing = 30;
+constexpr float kTileRadius = 44;
+constexpr Color kStrip{14, 12, 40, 225};
+constexpr Color kOverlay{8, 6, 26, 175};
+
+// The word languages a side can play in; the first is every side's default.
+const std::array<std::string, 3> kLanguages{"English", "Farsi", "Finglish"};
+
+// Shipped topic pictures, by the topic's place in the shipped file.
+const std::vector<std::string> kTopicPictures{
+    "pictures/topics/sayings",    "pictures/topics/famous-characters",
+    "pictures/topics/animals",    "pictures/topics/places",
+    "pictures/topics/new-generation", "pictures/topics/sports",
+    "pictures/topics/technology", "pictures/topics/situations",
+    "pictures/topics/professions", "pictures/topics/movies",
+    "pictures/topics/food"};
+const std::string kGenericTopicPicture = "pictures/topics/generic";
+const std::string kUserTopicPicture = "pictures/topics/custom";
+
+template <typename E>
+E* At(E* e, float cx, float cy, float w, float h) {
+    e->SetCentered({cx / kCanvasW, cy / kCanvasH}, {w, h});
+    return e;
 }
-void BuildOneOnOneLanguage(Scene&, platform::Element& panel) {
-    BuildPlaceholder(panel, "Language");
+
+void PlayTap(platform::Button& button) {
+    button.onClick.Add([] {
+        if (GamePlayManager::ins) GamePlayManager::ins->PlayEffect();
+    });
 }
-void WireLanguageScreens(Scene&) {}
-void BuildCategorySelection(Scene&, platform::Element& panel) {
-    BuildPlaceholder(panel, "Topics");
+
+// Round icon button in the top-left corner, like every other screen's way back.
+platform::Button* BackButton(platform::Element& panel) {
+    auto* back = panel.Add<platform::Button>("BackButton");
+    At(back, 115, 125, 150, 150);
+    back->color = theme::kCard;
+    back->outlineColor = theme::kCardLight;
+    back->outlineWidth = 4;
+    back->cornerRadius = 75;
+    auto* icon = theme::Picture(*back, "Icon", "pictures/back");
+    icon->SetAnchors({0, 0}, {1, 1}, {33, 33}, {-33, -33});
+    PlayTap(*back);
+    return back;
 }
-void WireCategorySelection(Scene&) {}
-void BuildPlayCategory(Scene&, platform::Element& panel) { BuildPlaceholder(panel, "Topic"); }
-void BuildWordSelection(Scene&, platform::Element& panel) { BuildPlaceholder(panel, "Words"); }
-void WireTopicScreens(Scene&) {}
+
+// A heading beside the back button; its size is set by the screen.
+platform::Label* Heading(platform::Element& panel, int fontSize) {
+    auto* heading = theme::Text(panel, "Heading", "", fontSize);
+    At(heading, 600, 125, 800, 200);
+    heading->bold = true;
+    heading->minFontSize = 48;
+    return heading;
+}
+
+platform::Button* BigButton(platform::Element& parent, const std::string& name,
+                            const std::string& key, Color color, int size, int farsiSize) {
+    auto* button = theme::CaptionButton(parent, name, key, color, size);
+    theme::ButtonLabel(*button)->AddBehaviour<LanguageFontSize>(size, farsiSize);
+    PlayTap(*button);
+    return button;
+}
+
+platform::Button* NextButton(platform::Element& panel, const std::string& key = "Next") {
+    auto* next = BigButton(panel, "NextButton", key, theme::kAccent, 76, 92);
+    At(next, 540, 1765, 860, 180);
+    next->cornerRadius = 90;
+    return next;
+}
+
+// A language toggle: child 0 is its lit face, child 1 its caption, whose key is the language.
+platform::Toggle* LanguageToggle(platform::ToggleGroup& group, const std::string& language,
+                                 float radius, int size, int farsiSize) {
+    auto* toggle = group.Add<platform::Toggle>(language + "Toggle");
+    toggle->cornerRadius = radius;
+    auto* lit = theme::Panel(*toggle, "Selected", theme::kAccent, radius);
+    lit->SetActive(false);
+    toggle->graphic = lit;
+    auto* label = theme::Caption(*toggle, "Text", language, size);
+    label->SetAnchors({0, 0}, {1, 1}, {12, 6}, {-12, -6});
+    label->bold = true;
+    label->minFontSize = size * 2 / 3;
+    label->AddBehaviour<LanguageFontSize>(size, farsiSize);
+    toggle->SetGroup(&group);
+    return toggle;
+}
+
+// --- the topic list ---
+
+// Keeps the page dots under the topic list in step with the page shown.
+class PageDots : public platform::Screen {
+public:
+    platform::PageScrollList* list = nullptr;
+    platform::Label* dots = nullptr;
+    void onFrame() override {
+        if (!list || !dots) return;
+        const int pages = list->PageCount();
+        std::string text;
+        for (int p = 0; p < pages; ++p) text += (p ? "  " : "") + std::string(p == list->CurrentPage() ? "●" : "○");
+        dots->text = pages > 1 ? text : "";
+    }
+};
+
+std::unique_ptr<platform::Element> MakeTileFrame(const std::string& name) {
+    auto tile = std::make_unique<platform::Element>(name);
+    tile->color = theme::kCard;
+    tile->cornerRadius = kTileRadius;
+    tile->outlineColor = theme::kCardLight;
+    tile->outlineWidth = 4;
+    return tile;
+}
+
+// A topic tile: picture, name strip, the toggle over the whole tile (gold frame and tick when
+// on), the edit button (user topics), the play-this-topic control and, on top, the overlay that
+// dims the tile while another one is chosen; a tap on it moves the choice here.
+std::unique_ptr<platform::Element> MakeTopicTile(bool userTopic) {
+    auto tile = MakeTileFrame(userTopic ? "UserCategoryView" : "CategoryView");
+    auto* view = tile->AddBehaviour<CategoryView>();
+
+    auto* picture = theme::Picture(*tile, "Picture", userTopic ? kUserTopicPicture : "");
+    picture->SetAnchors({0, 0}, {1, 1}, {22, 22}, {-22, -118});
+    view->instanceUserImage = picture;
+
+    auto* strip = theme::Panel(*tile, "NameStrip", kStrip, 34);
+    strip->SetAnchors({0, 1}, {1, 1}, {12, -116}, {-12, -12});
+    auto* name = theme::Text(*strip, "CategoryName", "", 69);
+    name->SetAnchors({0, 0}, {1, 1}, {14, 2}, {-14, -2});
+    name->bold = true;
+    name->minFontSize = 36;
+    view->instanceTextCategoryName = name;
+
+    auto* toggle = tile->Add<platform::Toggle>("SelectionToggle");
+    toggle->cornerRadius = kTileRadius;
+    auto* selected = toggle->Add<platform::Element>("Selected");
+    selected->cornerRadius = kTileRadius;
+    selected->outlineColor = theme::kGold;
+    selected->outlineWidth = 12;
+    auto* tick = theme::Panel(*selected, "Tick", theme::kGold, 60);
+    tick->SetCentered({0.5f, 0.4f}, {120, 120});
+    tick->outlineColor = theme::kTextDark;
+    tick->outlineWidth = 5;
+    auto* mark = theme::Text(*tick, "Mark", "✓", 80, theme::kTextDark);
+    mark->bold = true;
+    selected->SetActive(false);
+    toggle->graphic = selected;
+    toggle->onValueChanged.Add([view](bool isOn) { view->OnClickToggleView(isOn); });
+    view->selectionToggle = toggle;
+
+    if (userTopic) {
+        auto* holder = tile->Add<platform::Element>("EditButtonHolder");
+        holder->SetAnchors({0, 0}, {0, 0}, {20, 20}, {130, 130});
+        auto* edit = holder->Add<platform::Button>("EditButton");
+        edit->color = theme::kSky;
+        edit->cornerRadius = 55;
+        edit->outlineColor = theme::kBackgroundDeep;
+        edit->outlineWidth = 4;
+        auto* icon = theme::Picture(*edit, "Icon", "pictures/edit");
+        icon->SetAnchors({0, 0}, {1, 1}, {22, 22}, {-22, -22});
+        edit->onClick.Add([view] { view->EditACategory(); });
+        holder->SetActive(false);
+        view->instanceEditButtonHolder = holder;
+    }
+
+    auto* play = theme::MakeButton(*tile, "PlayButton", "▶", theme::kAccent, 50);
+    play->SetAnchors({1, 0}, {1, 0}, {-130, 20}, {-20, 130});
+    play->cornerRadius = 55;
+    play->outlineColor = theme::kBackgroundDeep;
+    play->outlineWidth = 4;
+    play->onClick.Add([view] { view->PlayCategoryScreen(); });
+
+    auto* overlay = tile->Add<platform::Button>("SelectionOverlay");
+    overlay->color = kOverlay;
+    overlay->cornerRadius = kTileRadius;
+    overlay->pressedColor = {0, 0, 0, 0};
+    overlay->onClick.Add([view] { view->OnOverlayClicked(); });
+    overlay->SetActive(false);
+    view->selectionOverlay = overlay;
+    return tile;
+}
+
+// The create tile: a button whose child 0 is its picture and child 1 its caption.
+std::unique_ptr<platform::Element> MakeCreateTile() {
+    auto tile = std::make_unique<platform::Button>("CreateNewTopic");
+    tile->color = theme::kCard;
+    tile->cornerRadius = kTileRadius;
+    tile->outlineColor = theme::kGold;
+    tile->outlineWidth = 4;
+    auto* picture = theme::Picture(*tile, "Picture", "pictures/plus");
+    picture->SetCentered({0.5f, 0.38f}, {230, 230});
+    picture->SetActive(false);
+    auto* text = theme::Text(*tile, "Text", "", 58, theme::kGold);
+    text->SetAnchors({0, 1}, {1, 1}, {24, -150}, {-24, -20});
+    text->bold = true;
+    text->minFontSize = 36;
+    tile->interactable = false;
+    return tile;
+}
+
+// --- words ---
+
+std::unique_ptr<platform::Element> MakeWordRow() {
+    auto row = std::make_unique<platform::Element>("WordRow");
+    row->preferredSize = 130;
+    row->color = theme::kCard;
+    row->cornerRadius = 34;
+    auto* view = row->AddBehaviour<WordWithToggleView>();
+    auto* toggle = row->Add<platform::Toggle>("Toggle");
+    toggle->cornerRadius = 34;
+    auto* box = theme::Panel(*toggle, "Box", theme::kBackgroundDeep, 20);
+    box->SetAnchors({0, 0.5f}, {0, 0.5f}, {30, -40}, {110, 40});
+    box->outlineColor = theme::kCardLight;
+    box->outlineWidth = 5;
+    auto* tick = theme::Panel(*box, "Tick", theme::kGold, 20);
+    auto* mark = theme::Text(*tick, "Mark", "✓", 62, theme::kTextDark);
+    mark->bold = true;
+    tick->SetActive(false);
+    toggle->graphic = tick;
+    auto* word = theme::Text(*toggle, "Word", "", 58);
+    word->SetAnchors({0, 0}, {1, 1}, {140, 6}, {-30, -6});
+    word->align = platform::HAlign::LEFT;
+    word->minFontSize = 34;
+    toggle->onValueChanged.Add([view](bool isOn) { view->OnValueChange(isOn); });
+    view->toggle = toggle;
+    view->toggleLabel = word;
+    return row;
+}
+
+}  // namespace
+
+// --- language screens ---
+
+void BuildLanguageSelection(Scene& scene, platform::Element& panel) {
+    auto* screen = panel.AddBehaviour<LanguageSelectionScreenManager>();
+    scene.languageSelectionScreenManager = screen;
+    BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
+    screen->m_Heading_Text = Heading(panel, 80);
+
+    auto* holder = panel.Add<platform::Element>("Teams");
+    screen->playerScoreViewHolder = holder;
+    for (int i = 0; i < 3; ++i) {
+        auto* team = theme::Panel(*holder, "Team" + std::to_string(i + 1), theme::kCard, 48);
+        At(team, 540, 480 + i * 420.f, 960, 380);
+        auto* caption = theme::Text(*team, "Name", "", 70, theme::kGold);
+        caption->SetAnchors({0, 0}, {1, 0}, {40, 24}, {-40, 140});
+        caption->bold = true;
+        auto* picker = team->AddBehaviour<LanguageSelectDialogView>();
+        picker->index = i;
+        auto* group = team->Add<platform::ToggleGroup>("Languages");
+        group->SetAnchors({0, 0}, {1, 0}, {36, 160}, {-36, 340});
+        group->color = theme::kBackgroundDeep;
+        group->cornerRadius = 90;
+        picker->toggleGroup = group;
+        for (size_t l = 0; l < kLanguages.size(); ++l) {
+            auto* toggle = LanguageToggle(*group, kLanguages[l], 80, 58, 72);
+            const float x0 = static_cast<float>(l) / 3.f, x1 = static_cast<float>(l + 1) / 3.f;
+            toggle->SetAnchors({x0, 0}, {x1, 1}, {8, 10}, {-8, -10});
+            toggle->onValueChanged.Add([picker](bool isOn) { picker->OnValueChanged(isOn); });
+            picker->languageToggle.push_back(toggle);
+        }
+        team->SetActive(false);  // the screen shows the sides of the game
+        screen->teamUI[static_cast<size_t>(i)] = team;
+        screen->teamNames[static_cast<size_t>(i)] = caption;
+    }
+    NextButton(panel)->onClick.Add([screen] { screen->NextButton(); });
+}
+
+void BuildOneOnOneLanguage(Scene& scene, platform::Element& panel) {
+    auto* screen = panel.AddBehaviour<OneOnOneLanguageSelectionScreenManager>();
+    scene.oneOnOneLanguageManager = screen;
+    BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
+    screen->m_Heading_Text = Heading(panel, 80);
+    auto* player = theme::Text(panel, "PlayerName", "", 96, theme::kGold);
+    At(player, 540, 420, 960, 160);
+    player->bold = true;
+    screen->instancePlayerName = player;
+
+    auto* group = panel.Add<platform::ToggleGroup>("Languages");
+    At(group, 540, 890, 820, 660);
+    group->color = theme::kCard;
+    group->cornerRadius = 60;
+    for (size_t l = 0; l < kLanguages.size(); ++l) {
+        auto* toggle = LanguageToggle(*group, kLanguages[l], 80, 66, 80);
+        const float top = 30 + static_cast<float>(l) * 205;
+        toggle->SetAnchors({0, 0}, {1, 0}, {30, top}, {-30, top + 190});
+    }
+    group->Toggles().front()->SetIsOnWithoutNotify(true);
+    screen->instanceToggleGroup = group;
+    NextButton(panel, "Start")->onClick.Add([screen] { screen->OnNextButton(); });
+}
+
+void WireLanguageScreens(Scene& scene) {
+    auto* teams = scene.languageSelectionScreenManager;
+    teams->categoryScreen = scene.categoryManager;
+    teams->instanceTeamGamePlaySettingsManager = scene.teamGamePlaySettings;
+    teams->instanceWordSelectionScreenManager = scene.wordSelectionScreenManager;
+
+    auto* one = scene.oneOnOneLanguageManager;
+    one->instancePlayScreen = scene.playScreenManager;
+    one->instanceCategoryManager = scene.categoryManager;
+    one->instancePlayCategory = scene.playCategoryManager;
+}
+
+// --- topic selection ---
+
+void BuildCategorySelection(Scene& scene, platform::Element& panel) {
+    auto* screen = panel.AddBehaviour<CategoryManager>();
+    scene.categoryManager = screen;
+    BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
+    screen->instanceDisclaimer = Heading(panel, 69);
+
+    auto* list = panel.Add<platform::PageScrollList>("TopicList");
+    list->SetAnchors({0, 0}, {1, 0}, {0, 262}, {0, 1612});
+    list->itemSize = {kTileSize, kTileSize};
+    list->itemSpacing = kTileSpacing;
+    screen->scrollSnap = list;
+    screen->instanceCategoryViewHolder = list->content;
+    screen->templateCreateNew = [] { return MakeCreateTile(); };
+    screen->templateCategoryView = [] { return MakeTopicTile(false); };
+    screen->templateCategoryViewUserLoaded = [] { return MakeTopicTile(true); };
+    screen->imageCategories = kTopicPictures;
+    screen->genericCategoryImage = kGenericTopicPicture;
+
+    // Page controls under the list: dots, and arrows for a mouse or a quick thumb.
+    auto* dots = theme::Text(panel, "PageDots", "", 40, theme::kTextDim);
+    At(dots, 540, 1648, 560, 60);
+    auto* pager = panel.AddBehaviour<PageDots>();
+    pager->list = list;
+    pager->dots = dots;
+    auto* previous = theme::MakeButton(panel, "PreviousPage", "‹", theme::kCard, 64, theme::kTextDim);
+    At(previous, 170, 1648, 110, 76);
+    previous->onClick.Add([list] { list->PreviousPage(); });
+    auto* next = theme::MakeButton(panel, "NextPage", "›", theme::kCard, 64, theme::kTextDim);
+    At(next, 910, 1648, 110, 76);
+    next->onClick.Add([list] { list->NextPage(); });
+
+    auto* play = BigButton(panel, "PlayButton", "Play", theme::kAccent, 80, 96);
+    At(play, 540, 1790, 860, 170);
+    play->cornerRadius = 85;
+    play->interactable = false;
+    play->onClick.Add([screen] { screen->PlayCategories(); });
+    screen->instancePlayButton = play;
+}
+
+void WireCategorySelection(Scene& scene) {
+    auto* screen = scene.categoryManager;
+    screen->m_QuitPopUpPanel = scene.quitPopUp;
+    screen->instanceAlertBoxManager = scene.alertBoxManager;
+    screen->instanceRoundManager = scene.roundMenu;
+    screen->instanceGamePlaySettings = scene.gamePlaySettings;
+    screen->instanceTeamGamePlaySettings = scene.teamGamePlaySettings;
+    screen->instancePlayCategory = scene.playCategoryManager;
+    screen->instanceNewTopicManager = scene.newTopicDialog;
+    screen->categoryEditScreenManager = scene.categoryEdit;
+    screen->background_AudioSource = scene.audio ? scene.audio->musicAudioSource : nullptr;
+}
+
+// --- single topic and its words ---
+
+void BuildPlayCategory(Scene& scene, platform::Element& panel) {
+    // Opened over the topic selection screen, which stays in sight beneath.
+    panel.color = theme::kDim;
+    auto* screen = panel.AddBehaviour<PlayCategoryManager>();
+    scene.playCategoryManager = screen;
+    auto* card = theme::DialogCard(panel, 940, 1000);
+    auto* name = theme::Text(*card, "TopicName", "", 96, theme::kGold);
+    name->SetAnchors({0, 0}, {1, 0}, {50, 50}, {-50, 260});
+    name->bold = true;
+    name->minFontSize = 56;
+    screen->instanceCategoryName = name;
+
+    auto* play = BigButton(*card, "PlayButton", "Play", theme::kAccent, 76, 92);
+    play->SetAnchors({0, 0}, {1, 0}, {70, 300}, {-70, 480});
+    play->cornerRadius = 90;
+    play->onClick.Add([screen] { screen->RoundManager(); });
+
+    auto* words = BigButton(*card, "ChooseWordsButton", "Choose Words", theme::kSky, 66, 80);
+    words->SetAnchors({0, 0}, {1, 0}, {70, 520}, {-70, 690});
+    words->cornerRadius = 85;
+    words->onClick.Add([screen] { screen->LoadNextScreen(); });
+    screen->instanceChooseWordsButton = words;
+
+    auto* language =
+        BigButton(*card, "ChooseLanguageButton", "Choose Language", theme::kSky, 66, 80);
+    language->SetAnchors({0, 0}, {1, 0}, {70, 520}, {-70, 690});
+    language->cornerRadius = 85;
+    language->onClick.Add([screen] { screen->LoadLanguageScreen(); });
+    screen->instanceChooseLanguageButton = language;
+
+    auto* back = BigButton(*card, "BackButton", "Back", theme::kCardLight, 62, 76);
+    back->SetAnchors({0, 0}, {1, 0}, {160, 760}, {-160, 920});
+    back->cornerRadius = 80;
+    back->onClick.Add([screen] { screen->BackButton(); });
+}
+
+void BuildWordSelection(Scene& scene, platform::Element& panel) {
+    auto* screen = panel.AddBehaviour<WordSelectionScreenManager>();
+    scene.wordSelectionScreenManager = screen;
+    BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
+    auto* heading = theme::Caption(panel, "Heading", "Choose Words", 80);
+    At(heading, 600, 90, 800, 110);
+    heading->bold = true;
+    heading->AddBehaviour<LanguageFontSize>(80, 92);
+    auto* name = theme::Text(panel, "TopicName", "", 60, theme::kGold);
+    At(name, 600, 190, 800, 90);
+    name->bold = true;
+    name->minFontSize = 40;
+    screen->instanceCategoryName = name;
+
+    auto* list = panel.Add<platform::ScrollList>("WordList");
+    list->SetAnchors({0, 0}, {1, 0}, {60, 270}, {-60, 1620});
+    list->content->spacing = 16;
+    list->content->padding = 8;
+    screen->instanceWordViewHolder = list->content;
+    screen->templateWordWithToggleView = [] { return MakeWordRow(); };
+
+    auto* all = BigButton(panel, "SelectAllButton", "Select All", theme::kSky, 62, 76);
+    At(all, 285, 1765, 430, 180);
+    all->cornerRadius = 90;
+    all->onClick.Add([screen] { screen->SetToggle(); });
+    auto* next = BigButton(panel, "NextButton", "Next", theme::kAccent, 76, 92);
+    At(next, 795, 1765, 430, 180);
+    next->cornerRadius = 90;
+    next->onClick.Add([screen] { screen->NextButton(); });
+}
+
+void WireTopicScreens(Scene& scene) {
+    auto* single = scene.playCategoryManager;
+    single->instanceRoundManager = scene.roundMenu;
+    single->instanceCategoryManager = scene.categoryManager;
+    single->instanceWordSelectionScreenManager = scene.wordSelectionScreenManager;
+    single->instanceOneOnOneLanguageSelection = scene.oneOnOneLanguageManager;
+
+    auto* words = scene.wordSelectionScreenManager;
+    words->instanceLanguaeSelectionScreenManager = scene.languageSelectionScreenManager;
+    words->instanceCategoryManager = scene.categoryManager;
+    words->instancePlayCategory = scene.playCategoryManager;
+}
 
 }  // namespace game

@@ -1,12 +1,355 @@
+#include "ads/AdsManager.h"
+#include "app/GamePlayManager.h"
 #include "app/scene/SceneBuilders.h"
+#include "app/scene/Theme.h"
+#include "localisation/ChangeLanguageComponent.h"
+#include "platform/ui/Toggle.h"
+#include "presentation/Audio.h"
+#include "presentation/ButtonSizeHandler.h"
+#include "presentation/FixCanvasScaler.h"
+#include "presentation/LoadingIconRotator.h"
+#include "presentation/ObjectTilter.h"
+#include "session/PlayScreenManager.h"
+#include "session/PlayerScoreView.h"
+#include "session/ResultScreenManager.h"
+#include "session/RoundManager.h"
+#include "session/ShowHideText.h"
+#include "session/TurnManager.h"
+#include "settings/PreferenceManager.h"
 
 namespace game {
 
-void BuildRoundMenu(Scene&, platform::Element& panel) { BuildPlaceholder(panel, "Round"); }
-void BuildTurnMenu(Scene&, platform::Element& panel) { BuildPlaceholder(panel, "Turn"); }
-void BuildPlayScreen(Scene&, platform::Element& panel) { BuildPlaceholder(panel, "Play"); }
-void BuildResultScreen(Scene&, platform::Element& panel) { BuildPlaceholder(panel, "Results"); }
-void BuildLoadingIndicator(Scene&, platform::Element& panel) { panel.SetActive(false); }
-void WireTurnScreens(Scene&) {}
+namespace {
+
+using platform::Color;
+
+// A caption that follows the language but keeps the size this screen gives it (the plain
+// language-following caption resets every size to the same small one).
+class SizedCaption : public ChangeLanguageComponent {
+  public:
+    SizedCaption(std::string k, int englishSize, int farsiSize)
+        : ChangeLanguageComponent(std::move(k)), english(englishSize), farsi(farsiSize) {}
+    void UpdateValues() override {
+        ChangeLanguageComponent::UpdateValues();
+        if (auto* label = dynamic_cast<platform::Label*>(element()))
+            label->fontSize = PreferenceManager::GetActiveLanguage() == "Farsi" ? farsi : english;
+    }
+    int english, farsi;
+};
+
+// Fixed rectangle in the parent, in canvas units from its top-left corner.
+template <typename E>
+E* At(E* e, float x, float y, float w, float h) {
+    e->SetAnchors({0, 0}, {0, 0}, {x, y}, {x + w, y + h});
+    return e;
+}
+
+// Full width of the parent with side margins, fixed vertical span.
+template <typename E>
+E* Band(E* e, float y, float h, float margin = 40) {
+    e->SetAnchors({0, 0}, {1, 0}, {margin, y}, {-margin, y + h});
+    return e;
+}
+
+platform::Label* SizedText(platform::Element& parent, const std::string& name,
+                           const std::string& key, int englishSize, int farsiSize,
+                           Color color = theme::kText) {
+    auto* label = theme::Text(parent, name, key, englishSize, color);
+    label->AddBehaviour<SizedCaption>(key, englishSize, farsiSize);
+    return label;
+}
+
+platform::Button* SizedButton(platform::Element& parent, const std::string& name,
+                              const std::string& key, Color color, int englishSize, int farsiSize) {
+    auto* button = theme::MakeButton(parent, name, key, color, englishSize);
+    theme::ButtonLabel(*button)->AddBehaviour<SizedCaption>(key, englishSize, farsiSize);
+    return button;
+}
+
+// The quit control of the in-game screens, top left within thumb reach of the other hand.
+platform::Button* QuitButton(platform::Element& panel) {
+    auto* quit = SizedButton(panel, "QuitButton", "Quit Game", theme::kCardLight, 44, 60);
+    At(quit, 30, 50, 250, 110);
+    quit->cornerRadius = 55;
+    quit->onClick.Add([] {
+        if (GamePlayManager::ins) GamePlayManager::ins->ShowQuitPopUpPanel();
+    });
+    return quit;
+}
+
+}  // namespace
+
+void BuildRoundMenu(Scene& scene, platform::Element& panel) {
+    // The whole screen is the tap target; everything drawn over it lets taps through.
+    auto* tap = panel.Add<platform::Button>("TapArea");
+    tap->pressedColor = {0, 0, 0, 0};
+
+    auto* halo = theme::Panel(panel, "Halo", theme::kCard, 460);
+    halo->SetCentered({0.5f, 0.47f}, {920, 920});
+    halo->outlineColor = theme::kCardLight;
+    halo->outlineWidth = 10;
+
+    auto* round = panel.AddBehaviour<RoundManager>();
+    round->instanceRoundName =
+        Band(theme::Text(panel, "RoundName", "", 80, theme::kGold), 200, 220);
+    round->instanceRoundName->bold = true;
+    round->instanceMiddleText = theme::Text(panel, "MiddleText", "", 280);
+    round->instanceMiddleText->SetCentered({0.5f, 0.47f}, {860, 760});
+    round->instanceMiddleText->bold = true;
+    round->instanceMiddleText->minFontSize = 120;
+
+    auto* hint = SizedText(panel, "TapHint", "Tap to continue", 60, 80, theme::kTextDim);
+    Band(hint, 1620, 140);
+
+    tap->onClick.Add([round] { round->MouseClick(); });
+    QuitButton(panel);
+    scene.roundManager = round;
+}
+
+void BuildTurnMenu(Scene& scene, platform::Element& panel) {
+    auto* turn = panel.AddBehaviour<TurnManager>();
+    QuitButton(panel);
+
+    turn->instanceTurnNumberTop =
+        Band(theme::Text(panel, "TurnNumberTop", "", 80, theme::kGold), 230, 240);
+    turn->instanceTurnNumberTop->bold = true;
+
+    auto* card = Band(theme::Panel(panel, "InstructionCard", theme::kCard, 60), 520, 700, 60);
+    card->outlineColor = theme::kCardLight;
+    card->outlineWidth = 6;
+    turn->instanceTurnNumberMiddle = theme::Text(*card, "TurnNumberMiddle", "", 68);
+    turn->instanceTurnNumberMiddle->SetAnchors({0, 0}, {1, 1}, {60, 50}, {-60, -50});
+    turn->instanceTurnNumberMiddle->minFontSize = 40;
+
+    turn->instanceStartButton =
+        SizedButton(panel, "StartButton", "Start", theme::kAccent, 100, 120);
+    turn->instanceStartButton->SetCentered({0.5f, 0}, {760, 280});
+    turn->instanceStartButton->offsetMin.y += 1530;
+    turn->instanceStartButton->offsetMax.y += 1530;
+    turn->instanceStartButton->cornerRadius = 140;
+    turn->instanceStartButton->onClick.Add([turn] { turn->MouseClick(); });
+
+    // The 3-2-1 digit, huge, over everything else on the screen.
+    auto* digit = theme::Text(panel, "ContinueTimerText", "", 420, theme::kText);
+    digit->SetCentered({0.5f, 0.47f}, {680, 680});
+    digit->color = theme::kAccent;
+    digit->cornerRadius = 340;
+    digit->outlineColor = theme::kGold;
+    digit->outlineWidth = 14;
+    digit->bold = true;
+    digit->AddBehaviour<ButtonSizeHandler>()->m_ScaleValues_VectorArray = {{1.25f, 1.25f, 1},
+                                                                           {1, 1, 1}};
+    turn->instanceContinueTimerText = digit;
+    scene.turnManager = turn;
+}
+
+void BuildPlayScreen(Scene& scene, platform::Element& panel) {
+    auto* play = panel.AddBehaviour<PlayScreenManager>();
+    auto* showHide = panel.AddBehaviour<ShowHideText>();
+
+    auto* controls = panel.Add<platform::Element>("Controls");
+    play->m_ControlsPanelParent = controls;
+
+    QuitButton(*controls);
+
+    // Timer: the clock and the remaining time, big enough to read across the room.
+    auto* timer = At(theme::Panel(*controls, "TimerCard", theme::kCard, 70), 300, 30, 750, 170);
+    timer->outlineColor = theme::kCardLight;
+    timer->outlineWidth = 6;
+    auto* clock = At(theme::Picture(*timer, "Clock", "pictures/clock"), 20, 10, 150, 150);
+    clock->AddBehaviour<ObjectTilter>();
+    play->instanceClock = clock;
+    // Room for the pulse to grow the text by 15 % inside the card.
+    auto* time = At(theme::Text(*timer, "TimerText", "", 96), 185, 0, 545, 170);
+    time->bold = true;
+    time->AddBehaviour<ButtonSizeHandler>()->m_ScaleValues_VectorArray = {{1.15f, 1.15f, 1},
+                                                                          {1, 1, 1}};
+    play->instanceTimerText = time;
+
+    // Word languages, for words of the shipped topics only.
+    auto* languages = Band(controls->Add<platform::ToggleGroup>("LanguageBox"), 250, 120);
+    languages->allowSwitchOff = true;  // no side language may match: then none is on
+    play->instanceLanguageSelectionBox = languages;
+    play->instanceToggleGroup = languages;
+    const char* names[] = {"English", "Farsi", "Finglish"};
+    for (int i = 0; i < 3; ++i) {
+        auto* toggle = At(languages->Add<platform::Toggle>(names[i]), i * 340.f, 0, 320, 120);
+        toggle->color = theme::kCard;
+        toggle->cornerRadius = 60;
+        auto* on = theme::Panel(*toggle, "On", theme::kSky, 60);
+        toggle->graphic = on;
+        on->SetActive(false);
+        auto* caption = SizedText(*toggle, "Label", names[i], 52, 64);
+        caption->SetAnchors({0, 0}, {1, 1}, {10, 0}, {-10, 0});
+        caption->bold = true;
+        caption->minFontSize = 30;
+        toggle->SetGroup(languages);
+        toggle->onValueChanged.Add([play, toggle](bool) { play->OnToggleClicked(toggle); });
+        play->allToggle.push_back(toggle);
+    }
+
+    // The word, and the card that covers it from onlookers.
+    auto* word = Band(theme::Panel(*controls, "WordCard", theme::kCardLight, 70), 420, 900);
+    word->outlineColor = theme::kGold;
+    word->outlineWidth = 8;
+    auto* wordText = theme::Text(*word, "Word", "", 140);
+    wordText->SetAnchors({0, 0}, {1, 1}, {40, 40}, {-40, -40});
+    wordText->bold = true;
+    wordText->minFontSize = 56;
+    play->instanceUserOption = wordText;
+
+    auto* dummy = Band(theme::Panel(*controls, "Dummy", theme::kCard, 70), 420, 900);
+    dummy->outlineColor = theme::kCardLight;
+    dummy->outlineWidth = 8;
+    Band(theme::Text(*dummy, "QuestionMark", "?", 380, theme::kGold), 90, 480);
+    Band(SizedText(*dummy, "Hint", "Tap the eye to see the word", 60, 80, theme::kTextDim), 620,
+         220, 50);
+    dummy->SetActive(false);
+
+    // The eye: shows the word for a few seconds; lit while the word is readable.
+    auto* eye = controls->Add<platform::Toggle>("EyeToggle");
+    eye->SetCentered({0.5f, 0}, {300, 170});
+    eye->offsetMin.y += 1420;
+    eye->offsetMax.y += 1420;
+    eye->color = theme::kCard;
+    eye->cornerRadius = 85;
+    eye->outlineColor = theme::kSky;
+    eye->outlineWidth = 6;
+    auto* eyeOn = theme::Panel(*eye, "On", theme::kSky, 85);
+    eye->graphic = eyeOn;
+    eyeOn->SetActive(false);
+    theme::Picture(*eye, "Eye", "pictures/eye")->SetCentered({0.5f, 0.5f}, {130, 130});
+    play->showHidePassword_Toggle = eye;
+
+    // The answers, big, where the thumb rests.
+    auto* wrong = theme::CaptionButton(*controls, "WrongButton", "Wrong", theme::kWrong, 60);
+    wrong->SetAnchors({0, 1}, {0.5f, 1}, {40, -330}, {-15, -50});
+    wrong->cornerRadius = 60;
+    play->wrong_Text = theme::ButtonLabel(*wrong);
+    wrong->onClick.Add([play] { play->OnWrongButton(); });
+    auto* correct =
+        theme::CaptionButton(*controls, "CorrectButton", "Correct", theme::kCorrect, 60);
+    correct->SetAnchors({0.5f, 1}, {1, 1}, {15, -330}, {-40, -50});
+    correct->cornerRadius = 60;
+    play->correct_Text = theme::ButtonLabel(*correct);
+    correct->onClick.Add([play] { play->OnCorrectButton(); });
+
+    showHide->m_Word = word;
+    showHide->m_Dummy = dummy;
+    showHide->m_ShowHidePassword_Toggle = eye;
+    eye->onValueChanged.Add([showHide](bool on) { showHide->OnValueChanged(on); });
+    eye->onValueChanged.Add([play](bool on) { play->OnShowHideValueChanged(on); });
+
+    scene.playScreenManager = play;
+}
+
+void BuildResultScreen(Scene& scene, platform::Element& panel) {
+    auto* results = panel.AddBehaviour<ResultScreenManager>();
+    auto* content = panel.Add<platform::Element>("Content");
+    content->AddBehaviour<FixCanvasScaler>();
+
+    At(theme::Picture(*content, "Trophy", "pictures/trophy"), 430, 60, 220, 220);
+    auto* title = Band(SizedText(*content, "Title", "Results", 110, 130, theme::kGold), 290, 150);
+    title->bold = true;
+
+    // Column captions over the numbers of every row.
+    auto* header = Band(content->Add<platform::Element>("Header"), 460, 70);
+    const struct {
+        const char* key;
+        float x, w;
+    } columns[] = {
+        {"Correct", 20, 200}, {"Wrong", 230, 200}, {"Score", 440, 200}, {"Time", 650, 330}};
+    for (const auto& c : columns)
+        At(SizedText(*header, c.key, c.key, 40, 52, theme::kTextDim), c.x, 0, c.w, 70);
+
+    auto* rows = Band(content->Add<platform::Element>("Rows"), 540, 900);
+    rows->layout = platform::LayoutKind::VERTICAL;
+    rows->spacing = 30;
+    results->instancePlayerScoreViewHolder = rows;
+    results->templatePlayerScoreView = [](platform::Element& holder) {
+        auto* row = theme::Panel(holder, "PlayerScoreView", theme::kCard, 44);
+        row->preferredSize = 270;
+        auto* view = row->AddBehaviour<PlayerScoreView>();
+
+        // The winner's mark: a gold frame, the winner picture and the winner text.
+        auto* mark = theme::Panel(*row, "Winner", Color{255, 200, 61, 70}, 44);
+        mark->outlineColor = theme::kGold;
+        mark->outlineWidth = 10;
+        At(theme::Picture(*mark, "WinnerPicture", "pictures/winner"), 860, 15, 110, 110);
+        auto* winnerText =
+            At(theme::Text(*mark, "WinnerText", "", 56, theme::kGold), 440, 20, 410, 100);
+        winnerText->bold = true;
+        winnerText->align = platform::HAlign::RIGHT;
+        mark->SetActive(false);
+        view->instanceWinner = mark;
+        view->instanceWinnerText = winnerText;
+
+        view->instancePlayerName = At(theme::Text(*row, "PlayerName", "", 64), 40, 20, 520, 100);
+        view->instancePlayerName->align = platform::HAlign::LEFT;
+        view->instancePlayerName->bold = true;
+        view->instanceCorrectWord =
+            At(theme::Text(*row, "CorrectWord", "", 72, theme::kCorrect), 20, 140, 200, 110);
+        view->instanceWrongWord =
+            At(theme::Text(*row, "WrongWord", "", 72, theme::kWrong), 230, 140, 200, 110);
+        view->instanceTotalScore =
+            At(theme::Text(*row, "TotalScore", "", 72, theme::kGold), 440, 140, 200, 110);
+        view->instanceTimerText = At(theme::Text(*row, "TimerText", "", 60), 650, 140, 330, 110);
+        return view;
+    };
+
+    auto* replay = SizedButton(*content, "ReplayButton", "Replay", theme::kAccent, 64, 76);
+    replay->SetAnchors({0, 1}, {0.5f, 1}, {40, -300}, {-15, -80});
+    replay->cornerRadius = 60;
+    replay->onClick.Add([results] { results->ReplayGame(); });
+    auto* menu = SizedButton(*content, "MainMenuButton", "Main Menu", theme::kCardLight, 64, 76);
+    menu->SetAnchors({0.5f, 1}, {1, 1}, {15, -300}, {-40, -80});
+    menu->cornerRadius = 60;
+    // The main menu lies beneath every screen: leaving the results is enough.
+    menu->onClick.Add([results] { results->Hide(); });
+
+    scene.resultScreenManager = results;
+}
+
+void BuildLoadingIndicator(Scene& scene, platform::Element& panel) {
+    panel.color = theme::kDim;
+    panel.raycastTarget = true;  // nothing beneath is usable while a dictionary loads
+    auto* card = theme::Panel(panel, "Card", theme::kCard, 60);
+    card->SetCentered({0.5f, 0.5f}, {520, 560});
+    auto* icon = theme::Picture(*card, "Icon", "pictures/loading");
+    icon->SetCentered({0.5f, 0}, {260, 260});
+    icon->offsetMin.y += 190;
+    icon->offsetMax.y += 190;
+    Band(SizedText(*card, "Label", "Loading", 56, 72, theme::kTextDim), 380, 120, 20);
+    auto* rotator = panel.AddBehaviour<LoadingIconRotator>();
+    rotator->loadingIcon = icon;
+    scene.loadingIconRotator = rotator;
+}
+
+void WireTurnScreens(Scene& scene) {
+    platform::IAudioChannel* music = scene.audio ? scene.audio->musicAudioSource : nullptr;
+
+    scene.roundManager->instanceTurnManager = scene.turnMenu;
+
+    scene.turnManager->instancePlayScreenManager = scene.playScreenManager;
+    scene.turnManager->backgroundMusic = music;
+    scene.turnManager->instanceCategoryManager = scene.categoryManager;
+
+    PlayScreenManager& play = *scene.playScreenManager;
+    play.instanceBackgroundMusic = music;
+    play.instanceResultScreenManager = scene.resultScreenManager;
+    play.instanceCategoryManager = scene.categoryManager;
+    play.adsManager = scene.adsManager;
+    play.canvas = scene.root;
+
+    scene.resultScreenManager->instanceCategoryManager = scene.categoryManager;
+
+    if (GamePlayManager* host = scene.gamePlayManager) {
+        host->m_PlayScreenPanel = scene.playScreen;
+        host->m_RoundMenu = scene.roundMenu;
+        host->m_TurnMenu = scene.turnMenu;
+        host->m_PlayScreenManager = scene.playScreenManager;
+        host->background_Music = music;
+    }
+}
 
 }  // namespace game

@@ -92,6 +92,12 @@ bool DiskDataFolder::WriteText(const std::string& path, const std::string& conte
         std::remove(temp.c_str());
         return false;
     }
+    // Make the rename itself durable.
+    const std::string dir = fs::path(target).parent_path().string();
+    if (FILE* d = std::fopen(dir.c_str(), "r")) {
+        ::fsync(fileno(d));
+        std::fclose(d);
+    }
     return true;
 }
 

@@ -1,0 +1,93 @@
+#include "content/DataManager.h"
+
+#include <unordered_map>
+
+#include "content/XMLFileSaver.h"
+#include "platform/Services.h"
+#include "platform/device/Log.h"
+#include "session/ScoreBoardTwo.h"
+
+namespace game {
+
+namespace {
+const std::string kDefaultFileName = "AllCategories";
+const std::string kUserFileName = "useradded";
+}  // namespace
+
+DataManager::~DataManager() {
+    if (ins == this) ins = nullptr;
+}
+
+void DataManager::onCreate() { ins = this; }
+
+void DataManager::onFirstFrame() {
+    ScoreBoardTwo::GetInstance();
+    LoadDefaultFile();
+}
+
+Data DataManager::LoadDefaultFile() {
+    loadedData = XMLFileSaver::LoadFileDefault(kDefaultFileName);
+    return loadedData;
+}
+
+Data DataManager::LoadUserAddedFile() {
+    loadedUserAddedData = XMLFileSaver::LoadUserAddedFile(kUserFileName);
+    userFileLoaded_ = true;
+    return loadedUserAddedData;
+}
+
+bool DataManager::SaveUserAddedFile() {
+    const platform::IDataFolder* folder = platform::Services::Get().dataFolder;
+    if (!userFileLoaded_ && folder &&
+        folder->FileExists(XMLFileSaver::UserFilePath(kUserFileName))) {
+        platform::Log("user topics were not loaded yet; not overwriting the user file");
+        lastSaveOk = false;
+        return false;
+    }
+    lastSaveOk = XMLFileSaver::SaveUserAddedFile(kUserFileName, loadedUserAddedData);
+    return lastSaveOk;
+}
+
+CategoryPtr DataManager::AddNewCategory(const std::string& categoryName) {
+    auto category = std::make_shared<Category>();
+    category->categoryName = categoryName;
+    category->isEditable = true;
+    loadedUserAddedData.allCategoriesWithWords.listOfCategories.push_back(category);
+    SaveUserAddedFile();
+    return category;
+}
+
+CategoryPtr DataManager::AddDefaultCategory(const CategoryPtr& cat) {
+    if (!cat || cat->isEditable) return cat;
+    auto& topics = loadedUserAddedData.allCategoriesWithWords.listOfCategories;
+    for (const CategoryPtr& entry : topics)
+        if (entry && entry->categoryName == cat->categoryName) return entry;
+    auto entry = std::make_shared<Category>();
+    entry->categoryName = cat->categoryName;
+    entry->categoryLanguage = cat->categoryLanguage;
+    entry->isEditable = false;
+    topics.push_back(entry);
+    return entry;
+}
+
+bool DataManager::MatchNameWithCategoryNames(const std::string& word) const {
+    for (const Data* set : {&loadedData, &loadedUserAddedData})
+        for (const CategoryPtr& c : set->allCategoriesWithWords.listOfCategories)
+            if (c && c->categoryName == word) return false;
+    return true;
+}
+
+void DataManager::MergeUserWords(const Data& shipped, const Data& user) {
+    std::unordered_map<std::string, Category*> firstByName;
+    for (const CategoryPtr& c : shipped.allCategoriesWithWords.listOfCategories)
+        if (c) firstByName.try_emplace(c->categoryName, c.get());
+    for (const CategoryPtr& entry : user.allCategoriesWithWords.listOfCategories) {
+        if (!entry || entry->isEditable) continue;
+        const auto it = firstByName.find(entry->categoryName);
+        if (it == firstByName.end()) continue;
+        auto& words = it->second->listOfWords;
+        words.insert(words.end(), entry->listOfWords.begin(), entry->listOfWords.end());
+    }
+}
+
+}  // namespace game

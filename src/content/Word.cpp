@@ -1,0 +1,16 @@
+#include "content/Word.h"
+
+namespace game {
+
+Word::Word(const Word& word)
+    : name(word.name),
+      category(word.category),
+      categoryLanguage(word.categoryLanguage),
+      isSelected(false),
+      isEditable(word.isEditable) {}
+
+std::string Word::ToString() const {
+    return "[Word -> NAME: " + name + " CATEGORY: " + category + "]\n";
+}
+
+}  // namespace game

@@ -1,0 +1,361 @@
+#include "content/XMLFileSaver.h"
+
+#include <nlohmann/json.hpp>
+
+#include "content/ALLCONSTANTS.h"
+#include "platform/Services.h"
+#include "platform/device/Log.h"
+
+namespace game {
+
+namespace {
+
+using Json = nlohmann::json;
+// Written keys follow the record's field order.
+using OrderedJson = nlohmann::ordered_json;
+
+// Paths in the constants start with "/"; data-folder and resource paths are relative.
+std::string Relative(const std::string& constant) {
+    return !constant.empty() && constant.front() == '/' ? constant.substr(1) : constant;
+}
+
+std::string DefaultFolder() { return Relative(ALLCONSTANTS::DEFAULT_FILE_PATH_ADDRESS); }
+
+// Lenient field access: a missing key or a key of the wrong type gives the default; a wrong type
+// is remembered so that callers can tell an exact file from a damaged one.
+class Reader {
+  public:
+    bool exact = true;
+
+    std::string String(const Json& object, const char* key) {
+        const auto it = object.find(key);
+        if (it == object.end()) return {};
+        if (!it->is_string()) {
+            exact = false;
+            return {};
+        }
+        return it->get<std::string>();
+    }
+    bool Bool(const Json& object, const char* key) {
+        const auto it = object.find(key);
+        if (it == object.end()) return false;
+        if (!it->is_boolean()) {
+            exact = false;
+            return false;
+        }
+        return it->get<bool>();
+    }
+    // The objects of an array member, skipping (and remembering) anything else.
+    // `required` keys are the containers that every file of the kind has; without them the
+    // text is some other JSON.
+    std::vector<const Json*> Objects(const Json& object, const char* key, bool required = false) {
+        std::vector<const Json*> out;
+        const auto it = object.find(key);
+        if (it == object.end()) {
+            exact = exact && !required;
+            return out;
+        }
+        if (!it->is_array()) {
+            exact = false;
+            return out;
+        }
+        out.reserve(it->size());
+        for (const Json& item : *it) {
+            if (item.is_object())
+                out.push_back(&item);
+            else
+                exact = false;
+        }
+        return out;
+    }
+    const Json* Object(const Json& object, const char* key, bool required = false) {
+        const auto it = object.find(key);
+        if (it == object.end()) {
+            exact = exact && !required;
+            return nullptr;
+        }
+        if (!it->is_object()) {
+            exact = false;
+            return nullptr;
+        }
+        return &*it;
+    }
+
+    UIValues Values(const Json& object) {
+        UIValues v(String(object, "key"), String(object, "value"));
+        v.description = String(object, "description");
+        return v;
+    }
+};
+
+// False when the text is not JSON (a UTF-8 BOM is accepted) or its root is not an object.
+bool ParseRoot(const std::string& text, Json& root) {
+    root = Json::parse(text, nullptr, false);
+    return !root.is_discarded() && root.is_object();
+}
+
+void Report(XMLFileSaver::ParseOutcome* outcome, bool parsed, bool exact) {
+    if (!outcome) return;
+    outcome->parsed = parsed;
+    outcome->exactShape = parsed && exact;
+}
+
+std::string Dump(const OrderedJson& json, bool indented) {
+    // Replace rather than throw on malformed UTF-8 typed in by a user.
+    return json.dump(indented ? 4 : -1, ' ', false, OrderedJson::error_handler_t::replace);
+}
+
+OrderedJson ValuesJson(const UIValues& v) {
+    OrderedJson j = OrderedJson::object();
+    j["key"] = v.key;
+    j["value"] = v.value;
+    j["description"] = v.description;
+    return j;
+}
+
+platform::IDataFolder* Folder() { return platform::Services::Get().dataFolder; }
+
+std::optional<std::string> ReadResource(const std::string& path) {
+    const platform::IResources* resources = platform::Services::Get().resources;
+    if (!resources) return std::nullopt;
+    return resources->ReadText(path);
+}
+
+}  // namespace
+
+std::string XMLFileSaver::UserFolder() {
+    return Relative(ALLCONSTANTS::USER_ADDED_FILE_PATH_ADDRESS);
+}
+
+std::string XMLFileSaver::UserFilePath(const std::string& fileName) {
+    return UserFolder() + "/" + fileName + ".json";
+}
+
+void XMLFileSaver::CreateDirectoryIfNotExists() {
+    platform::IDataFolder* folder = Folder();
+    if (!folder) return;
+    for (const std::string& dir : {UserFolder(), DefaultFolder()}) {
+        if (!folder->DirectoryExists(dir) && !folder->CreateDirectory(dir))
+            platform::Log("could not create the data folder " + dir);
+    }
+}
+
+Data XMLFileSaver::LoadFileDefault(const std::string& fileName) {
+    CreateDirectoryIfNotExists();
+    const std::string path = DefaultFolder() + "/" + fileName;
+    const std::optional<std::string> text = ReadResource(path);
+    if (!text) {
+        platform::Log("shipped topics " + path + " are missing; playing without them");
+        return Data();
+    }
+    ParseOutcome outcome;
+    Data data = ParseTopicFile(*text, &outcome);
+    if (!outcome.parsed)
+        platform::Log("shipped topics " + path + " are not a topic file; playing without them");
+    else if (!outcome.exactShape)
+        platform::Log("shipped topics " + path +
+                      " are not quite in the expected shape; defaults used");
+    return data;
+}
+
+Data XMLFileSaver::LoadUserAddedFile(const std::string& fileName) {
+    CreateDirectoryIfNotExists();
+    platform::IDataFolder* folder = Folder();
+    const std::string path = UserFilePath(fileName);
+    if (!folder || !folder->FileExists(path)) return Data();
+    const std::optional<std::string> text = folder->ReadText(path);
+    ParseOutcome outcome;
+    Data data;
+    if (text) data = ParseTopicFile(*text, &outcome);
+    if (outcome.exactShape) return data;
+    const std::string aside = folder->MoveAside(path);
+    if (aside.empty()) {
+        unsafeToOverwrite.insert(path);
+        platform::Log("user topics " + path +
+                      " are unreadable and could not be moved aside; they will not be overwritten");
+    } else {
+        platform::Log("user topics " + path + " are unreadable; kept as " + aside +
+                      ", starting with no user topics");
+    }
+    return Data();
+}
+
+bool XMLFileSaver::SaveUserAddedFile(const std::string& fileName, const Data& data) {
+    CreateDirectoryIfNotExists();
+    platform::IDataFolder* folder = Folder();
+    const std::string path = UserFilePath(fileName);
+    if (!folder) return false;
+    if (unsafeToOverwrite.contains(path)) {
+        if (folder->FileExists(path) && folder->MoveAside(path).empty()) {
+            platform::Log("not saving " + path + ": the unreadable old file is still in the way");
+            return false;
+        }
+        unsafeToOverwrite.erase(path);
+    }
+    if (!folder->WriteText(path, TopicFileText(data, true))) {
+        platform::Log("could not save " + path + "; the previous file is kept");
+        return false;
+    }
+    return true;
+}
+
+UIKeysValue XMLFileSaver::LoadFileUI(const std::string& fileName, bool* ok) {
+    CreateDirectoryIfNotExists();
+    const std::string path = DefaultFolder() + "/" + fileName;
+    const std::optional<std::string> text = ReadResource(path);
+    ParseOutcome outcome;
+    UIKeysValue result;
+    if (text) result = ParseUIKeysValue(*text, &outcome);
+    if (!text)
+        platform::Log("interface texts " + path + " are missing");
+    else if (!outcome.parsed)
+        platform::Log("interface texts " + path + " are not a text file");
+    else if (!outcome.exactShape)
+        platform::Log("interface texts " + path +
+                      " are not quite in the expected shape; defaults used");
+    if (ok) *ok = outcome.parsed;
+    return result;
+}
+
+MasterCategoryList XMLFileSaver::LoadLanguageCategory(const std::string& fileName, bool* ok) {
+    const std::string path = DefaultFolder() + ALLCONSTANTS::CATEGORYSLUG + "/" + fileName;
+    const std::optional<std::string> text = ReadResource(path);
+    ParseOutcome outcome;
+    MasterCategoryList result;
+    if (text) result = ParseMasterCategoryList(*text, &outcome);
+    if (!text)
+        platform::Log("translations " + path + " are missing; words stay untranslated");
+    else if (!outcome.parsed)
+        platform::Log("translations " + path +
+                      " are not a translation file; words stay untranslated");
+    else if (!outcome.exactShape)
+        platform::Log("translations " + path +
+                      " are not quite in the expected shape; defaults used");
+    if (ok) *ok = outcome.parsed;
+    return result;
+}
+
+bool XMLFileSaver::SaveUserAddedLanguageCategory(const std::string& fileName,
+                                                 const MasterCategoryList& data) {
+    platform::IDataFolder* folder = Folder();
+    const std::string path = UserFolder() + ALLCONSTANTS::CATEGORYSLUG + "/" + fileName + ".json";
+    if (!folder || !folder->WriteText(path, TranslationFileText(data, false))) {
+        platform::Log("could not write " + path);
+        return false;
+    }
+    return true;
+}
+
+std::string XMLFileSaver::TopicFileText(const Data& data, bool indented) {
+    OrderedJson topics = OrderedJson::array();
+    for (const CategoryPtr& category : data.allCategoriesWithWords.listOfCategories) {
+        if (!category) continue;
+        OrderedJson words = OrderedJson::array();
+        for (const WordPtr& word : category->listOfWords) {
+            if (!word) continue;
+            OrderedJson w = OrderedJson::object();
+            w["name"] = word->name;
+            w["category"] = word->category;
+            w["categoryLanguage"] = word->categoryLanguage;
+            w["isSelected"] = word->isSelected;
+            w["isEditable"] = word->isEditable;
+            words.push_back(std::move(w));
+        }
+        OrderedJson t = OrderedJson::object();
+        t["categoryName"] = category->categoryName;
+        t["categoryLanguage"] = category->categoryLanguage;
+        t["description"] = category->description;
+        t["isEditable"] = category->isEditable;
+        t["listOfWords"] = std::move(words);
+        topics.push_back(std::move(t));
+    }
+    OrderedJson categories = OrderedJson::object();
+    categories["listOfCategories"] = std::move(topics);
+    OrderedJson root = OrderedJson::object();
+    root["allCategoriesWithWords"] = std::move(categories);
+    return Dump(root, indented);
+}
+
+std::string XMLFileSaver::TranslationFileText(const MasterCategoryList& data, bool indented) {
+    OrderedJson topics = OrderedJson::array();
+    for (const Keyvaluecategorylist& topic : data.categoryInfo) {
+        OrderedJson values = OrderedJson::array();
+        for (const UIValues& v : topic.languageValues) values.push_back(ValuesJson(v));
+        OrderedJson t = OrderedJson::object();
+        t["category"] = ValuesJson(topic.category);
+        t["languageValues"] = std::move(values);
+        topics.push_back(std::move(t));
+    }
+    OrderedJson root = OrderedJson::object();
+    root["categoryInfo"] = std::move(topics);
+    return Dump(root, indented);
+}
+
+Data XMLFileSaver::ParseTopicFile(const std::string& text, ParseOutcome* outcome) {
+    Json root;
+    Data data;
+    if (!ParseRoot(text, root)) {
+        Report(outcome, false, false);
+        return data;
+    }
+    Reader r;
+    if (const Json* categories = r.Object(root, "allCategoriesWithWords", true)) {
+        for (const Json* t : r.Objects(*categories, "listOfCategories", true)) {
+            auto category = std::make_shared<Category>();
+            category->categoryName = r.String(*t, "categoryName");
+            category->categoryLanguage = r.String(*t, "categoryLanguage");
+            category->description = r.String(*t, "description");
+            category->isEditable = r.Bool(*t, "isEditable");
+            for (const Json* w : r.Objects(*t, "listOfWords")) {
+                auto word = std::make_shared<Word>();
+                word->name = r.String(*w, "name");
+                word->category = r.String(*w, "category");
+                word->categoryLanguage = r.String(*w, "categoryLanguage");
+                word->isSelected = r.Bool(*w, "isSelected");
+                word->isEditable = r.Bool(*w, "isEditable");
+                category->listOfWords.push_back(std::move(word));
+            }
+            data.allCategoriesWithWords.listOfCategories.push_back(std::move(category));
+        }
+    }
+    Report(outcome, true, r.exact);
+    return data;
+}
+
+UIKeysValue XMLFileSaver::ParseUIKeysValue(const std::string& text, ParseOutcome* outcome) {
+    Json root;
+    UIKeysValue result;
+    if (!ParseRoot(text, root)) {
+        Report(outcome, false, false);
+        return result;
+    }
+    Reader r;
+    for (const Json* v : r.Objects(root, "languageValues", true))
+        result.languageValues.push_back(r.Values(*v));
+    Report(outcome, true, r.exact);
+    return result;
+}
+
+MasterCategoryList XMLFileSaver::ParseMasterCategoryList(const std::string& text,
+                                                         ParseOutcome* outcome) {
+    Json root;
+    MasterCategoryList result;
+    if (!ParseRoot(text, root)) {
+        Report(outcome, false, false);
+        return result;
+    }
+    Reader r;
+    for (const Json* t : r.Objects(root, "categoryInfo", true)) {
+        Keyvaluecategorylist topic;
+        if (const Json* c = r.Object(*t, "category")) topic.category = r.Values(*c);
+        for (const Json* v : r.Objects(*t, "languageValues"))
+            topic.languageValues.push_back(r.Values(*v));
+        result.categoryInfo.push_back(std::move(topic));
+    }
+    Report(outcome, true, r.exact);
+    return result;
+}
+
+void XMLFileSaver::ResetStatics() { unsafeToOverwrite.clear(); }
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "editor/EditorText.h"
+
+#include "localisation/FarsiFormat.h"
+#include "localisation/UILocalizationManager.h"
+#include "platform/text/Shaper.h"
+#include "platform/ui/InputField.h"
+#include "presentation/AlertBoxManager.h"
+#include "settings/PreferenceManager.h"
+
+namespace game::editor {
+
+namespace {
+
+// White space as phone keyboards produce it: ASCII blanks and controls, no-break and the other
+// Unicode spaces. Zero-width joiners are letters' business in Persian and stay.
+bool IsWhiteSpace(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Length in bytes of the code point starting at `at`.
+size_t CodePointLength(const std::string& s, size_t at) {
+    size_t end = at + 1;
+    while (end < s.size() && IsContinuation(s[end])) ++end;
+    return end - at;
+}
+
+bool IsWhiteSpaceAt(const std::string& s, size_t at, size_t length) {
+    const std::u32string cp = platform::Utf8ToUtf32(s.substr(at, length));
+    return cp.size() == 1 && IsWhiteSpace(cp[0]);
+}
+
+}  // namespace
+
+std::string TrimWhiteSpace(const std::string& text) {
+    size_t begin = 0;
+    while (begin < text.size()) {
+        const size_t length = CodePointLength(text, begin);
+        if (!IsWhiteSpaceAt(text, begin, length)) break;
+        begin += length;
+    }
+    size_t end = text.size();
+    while (end > begin) {
+        size_t start = end - 1;
+        while (start > begin && IsContinuation(text[start])) --start;
+        if (!IsWhiteSpaceAt(text, start, end - start)) break;
+        end = start;
+    }
+    return text.substr(begin, end - begin);
+}
+
+bool IsTooLong(const std::string& text) {
+    return platform::Utf8Length(text) > static_cast<size_t>(kMaxNameLength);
+}
+
+std::string UiText(const std::string& key) {
+    return UILocalizationManager::ins ? UILocalizationManager::ins->GetAppropriateText(key)
+                                      : UILocalizationManager::NO_VALUE;
+}
+
+bool IsFarsi() { return PreferenceManager::GetActiveLanguage() == "Farsi"; }
+
+std::string ForDisplay(const std::string& typed) {
+    return platform::Shaper::ContainsRtl(typed) ? FarsiFormat::ShapeForDisplay(typed) : typed;
+}
+
+void ShowAlert(AlertBoxManager* box, const std::string& titleKey, const std::string& messageKey) {
+    if (box) box->ShowAlert(UiText(titleKey), UiText(messageKey));
+}
+
+void ShowNameTooLong(AlertBoxManager* box) {
+    ShowAlert(box, "Name Too Long", "Please use at most 40 characters.");
+}
+
+void ShowSaveFailed(AlertBoxManager* box) {
+    ShowAlert(box, "Could Not Save",
+              "Your change could not be saved. Please check your device's free space and try "
+              "again.");
+}
+
+}  // namespace game::editor

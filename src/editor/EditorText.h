@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+namespace game {
+
+class AlertBoxManager;
+
+namespace editor {
+
+// Topic names and words longer than this break the tiles and rows; counted in code points.
+inline constexpr int kMaxNameLength = 40;
+
+// The text without the white space before and after it. Everything in between, quotes,
+// backslashes and joiners included, is kept byte for byte.
+std::string TrimWhiteSpace(const std::string& text);
+bool IsTooLong(const std::string& text);
+// Interface text by English key ("NoValue" when the texts are not loaded).
+std::string UiText(const std::string& key);
+bool IsFarsi();
+// Labels draw text as given: typed right-to-left text must be shaped into display order first.
+std::string ForDisplay(const std::string& typed);
+// The alert box with the interface texts of the two keys.
+void ShowAlert(AlertBoxManager* box, const std::string& titleKey, const std::string& messageKey);
+void ShowNameTooLong(AlertBoxManager* box);
+void ShowSaveFailed(AlertBoxManager* box);
+
+}  // namespace editor
+}  // namespace game

@@ -1,0 +1,93 @@
+#include "editor/NewTopicPopUpManager.h"
+
+#include <algorithm>
+
+#include "content/DataManager.h"
+#include "editor/CategoryEditScreenManager.h"
+#include "editor/EditorText.h"
+#include "localisation/ChangeLanguageComponent.h"
+
+namespace game {
+
+using editor::IsFarsi;
+using editor::ShowAlert;
+using editor::UiText;
+
+void NewTopicPopUpManager::onShow() {
+    EmptyInputField();
+    if (doneButton) doneButton->interactable = false;
+    if (instanceInputField) {
+        instanceInputField->placeholder = UiText("Type a topic name");
+        instanceInputField->fontSize = IsFarsi() ? 66 : 58;
+        // The player came to type a name: the keyboard opens at once.
+        instanceInputField->Focus();
+    }
+}
+
+void NewTopicPopUpManager::onHide() {
+    if (instanceInputField) instanceInputField->Unfocus();
+}
+
+void NewTopicPopUpManager::EmptyInputField() {
+    if (instanceInputField) instanceInputField->SetText("");
+}
+
+bool NewTopicPopUpManager::CanPreceed() const {
+    return instanceInputField && !instanceInputField->Text().empty();
+}
+
+void NewTopicPopUpManager::OnInputFeildValueChanged(const std::string& /*value*/) {
+    if (doneButton) doneButton->interactable = CanPreceed();
+}
+
+bool NewTopicPopUpManager::IsUnique(const std::string& name) const {
+    return DataManager::ins && DataManager::ins->MatchNameWithCategoryNames(name);
+}
+
+std::string NewTopicPopUpManager::ActiveToggleString() const {
+    if (!instanceToggleGroup) return "";
+    for (platform::Toggle* toggle : instanceToggleGroup->ActiveToggles()) {
+        if (!toggle || !toggle->IsOn()) continue;
+        const platform::Element* label = toggle->Child(1);
+        const auto* language = label ? label->GetBehaviour<ChangeLanguageComponent>() : nullptr;
+        return language ? language->key : "";
+    }
+    return "";
+}
+
+void NewTopicPopUpManager::CreateNewCategory() {
+    const std::string name = instanceInputField ? instanceInputField->Text() : "";
+    if (!CanPreceed()) {
+        ShowAlert(instanceAlertBoxManager, "Empty Field", "One/More of the fields is empty");
+        return;
+    }
+    if (editor::IsTooLong(name)) {
+        editor::ShowNameTooLong(instanceAlertBoxManager);
+        return;
+    }
+    if (!IsUnique(name)) {
+        ShowAlert(instanceAlertBoxManager, "Topic Name Exists", "Please choose different name!");
+        return;
+    }
+    DataManager& data = *DataManager::ins;
+    CategoryPtr cat = data.AddNewCategory(name);
+    if (!data.lastSaveOk) {
+        // Nothing was stored: the topic goes again, so that memory holds what the file holds.
+        auto& topics = data.loadedUserAddedData.allCategoriesWithWords.listOfCategories;
+        topics.erase(std::remove(topics.begin(), topics.end(), cat), topics.end());
+        editor::ShowSaveFailed(instanceAlertBoxManager);
+        return;
+    }
+    cat->categoryLanguage = ActiveToggleString();
+    if (!data.SaveUserAddedFile()) {
+        // The file holds the topic, but without its language; so does memory from here on.
+        cat->categoryLanguage.clear();
+        editor::ShowSaveFailed(instanceAlertBoxManager);
+    }
+    if (instanceCategoryEditScreenManager) {
+        instanceCategoryEditScreenManager->AssignData(cat, false);
+        instanceCategoryEditScreenManager->Show();
+    }
+}
+
+}  // namespace game

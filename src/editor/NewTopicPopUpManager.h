@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+#include "platform/host/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Toggle.h"
+
+namespace game {
+
+class AlertBoxManager;
+class CategoryEditScreenManager;
+
+// The dialog in which a player names a new topic and picks its language. Done creates the topic
+// in the user topic file and opens the edit screen on it.
+class NewTopicPopUpManager : public platform::Screen {
+public:
+    platform::InputField* instanceInputField = nullptr;
+    platform::Button* doneButton = nullptr;
+    // Each toggle's child 1 is a label whose ChangeLanguageComponent key names the language.
+    platform::ToggleGroup* instanceToggleGroup = nullptr;
+    CategoryEditScreenManager* instanceCategoryEditScreenManager = nullptr;
+    AlertBoxManager* instanceAlertBoxManager = nullptr;
+
+    void onShow() override;
+    void onHide() override;
+
+    void EmptyInputField();
+    // A name of blanks only counts: topic names are taken exactly as typed.
+    bool CanPreceed() const;
+    void OnInputFeildValueChanged(const std::string& value);
+    bool IsUnique(const std::string& name) const;
+    std::string ActiveToggleString() const;
+    void CreateNewCategory();
+};
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "editor/WordView.h"
+
+#include <algorithm>
+
+#include "editor/CategoryEditScreenManager.h"
+#include "editor/EditorText.h"
+#include "localisation/FarsiFormat.h"
+#include "localisation/WordConversion.h"
+#include "platform/text/Shaper.h"
+#include "preparation/CategoryManager.h"
+#include "presentation/Audio.h"
+#include "settings/PreferenceManager.h"
+
+namespace game {
+
+void WordView::SetData(const WordPtr& w, bool /*isDefault*/) {
+    word = w;
+    if (!word || !instanceEnglishText) return;
+    const std::string language = PreferenceManager::GetActiveLanguage();
+    std::string text;
+    if (language == "English")
+        text = word->name;
+    else if (language == "Farsi" || language == "Finglish")
+        text = WordConversion::GetTranslation(word->name, language, word->category).name;
+    else
+        return;
+    // A player's word has no translation and comes back in logical order; a label shows text
+    // as given, so Persian letters must be put into display order here.
+    if (text == word->name && platform::Shaper::ContainsRtl(text))
+        text = FarsiFormat::ShapeForDisplay(text);
+    instanceEnglishText->text = text;
+    instanceEnglishText->fontSize = editor::IsFarsi() ? 64 : 58;
+    instanceEnglishText->align =
+        platform::Shaper::ContainsRtl(text) ? platform::HAlign::RIGHT : platform::HAlign::LEFT;
+}
+
+void WordView::DeleteButtonClicked() {
+    if (Audio::instance) Audio::instance->PlayEffect(Audio::TAP);
+    // The rebuild below destroys this row; keep what is needed.
+    const WordPtr doomed = word;
+    if (!doomed) return;
+    if (CategoryManager* topics = CategoryManager::ins) {
+        for (const CategoryPtr& chosen : topics->SelectedCategories) {
+            if (!chosen || chosen->categoryName != doomed->category) continue;
+            auto& words = chosen->listOfWords;
+            const auto it = std::find(words.begin(), words.end(), doomed);
+            if (it != words.end()) words.erase(it);
+            break;
+        }
+    }
+    CategoryEditScreenManager* screen = CategoryEditScreenManager::ins;
+    if (!screen || !screen->DeleteWord(doomed->name)) return;
+    // The tiles are rebuilt first, so that the rows are made from the topic as reloaded.
+    screen->RefreshCategoryList();
+    screen->AddWordsToScrollList(screen->IsDefault());
+}
+
+}  // namespace game

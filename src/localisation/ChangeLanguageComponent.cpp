@@ -1,0 +1,34 @@
+#include "localisation/ChangeLanguageComponent.h"
+
+#include "localisation/LanguageListenerRegistry.h"
+#include "localisation/UILocalizationManager.h"
+#include "platform/ui/Label.h"
+#include "settings/PreferenceManager.h"
+
+namespace game {
+
+ChangeLanguageComponent::~ChangeLanguageComponent() { DeregisterListener(); }
+
+void ChangeLanguageComponent::onShow() {
+    RegisterListener();
+    UpdateValues();
+}
+
+void ChangeLanguageComponent::onHide() { DeregisterListener(); }
+
+void ChangeLanguageComponent::UpdateValues() {
+    auto* label = dynamic_cast<platform::Label*>(element());
+    if (!label || !UILocalizationManager::ins) return;
+    const std::string text = UILocalizationManager::ins->GetAppropriateText(key);
+    if (PreferenceManager::shouldUpdate)
+        label->fontSize = PreferenceManager::GetActiveLanguage() == "Farsi" ? 81 : 59;
+    label->text = text;
+}
+
+void ChangeLanguageComponent::RegisterListener() { LanguageListenerRegistry::AddListener(this); }
+
+void ChangeLanguageComponent::DeregisterListener() {
+    LanguageListenerRegistry::RemoveListener(this);
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "localisation/Converter.h"
+
+#include "localisation/FarsiFormat.h"
+#include "settings/PreferenceManager.h"
+
+namespace game {
+
+namespace {
+
+const std::string kPlaceholder = "{}";
+const std::string kSeparator = "##";
+
+size_t CountPlaceholders(const std::string& text) {
+    size_t count = 0;
+    for (size_t at = text.find(kPlaceholder); at != std::string::npos;
+         at = text.find(kPlaceholder, at + kPlaceholder.size()))
+        ++count;
+    return count;
+}
+
+}  // namespace
+
+std::string Converter::AppendVariables(const std::string& value,
+                                       const std::vector<std::string>& variables) {
+    const size_t count = CountPlaceholders(value);
+    if (count == 0 || count != variables.size()) return value;
+    std::string out = value;
+    for (const std::string& v : variables) out += kSeparator + v;
+    return out;
+}
+
+std::string Converter::GetFormattedString(const std::string& value) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (size_t at = value.find(kSeparator); at != std::string::npos;
+         at = value.find(kSeparator, start)) {
+        pieces.push_back(value.substr(start, at - start));
+        start = at + kSeparator.size();
+    }
+    pieces.push_back(value.substr(start));
+
+    std::string result = value;
+    if (pieces.size() - 1 == CountPlaceholders(value)) {
+        result = pieces[0];
+        size_t from = 0;
+        for (size_t i = 1; i < pieces.size(); ++i) {
+            const size_t at = result.find(kPlaceholder, from);
+            if (at == std::string::npos) break;
+            result.replace(at, kPlaceholder.size(), pieces[i]);
+            // Placeholders inside an inserted value are not filled again.
+            from = at + pieces[i].size();
+        }
+    }
+    if (PreferenceManager::GetActiveLanguage() == "Farsi")
+        return FarsiFormat::ShapeForDisplay(result);
+    return result;
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+
+#include "content/UIKeysValue.h"
+#include "platform/host/Screen.h"
+
+namespace game {
+
+// The interface text table of the active interface language, looked up by English wording, and
+// the number and line helpers every screen uses. The language is read afresh at every lookup.
+class UILocalizationManager : public platform::Screen {
+  public:
+    static inline UILocalizationManager* ins = nullptr;
+    static void ResetStatics() { ins = nullptr; }
+    static inline const std::string NO_VALUE = "NoValue";
+
+    std::unordered_map<std::string, std::string> activeLanguageDictionary;
+    UIKeysValue loadedUiKeysValue;
+    // The main menu, shown once the table is built at start-up.
+    platform::Screen* instanceMainScreenManager = nullptr;
+
+    ~UILocalizationManager() override;
+    void onCreate() override;
+
+    void ConstructDictionary();
+
+    std::string GetAppropriateText(const std::string& key) const;
+    // The text with a number after it in reading order.
+    std::string GetAppropriateText(const std::string& key, int number) const;
+    // Text of key, the number, then the text of key1, in reading order.
+    std::string GetAppropriateText(const std::string& key, int number,
+                                   const std::string& key1) const;
+    std::string GetAppropriateTextWithoutArabicFix(const std::string& key) const;
+    std::string GetAppropriateNumber(int number) const;
+    // Re-wraps shaped, display-order right-to-left text into lines of about `length` characters
+    // (spaces not counted), the first reading-order words on the first line.
+    std::string AddNewline(const std::string& message, int length) const;
+
+  private:
+    const std::string* Find(const std::string& key) const;
+};
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "content/MasterCategoryList.h"
+#include "content/Word.h"
+#include "platform/host/CallbackList.h"
+#include "platform/host/Screen.h"
+
+namespace game {
+
+// The word translation dictionaries of the three word languages, built from the shipped
+// translation files and kept for the whole run.
+class WordConversion : public platform::Screen {
+  public:
+    static inline const std::string ENGLISH_STRING = "English";
+    static inline const std::string FARSI_STRING = "Farsi";
+    static inline const std::string FINGLISH_STRING = "Finglish";
+
+    // English word (or the topic key itself) to its text in one language.
+    using WordTable = std::unordered_map<std::string, std::string>;
+    // Topic key to the topic's word table.
+    using TopicMap = std::unordered_map<std::string, WordTable>;
+
+    static inline WordConversion* ins = nullptr;
+    static inline std::map<std::string, TopicMap> MasterDictionary;
+    static inline std::map<std::string, MasterCategoryList> AllUiKeysValue;
+    // Raised just before a dictionary is built on demand, and when a build has finished.
+    static inline platform::CallbackList<> OnDownloadingData;
+    static inline platform::CallbackList<> OnDataDownloaded;
+
+    static void ResetStatics();
+
+    ~WordConversion() override;
+    void onCreate() override;
+
+    // Builds each language's dictionary that is not built yet, English, Farsi, Finglish.
+    static void ReadyAllLanguages();
+    // Builds or rebuilds one language's dictionary; a rebuild reuses the parsed file.
+    static const TopicMap& ConstructDictionary(const std::string& language);
+    static MasterCategoryList LoadLanguageUIkeys(const std::string& lang);
+    // A Word whose name is the text to show for `word` of topic `cat` in `lang`; the stored
+    // word itself when there is no translation. Farsi comes back shaped for display.
+    static Word GetTranslation(const std::string& word, const std::string& lang,
+                               const std::string& cat);
+};
+
+}  // namespace game

@@ -1,0 +1,226 @@
+#include "platform/sdl/SdlApp.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "platform/device/Log.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr int kCanvasW = 1080, kCanvasH = 1920;
+constexpr float kStep = 1.f / 60.f;
+constexpr float kLongestFrame = 0.1f;
+
+bool HeadlessVideo() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+}  // namespace
+
+SdlApp::SdlApp() = default;
+
+SdlApp::~SdlApp() {
+    // The game's global services must not outlive what they point to.
+    if (Services::Get().device == device_.get()) Services::Install({});
+    input_.reset();
+    drawer_.reset();
+    audio_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    IMG_Quit();
+    if (ttfStarted_) TTF_Quit();
+    if (sdlStarted_) SDL_Quit();
+}
+
+void SdlApp::UseHeadlessDrivers() {
+    // Environment variables rather than hints: SDL_Quit clears hints, and a process may start
+    // SDL many times.
+    SDL_setenv(SDL_HINT_VIDEODRIVER, "offscreen", 1);
+    SDL_setenv(SDL_HINT_AUDIODRIVER, "dummy", 1);
+    SDL_setenv(SDL_HINT_RENDER_DRIVER, "software", 1);
+    SDL_setenv(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", 1);
+}
+
+std::string SdlApp::DefaultAssetsDir() {
+    if (char* base = SDL_GetBasePath()) {
+        const std::string dir = std::string(base) + "assets";
+        SDL_free(base);
+        std::error_code ec;
+        if (std::filesystem::is_directory(dir, ec)) return dir;
+    }
+    return CHARADES_SOURCE_ASSETS;
+}
+
+std::string SdlApp::DefaultDataDir() {
+    char* path = SDL_GetPrefPath("charades", "charades");
+    if (!path) {
+        Log(std::string("no per-user folder, using one in the current folder: ") + SDL_GetError());
+        return "charades-data";
+    }
+    std::string result = path;
+    SDL_free(path);
+    return result;
+}
+
+bool SdlApp::CreateWindowAndRenderer(SDL_Window** window, SDL_Renderer** renderer, bool* vsync) {
+    const bool headless = HeadlessVideo();
+    if (headless) {
+        // Otherwise SDL quietly renders through a software OpenGL, thirty times slower.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    int h = 960;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) h = usable.h * 85 / 100;
+    const int w = h * 9 / 16;
+    *window = SDL_CreateWindow("Charades", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!*window) {
+        Log(std::string("window could not be made: ") + SDL_GetError());
+        return false;
+    }
+    *renderer = SDL_CreateRenderer(
+        *window, -1, headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC);
+    if (!*renderer && !headless) *renderer = SDL_CreateRenderer(*window, -1, 0);
+    if (!*renderer) {
+        Log(std::string("renderer could not be made: ") + SDL_GetError());
+        SDL_DestroyWindow(*window);
+        *window = nullptr;
+        return false;
+    }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(*renderer, &info);
+    *vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_RenderSetLogicalSize(*renderer, kCanvasW, kCanvasH);
+    return true;
+}
+
+bool SdlApp::Open(const SdlAppOptions& options) {
+    fixedStep_ = options.fixedStep;
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // back arrives as SDLK_AC_BACK
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log(std::string("SDL could not start: ") + SDL_GetError());
+        return false;
+    }
+    sdlStarted_ = true;
+    if (TTF_Init() != 0) {
+        Log(std::string("SDL_ttf could not start: ") + TTF_GetError());
+        return false;
+    }
+    ttfStarted_ = true;
+    IMG_Init(IMG_INIT_PNG);
+    if (!CreateWindowAndRenderer(&window_, &renderer_, &vsync_)) return false;
+
+    const std::string assets = options.assetsDir.empty() ? DefaultAssetsDir() : options.assetsDir;
+    const std::string data = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(data, ec);
+    if (!std::filesystem::is_directory(data, ec)) Log("data folder could not be made: " + data);
+
+    resources_ = std::make_unique<DiskResources>(assets);
+    dataFolder_ = std::make_unique<DiskDataFolder>(data);
+    preferences_ = std::make_unique<PreferenceStore>(*dataFolder_, "preferences.json");
+    audio_ = std::make_unique<SdlAudio>(*resources_);
+    device_ = std::make_unique<SdlDevice>(renderer_);
+    services_.resources = resources_.get();
+    services_.dataFolder = dataFolder_.get();
+    services_.preferences = preferences_.get();
+    services_.audio = audio_.get();
+    services_.device = device_.get();
+    services_.random = &random_;
+    services_.scheduler = &scheduler_;
+    services_.clock = &clock_;
+    services_.canvasSize = {kCanvasW, kCanvasH};
+    Services::Install(services_);
+
+    drawer_ = std::make_unique<SdlRenderer>(renderer_, *resources_, services_.canvasSize);
+    drawer_->LoadFonts(assets);
+    input_ = std::make_unique<SdlInput>(*device_, services_.canvasSize);
+    // Text events only while a field has the focus (SDL starts them by default on desktops).
+    SDL_StopTextInput();
+    return true;
+}
+
+void SdlApp::Attach(Element& root, std::function<void(float)> frame) {
+    root_ = &root;
+    frame_ = std::move(frame);
+}
+
+bool SdlApp::Step(float dt) {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        if (ev.type == SDL_QUIT) closed_ = true;
+        if (root_) input_->Handle(ev, *root_);
+    }
+    if (frame_) frame_(dt);
+    device_->ClearBack();  // the back key lasts exactly one game frame
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (root_) {
+        drawer_->Draw(*root_, dt);
+        input_->Update(*root_, drawer_->FocusedField());
+    }
+    SDL_RenderPresent(renderer_);
+    return !closed_ && !device_->QuitRequested();
+}
+
+void SdlApp::Run(int frames) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    float dt = kStep;
+    for (int done = 0;;) {
+        const bool goOn = Step(dt);
+        ++done;
+        if (!goOn || (frames > 0 && done >= frames)) break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        double real = static_cast<double>(now - last) / frequency;
+        // Without vsync (or while minimised) nothing else holds the loop to the display's pace.
+        const bool paced = vsync_ && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED);
+        if (!fixedStep_ && !paced && real < kStep) {
+            SDL_Delay(static_cast<Uint32>((kStep - real) * 1000));
+            now = SDL_GetPerformanceCounter();
+            real = static_cast<double>(now - last) / frequency;
+        }
+        last = now;
+        dt = fixedStep_ ? kStep : std::min(static_cast<float>(real), kLongestFrame);
+    }
+}
+
+bool SdlApp::SaveScreenshot(const std::string& file) {
+    if (!root_) return false;
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_TARGET, kCanvasW, kCanvasH);
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = target && shot && SDL_SetRenderTarget(renderer_, target) == 0;
+    if (ok) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        drawer_->Draw(*root_, 0);
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                  shot->pitch) == 0;
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    if (!ok) Log(std::string("screenshot could not be drawn: ") + SDL_GetError());
+    if (ok && IMG_SavePNG(shot, file.c_str()) != 0) {
+        Log("screenshot could not be saved: " + file + " (" + IMG_GetError() + ")");
+        ok = false;
+    }
+    if (shot) SDL_FreeSurface(shot);
+    if (target) SDL_DestroyTexture(target);
+    return ok;
+}
+
+}  // namespace platform::sdl

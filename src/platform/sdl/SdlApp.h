@@ -1,0 +1,83 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "platform/Services.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/storage/Resources.h"
+#include "platform/ui/Element.h"
+
+namespace platform::sdl {
+
+class SdlAudio;
+class SdlDevice;
+class SdlInput;
+class SdlRenderer;
+
+struct SdlAppOptions {
+    std::string dataDir;     // writable folder; "" = SDL's per-user folder for the game
+    std::string assetsDir;   // "" = "assets" beside the executable, else the source tree's
+    bool fixedStep = false;  // every frame advances the clock by exactly 1/60 s
+};
+
+// SDL start-up, the phone-shaped window, the platform services on SDL and the frame loop. It
+// knows nothing of the game: main.cpp builds the game on GetServices() and attaches its tree
+// and frame function.
+class SdlApp {
+public:
+    SdlApp();
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    // SDL, window, renderer, fonts, audio and the services (installed). False (logged) on failure.
+    bool Open(const SdlAppOptions& options);
+    const Services& GetServices() const { return services_; }
+    // The tree to draw and the function that runs one game frame of the given length.
+    void Attach(Element& root, std::function<void(float)> frame);
+    // One pass: events -> input -> frame -> draw -> present. False once the game should end.
+    bool Step(float dt);
+    // Passes until the window closes or the game quits, or `frames` passes when frames > 0.
+    void Run(int frames = 0);
+    // Draws the tree once more onto a 1080 x 1920 texture and saves that as a PNG file.
+    bool SaveScreenshot(const std::string& file);
+
+    // Hints for runs without a display: offscreen video on the software renderer, dummy audio.
+    static void UseHeadlessDrivers();
+    // The window and renderer the game gets (after SDL_Init): portrait, 85% of the display
+    // high; the software renderer on headless drivers, vsync on real displays.
+    static bool CreateWindowAndRenderer(SDL_Window** window, SDL_Renderer** renderer, bool* vsync);
+    static std::string DefaultAssetsDir();
+    // SDL's per-user folder for the game ("charades-data" here when there is none).
+    static std::string DefaultDataDir();
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool vsync_ = false;
+    bool sdlStarted_ = false;
+    bool ttfStarted_ = false;
+    bool fixedStep_ = false;
+    bool closed_ = false;
+
+    std::unique_ptr<DiskResources> resources_;
+    std::unique_ptr<DiskDataFolder> dataFolder_;
+    std::unique_ptr<PreferenceStore> preferences_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<SdlDevice> device_;
+    Random random_;
+    Scheduler scheduler_;
+    FrameClock clock_;
+    std::unique_ptr<SdlRenderer> drawer_;
+    std::unique_ptr<SdlInput> input_;
+    Services services_;
+
+    Element* root_ = nullptr;
+    std::function<void(float)> frame_;
+};
+
+}  // namespace platform::sdl

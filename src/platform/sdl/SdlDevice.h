@@ -1,0 +1,31 @@
+#pragma once
+#include <SDL.h>
+
+#include "platform/device/Device.h"
+
+namespace platform::sdl {
+
+// The desktop window (or phone) as the game's device. SdlInput raises the back key; the loop
+// clears it after the game frame that saw it.
+class SdlDevice : public IDevice {
+public:
+    explicit SdlDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+    void KeepScreenAwake(bool awake) override;
+    bool BackKeyPressed() const override { return back_; }
+    void Quit() override { quit_ = true; }
+    bool QuitRequested() const override { return quit_; }
+    void SetLogEnabled(bool enabled) override;
+    // The whole drawable: desktop windows have no notches.
+    Rect SafeArea() const override;
+    Vec2 ScreenSize() const override;
+
+    void PressBack() { back_ = true; }
+    void ClearBack() { back_ = false; }
+
+private:
+    SDL_Renderer* renderer_;
+    bool back_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace platform::sdl

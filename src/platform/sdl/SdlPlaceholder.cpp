@@ -1,2 +1,0 @@
-// The SDL backend lives in this folder.
-namespace platform::sdl {}

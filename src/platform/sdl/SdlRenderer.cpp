@@ -1,0 +1,333 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/WidgetGeometry.h"
+#include "platform/text/Shaper.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/PageScrollList.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr float kUnusableAlpha = 0.45f;
+constexpr double kCaretHalfPeriod = 0.53;
+constexpr Color kWhite{255, 255, 255, 255};
+constexpr Color kFocusRing{72, 186, 255, 255};
+
+Color Fade(Color c, float alpha) {
+    c.a = static_cast<uint8_t>(std::lround(static_cast<float>(c.a) * alpha));
+    return c;
+}
+
+// Widgets that are switched off fade, children included.
+bool Unusable(const Element& e) {
+    if (auto* b = dynamic_cast<const Button*>(&e)) return !b->interactable;
+    if (auto* t = dynamic_cast<const Toggle*>(&e)) return !t->interactable;
+    if (auto* s = dynamic_cast<const Slider*>(&e)) return !s->interactable;
+    if (auto* d = dynamic_cast<const Dropdown*>(&e)) return !d->interactable;
+    if (auto* f = dynamic_cast<const InputField*>(&e)) return !f->interactable;
+    return false;
+}
+
+// A rectangle under a map, kept upright: panels follow scale but not rotation.
+Rect Upright(const Rect& r, const Affine& m) {
+    if (m.IsIdentity()) return r;
+    const Vec2 c = m.Apply({r.x + r.w / 2, r.y + r.h / 2});
+    const float w = r.w * m.ScaleX(), h = r.h * m.ScaleY();
+    return {c.x - w / 2, c.y - h / 2, w, h};
+}
+
+float MinScale(const Affine& m) { return m.IsIdentity() ? 1.f : std::min(m.ScaleX(), m.ScaleY()); }
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const IResources& resources, Vec2 canvas)
+    : renderer_(renderer),
+      canvas_(canvas),
+      shapes_(renderer),
+      text_(renderer),
+      pictures_(renderer, resources) {}
+
+void SdlRenderer::Draw(Element& root, float dt) {
+    time_ += dt;
+    dt_ = dt;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    scale_ = sx > 0 ? sx : 1;
+    shapes_.SetPixelScale(scale_);
+    text_.SetPixelScale(scale_);
+    text_.BeginFrame();
+    LayoutTree(root, {0, 0, canvas_.x, canvas_.y});
+    openDropdowns_.clear();
+    focused_ = nullptr;
+    const Clip whole{{0, 0, canvas_.x, canvas_.y}, false};
+    SetClip(whole);
+    Walk(root, {}, whole, 1);
+    SetClip(whole);
+    // Open lists lie above everything else.
+    for (const auto& [dropdown, alpha] : openDropdowns_) DrawDropdownList(*dropdown, alpha);
+    if (!focused_) caretField_ = nullptr;
+}
+
+void SdlRenderer::Walk(Element& e, const Affine& parent, const Clip& clip, float alpha) {
+    if (!e.IsActiveSelf()) return;
+    auto* pages = dynamic_cast<PageScrollList*>(&e);
+    if (pages) {
+        const float before = pages->scrollX;
+        pages->Animate(dt_);
+        if (pages->scrollX != before) LayoutTree(*pages, pages->rect);
+    }
+    const Affine m = Affine::HasLocal(e) ? parent * Affine::Local(e) : parent;
+    const Rect bounds = Bounds(e.rect, m);
+    const float own = Unusable(e) ? alpha * kUnusableAlpha : alpha;
+    // Noted even when scrolled out of view, so the keyboard stays open.
+    if (auto* field = dynamic_cast<InputField*>(&e); field && field->IsFocused()) focused_ = field;
+    if (!clip.on || Overlaps(bounds, clip.rect)) DrawSelf(e, m, clip, own);
+
+    if (e.clipChildren) {
+        const Clip inner{clip.on ? Intersect(clip.rect, bounds) : bounds, true};
+        if (inner.rect.w > 0 && inner.rect.h > 0) {
+            SetClip(inner);
+            for (size_t i = 0; i < e.ChildCount(); ++i) Walk(*e.Child(i), m, inner, own);
+            SetClip(clip);
+        }
+    } else {
+        for (size_t i = 0; i < e.ChildCount(); ++i) Walk(*e.Child(i), m, clip, own);
+    }
+    if (pages && pages->PageCount() > 1) DrawPageDots(*pages, own);
+}
+
+void SdlRenderer::DrawSelf(Element& e, const Affine& m, const Clip& clip, float alpha) {
+    if (auto* button = dynamic_cast<Button*>(&e)) {
+        Panel(e, m, e.color, alpha);
+        if (button->pressed && button->interactable)
+            Fill(e.rect, e.cornerRadius, Fade(button->pressedColor, alpha), m);
+    } else if (auto* toggle = dynamic_cast<Toggle*>(&e)) {
+        const Color fill = toggle->IsOn() ? toggle->onColor : toggle->offColor;
+        Panel(e, m, fill.a > 0 ? fill : e.color, alpha);
+    } else if (auto* slider = dynamic_cast<Slider*>(&e)) {
+        DrawSlider(*slider, m, alpha);
+    } else if (auto* dropdown = dynamic_cast<Dropdown*>(&e)) {
+        DrawDropdownBox(*dropdown, m, alpha);
+        if (dropdown->expanded) openDropdowns_.emplace_back(dropdown, alpha);
+    } else if (auto* field = dynamic_cast<InputField*>(&e)) {
+        DrawInputField(*field, m, clip, alpha);
+    } else if (auto* label = dynamic_cast<Label*>(&e)) {
+        Panel(e, m, e.color, alpha);
+        DrawLabel(*label, m, alpha);
+    } else if (auto* image = dynamic_cast<Image*>(&e)) {
+        Panel(e, m, e.color, alpha);
+        DrawImage(*image, m, alpha);
+    } else {
+        Panel(e, m, e.color, alpha);
+    }
+}
+
+void SdlRenderer::Panel(const Element& e, const Affine& m, Color fill, float alpha) {
+    const Rect r = Upright(e.rect, m);
+    const float k = MinScale(m);
+    shapes_.Fill(r, e.cornerRadius * k, Fade(fill, alpha));
+    shapes_.Outline(r, e.cornerRadius * k, e.outlineWidth * k, Fade(e.outlineColor, alpha));
+}
+
+void SdlRenderer::Fill(const Rect& r, float radius, Color c, const Affine& m) {
+    shapes_.Fill(Upright(r, m), radius * MinScale(m), c);
+}
+
+void SdlRenderer::DrawLabel(const Label& label, const Affine& m, float alpha) {
+    const TextStyle style{label.fontSize, label.minFontSize, label.bold, label.wrap, label.align};
+    DrawText(label.text, style, label.rect, label.align, label.verticalAlign,
+             Fade(label.textColor, alpha), m);
+}
+
+void SdlRenderer::DrawImage(const Image& image, const Affine& m, float alpha) {
+    int pw = 0, ph = 0;
+    if (image.picture.empty() || !pictures_.Size(image.picture, &pw, &ph)) return;
+    Rect dst = image.rect;
+    if (image.preserveAspect && pw > 0 && ph > 0) {
+        const float k = std::min(dst.w / static_cast<float>(pw), dst.h / static_cast<float>(ph));
+        const float w = static_cast<float>(pw) * k, h = static_cast<float>(ph) * k;
+        dst = {dst.x + (dst.w - w) / 2, dst.y + (dst.h - h) / 2, w, h};
+    }
+    // Resampled to its laid-out pixel size; scale and rotation on top are the renderer's.
+    const int w = static_cast<int>(std::lround((dst.x + dst.w) * scale_)) -
+                  static_cast<int>(std::lround(dst.x * scale_));
+    const int h = static_cast<int>(std::lround((dst.y + dst.h) * scale_)) -
+                  static_cast<int>(std::lround(dst.y * scale_));
+    if (SDL_Texture* texture = pictures_.Get(image.picture, w, h))
+        Copy(texture, dst, m, Fade(image.tint, alpha), w, h);
+}
+
+void SdlRenderer::DrawSlider(const Slider& slider, const Affine& m, float alpha) {
+    const SliderParts parts = SliderLayout(slider);
+    const Color track = slider.color.a > 0 ? slider.color : Color{255, 255, 255, 64};
+    const float round = parts.track.h / 2;
+    Fill(parts.track, round, Fade(track, alpha), m);
+    if (parts.fill.w > 0) Fill(parts.fill, round, Fade(slider.fillColor, alpha), m);
+    const float k = MinScale(m);
+    const Vec2 centre = m.Apply(parts.handle);
+    shapes_.Disc({centre.x, centre.y + 4 * k}, parts.handleRadius * k, Fade({0, 0, 0, 70}, alpha));
+    shapes_.Disc(centre, parts.handleRadius * k, Fade(slider.handleColor, alpha));
+}
+
+void SdlRenderer::DrawDropdownBox(const Dropdown& d, const Affine& m, float alpha) {
+    Panel(d, m, d.color.a > 0 ? d.color : d.listColor, alpha);
+    const float arrowW = static_cast<float>(d.fontSize) * 0.9f;
+    const Rect& r = d.rect;
+    const Rect textBox{r.x + kWidgetPadding, r.y, r.w - 2 * kWidgetPadding - arrowW, r.h};
+    const Color color = Fade(d.textColor, alpha);
+    DrawText(d.SelectedText(), {d.fontSize, d.fontSize / 2, false, false, HAlign::LEFT}, textBox,
+             HAlign::LEFT, VAlign::MIDDLE, color, m);
+    const Rect arrowBox{r.x + r.w - kWidgetPadding - arrowW, r.y, arrowW, r.h};
+    DrawText("\u25BC", {std::max(1, d.fontSize * 3 / 5), 0, false, false, HAlign::RIGHT}, arrowBox,
+             HAlign::RIGHT, VAlign::MIDDLE, color, m);
+}
+
+void SdlRenderer::DrawDropdownList(const Dropdown& d, float alpha) {
+    const Rect list = DropdownListRect(d, canvas_);
+    const float radius = std::min(d.cornerRadius, 24.f);
+    shapes_.Fill({list.x, list.y + 10, list.w, list.h}, radius, Fade({0, 0, 0, 90}, alpha));
+    shapes_.Fill(list, radius, Fade(d.listColor, alpha));
+    shapes_.Outline(list, radius, 3, Fade({255, 255, 255, 60}, alpha));
+    const TextStyle style{d.fontSize, d.fontSize / 2, false, false, HAlign::LEFT};
+    for (int i = 0; i < static_cast<int>(d.options.size()); ++i) {
+        const Rect row = DropdownOptionRect(d, i, canvas_);
+        if (i == d.Value()) shapes_.Fill(row, radius, Fade({255, 255, 255, 40}, alpha));
+        const Rect textBox{row.x + kWidgetPadding, row.y, row.w - 2 * kWidgetPadding, row.h};
+        DrawText(d.options[i], style, textBox, HAlign::LEFT, VAlign::MIDDLE,
+                 Fade(d.textColor, alpha), {});
+    }
+}
+
+void SdlRenderer::DrawInputField(InputField& f, const Affine& m, const Clip& clip, float alpha) {
+    const float radius = f.cornerRadius > 0 ? f.cornerRadius : 24;
+    const float k = MinScale(m);
+    const Rect box = Upright(f.rect, m);
+    shapes_.Fill(box, radius * k, Fade(f.color.a > 0 ? f.color : kWhite, alpha));
+    if (f.outlineWidth > 0 && f.outlineColor.a > 0)
+        shapes_.Outline(box, radius * k, f.outlineWidth * k, Fade(f.outlineColor, alpha));
+    else if (f.IsFocused())
+        shapes_.Outline(box, radius * k, 5 * k, Fade(kFocusRing, alpha));
+
+    const bool typed = !f.Text().empty();
+    const std::string& shown =
+        typed ? (Shaper::ContainsRtl(f.Text()) ? Shaped(f.Text()) : f.Text()) : f.placeholder;
+    const bool rtl = Shaper::ContainsRtl(shown);
+    const Rect inner{f.rect.x + kWidgetPadding, f.rect.y, f.rect.w - 2 * kWidgetPadding, f.rect.h};
+    Rect drawn{rtl ? inner.x + inner.w : inner.x, inner.y + inner.h / 2, 0, 0};
+    const Color textColor = Fade(typed ? f.textColor : f.placeholderColor, alpha);
+    if (const TextImage* image = text_.Get(shown, {f.fontSize, 0, false, false, HAlign::LEFT},
+                                           textColor, inner.w, inner.h)) {
+        // The end of long text stays in view: the right end for left-to-right text, the left
+        // end for right-to-left text.
+        const float w = static_cast<float>(image->w) / scale_;
+        const float h = static_cast<float>(image->h) / scale_;
+        const bool alignRight = rtl != (w > inner.w);
+        drawn = {alignRight ? inner.x + inner.w - w : inner.x, inner.y + (inner.h - h) / 2, w, h};
+        const Rect visible = Bounds(inner, m);
+        const Clip textClip{clip.on ? Intersect(clip.rect, visible) : visible, true};
+        SetClip(textClip);
+        Copy(image->texture, drawn, m, {255, 255, 255, textColor.a}, image->w, image->h);
+        SetClip(clip);
+    }
+    if (!f.IsFocused()) return;
+    if (caretField_ != &f) {
+        caretField_ = &f;
+        caretSince_ = time_;
+    }
+    if (std::fmod(time_ - caretSince_, 2 * kCaretHalfPeriod) >= kCaretHalfPeriod) return;
+    const float caretH = static_cast<float>(f.fontSize) * 1.2f;
+    float x = typed ? (rtl ? drawn.x - 8 : drawn.x + drawn.w + 4) : (rtl ? inner.x + inner.w - 5 : inner.x);
+    x = std::clamp(x, inner.x - 8, inner.x + inner.w + 3);
+    Fill({x, inner.y + (inner.h - caretH) / 2, 5, caretH}, 0, Fade(f.textColor, alpha), m);
+}
+
+void SdlRenderer::DrawPageDots(const PageScrollList& pages, float alpha) {
+    for (int i = 0; i < pages.PageCount(); ++i) {
+        const Color c = i == pages.CurrentPage() ? kWhite : Color{255, 255, 255, 90};
+        shapes_.Disc(PageDotCentre(pages, i), kPageDotRadius, Fade(c, alpha));
+    }
+}
+
+Rect SdlRenderer::DrawText(const std::string& text, const TextStyle& style, const Rect& box,
+                           HAlign align, VAlign valign, Color color, const Affine& m) {
+    if (color.a == 0) return {};
+    const TextImage* image = text_.Get(text, style, color, box.w, box.h);
+    if (!image) return {};
+    const float w = static_cast<float>(image->w) / scale_;
+    const float h = static_cast<float>(image->h) / scale_;
+    float x = box.x, y = box.y;
+    if (align == HAlign::CENTER) x += (box.w - w) / 2;
+    if (align == HAlign::RIGHT) x += box.w - w;
+    if (valign == VAlign::MIDDLE) y += (box.h - h) / 2;
+    if (valign == VAlign::BOTTOM) y += box.h - h;
+    const Rect drawn{x, y, w, h};
+    Copy(image->texture, drawn, m, {255, 255, 255, color.a}, image->w, image->h);
+    return drawn;
+}
+
+void SdlRenderer::Copy(SDL_Texture* texture, const Rect& local, const Affine& m, Color tint,
+                       int pixelW, int pixelH) {
+    if (tint.a == 0 || local.w <= 0 || local.h <= 0) return;
+    // White and opaque switch modulation off, which keeps SDL's fast blitters.
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    if (m.IsIdentity()) {
+        const SDL_FRect dst =
+            pixelW > 0 ? shapes_.FromPixels(static_cast<int>(std::lround(local.x * scale_)),
+                                            static_cast<int>(std::lround(local.y * scale_)),
+                                            pixelW, pixelH)
+                       : shapes_.Snap(local);
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        return;
+    }
+    if (m.IsUpright()) {
+        const SDL_FRect dst{m.a * local.x + m.tx, m.d * local.y + m.ty, m.a * local.w,
+                            m.d * local.h};
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        return;
+    }
+    const Vec2 c = m.Apply({local.x + local.w / 2, local.y + local.h / 2});
+    const float w = local.w * m.ScaleX(), h = local.h * m.ScaleY();
+    const bool mirrored = m.a * m.d - m.b * m.c < 0;
+    const double angle =
+        (mirrored ? std::atan2(-m.c, m.d) : std::atan2(m.b, m.a)) * 180.0 / 3.14159265358979;
+    const SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderer::SetClip(const Clip& clip) {
+    if (!clip.on) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(clip.rect.x));
+    const int y0 = static_cast<int>(std::floor(clip.rect.y));
+    const int x1 = static_cast<int>(std::ceil(clip.rect.x + clip.rect.w));
+    const int y1 = static_cast<int>(std::ceil(clip.rect.y + clip.rect.h));
+    const SDL_Rect r{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+const std::string& SdlRenderer::Shaped(const std::string& logical) {
+    if (auto it = shaped_.find(logical); it != shaped_.end()) return it->second;
+    if (shaped_.size() > 64) shaped_.clear();
+    return shaped_[logical] = Shaper::ToDisplay(logical);
+}
+
+}  // namespace platform::sdl

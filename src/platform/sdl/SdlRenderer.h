@@ -1,0 +1,108 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/sdl/Affine.h"
+#include "platform/sdl/SdlPictureCache.h"
+#include "platform/sdl/SdlShapes.h"
+#include "platform/sdl/SdlTextCache.h"
+#include "platform/storage/Resources.h"
+#include "platform/ui/Element.h"
+
+namespace platform {
+class Button;
+class Dropdown;
+class Image;
+class InputField;
+class Label;
+class PageScrollList;
+class Slider;
+class Toggle;
+}  // namespace platform
+
+namespace platform::sdl {
+
+// How the backend is organised
+// ----------------------------
+// The game builds a retained element tree and never draws; this folder is the only code that
+// talks to SDL. Each pass of the loop (SdlApp::Step) goes:
+//   SDL events -> SdlInput (hit tests the tree, presses buttons, drags lists, feeds text fields,
+//   raises the back key on SdlDevice) -> the game's frame -> SdlRenderer::Draw -> present.
+// - SdlRenderer (this file) walks the active tree in child order and draws each element from its
+//   laid-out rect, on a 1080 x 1920 logical canvas that SDL scales to the window with letterbox
+//   bars. Scale and z rotation of an element and its ancestors compose into an Affine about each
+//   pivot. It keeps no state about the tree between frames except caches keyed by content, so an
+//   idle screen costs a clear, a few fills and a few texture copies.
+// - SdlShapes: anti-aliased rounded fills and outlines from small cached ring textures.
+// - SdlTextCache: SDL_ttf text, wrapped and shrunk here, cached as textures (LRU).
+// - SdlPictureCache: PNG pictures by resource path.
+// - WidgetGeometry: where slider handles and dropdown rows are, shared by drawing and input.
+// - SdlInput, SdlAudio (SDL_mixer), SdlDevice: the platform interfaces on SDL.
+// - SdlApp: SDL start-up, window, services, the loop, screenshots. main.cpp puts the game on it.
+// - SdlBaseline: bare SDL programs the benchmarks measure the game against.
+//
+// What the widgets look like: an element's `color` fills its rect (rounded by cornerRadius,
+// outlined by outlineColor/outlineWidth); a Button darkens by pressedColor while pressed and it
+// and its children fade while not interactable; a Toggle fills with onColor/offColor (its color
+// when those are clear); a Slider uses its color for the track (faint white when clear); an
+// InputField is a white box when its color is clear and shows its placeholder as given (the game
+// shapes it like any label) but shapes typed right-to-left text itself.
+class SdlRenderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, const IResources& resources, Vec2 canvas = {1080, 1920});
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    bool LoadFonts(const std::string& assetsDir) { return text_.LoadFonts(assetsDir); }
+    // Lays the tree out, eases page lists by dt and draws every active element onto the current
+    // target (the window or a canvas-sized texture).
+    void Draw(Element& root, float dt);
+    // The focused input field the last Draw showed, if any.
+    InputField* FocusedField() const { return focused_; }
+    const SdlTextCache& Text() const { return text_; }
+
+private:
+    struct Clip {
+        Rect rect;
+        bool on = false;
+    };
+    void Walk(Element& e, const Affine& parent, const Clip& clip, float alpha);
+    void DrawSelf(Element& e, const Affine& m, const Clip& clip, float alpha);
+    void Panel(const Element& e, const Affine& m, Color fill, float alpha);
+    void Fill(const Rect& r, float radius, Color c, const Affine& m);
+    void DrawLabel(const Label& label, const Affine& m, float alpha);
+    void DrawImage(const Image& image, const Affine& m, float alpha);
+    void DrawSlider(const Slider& slider, const Affine& m, float alpha);
+    void DrawDropdownBox(const Dropdown& dropdown, const Affine& m, float alpha);
+    void DrawDropdownList(const Dropdown& dropdown, float alpha);
+    void DrawInputField(InputField& field, const Affine& m, const Clip& clip, float alpha);
+    void DrawPageDots(const PageScrollList& pages, float alpha);
+    // Text in a box with the label alignments; returns the drawn rect (canvas units, unscaled).
+    Rect DrawText(const std::string& text, const TextStyle& style, const Rect& box, HAlign align,
+                  VAlign valign, Color color, const Affine& m);
+    // Copies a texture to a local rect under m; `pixelW/H` > 0 keeps it pixel for pixel.
+    void Copy(SDL_Texture* texture, const Rect& local, const Affine& m, Color tint, int pixelW = 0,
+              int pixelH = 0);
+    void SetClip(const Clip& clip);
+    const std::string& Shaped(const std::string& logical);
+
+    SDL_Renderer* renderer_;
+    Vec2 canvas_;
+    SdlShapes shapes_;
+    SdlTextCache text_;
+    SdlPictureCache pictures_;
+    float scale_ = 1;
+    double time_ = 0;
+    float dt_ = 0;
+    std::vector<std::pair<const Dropdown*, float>> openDropdowns_;
+    InputField* focused_ = nullptr;
+    InputField* caretField_ = nullptr;
+    double caretSince_ = 0;
+    std::unordered_map<std::string, std::string> shaped_;
+};
+
+}  // namespace platform::sdl

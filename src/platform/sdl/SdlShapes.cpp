@@ -1,0 +1,143 @@
+#include "platform/sdl/SdlShapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::sdl {
+
+namespace {
+// Keeps a coordinate safely inside its pixel when the renderer converts back to whole pixels.
+constexpr float kInside = 0.02f;
+constexpr size_t kMaxRings = 256;
+}  // namespace
+
+SdlShapes::~SdlShapes() {
+    for (auto& [key, texture] : rings_) SDL_DestroyTexture(texture);
+}
+
+SdlShapes::PixelBox SdlShapes::ToPixels(const Rect& r) const {
+    return {static_cast<int>(std::lround(r.x * scale_)), static_cast<int>(std::lround(r.y * scale_)),
+            static_cast<int>(std::lround((r.x + r.w) * scale_)),
+            static_cast<int>(std::lround((r.y + r.h) * scale_))};
+}
+
+SDL_FRect SdlShapes::FromPixels(int x, int y, int w, int h) const {
+    return {(static_cast<float>(x) + kInside) / scale_, (static_cast<float>(y) + kInside) / scale_,
+            (static_cast<float>(w) + kInside) / scale_, (static_cast<float>(h) + kInside) / scale_};
+}
+
+SDL_FRect SdlShapes::Snap(const Rect& r) const {
+    const PixelBox b = ToPixels(r);
+    return FromPixels(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+}
+
+void SdlShapes::SetColor(Color c) {
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+}
+
+void SdlShapes::FillPixels(int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    const SDL_FRect f = FromPixels(x, y, w, h);
+    SDL_RenderFillRectF(renderer_, &f);
+}
+
+void SdlShapes::Corners(SDL_Texture* ring, int rad, const PixelBox& b) {
+    const SDL_Rect src[4] = {{0, 0, rad, rad}, {rad, 0, rad, rad}, {0, rad, rad, rad},
+                             {rad, rad, rad, rad}};
+    const int xs[4] = {b.x0, b.x1 - rad, b.x0, b.x1 - rad};
+    const int ys[4] = {b.y0, b.y0, b.y1 - rad, b.y1 - rad};
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FRect dst = FromPixels(xs[i], ys[i], rad, rad);
+        SDL_RenderCopyF(renderer_, ring, &src[i], &dst);
+    }
+}
+
+void SdlShapes::Fill(const Rect& r, float radius, Color color) {
+    if (color.a == 0) return;
+    const PixelBox b = ToPixels(r);
+    const int w = b.x1 - b.x0, h = b.y1 - b.y0;
+    if (w <= 0 || h <= 0) return;
+    const int rad = std::min({static_cast<int>(std::lround(radius * scale_)), w / 2, h / 2});
+    SetColor(color);
+    if (rad <= 0) {
+        FillPixels(b.x0, b.y0, w, h);
+        return;
+    }
+    FillPixels(b.x0 + rad, b.y0, w - 2 * rad, h);
+    FillPixels(b.x0, b.y0 + rad, rad, h - 2 * rad);
+    FillPixels(b.x1 - rad, b.y0 + rad, rad, h - 2 * rad);
+    if (SDL_Texture* ring = Ring(rad, 0, color)) Corners(ring, rad, b);
+}
+
+void SdlShapes::Outline(const Rect& r, float radius, float width, Color color) {
+    if (color.a == 0 || width <= 0) return;
+    const PixelBox b = ToPixels(r);
+    const int w = b.x1 - b.x0, h = b.y1 - b.y0;
+    if (w <= 0 || h <= 0) return;
+    const int line = std::clamp(static_cast<int>(std::lround(width * scale_)), 1,
+                                std::max(1, std::min(w, h) / 2));
+    int rad = std::min(static_cast<int>(std::lround(radius * scale_)), std::min(w, h) / 2);
+    SetColor(color);
+    if (rad <= 0) {
+        FillPixels(b.x0, b.y0, w, line);
+        FillPixels(b.x0, b.y1 - line, w, line);
+        FillPixels(b.x0, b.y0 + line, line, h - 2 * line);
+        FillPixels(b.x1 - line, b.y0 + line, line, h - 2 * line);
+        return;
+    }
+    rad = std::max(rad, line);
+    FillPixels(b.x0 + rad, b.y0, w - 2 * rad, line);
+    FillPixels(b.x0 + rad, b.y1 - line, w - 2 * rad, line);
+    FillPixels(b.x0, b.y0 + rad, line, h - 2 * rad);
+    FillPixels(b.x1 - line, b.y0 + rad, line, h - 2 * rad);
+    if (SDL_Texture* ring = Ring(rad, rad - line, color)) Corners(ring, rad, b);
+}
+
+void SdlShapes::Disc(Vec2 centre, float radius, Color color) {
+    if (color.a == 0) return;
+    const int rad = static_cast<int>(std::lround(radius * scale_));
+    if (rad <= 0) return;
+    SDL_Texture* ring = Ring(rad, 0, color);
+    if (!ring) return;
+    const int x = static_cast<int>(std::lround(centre.x * scale_)) - rad;
+    const int y = static_cast<int>(std::lround(centre.y * scale_)) - rad;
+    const SDL_FRect dst = FromPixels(x, y, 2 * rad, 2 * rad);
+    SDL_RenderCopyF(renderer_, ring, nullptr, &dst);
+}
+
+SDL_Texture* SdlShapes::Ring(int outer, int inner, Color color) {
+    const RingKey key{outer, inner,
+                      (uint32_t{color.a} << 24) | (uint32_t{color.r} << 16) |
+                          (uint32_t{color.g} << 8) | color.b};
+    if (auto it = rings_.find(key); it != rings_.end()) return it->second;
+    if (rings_.size() >= kMaxRings) {
+        for (auto& [k, texture] : rings_) SDL_DestroyTexture(texture);
+        rings_.clear();
+    }
+    const int size = 2 * outer;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    // Coverage from the distance of each pixel centre to the circle edges.
+    for (int y = 0; y < size; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < size; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(outer);
+            const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(outer);
+            const float dist = std::sqrt(dx * dx + dy * dy);
+            float cover = std::clamp(static_cast<float>(outer) - dist + 0.5f, 0.f, 1.f);
+            if (inner > 0) cover *= std::clamp(dist - static_cast<float>(inner) + 0.5f, 0.f, 1.f);
+            const auto alpha = static_cast<Uint32>(std::lround(cover * color.a));
+            row[x] = (alpha << 24) | (key.color & 0x00FFFFFF);
+        }
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    rings_[key] = t;
+    return t;
+}
+
+}  // namespace platform::sdl

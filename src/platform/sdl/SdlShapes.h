@@ -1,0 +1,59 @@
+#pragma once
+#include <compare>
+#include <cstdint>
+#include <map>
+
+#include <SDL.h>
+
+#include "platform/ui/Geometry.h"
+
+namespace platform::sdl {
+
+// Flat shapes in canvas units: rounded rectangles, rounded outlines and discs, anti-aliased.
+// Corners come from a small ring texture per pixel radius and colour (the colour is baked in:
+// SDL's software blitter is several times slower with colour modulation), and the straight parts
+// are plain fills, so a big panel costs what a rectangle costs. Everything is snapped to whole
+// output pixels so the pieces meet without seams.
+class SdlShapes {
+public:
+    explicit SdlShapes(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlShapes();
+    SdlShapes(const SdlShapes&) = delete;
+    SdlShapes& operator=(const SdlShapes&) = delete;
+
+    // Output pixels per canvas unit of the current target.
+    void SetPixelScale(float scale) { scale_ = scale; }
+    float PixelScale() const { return scale_; }
+
+    void Fill(const Rect& r, float radius, Color color);
+    // A border of `width` inside the rectangle.
+    void Outline(const Rect& r, float radius, float width, Color color);
+    void Disc(Vec2 centre, float radius, Color color);
+
+    // The canvas rectangle that covers exactly these output pixels.
+    SDL_FRect FromPixels(int x, int y, int w, int h) const;
+    // A canvas rectangle rounded to whole output pixels.
+    SDL_FRect Snap(const Rect& r) const;
+
+private:
+    struct PixelBox {
+        int x0, y0, x1, y1;
+    };
+    PixelBox ToPixels(const Rect& r) const;
+    void FillPixels(int x, int y, int w, int h);
+    void Corners(SDL_Texture* ring, int radius, const PixelBox& b);
+    void SetColor(Color c);
+    // Ring of outer radius `outer` and inner radius `inner` (0 = a disc), 2*outer square.
+    SDL_Texture* Ring(int outer, int inner, Color color);
+
+    SDL_Renderer* renderer_;
+    float scale_ = 1;
+    struct RingKey {
+        int outer, inner;
+        uint32_t color;
+        auto operator<=>(const RingKey&) const = default;
+    };
+    std::map<RingKey, SDL_Texture*> rings_;
+};
+
+}  // namespace platform::sdl

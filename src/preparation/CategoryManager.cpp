@@ -1,0 +1,288 @@
+#include "preparation/CategoryManager.h"
+
+#include <algorithm>
+
+#include "content/DataManager.h"
+#include "preparation/CategoryView.h"
+#include "preparation/PlayCategoryManager.h"
+#include "preparation/UiText.h"
+#include "presentation/AlertBoxManager.h"
+#include "presentation/Audio.h"
+#include "presentation/QuitPopUpManager.h"
+#include "session/ScoreBoardTwo.h"
+#include "settings/PreferenceManager.h"
+
+namespace game {
+
+using preparation::IsFarsi;
+using preparation::UiText;
+
+CategoryManager::~CategoryManager() {
+    if (ins == this) ins = nullptr;
+}
+
+void CategoryManager::onCreate() {
+    ins = this;
+    lastClickedCategory = nullptr;
+}
+
+void CategoryManager::onShow() {
+    if (m_QuitPopUpPanel) m_QuitPopUpManager = m_QuitPopUpPanel->GetBehaviour<QuitPopUpManager>();
+    if (m_QuitPopUpManager) {
+        yes_ = m_QuitPopUpManager->onYesButtonClicked.Add([this] { OnQuitPopUpYesButtonClicked(); });
+        no_ = m_QuitPopUpManager->onNoButtonClicked.Add([this] { OnQuitPopUpNoButtonClicked(); });
+        close_ = m_QuitPopUpManager->onCloseButtonClicked.Add(
+            [this] { OnQuitPopUpCloseButtonClicked(); });
+    }
+    if (instanceDisclaimer) instanceDisclaimer->fontSize = IsFarsi() ? 75 : 69;
+    if (instancePlayButton) instancePlayButton->interactable = false;
+    DisplayDisclaimer();
+    SelectedCategories.clear();
+}
+
+void CategoryManager::onFirstFrame() {
+    BuildTiles();
+    SelectedCategories.clear();
+}
+
+void CategoryManager::onHide() {
+    if (!m_QuitPopUpManager) return;
+    m_QuitPopUpManager->onYesButtonClicked.Remove(yes_);
+    m_QuitPopUpManager->onNoButtonClicked.Remove(no_);
+    m_QuitPopUpManager->onCloseButtonClicked.Remove(close_);
+}
+
+// --- tiles ---
+
+void CategoryManager::BuildTiles() {
+    AddCreateNewButton();
+    LoadDefaultData();
+    LoadUserAddedData();
+    // A rebuilt list starts on its first page.
+    if (scrollSnap) scrollSnap->GoToPage(0);
+}
+
+CategoryView* CategoryManager::AddTile(const ElementTemplate& make) {
+    if (!make || !instanceCategoryViewHolder) return nullptr;
+    std::unique_ptr<platform::Element> owned = make();
+    if (scrollSnap) owned->SetCentered({0.5f, 0.5f}, {scrollSnap->itemSize.x, scrollSnap->itemSize.y});
+    owned->localScale = {1, 1, 1};
+    platform::Element* tile = instanceCategoryViewHolder->AddChild(std::move(owned));
+    return tile->GetBehaviour<CategoryView>();
+}
+
+void CategoryManager::AddCreateNewButton() {
+    if (!templateCreateNew || !instanceCategoryViewHolder) return;
+    std::unique_ptr<platform::Element> owned = templateCreateNew();
+    if (scrollSnap) owned->SetCentered({0.5f, 0.5f}, {scrollSnap->itemSize.x, scrollSnap->itemSize.y});
+    owned->localScale = {1, 1, 1};
+    auto* tile = instanceCategoryViewHolder->AddChild(std::move(owned));
+    if (auto* image = tile->Child(0)) image->SetActive(true);
+    if (auto* button = dynamic_cast<platform::Button*>(tile)) {
+        button->interactable = true;
+        button->onClick.Add([this] { OnCreateNewCategoryButtonClicked(); });
+    }
+    if (auto* label = dynamic_cast<platform::Label*>(tile->Child(1))) {
+        std::string text = UiText("Create Your Own Topic");
+        if (IsFarsi()) text = preparation::AddNewline(text, 10);
+        label->text = text;
+    }
+    tile->SetActive(true);
+}
+
+void CategoryManager::LoadDefaultData() {
+    if (DataManager::ins) data = DataManager::ins->LoadDefaultFile();
+    m_CategoryView_List.clear();
+    const auto& topics = data.allCategoriesWithWords.listOfCategories;
+    for (size_t i = 0; i < topics.size(); ++i) {
+        CategoryView* view = AddTile(templateCategoryView);
+        if (!view) continue;
+        m_CategoryView_List.push_back(view);
+        const std::string& picture =
+            i < imageCategories.size() ? imageCategories[i] : genericCategoryImage;
+        view->AssignData(topics[i], static_cast<int>(i), CATEGORYTYPE::NONEDITABLE, picture);
+    }
+}
+
+void CategoryManager::LoadUserAddedData() {
+    if (DataManager::ins) userAdded = DataManager::ins->LoadUserAddedFile();
+    const int n = static_cast<int>(data.allCategoriesWithWords.listOfCategories.size());
+    const auto& entries = userAdded.allCategoriesWithWords.listOfCategories;
+    for (size_t j = 0; j < entries.size(); ++j) {
+        const CategoryPtr& entry = entries[j];
+        if (!entry) continue;
+        if (!entry->isEditable) {
+            AddWordsToDefaultCategory(entry);
+            continue;
+        }
+        CategoryView* view = AddTile(templateCategoryViewUserLoaded);
+        if (!view) continue;
+        m_CategoryView_List.push_back(view);
+        view->AssignData(entry, n + static_cast<int>(j), CATEGORYTYPE::EDITABLE, std::nullopt);
+    }
+}
+
+void CategoryManager::AddWordsToDefaultCategory(const CategoryPtr& entry) {
+    for (const CategoryPtr& shipped : data.allCategoriesWithWords.listOfCategories) {
+        if (!shipped || shipped->categoryName != entry->categoryName) continue;
+        shipped->listOfWords.insert(shipped->listOfWords.end(), entry->listOfWords.begin(),
+                                    entry->listOfWords.end());
+        return;
+    }
+}
+
+void CategoryManager::RefreshUserAddedData() {
+    if (instanceCategoryViewHolder) instanceCategoryViewHolder->DestroyChildren();
+    m_CategoryView_List.clear();
+    BuildTiles();
+}
+
+// --- the chosen topics ---
+
+CategoryPtr CategoryManager::CategoryAt(int catNo) const {
+    if (catNo < 0) return nullptr;
+    const auto& shipped = data.allCategoriesWithWords.listOfCategories;
+    const auto& user = userAdded.allCategoriesWithWords.listOfCategories;
+    const size_t n = shipped.size();
+    const size_t at = static_cast<size_t>(catNo);
+    if (at < n) return shipped[at];
+    if (at - n < user.size()) return user[at - n];
+    return nullptr;
+}
+
+void CategoryManager::AddPlayCategory(int catNo) {
+    if (CategoryPtr cat = CategoryAt(catNo)) SelectedCategories.push_back(cat);
+}
+
+void CategoryManager::RemovePlayCategory(int catNo) { RemovePlayCategory(CategoryAt(catNo)); }
+
+void CategoryManager::RemovePlayCategory(const CategoryPtr& cat) {
+    if (!cat) return;
+    const auto it = std::find(SelectedCategories.begin(), SelectedCategories.end(), cat);
+    if (it != SelectedCategories.end()) SelectedCategories.erase(it);
+}
+
+void CategoryManager::OnCategoryViewClicked(CategoryView* categoryView, bool isOn) {
+    const std::string name =
+        categoryView && categoryView->category ? categoryView->category->categoryName : "";
+    // The tiles' handlers run nested inside this walk; walk a copy.
+    const std::vector<CategoryView*> tiles = m_CategoryView_List;
+    for (CategoryView* tile : tiles) {
+        if (!tile || !tile->category || tile->category->categoryName == name) continue;
+        tile->UpdateUI(isOn);
+    }
+    CategoryView::isSwitchingSelection = false;
+}
+
+void CategoryManager::EnablePlayButtonOnCategorySelection() {
+    if (!instancePlayButton) return;
+    bool any = false;
+    if (instanceCategoryViewHolder) {
+        for (const auto& child : instanceCategoryViewHolder->Children()) {
+            if (!child->IsActiveInHierarchy()) continue;
+            const auto* view = child->GetBehaviour<CategoryView>();
+            if (view && view->isSelected) {
+                any = true;
+                break;
+            }
+        }
+    }
+    instancePlayButton->interactable = any;
+}
+
+void CategoryManager::LoadPlayCategory(int catNo) {
+    if (!instancePlayCategory) return;
+    instancePlayCategory->SetCategory(CategoryAt(catNo), catNo);
+    instancePlayCategory->Show();
+}
+
+void CategoryManager::CreateNewTopicScreen() {
+    if (instanceNewTopicManager) instanceNewTopicManager->SetActive(true);
+}
+
+void CategoryManager::OnCreateNewCategoryButtonClicked() {
+    const std::vector<CategoryView*> tiles = m_CategoryView_List;
+    for (CategoryView* tile : tiles)
+        if (tile && tile->selectionToggle) tile->selectionToggle->SetIsOn(false);
+    CreateNewTopicScreen();
+    if (Audio::instance) Audio::instance->PlayEffect(Audio::TAP);
+}
+
+// --- heading ---
+
+void CategoryManager::DisplayDisclaimer() {
+    const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    const int t = std::max(1, board.numberOfTeams);
+    const int current = board.currentActiveSubRound + 1;
+    const int next = (current % t) + 1;
+    const std::string side = board.IsGameOneVsOne() ? "Player " : "Team ";
+    const std::string key = side + std::to_string(next) + ": Choose a Topic for " + side +
+                            std::to_string(current);
+    if (instanceDisclaimer) instanceDisclaimer->text = UiText(key);
+}
+
+// --- play and back ---
+
+bool CategoryManager::HasEnoughWordsForTurn() {
+    const int needed = PreferenceManager::GetNumberWords();
+    int sum = 0;
+    for (const CategoryPtr& cat : SelectedCategories) {
+        if (sum >= needed) break;
+        if (cat) sum += static_cast<int>(cat->listOfWords.size());
+    }
+    if (sum >= needed) return true;
+    const std::string key = "Please add at least " + std::to_string(needed) +
+                            (SelectedCategories.size() == 1
+                                 ? " words in the selected topic to play game!"
+                                 : " words in the selected topics to play game!");
+    std::string message = UiText(key);
+    if (IsFarsi()) message = preparation::AddNewline(message, 30);
+    if (instanceAlertBoxManager) instanceAlertBoxManager->ShowAlert(UiText("Not Enough Words"), message);
+    return false;
+}
+
+void CategoryManager::GoToRoundAnnouncement() {
+    ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    const bool firstTurnOfRound =
+        board.currentActiveRound >= 0 &&
+        board.currentActiveRound < static_cast<int>(board.rounds.size()) &&
+        board.rounds[board.currentActiveRound].isThisRoundCompleted == GAMECYCLE::NOTSTARTED;
+    if (firstTurnOfRound && background_AudioSource) background_AudioSource->SetMute(true);
+    if (instanceRoundManager) instanceRoundManager->SetActive(true);
+    Hide();
+}
+
+void CategoryManager::PlayCategories() {
+    if (!HasEnoughWordsForTurn()) return;
+    GoToRoundAnnouncement();
+}
+
+void CategoryManager::ShowSetUpScreen() {
+    platform::Element* setUp = ScoreBoardTwo::GetInstance().IsGameOneVsOne()
+                                   ? instanceGamePlaySettings
+                                   : instanceTeamGamePlaySettings;
+    if (setUp) setUp->SetActive(true);
+}
+
+void CategoryManager::BackButton() {
+    ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    if (board.currentActiveRound != 0 || board.currentActiveSubRound != 0) {
+        if (m_QuitPopUpPanel) m_QuitPopUpPanel->SetActive(true);
+        return;
+    }
+    ShowSetUpScreen();
+    board.gameInProgress = false;
+    Hide();
+}
+
+void CategoryManager::OnQuitPopUpYesButtonClicked() {
+    ShowSetUpScreen();
+    ScoreBoardTwo::GetInstance().gameInProgress = false;
+    Hide();
+}
+
+void CategoryManager::OnQuitPopUpNoButtonClicked() {}
+
+void CategoryManager::OnQuitPopUpCloseButtonClicked() {}
+
+}  // namespace game

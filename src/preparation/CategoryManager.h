@@ -1,0 +1,110 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/Data.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/host/CallbackList.h"
+#include "platform/host/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PageScrollList.h"
+#include "preparation/ElementTemplate.h"
+
+namespace game {
+
+class AlertBoxManager;
+class CategoryView;
+class PlayCategoryManager;
+class QuitPopUpManager;
+
+// The topic selection screen, shown before every turn: a heading naming who chooses for whom,
+// one tile per topic (the create tile, the shipped topics, the user topics), play and back.
+// It owns SelectedCategories, the topics chosen for the coming turn.
+class CategoryManager : public platform::Screen {
+public:
+    static inline CategoryManager* ins = nullptr;
+    static void ResetStatics() { ins = nullptr; }
+
+    platform::Element* instanceCategoryViewHolder = nullptr;
+    ElementTemplate templateCategoryView;
+    ElementTemplate templateCategoryViewUserLoaded;
+    // A button tile whose child 0 is its picture and child 1 its caption.
+    ElementTemplate templateCreateNew;
+    platform::PageScrollList* scrollSnap = nullptr;
+    // The picture of each shipped tile by the topic's index; genericCategoryImage serves topics
+    // beyond the end of the list.
+    std::vector<std::string> imageCategories;
+    std::string genericCategoryImage;
+
+    Data data;
+    Data userAdded;
+    std::vector<CategoryView*> m_CategoryView_List;
+    // References into data and userAdded, in the order they were switched on.
+    std::vector<CategoryPtr> SelectedCategories;
+    CategoryPtr lastClickedCategory;
+
+    platform::Label* instanceDisclaimer = nullptr;
+    platform::Button* instancePlayButton = nullptr;
+    platform::Element* m_QuitPopUpPanel = nullptr;
+    QuitPopUpManager* m_QuitPopUpManager = nullptr;
+    AlertBoxManager* instanceAlertBoxManager = nullptr;
+    // Panels of the screens this one shows.
+    platform::Element* instanceRoundManager = nullptr;
+    platform::Element* instanceGamePlaySettings = nullptr;
+    platform::Element* instanceTeamGamePlaySettings = nullptr;
+    PlayCategoryManager* instancePlayCategory = nullptr;
+    platform::Element* instanceNewTopicManager = nullptr;
+    platform::Element* categoryEditScreenManager = nullptr;
+    // The edit screen's AssignData(topic, isDefault), set by whoever builds the edit screen.
+    std::function<void(const CategoryPtr&, bool)> categoryEditAssignData;
+    platform::IAudioChannel* background_AudioSource = nullptr;
+
+    ~CategoryManager() override;
+    void onCreate() override;
+    void onShow() override;
+    void onFirstFrame() override;
+    void onHide() override;
+
+    // The topic a reference number addresses: below the number of shipped topics an index into
+    // data, above it an index into every entry of the user file; null when out of range.
+    CategoryPtr CategoryAt(int catNo) const;
+    void AddPlayCategory(int catNo);
+    void RemovePlayCategory(int catNo);
+    void RemovePlayCategory(const CategoryPtr& cat);
+    void OnCategoryViewClicked(CategoryView* categoryView, bool isOn);
+    void EnablePlayButtonOnCategorySelection();
+    void LoadPlayCategory(int catNo);
+    void CreateNewTopicScreen();
+    void RefreshUserAddedData();
+    void DisplayDisclaimer();
+
+    // Handlers.
+    void PlayCategories();
+    void BackButton();
+    void OnQuitPopUpYesButtonClicked();
+    void OnQuitPopUpNoButtonClicked();
+    void OnQuitPopUpCloseButtonClicked();
+    // The create tile: no tile stays chosen, the new topic dialog opens.
+    void OnCreateNewCategoryButtonClicked();
+
+    // The two halves of play, shared with the screens that start a turn from a single topic:
+    // false (with the "Not Enough Words" alert shown) when the chosen topics hold fewer words
+    // than a turn deals; and the hand-over to the round announcement.
+    bool HasEnoughWordsForTurn();
+    void GoToRoundAnnouncement();
+
+private:
+    void BuildTiles();
+    void AddCreateNewButton();
+    void LoadDefaultData();
+    void LoadUserAddedData();
+    void AddWordsToDefaultCategory(const CategoryPtr& entry);
+    CategoryView* AddTile(const ElementTemplate& make);
+    void ShowSetUpScreen();
+
+    platform::CallbackList<>::Handle yes_ = 0, no_ = 0, close_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,119 @@
+#include "preparation/CategoryView.h"
+
+#include "localisation/WordConversion.h"
+#include "preparation/CategoryManager.h"
+#include "preparation/UiText.h"
+#include "presentation/Audio.h"
+#include "settings/PreferenceManager.h"
+
+namespace game {
+
+namespace {
+void PlayTap() {
+    if (Audio::instance) Audio::instance->PlayEffect(Audio::TAP);
+}
+}  // namespace
+
+void CategoryView::onShow() {
+    isDisabledManually = false;
+    InitializeSelection();
+}
+
+// A new tile starts unchosen; a tap that came in the very frame the tile appeared stays counted.
+void CategoryView::onFirstFrame() { isSelected = selectionToggle && selectionToggle->IsOn(); }
+
+void CategoryView::AssignData(const CategoryPtr& cat, int i, CATEGORYTYPE type,
+                              const std::optional<std::string>& s) {
+    category = cat;
+    referenceToCategory = i;
+    if (s && instanceUserImage) instanceUserImage->picture = *s;
+    if (type == CATEGORYTYPE::NONEDITABLE) {
+        SetEditableCategoryData();
+        if (selectionOverlay) selectionOverlay->SetActive(false);
+    } else {
+        SetNonEditableCategoryData();
+        if (instanceEditButtonHolder) instanceEditButtonHolder->SetActive(true);
+    }
+}
+
+void CategoryView::SetCategoryName() {
+    if (!category) return;
+    if (category->isEditable)
+        SetNonEditableCategoryData();
+    else
+        SetEditableCategoryData();
+}
+
+void CategoryView::ApplyNameFontSize() {
+    if (instanceTextCategoryName) instanceTextCategoryName->fontSize = preparation::IsFarsi() ? 81 : 69;
+}
+
+void CategoryView::SetEditableCategoryData() {
+    if (!category || !instanceTextCategoryName) return;
+    ApplyNameFontSize();
+    instanceTextCategoryName->text =
+        WordConversion::GetTranslation(category->categoryName,
+                                       PreferenceManager::GetActiveLanguage(),
+                                       category->categoryName)
+            .name;
+}
+
+void CategoryView::SetNonEditableCategoryData() {
+    if (!category || !instanceTextCategoryName) return;
+    ApplyNameFontSize();
+    instanceTextCategoryName->text = category->categoryName;
+}
+
+void CategoryView::InitializeSelection() {
+    isSelected = false;
+    if (selectionToggle) selectionToggle->SetIsOn(false);
+    if (category) SetCategoryName();
+}
+
+void CategoryView::OnClickToggleView(bool isOn) {
+    CategoryManager* screen = CategoryManager::ins;
+    if (isOn) {
+        isSelected = true;
+        if (screen) {
+            screen->AddPlayCategory(referenceToCategory);
+            screen->lastClickedCategory = category;
+            screen->OnCategoryViewClicked(this, true);
+        }
+    } else {
+        isSelected = false;
+        if (screen) {
+            screen->RemovePlayCategory(referenceToCategory);
+            screen->RemovePlayCategory(category);
+            if (!isSwitchingSelection) screen->OnCategoryViewClicked(this, false);
+        }
+    }
+    if (screen) screen->EnablePlayButtonOnCategorySelection();
+}
+
+void CategoryView::UpdateUI(bool isOn) {
+    if (isOn && selectionToggle) selectionToggle->SetIsOn(false);
+    isDisabledManually = isOn;
+    if (selectionOverlay) selectionOverlay->SetActive(isOn);
+}
+
+void CategoryView::OnOverlayClicked() {
+    if (!isDisabledManually) return;
+    if (selectionOverlay) selectionOverlay->SetActive(false);
+    isSwitchingSelection = true;
+    if (selectionToggle) selectionToggle->SetIsOn(true);
+}
+
+void CategoryView::EditACategory() {
+    PlayTap();
+    CategoryManager* screen = CategoryManager::ins;
+    if (!screen || !category) return;
+    if (screen->categoryEditScreenManager) screen->categoryEditScreenManager->SetActive(true);
+    if (screen->categoryEditAssignData) screen->categoryEditAssignData(category, !category->isEditable);
+}
+
+void CategoryView::PlayCategoryScreen() {
+    PlayTap();
+    if (CategoryManager::ins) CategoryManager::ins->LoadPlayCategory(referenceToCategory);
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#include "preparation/LanguageSelectDialogView.h"
+
+#include "localisation/ChangeLanguageComponent.h"
+#include "session/ScoreBoardTwo.h"
+
+namespace game {
+
+namespace {
+// The side's entry of the scoreboard's word languages; null for an index outside it.
+std::string* SideLanguage(int index) {
+    auto& languages = ScoreBoardTwo::GetInstance().languagePreferred;
+    if (index < 0 || index >= static_cast<int>(languages.size())) return nullptr;
+    return &languages[static_cast<size_t>(index)];
+}
+}  // namespace
+
+std::string LanguageSelectDialogView::LanguageKey(const platform::Toggle* toggle) {
+    if (!toggle) return "";
+    const platform::Element* label = toggle->Child(1);
+    const auto* key = label ? label->GetBehaviour<ChangeLanguageComponent>() : nullptr;
+    return key ? key->key : "";
+}
+
+void LanguageSelectDialogView::onShow() {
+    for (size_t i = 0; i < languageToggle.size(); ++i)
+        if (languageToggle[i]) languageToggle[i]->SetIsOn(i == 0);
+}
+
+void LanguageSelectDialogView::onHide() {
+    for (platform::Toggle* toggle : languageToggle)
+        if (toggle) toggle->SetIsOn(false);
+}
+
+void LanguageSelectDialogView::OnValueChanged(bool isOn) {
+    if (!isOn || !toggleGroup) return;
+    const std::vector<platform::Toggle*> on = toggleGroup->ActiveToggles();
+    std::string* language = SideLanguage(index);
+    if (on.empty() || !language) return;
+    *language = LanguageKey(on.front());
+}
+
+void LanguageSelectDialogView::SelectedToggle() {
+    std::string* language = SideLanguage(index);
+    if (!IsShown() || !toggleGroup || !language) return;
+    for (platform::Toggle* toggle : toggleGroup->ActiveToggles()) *language = LanguageKey(toggle);
+}
+
+void LanguageSelectDialogView::UpdateToggleState() {
+    const std::string* language = SideLanguage(index);
+    if (!language) return;
+    const std::string wanted = *language;
+    // A language no toggle carries leaves none on, even in a group that keeps one on.
+    const bool allowSwitchOff = toggleGroup ? toggleGroup->allowSwitchOff : true;
+    if (toggleGroup) toggleGroup->allowSwitchOff = true;
+    for (platform::Toggle* toggle : languageToggle)
+        if (toggle) toggle->SetIsOn(LanguageKey(toggle) == wanted);
+    if (toggleGroup) toggleGroup->allowSwitchOff = allowSwitchOff;
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/host/Screen.h"
+#include "platform/ui/Toggle.h"
+
+namespace game {
+
+// One side's word-language picker on the teams' language screen: a group of language toggles,
+// each with, as its second child, a label whose ChangeLanguageComponent key is the language.
+class LanguageSelectDialogView : public platform::Screen {
+public:
+    int index = 0;
+    platform::ToggleGroup* toggleGroup = nullptr;
+    std::vector<platform::Toggle*> languageToggle;
+
+    void onShow() override;
+    void onHide() override;
+
+    void OnValueChanged(bool isOn);
+    void SelectedToggle();
+    void UpdateToggleState();
+
+    // The language a toggle stands for: the key on its second child; empty when there is none.
+    static std::string LanguageKey(const platform::Toggle* toggle);
+};
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#include "preparation/LanguageSelectionScreenManager.h"
+
+#include "preparation/CategoryManager.h"
+#include "preparation/LanguageSelectDialogView.h"
+#include "preparation/UiText.h"
+#include "preparation/WordSelectionScreenManager.h"
+#include "session/ScoreBoardTwo.h"
+#include "settings/PreferenceManager.h"
+
+namespace game {
+
+using preparation::UiText;
+
+void LanguageSelectionScreenManager::onShow() {
+    if (m_Heading_Text) {
+        m_Heading_Text->fontSize = preparation::IsFarsi() ? 83 : 80;
+        m_Heading_Text->text = UiText("Language Selection");
+    }
+    const int n = PreferenceManager::GetTotalPlayers();
+    for (platform::Element* panel : teamUI)
+        if (panel) panel->SetActive(false);
+    for (int i = 0; i < n && i < static_cast<int>(teamUI.size()); ++i)
+        if (teamUI[static_cast<size_t>(i)]) teamUI[static_cast<size_t>(i)]->SetActive(true);
+    const bool twoPlayers = ScoreBoardTwo::GetInstance().IsGameOneVsOne();
+    for (platform::Label* caption : teamNames)
+        if (caption) caption->text.clear();
+    for (size_t i = 0; i < teamNames.size(); ++i)
+        if (teamNames[i])
+            teamNames[i]->text = UiText(twoPlayers ? "Player" : "Team", static_cast<int>(i) + 1);
+}
+
+void LanguageSelectionScreenManager::onHide() {
+    // Leave the pickers hidden, so that at the next showing only the sides of that game come up
+    // (and write their first language).
+    for (platform::Element* panel : teamUI)
+        if (panel) panel->SetActive(false);
+}
+
+void LanguageSelectionScreenManager::NextButton() {
+    if (playerScoreViewHolder)
+        for (const auto& child : playerScoreViewHolder->Children())
+            if (auto* picker = child->GetBehaviour<LanguageSelectDialogView>()) picker->SelectedToggle();
+    if (continueToTurn) {
+        continueToTurn = false;
+        if (categoryScreen) categoryScreen->GoToRoundAnnouncement();
+        Hide();
+        return;
+    }
+    if (categoryScreen) categoryScreen->Show();
+    Hide();
+}
+
+void LanguageSelectionScreenManager::BackButton() {
+    if (continueToTurn) {
+        continueToTurn = false;
+        if (instanceWordSelectionScreenManager) instanceWordSelectionScreenManager->Show();
+        Hide();
+        return;
+    }
+    ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    if (!board.IsGameOneVsOne() && instanceTeamGamePlaySettingsManager)
+        instanceTeamGamePlaySettingsManager->SetActive(true);
+    // Nothing has been played yet: as with the topic screen's back in the first turn, the game
+    // ends, so that the set-up's next starts one afresh with the sides it then shows.
+    board.gameInProgress = false;
+    Hide();
+}
+
+}  // namespace game

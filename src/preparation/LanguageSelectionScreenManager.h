@@ -1,0 +1,34 @@
+#pragma once
+#include <array>
+
+#include "platform/host/Screen.h"
+#include "platform/ui/Label.h"
+
+namespace game {
+
+class CategoryManager;
+class WordSelectionScreenManager;
+
+// The teams' language screen: one word-language picker per side. Shown after the teams' set-up
+// (next goes on to the topic selection screen) and by the word selection screen for the coming
+// turn (next goes on into the turn, back returns to the words).
+class LanguageSelectionScreenManager : public platform::Screen {
+public:
+    platform::Label* m_Heading_Text = nullptr;
+    std::array<platform::Element*, 3> teamUI{};
+    std::array<platform::Label*, 3> teamNames{};
+    platform::Element* playerScoreViewHolder = nullptr;
+    CategoryManager* categoryScreen = nullptr;
+    platform::Element* instanceTeamGamePlaySettingsManager = nullptr;
+    WordSelectionScreenManager* instanceWordSelectionScreenManager = nullptr;
+    // Set by the word selection screen: the topic of the coming turn is already chosen.
+    bool continueToTurn = false;
+
+    void onShow() override;
+    void onHide() override;
+
+    void BackButton();
+    void NextButton();
+};
+
+}  // namespace game

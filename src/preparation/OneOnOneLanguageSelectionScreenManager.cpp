@@ -1,0 +1,51 @@
+#include "preparation/OneOnOneLanguageSelectionScreenManager.h"
+
+#include "preparation/CategoryManager.h"
+#include "preparation/LanguageSelectDialogView.h"
+#include "preparation/PlayCategoryManager.h"
+#include "preparation/UiText.h"
+#include "session/PlayScreenManager.h"
+#include "session/ScoreBoardTwo.h"
+
+namespace game {
+
+using preparation::UiText;
+
+void OneOnOneLanguageSelectionScreenManager::onShow() {
+    const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    const int side = board.currentActiveSubRound;
+    if (m_Heading_Text) {
+        m_Heading_Text->fontSize = preparation::IsFarsi() ? 83 : 80;
+        m_Heading_Text->text = UiText("Language Selection");
+    }
+    if (instancePlayerName) instancePlayerName->text = UiText("Player", side + 1);
+    // Start on the language the side plays in now.
+    if (!instanceToggleGroup || side < 0 || side >= static_cast<int>(board.languagePreferred.size()))
+        return;
+    const std::string current = board.languagePreferred[static_cast<size_t>(side)];
+    for (platform::Toggle* toggle : instanceToggleGroup->Toggles())
+        if (LanguageSelectDialogView::LanguageKey(toggle) == current) toggle->SetIsOn(true);
+}
+
+void OneOnOneLanguageSelectionScreenManager::OnNextButton() {
+    ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    const int side = board.currentActiveSubRound;
+    if (instanceToggleGroup && side >= 0 && side < static_cast<int>(board.languagePreferred.size()))
+        for (platform::Toggle* toggle : instanceToggleGroup->ActiveToggles())
+            board.languagePreferred[static_cast<size_t>(side)] =
+                LanguageSelectDialogView::LanguageKey(toggle);
+    if (instancePlayScreen) {
+        if (instanceCategoryManager)
+            instancePlayScreen->AssignCategory(instanceCategoryManager->SelectedCategories, 0);
+        instancePlayScreen->Show();
+    }
+    Hide();
+}
+
+void OneOnOneLanguageSelectionScreenManager::BackButton() {
+    if (instanceCategoryManager) instanceCategoryManager->Show();
+    if (instancePlayCategory) instancePlayCategory->Show();
+    Hide();
+}
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#include "preparation/PlayCategoryManager.h"
+
+#include <algorithm>
+
+#include "localisation/WordConversion.h"
+#include "preparation/CategoryManager.h"
+#include "preparation/OneOnOneLanguageSelectionScreenManager.h"
+#include "preparation/WordSelectionScreenManager.h"
+#include "session/ScoreBoardTwo.h"
+#include "settings/PreferenceManager.h"
+
+namespace game {
+
+void PlayCategoryManager::SetCategory(const CategoryPtr& cat, int reference) {
+    category = cat;
+    referenceToCategory = reference;
+    if (instanceCategoryName && cat)
+        instanceCategoryName->text =
+            WordConversion::GetTranslation(cat->categoryName, PreferenceManager::GetActiveLanguage(),
+                                           cat->categoryName)
+                .name;
+    ShowModeControls();
+}
+
+void PlayCategoryManager::ShowModeControls() {
+    const bool twoPlayers = ScoreBoardTwo::GetInstance().IsGameOneVsOne();
+    if (instanceChooseWordsButton) instanceChooseWordsButton->SetActive(!twoPlayers);
+    if (instanceChooseLanguageButton) instanceChooseLanguageButton->SetActive(twoPlayers);
+}
+
+bool PlayCategoryManager::ChooseTopicForTurn() {
+    if (!category || !instanceCategoryManager) return false;
+    auto& chosen = instanceCategoryManager->SelectedCategories;
+    const bool added = std::find(chosen.begin(), chosen.end(), category) == chosen.end();
+    if (added) chosen.push_back(category);
+    if (instanceCategoryManager->HasEnoughWordsForTurn()) return true;
+    if (added) instanceCategoryManager->RemovePlayCategory(category);
+    return false;
+}
+
+void PlayCategoryManager::RoundManager() {
+    ScoreBoardTwo::GetInstance().InitializeGamePlay(true);
+    if (!ChooseTopicForTurn()) return;
+    // Hides the topic selection screen as well.
+    instanceCategoryManager->GoToRoundAnnouncement();
+    Hide();
+}
+
+void PlayCategoryManager::LoadNextScreen() {
+    ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    board.InitializeGamePlay(true);
+    if (board.IsGameOneVsOne()) {
+        // Words are chosen in team games only; a two-player game goes on as with play.
+        RoundManager();
+        return;
+    }
+    if (instanceWordSelectionScreenManager) {
+        instanceWordSelectionScreenManager->AssignData(category, referenceToCategory);
+        instanceWordSelectionScreenManager->Show();
+    }
+    Hide();
+    if (instanceCategoryManager) instanceCategoryManager->Hide();
+}
+
+void PlayCategoryManager::LoadLanguageScreen() {
+    ScoreBoardTwo::GetInstance().InitializeGamePlay(true);
+    if (!ChooseTopicForTurn()) return;
+    if (instanceOneOnOneLanguageSelection) instanceOneOnOneLanguageSelection->Show();
+    Hide();
+    instanceCategoryManager->Hide();
+}
+
+void PlayCategoryManager::BackButton() { Hide(); }
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+#include "content/Word.h"
+#include "platform/host/Screen.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
+
+namespace game {
+
+// One row of the word selection screen: a tick box and the word. The tick is carried by the word
+// itself (isSelected), which always follows the toggle.
+class WordWithToggleView : public platform::Screen {
+public:
+    platform::Toggle* toggle = nullptr;
+    platform::Label* toggleLabel = nullptr;
+    WordPtr recievedWord;
+
+    void SetData(const WordPtr& word);
+    void SetOnToggle();
+    void SetOffToggle();
+    void OnValueChange(bool isOn);
+};
+
+}  // namespace game

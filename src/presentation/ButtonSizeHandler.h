@@ -1,0 +1,28 @@
+#pragma once
+#include <vector>
+
+#include "platform/host/Screen.h"
+#include "platform/ui/Geometry.h"
+
+namespace game {
+
+// Breathes the element it sits on between a few scales (the turn timer in its last seconds, the
+// 3-2-1 digit of the turn announcement).
+class ButtonSizeHandler : public platform::Screen {
+  public:
+    static constexpr int TOTAL_VALUES = 2;
+
+    std::vector<platform::Vec3> m_ScaleValues_VectorArray{{1.15f, 1.15f, 1.f}, {1.f, 1.f, 1.f}};
+    int counter = 0;
+    platform::Vec3 m_EndScale_Vector{1, 1, 1};
+    bool m_ShouldAnimate = false;
+
+    void onCreate() override;
+    void onShow() override;
+    void onHide() override;
+    void onFrame() override;
+
+    void SetAnimationState(bool shouldAnimate);
+};
+
+}  // namespace game

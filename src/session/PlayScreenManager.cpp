@@ -1,0 +1,354 @@
+#include "session/PlayScreenManager.h"
+
+#include <algorithm>
+
+#include "ads/AdsManager.h"
+#include "localisation/ChangeLanguageComponent.h"
+#include "localisation/FarsiFormat.h"
+#include "localisation/UILocalizationManager.h"
+#include "localisation/WordConversion.h"
+#include "platform/Services.h"
+#include "platform/text/Shaper.h"
+#include "preparation/CategoryManager.h"
+#include "presentation/Audio.h"
+#include "presentation/ButtonSizeHandler.h"
+#include "presentation/LoadingIconRotator.h"
+#include "presentation/ObjectTilter.h"
+#include "session/ResultScreenManager.h"
+#include "session/ScoreBoardTwo.h"
+#include "session/TimeText.h"
+#include "settings/PreferenceManager.h"
+
+namespace game {
+
+namespace {
+
+std::string AddNewline(const std::string& message, int length) {
+    return UILocalizationManager::ins ? UILocalizationManager::ins->AddNewline(message, length)
+                                      : message;
+}
+
+bool InterfaceIsFarsi() {
+    return PreferenceManager::GetActiveLanguage() == PlayScreenManager::FARSI;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- dealer
+
+void PlayScreenManager::StartGame() { shownWords = {}; }
+
+void PlayScreenManager::AssignCategory(const std::vector<CategoryPtr>& cat, int /*reference*/) {
+    loopCounter = 0;
+    Category pool = PassCategoryByValue(cat);
+    userOptionsAvailable.clear();
+    userChosenCategory = std::move(pool);
+    noOfWords = PreferenceManager::GetNumberWords();
+    noOfWordsShown = 0;
+    defaultDuration = static_cast<float>(PreferenceManager::GetTimerDurationSeconds());
+    DisplayWord();
+}
+
+Category PlayScreenManager::PassCategoryByValue(const std::vector<CategoryPtr>& category) {
+    Category pool;
+    pool.categoryName = MIX;
+    for (const CategoryPtr& topic : category) {
+        if (!topic) continue;
+        for (const WordPtr& word : topic->listOfWords) {
+            if (!word) continue;
+            word->isEditable = topic->isEditable;
+            pool.listOfWords.push_back(std::make_shared<Word>(*word));
+        }
+    }
+    // Fisher-Yates from the end, on a generator seeded from the clock for every pool.
+    platform::Random random;
+    auto& words = pool.listOfWords;
+    for (size_t n = words.size(); n > 0; --n) {
+        const float r = random.Value();
+        size_t k = static_cast<size_t>(std::max(0.f, r * static_cast<float>(n)));
+        if (k >= n) k = n - 1;
+        std::swap(words[n - 1], words[k]);
+    }
+    return pool;
+}
+
+bool PlayScreenManager::CheckPreviousOccurrence(const Word& wordToShow) const {
+    return std::none_of(shownWords.begin(), shownWords.end(),
+                        [&](const WordPtr& w) { return w && w->name == wordToShow.name; });
+}
+
+void PlayScreenManager::ResetShownWords(const std::vector<WordPtr>& removeWords) {
+    // A copy: the caller may hand in a list that this call changes.
+    const std::vector<WordPtr> doomed = removeWords;
+    for (const WordPtr& word : doomed) {
+        if (!word) continue;
+        auto it = std::find_if(shownWords.begin(), shownWords.end(),
+                               [&](const WordPtr& w) { return w && w->name == word->name; });
+        if (it != shownWords.end()) shownWords.erase(it);
+    }
+}
+
+void PlayScreenManager::DisplayWord() {
+    auto& random = *platform::Services::Get().random;
+    for (;;) {
+        // An empty pool can only come from a route that skipped the topic screen's word check;
+        // the turn then ends instead of waiting for words that never come.
+        if (noOfWordsShown >= noOfWords || userOptionsAvailable.empty()) {
+            SetTimeInSeconds(defaultDuration);
+            LoadNextRoundSubRound();
+            return;
+        }
+        const int i = random.Range(0, static_cast<int>(userOptionsAvailable.size()));
+        currentWordShownAtPresent = userOptionsAvailable[i];
+        if (!CheckPreviousOccurrence(*currentWordShownAtPresent)) {
+            ++loopCounter;
+            if (loopCounter > static_cast<int>(userOptionsAvailable.size()))
+                ResetShownWords(userOptionsAvailable);
+            if (showHidePassword_Toggle) showHidePassword_Toggle->SetIsOn(true);
+            continue;
+        }
+        loopCounter = 0;
+        ++noOfWordsShown;
+        if (language.empty()) {
+            const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+            language = board.IsGameOneVsOne() ? PreferenceManager::GetActiveLanguage()
+                                              : board.GetPlayerLanguage();
+        }
+        if (instanceLanguageSelectionBox)
+            instanceLanguageSelectionBox->SetActive(!currentWordShownAtPresent->isEditable);
+        if (instanceUserOption) instanceUserOption->text = FormatWord(*currentWordShownAtPresent);
+        shownWords.push_back(currentWordShownAtPresent);
+        userOptionsAvailable.erase(userOptionsAvailable.begin() + i);
+        return;
+    }
+}
+
+std::string PlayScreenManager::FormatWord(const Word& w) const {
+    if (w.isEditable) {
+        if (w.categoryLanguage == FARSI)
+            return AddNewline(FarsiFormat::ShapeForDisplay(w.name), 10);
+        return w.name;
+    }
+    const std::string t = WordConversion::GetTranslation(w.name, language, w.category).name;
+    if (w.categoryLanguage == FARSI) return FarsiLayout(t, true);
+    if (language == FARSI) return FarsiLayout(t, false);
+    return BreakBeforeParenthesis(t);
+}
+
+int PlayScreenManager::WrapLength(int length, bool tableA) {
+    if (length <= 11) return 7;
+    if (length <= 18) return tableA ? 15 : 6;
+    if (length == 19) return 15;
+    if (length <= 21) return 8;
+    if (length <= 31) return 10;
+    if (length <= 39) return 20;
+    return 21;
+}
+
+std::string PlayScreenManager::FarsiLayout(const std::string& t, bool tableA) {
+    const std::string m = FarsiFormat::ReplaceFirstUnderscoreWith(
+        FarsiFormat::ReplaceFirstUnderscoreWith(t, "("), ")");
+    const int length = static_cast<int>(platform::Utf8ToUtf32(m).size());
+    return BreakBeforeParenthesis(AddNewline(m, WrapLength(length, tableA)));
+}
+
+std::string PlayScreenManager::BreakBeforeParenthesis(const std::string& s) {
+    const size_t at = s.find('(');
+    if (at == std::string::npos || at == 0) return s;
+    return s.substr(0, at) + "\n" + s.substr(at);
+}
+
+// ---------------------------------------------------------------- screen
+
+void PlayScreenManager::onShow() {
+    if (adsManager) {
+        adsManager->onBannerAdAvailable.Add([this] { OnBannerAdAvailable(); }, this);
+        adsManager->onBannerAdShow.Add([this] { OnBannerAdShow(); }, this);
+        adsManager->onBannerAdHide.Add([this] { OnBannerAdHide(); }, this);
+        adsManager->ShowBannerAd();
+    }
+    const int captionSize = InterfaceIsFarsi() ? 90 : 60;
+    if (correct_Text) correct_Text->fontSize = captionSize;
+    if (wrong_Text) wrong_Text->fontSize = captionSize;
+
+    isTimerSoundEnabled = false;
+    if (instanceBackgroundMusic) instanceBackgroundMusic->SetMute(true);
+
+    WordConversion::OnDownloadingData.Add([this] { PauseTimer(); }, this);
+    WordConversion::OnDownloadingData.Add([this] { EnableLoadingScreen(); }, this);
+    WordConversion::OnDataDownloaded.Add([this] { ResumePauseTimer(); }, this);
+    WordConversion::OnDataDownloaded.Add([this] { DisableLoadingScreen(); }, this);
+
+    continueTimer = true;
+    pauseTimer = false;
+    defaultDuration = static_cast<float>(PreferenceManager::GetTimerDurationSeconds());
+    if (instanceTimerText) instanceTimerText->text = TimeText(defaultDuration);
+
+    SelectToggleString();
+    FlipWordVisibility();
+}
+
+void PlayScreenManager::onFrame() {
+    if (!continueTimer) return;
+    if (instanceTimerText) instanceTimerText->text = TimeText(defaultDuration);
+    if (!pauseTimer) defaultDuration -= platform::Services::Get().clock->DeltaTime();
+
+    if (defaultDuration > 0 && defaultDuration <= WARNING_SECONDS && !isTimerSoundEnabled) {
+        if (Audio::instance) Audio::instance->PlayEffect(Audio::CLOCK);
+        isTimerSoundEnabled = true;
+        if (instanceTimerText)
+            if (auto* pulse = instanceTimerText->GetBehaviour<ButtonSizeHandler>())
+                pulse->SetAnimationState(true);
+        if (instanceClock)
+            if (auto* tilt = instanceClock->GetBehaviour<ObjectTilter>())
+                tilt->PerformAnimation(true);
+    }
+
+    if (defaultDuration <= 0) {
+        continueTimer = false;
+        defaultDuration = 0;
+        SetTimeInSeconds(0);
+        LoadNextRoundSubRound();
+        if (Audio::instance) Audio::instance->StopEffect();
+        if (instanceTimerText)
+            if (auto* pulse = instanceTimerText->GetBehaviour<ButtonSizeHandler>())
+                pulse->SetAnimationState(false);
+        if (instanceClock)
+            if (auto* tilt = instanceClock->GetBehaviour<ObjectTilter>())
+                tilt->PerformAnimation(false);
+    }
+}
+
+void PlayScreenManager::onHide() {
+    if (adsManager) {
+        adsManager->HideBannerAd();
+        adsManager->onBannerAdAvailable.RemoveOwner(this);
+        adsManager->onBannerAdShow.RemoveOwner(this);
+        adsManager->onBannerAdHide.RemoveOwner(this);
+    }
+    if (PreferenceManager::GetSoundOnOff() == 1 && instanceBackgroundMusic)
+        instanceBackgroundMusic->SetMute(false);
+    if (Audio::instance) Audio::instance->StopEffect();
+    WordConversion::OnDownloadingData.RemoveOwner(this);
+    WordConversion::OnDataDownloaded.RemoveOwner(this);
+}
+
+void PlayScreenManager::FlipWordVisibility() {
+    if (!showHidePassword_Toggle) return;
+    showHidePassword_Toggle->SetIsOn(false);
+    showHidePassword_Toggle->SetIsOn(true);
+}
+
+void PlayScreenManager::OnCorrectButton() {
+    if (currentWordShownAtPresent) EnterScore(currentWordShownAtPresent->name, true, 1);
+    FlipWordVisibility();
+    DisplayWord();
+}
+
+void PlayScreenManager::OnWrongButton() {
+    if (currentWordShownAtPresent) EnterScore(currentWordShownAtPresent->name, false, 0);
+    FlipWordVisibility();
+    DisplayWord();
+}
+
+void PlayScreenManager::OnShowHideValueChanged(bool isOn) {
+    if (instanceUserOption) instanceUserOption->SetActive(isOn);
+}
+
+void PlayScreenManager::OnToggleClicked(platform::Toggle* toggle) {
+    if (!toggle || !toggle->IsOn()) return;
+    language = ToggleLanguage(*toggle);
+    if (currentWordShownAtPresent && !currentWordShownAtPresent->isEditable) {
+        if (showHidePassword_Toggle) showHidePassword_Toggle->SetIsOn(false);
+        const Word& w = *currentWordShownAtPresent;
+        const std::string t = WordConversion::GetTranslation(w.name, language, w.category).name;
+        if (instanceUserOption)
+            instanceUserOption->text =
+                language == FARSI ? FarsiLayout(t, false) : BreakBeforeParenthesis(t);
+    }
+    if (showHidePassword_Toggle) showHidePassword_Toggle->SetIsOn(true);
+}
+
+void PlayScreenManager::SelectToggleString() {
+    const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    const int side = board.currentActiveSubRound;
+    if (side < 0 || side >= static_cast<int>(board.languagePreferred.size())) return;
+    const std::string wanted = board.languagePreferred[side];
+    for (platform::Toggle* toggle : allToggle) {
+        if (!toggle) continue;
+        if (ToggleLanguage(*toggle) == wanted) {
+            language = wanted;
+            toggle->SetIsOn(true);
+        } else {
+            toggle->SetIsOn(false);
+        }
+    }
+}
+
+std::string PlayScreenManager::ToggleLanguage(const platform::Toggle& toggle) {
+    // Breadth first: the toggle's own caption is its nearest label.
+    std::vector<const platform::Element*> queue{&toggle};
+    for (size_t at = 0; at < queue.size(); ++at) {
+        const platform::Element* e = queue[at];
+        if (auto* key = e->GetBehaviour<ChangeLanguageComponent>()) return key->key;
+        for (const auto& child : e->Children()) queue.push_back(child.get());
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------- shared with other screens
+
+void PlayScreenManager::EnterScore(const std::string& word, bool isCorrect, int scoreToAward) {
+    ScoreBoardTwo::GetInstance().EnterScore(word, isCorrect, scoreToAward);
+}
+
+void PlayScreenManager::SetTimeInSeconds(float timeDuration) {
+    ScoreBoardTwo::GetInstance().SetSubRoundTime(
+        static_cast<float>(PreferenceManager::GetTimerDurationSeconds()) - timeDuration);
+}
+
+void PlayScreenManager::LoadNextRoundSubRound() {
+    Hide();
+    const GAMESTATES r = ScoreBoardTwo::GetInstance().SetSubRoundStatus(GAMECYCLE::COMPLETED);
+    if (r == GAMESTATES::ROUND || r == GAMESTATES::SUBROUND) {
+        if (instanceCategoryManager) instanceCategoryManager->Show();
+    } else if (r == GAMESTATES::RESULT) {
+        shownWords.clear();
+        if (instanceResultScreenManager) instanceResultScreenManager->Show();
+    }
+}
+
+void PlayScreenManager::EnableLoadingScreen() {
+    if (LoadingIconRotator::ins) LoadingIconRotator::ins->EnableIndicator(true);
+}
+
+void PlayScreenManager::DisableLoadingScreen() {
+    if (LoadingIconRotator::ins) LoadingIconRotator::ins->EnableIndicator(false);
+}
+
+void PlayScreenManager::OnBannerAdAvailable() {
+    if (adsManager) adsManager->ShowBannerAd();
+}
+
+void PlayScreenManager::ToggleSafeArea(bool state) {
+    if (!m_ControlsPanelParent) return;
+    const auto& device = *platform::Services::Get().device;
+    // The device reports (xMin, yMin, xMax, yMax) in pixels with y up from the bottom.
+    const platform::Rect safe = device.SafeArea();
+    const float xMin = safe.x, yMin = safe.y, xMax = safe.w, yMax = safe.h;
+    const platform::Vec2 position{xMin, state ? yMin : yMin + 20};
+    const platform::Vec2 size{xMax, yMax};  // the maximum corner, as the layout has always used
+    const platform::Vec2 pixels = device.ScreenSize();
+    if (pixels.x <= 0 || pixels.y <= 0) return;
+    auto clamp01 = [](float v) { return std::clamp(v, 0.f, 1.f); };
+    const platform::Vec2 upMin{clamp01(position.x / pixels.x), clamp01(position.y / pixels.y)};
+    const platform::Vec2 upMax{clamp01((position.x + size.x) / pixels.x),
+                               clamp01((position.y + size.y) / pixels.y)};
+    // The canvas runs y down from the top: flip once, here.
+    m_ControlsPanelParent->anchorMin = {upMin.x, 1.f - upMax.y};
+    m_ControlsPanelParent->anchorMax = {upMax.x, 1.f - upMin.y};
+    m_ControlsPanelParent->offsetMin = {0, 0};
+    m_ControlsPanelParent->offsetMax = {0, 0};
+}
+
+}  // namespace game

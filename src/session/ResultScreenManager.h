@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/host/Screen.h"
+#include "platform/ui/Element.h"
+
+namespace game {
+
+class CategoryManager;
+class PlayerScoreView;
+
+// The results screen: ends the game, totals every side over all rounds, finds the winner and
+// lists one row per side.
+class ResultScreenManager : public platform::Screen {
+  public:
+    platform::Element* instancePlayerScoreViewHolder = nullptr;
+    // Makes one row as the last child of the holder and returns its view.
+    std::function<PlayerScoreView*(platform::Element& holder)> templatePlayerScoreView;
+    // The topic selection screen, shown on replay.
+    CategoryManager* instanceCategoryManager = nullptr;
+    int numberOfPlayers = 0;
+
+    // Per-side totals of the last computation, indexed by side.
+    std::vector<int> playerIndex;
+    std::vector<int> tempScoreArray;
+    std::vector<int> tempScoreWrongArray;
+    std::vector<float> timeOfPlayer;
+
+    void onShow() override;
+
+    void CalculateResult(int playerNumber);
+    void InstantiatePlayerScoreView(int playerNumber, const std::vector<int>& scores,
+                                    const std::vector<int>& index, const std::vector<float>& times,
+                                    const std::vector<int>& wrongs);
+    void DestroyPreviousTransform();
+    void ReplayGame();
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "session/RoundManager.h"
+
+#include <string>
+
+#include "localisation/UILocalizationManager.h"
+#include "session/ScoreBoardTwo.h"
+#include "settings/PreferenceManager.h"
+
+namespace game {
+
+void RoundManager::onShow() {
+    ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    if (board.currentActiveSubRound != 0 && board.currentActiveSubRound < board.numberOfTeams) {
+        MouseClick();
+        return;
+    }
+    ShowInterstitialAd();
+    const bool farsi = PreferenceManager::GetActiveLanguage() == "Farsi";
+    if (instanceRoundName) instanceRoundName->fontSize = farsi ? 130 : 80;
+    if (instanceMiddleText) instanceMiddleText->fontSize = farsi ? 120 : 280;
+    board.CalculateCurrentRoundGameState();
+    const int number = board.currentActiveRound + 1;
+    const std::string title = UILocalizationManager::ins
+                                  ? UILocalizationManager::ins->GetAppropriateText("Round", number)
+                                  : "Round " + std::to_string(number);
+    if (instanceRoundName) instanceRoundName->text = title;
+    if (instanceMiddleText) instanceMiddleText->text = title;
+}
+
+void RoundManager::MouseClick() {
+    if (instanceTurnManager) instanceTurnManager->SetActive(true);
+    Hide();
+}
+
+}  // namespace game

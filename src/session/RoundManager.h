@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/host/Screen.h"
+#include "platform/ui/Label.h"
+
+namespace game {
+
+// The round announcement: names the round that starts, at its first turn only; a tap goes on to
+// the turn announcement. In every other turn it passes straight on.
+class RoundManager : public platform::Screen {
+  public:
+    platform::Label* instanceRoundName = nullptr;
+    platform::Label* instanceMiddleText = nullptr;
+    platform::Element* instanceTurnManager = nullptr;
+
+    void onShow() override;
+    void MouseClick();
+    // Where a new round would ask for an interstitial advertisement; none is shown.
+    void ShowInterstitialAd() {}
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#include "session/ShowHideText.h"
+
+#include "platform/Services.h"
+#include "platform/ui/Element.h"
+
+namespace game {
+
+void ShowHideText::onHide() { platform::Services::Get().scheduler->CancelOwner(this); }
+
+void ShowHideText::OnValueChanged(bool isOn) {
+    auto& scheduler = *platform::Services::Get().scheduler;
+    if (isOn) {
+        if (m_Word) m_Word->SetActive(true);
+        scheduler.CancelOwner(this);
+        scheduler.Delay(this, SHOW_SECONDS, [this] { HideText(); });
+        if (m_Dummy) m_Dummy->SetActive(false);
+        return;
+    }
+    HideText();
+    if (m_Dummy) m_Dummy->SetActive(true);
+}
+
+void ShowHideText::HideText() {
+    if (m_Word) m_Word->SetActive(false);
+    if (m_ShowHidePassword_Toggle) m_ShowHidePassword_Toggle->SetIsOn(false);
+}
+
+}  // namespace game

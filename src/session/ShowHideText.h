@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/host/Screen.h"
+#include "platform/ui/Toggle.h"
+
+namespace game {
+
+// Keeps the word readable for a few seconds after each new word, language change or press of
+// the eye toggle, and covers it with a placeholder the rest of the time.
+class ShowHideText : public platform::Screen {
+  public:
+    static constexpr float SHOW_SECONDS = 3.f;
+
+    platform::Element* m_Word = nullptr;
+    platform::Element* m_Dummy = nullptr;
+    platform::Toggle* m_ShowHidePassword_Toggle = nullptr;
+
+    void onHide() override;
+    void OnValueChanged(bool isOn);
+    void HideText();
+};
+
+}  // namespace game

@@ -1,0 +1,141 @@
+#include "session/TurnManager.h"
+
+#include <utility>
+
+#include "localisation/Converter.h"
+#include "localisation/FarsiFormat.h"
+#include "localisation/UILocalizationManager.h"
+#include "platform/Services.h"
+#include "platform/text/Shaper.h"
+#include "preparation/CategoryManager.h"
+#include "presentation/Audio.h"
+#include "presentation/ButtonSizeHandler.h"
+#include "session/PlayScreenManager.h"
+#include "session/ScoreBoardTwo.h"
+#include "settings/PreferenceManager.h"
+
+namespace game {
+
+namespace {
+
+// Farsi wrap widths of the shipped instructions, by their English wording.
+const std::pair<const char*, int> kInstructionWraps[] = {
+    {"Try to act out the sayings without speaking!", 15},
+    {"Do your best impression without using any of the words showing on the screen.To make it "
+     "more fun, try humming!",
+     25},
+    {"Try to act out the words without speaking!", 10},
+    {"Act out these common places without speaking!", 12},
+    {"Act out the new generations sayings without speaking!", 12},
+    {"Act out these sports without speaking!", 12},
+    {"Act out some of these common tech words without speaking!", 12},
+    {"Without speaking, describe what\u2019s taking place!", 12},
+    {"Act out some common professions without speaking!", 12},
+    {"Get ready to test your silent acting abilities with the next set of words!", 12},
+    {"Act out the words you see on the screen!", 12},
+};
+
+}  // namespace
+
+int TurnManager::InstructionWrapLength(const std::string& description) {
+    for (const auto& [text, k] : kInstructionWraps)
+        if (description == text) return k;
+    return 20;
+}
+
+void TurnManager::onShow() {
+    const bool farsi = PreferenceManager::GetActiveLanguage() == "Farsi";
+    if (instanceTurnNumberTop) instanceTurnNumberTop->fontSize = farsi ? 110 : 80;
+    if (instanceContinueTimerText) instanceContinueTimerText->SetActive(false);
+    if (instanceStartButton) instanceStartButton->interactable = true;
+
+    const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    const int n = board.currentActiveSubRound + 1;
+    const std::string key = board.IsGameOneVsOne() ? "Player {} turn" : "Team {} turn";
+    const UILocalizationManager* texts = UILocalizationManager::ins;
+    if (!texts) return;
+
+    if (instanceTurnNumberTop) {
+        const std::string raw = texts->GetAppropriateTextWithoutArabicFix(key);
+        if (!farsi) {
+            instanceTurnNumberTop->text = Converter::GetFormattedString(
+                Converter::AppendVariables(raw, {texts->GetAppropriateNumber(n)}));
+        } else {
+            std::u32string shaped = platform::Utf8ToUtf32(FarsiFormat::ShapeForDisplay(raw));
+            shaped.resize(shaped.size() >= 3 ? shaped.size() - 3 : 0);
+            instanceTurnNumberTop->text =
+                texts->GetAppropriateNumber(n) + " " + platform::Utf32ToUtf8(shaped);
+        }
+    }
+
+    if (instanceTurnNumberMiddle) {
+        std::string d;
+        if (instanceCategoryManager && !instanceCategoryManager->SelectedCategories.empty() &&
+            instanceCategoryManager->SelectedCategories.front())
+            d = instanceCategoryManager->SelectedCategories.front()->description;
+        std::string instruction = texts->GetAppropriateText(d);
+        if (farsi) instruction = texts->AddNewline(instruction, InstructionWrapLength(d));
+        instanceTurnNumberMiddle->text = instruction;
+    }
+}
+
+void TurnManager::onHide() {
+    continueCounter = false;
+    platform::Services::Get().scheduler->CancelOwner(this);
+    if (Audio::instance) Audio::instance->StopEffect();
+    if (instanceContinueTimerText) instanceContinueTimerText->SetActive(false);
+}
+
+void TurnManager::MouseClick() {
+    if (instancePlayScreenManager)
+        instancePlayScreenManager->AssignCategory(instanceCategoryManager
+                                                      ? instanceCategoryManager->SelectedCategories
+                                                      : std::vector<CategoryPtr>{},
+                                                  0);
+    if (instanceContinueTimerText) instanceContinueTimerText->SetActive(true);
+    if (instanceStartButton) instanceStartButton->interactable = false;
+    if (backgroundMusic) backgroundMusic->SetMute(true);
+    CountDownTimer();
+}
+
+void TurnManager::CountDownTimer() {
+    countdownStarted_ = false;
+    platform::Services::Get().scheduler->StartRoutine(
+        this, [this] { return CountDownStep(); }, 1.f);
+}
+
+bool TurnManager::CountDownStep() {
+    auto showDigit = [this] {
+        if (!instanceContinueTimerText) return;
+        instanceContinueTimerText->text =
+            UILocalizationManager::ins ? UILocalizationManager::ins->GetAppropriateNumber(counter)
+                                       : std::to_string(counter);
+        if (auto* pulse = instanceContinueTimerText->GetBehaviour<ButtonSizeHandler>())
+            pulse->SetAnimationState(true);
+    };
+    if (!countdownStarted_) {
+        countdownStarted_ = true;
+        counter = 3;
+        continueCounter = true;
+        if (Audio::instance) Audio::instance->PlayEffect(Audio::CLOCK);
+        showDigit();
+        return true;
+    }
+    if (!continueCounter) return false;
+    counter -= 1;
+    if (counter <= 0) {
+        counter = 0;
+        continueCounter = false;
+    }
+    if (continueCounter) {
+        showDigit();
+        return true;
+    }
+    if (Audio::instance) Audio::instance->StopEffect();
+    if (instanceContinueTimerText) instanceContinueTimerText->SetActive(false);
+    if (instancePlayScreenManager) instancePlayScreenManager->Show();
+    Hide();
+    return false;
+}
+
+}  // namespace game

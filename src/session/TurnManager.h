@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+#include "platform/audio/AudioPlayer.h"
+#include "platform/host/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace game {
+
+class CategoryManager;
+class PlayScreenManager;
+
+// The turn announcement: names the acting side and the instruction of its topic; the start
+// button deals the first word and counts 3-2-1 before the play screen opens.
+class TurnManager : public platform::Screen {
+  public:
+    platform::Label* instanceTurnNumberTop = nullptr;
+    platform::Label* instanceTurnNumberMiddle = nullptr;
+    platform::Label* instanceContinueTimerText = nullptr;
+    platform::Button* instanceStartButton = nullptr;
+    PlayScreenManager* instancePlayScreenManager = nullptr;
+    // Source of the chosen topics (its SelectedCategories).
+    CategoryManager* instanceCategoryManager = nullptr;
+    platform::IAudioChannel* backgroundMusic = nullptr;
+    int counter = 3;
+    bool continueCounter = true;
+
+    void onShow() override;
+    void onHide() override;
+    void MouseClick();
+    void CountDownTimer();
+
+    // The Farsi wrap width of a topic's instruction.
+    static int InstructionWrapLength(const std::string& description);
+
+  private:
+    // One step of the countdown routine; false when it has finished.
+    bool CountDownStep();
+    bool countdownStarted_ = false;
+};
+
+}  // namespace game

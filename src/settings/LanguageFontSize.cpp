@@ -1,0 +1,13 @@
+#include "settings/LanguageFontSize.h"
+
+#include "platform/ui/Label.h"
+#include "settings/PreferenceManager.h"
+
+namespace game {
+
+void LanguageFontSize::onShow() {
+    if (auto* label = dynamic_cast<platform::Label*>(element()))
+        label->fontSize = PreferenceManager::GetActiveLanguage() == "Farsi" ? farsi : other;
+}
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#include "settings/SettingsScreenManager.h"
+
+#include <string>
+#include <vector>
+
+#include "localisation/LanguageListenerRegistry.h"
+#include "localisation/UILocalizationManager.h"
+#include "presentation/Audio.h"
+#include "settings/PreferenceManager.h"
+
+namespace game {
+
+namespace {
+
+bool IsFarsi() { return PreferenceManager::GetActiveLanguage() == "Farsi"; }
+
+std::vector<std::string> SplitDroppingEmpty(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(separator, start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) pieces.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return pieces;
+}
+
+void RefreshInterfaceTexts() {
+    if (UILocalizationManager::ins) UILocalizationManager::ins->ConstructDictionary();
+    LanguageListenerRegistry::CallUpdateText();
+}
+
+}  // namespace
+
+void SettingsScreenManager::onShow() {
+    ShowInactiveLanguages();
+    if (languageDropDown) {
+        const std::string language = PreferenceManager::GetActiveLanguage();
+        const auto& options = languageDropDown->options;
+        for (size_t i = 0; i < options.size(); ++i) {
+            if (options[i] != language) continue;
+            languageDropDown->SetValue(static_cast<int>(i));
+            break;
+        }
+    }
+    if (PreferenceManager::GetSoundOnOff() != 0) {
+        if (OnToggle) OnToggle->SetIsOn(true);
+    } else if (OffToggle) {
+        OffToggle->SetIsOn(true);
+    }
+    // While this screen is up, labels that follow the language keep the sizes set here.
+    PreferenceManager::shouldUpdate = false;
+    SetFontSizes(100, 45, IsFarsi() ? 100 : 66);
+}
+
+void SettingsScreenManager::onHide() { PreferenceManager::shouldUpdate = true; }
+
+void SettingsScreenManager::ShowInactiveLanguages() {
+    if (!m_ContentPanel) return;
+    const std::string language = PreferenceManager::GetActiveLanguage();
+    for (const auto& icon : m_ContentPanel->Children()) {
+        if (icon->name.find(language) == std::string::npos) {
+            icon->SetActive(true);
+            continue;
+        }
+        auto* flag = dynamic_cast<platform::Image*>(icon->Child(0));
+        if (flag && m_LanguageFlag_Image) m_LanguageFlag_Image->picture = flag->picture;
+        icon->SetActive(false);
+    }
+}
+
+void SettingsScreenManager::OnLanguageIconClicked(platform::Element* icon) {
+    if (!icon) return;
+    const std::vector<std::string> pieces = SplitDroppingEmpty(icon->name, '_');
+    if (pieces.empty()) return;
+    PreferenceManager::SetActiveLanguage(pieces.front());
+    ShowInactiveLanguages();
+    RefreshInterfaceTexts();
+    Hide();
+}
+
+void SettingsScreenManager::OnDropdownValueChange(platform::Dropdown* dropdown) {
+    if (!dropdown) return;
+    PreferenceManager::SetActiveLanguage(dropdown->SelectedText());
+    const bool farsi = IsFarsi();
+    SetFontSizes(farsi ? 100 : 70, farsi ? 81 : 45, farsi ? 100 : 66);
+    RefreshInterfaceTexts();
+}
+
+void SettingsScreenManager::OnToggleValue(bool value) {
+    if (!value) return;
+    PreferenceManager::SetSoundOnOff(1);
+    if (Audio* audio = Audio::instance) {
+        audio->PlayMusic();
+        audio->StopSound(false);
+    }
+}
+
+void SettingsScreenManager::OffToggleValue(bool value) {
+    if (!value) return;
+    PreferenceManager::SetSoundOnOff(0);
+    if (Audio* audio = Audio::instance) {
+        audio->StopMusic();
+        audio->StopSound(true);
+    }
+}
+
+void SettingsScreenManager::SetFontSizes(int heading, int onOff, int rows) {
+    if (m_Heading_Text) m_Heading_Text->fontSize = heading;
+    if (m_On_Text) m_On_Text->fontSize = onOff;
+    if (m_Off_Text) m_Off_Text->fontSize = onOff;
+    if (m_Language_Text) m_Language_Text->fontSize = rows;
+    if (m_SoundEffect_Text) m_SoundEffect_Text->fontSize = rows;
+}
+
+}  // namespace game

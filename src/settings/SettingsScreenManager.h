@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/host/Screen.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
+
+namespace game {
+
+// The settings screen over the main menu: the interface language, by flag icon or by list, and
+// the sound switch as an on/off pair.
+class SettingsScreenManager : public platform::Screen {
+  public:
+    platform::Toggle* OnToggle = nullptr;
+    platform::Toggle* OffToggle = nullptr;
+    platform::Label* m_Heading_Text = nullptr;
+    platform::Label* m_On_Text = nullptr;
+    platform::Label* m_Off_Text = nullptr;
+    platform::Label* m_Language_Text = nullptr;
+    platform::Label* m_SoundEffect_Text = nullptr;
+    // Option texts are the language names themselves.
+    platform::Dropdown* languageDropDown = nullptr;
+    // One icon per language, named "<Language>_..."; each one's first child is its flag image.
+    platform::Element* m_ContentPanel = nullptr;
+    platform::Image* m_LanguageFlag_Image = nullptr;
+
+    void onShow() override;
+    void onHide() override;
+
+    void OnLanguageIconClicked(platform::Element* icon);
+    void OnDropdownValueChange(platform::Dropdown* dropdown);
+    void OnToggleValue(bool value);
+    void OffToggleValue(bool value);
+    // Offers the languages that are not active and shows the flag of the active one.
+    void ShowInactiveLanguages();
+
+  private:
+    void SetFontSizes(int heading, int onOff, int rows);
+};
+
+}  // namespace game

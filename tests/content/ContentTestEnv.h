@@ -1,0 +1,118 @@
+#pragma once
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "content/DataManager.h"
+#include "content/XMLFileSaver.h"
+#include "localisation/LanguageListenerRegistry.h"
+#include "localisation/UILocalizationManager.h"
+#include "localisation/WordConversion.h"
+#include "platform/Services.h"
+#include "session/ScoreBoardTwo.h"
+#include "settings/PreferenceManager.h"
+
+namespace game::testenv {
+
+inline std::filesystem::path MakeTempDir(const char* tag) {
+    std::string pattern = (std::filesystem::temp_directory_path() / tag).string() + "-XXXXXX";
+    const char* made = ::mkdtemp(pattern.data());
+    return made ? std::filesystem::path(made) : std::filesystem::path();
+}
+
+inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The repository's assets folder.
+inline std::string AssetsRoot() {
+    if (const char* env = std::getenv("CHARADES_ASSETS")) return env;
+    return CHARADES_SOURCE_ASSETS;
+}
+
+inline void ResetContentStatics() {
+    XMLFileSaver::ResetStatics();
+    DataManager::ResetStatics();
+    UILocalizationManager::ResetStatics();
+    WordConversion::ResetStatics();
+    LanguageListenerRegistry::ResetStatics();
+    ScoreBoardTwo::ResetStatics();
+    PreferenceManager::shouldUpdate = true;
+}
+
+// Headless services on a fresh data folder; resources from `resourceRoot` (the shipped assets
+// unless a fixture folder is given).
+class Env {
+  public:
+    explicit Env(const std::string& resourceRoot = AssetsRoot())
+        : dataRoot(MakeTempDir("charades-content")),
+          resources(resourceRoot),
+          folder(dataRoot.string()),
+          random(7) {
+        platform::Services s;
+        s.resources = &resources;
+        s.dataFolder = &folder;
+        s.preferences = &preferences;
+        s.audio = &audio;
+        s.device = &device;
+        s.random = &random;
+        s.scheduler = &scheduler;
+        s.clock = &clock;
+        platform::Services::Install(s);
+        ResetContentStatics();
+    }
+    ~Env() {
+        ResetContentStatics();
+        platform::Services::Install(platform::Services());
+        std::error_code ec;
+        std::filesystem::remove_all(dataRoot, ec);
+    }
+    Env(const Env&) = delete;
+    Env& operator=(const Env&) = delete;
+
+    std::filesystem::path Data(const std::string& relative) const { return dataRoot / relative; }
+
+    std::filesystem::path dataRoot;
+    platform::DiskResources resources;
+    platform::DiskDataFolder folder;
+    platform::PreferenceStore preferences;
+    platform::SilentAudioPlayer audio;
+    platform::HeadlessDevice device;
+    platform::Random random;
+    platform::Scheduler scheduler;
+    platform::FrameClock clock;
+};
+
+// A temporary resource folder that tests fill with small files.
+class FixtureResources {
+  public:
+    FixtureResources() : root(MakeTempDir("charades-fixture")) {}
+    ~FixtureResources() {
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    FixtureResources(const FixtureResources&) = delete;
+    FixtureResources& operator=(const FixtureResources&) = delete;
+
+    void Add(const std::string& relative, const std::string& text) const {
+        WriteFile(root / relative, text);
+    }
+
+    std::filesystem::path root;
+};
+
+inline bool ShippedFileExists(const std::string& relative) {
+    return std::filesystem::is_regular_file(std::filesystem::path(AssetsRoot()) / relative);
+}
+
+}  // namespace game::testenv

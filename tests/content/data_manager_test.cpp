@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/ContentTestEnv.h"
+#include "content/DataManager.h"
+#include "content/XMLFileSaver.h"
+#include "platform/host/Host.h"
+#include "session/ScoreBoardTwo.h"
+
+namespace game {
+namespace {
+
+using testenv::Env;
+using testenv::FixtureResources;
+
+// Two shipped topics; "Music" appears twice so that "first of the same name" matters.
+const char* const kShipped = R"({"allCategoriesWithWords": {"listOfCategories": [
+  {"categoryName": "Music", "categoryLanguage": "", "description": "Sing it silently",
+   "isEditable": false, "listOfWords": [
+     {"name": "Thriller", "category": "Music", "categoryLanguage": "", "isSelected": false,
+      "isEditable": false}]},
+  {"categoryName": "Food", "categoryLanguage": "", "description": "Eat it",
+   "isEditable": false, "listOfWords": []},
+  {"categoryName": "Music", "categoryLanguage": "", "description": "again",
+   "isEditable": false, "listOfWords": []}]}})";
+
+class DataManagerTest : public testing::Test {
+  protected:
+    DataManagerTest() {
+        fixture.Add("XMLSerialization/gamedefault/AllCategories.json", kShipped);
+        env = std::make_unique<Env>(fixture.root.string());
+        manager.onCreate();
+    }
+    CategoryPtr Shipped(size_t i) {
+        return manager.loadedData.allCategoriesWithWords.listOfCategories[i];
+    }
+    std::vector<CategoryPtr>& UserTopics() {
+        return manager.loadedUserAddedData.allCategoriesWithWords.listOfCategories;
+    }
+
+    FixtureResources fixture;
+    std::unique_ptr<Env> env;
+    DataManager manager;
+};
+
+TEST_F(DataManagerTest, FirstFrameCreatesTheScoreboardAndLoadsTheShippedTopics) {
+    platform::Element root;
+    auto* panel = root.Add<platform::Element>("Data");
+    auto* dm = panel->AddBehaviour<DataManager>();
+    platform::Host host(root, env->clock, env->scheduler);
+    host.Start();
+    EXPECT_EQ(DataManager::ins, dm);
+    EXPECT_EQ(ScoreBoardTwo::ins, nullptr);
+    host.Frame(0.016f);
+    EXPECT_NE(ScoreBoardTwo::ins, nullptr);
+    ASSERT_EQ(dm->loadedData.allCategoriesWithWords.listOfCategories.size(), 3u);
+    EXPECT_EQ(dm->loadedData.allCategoriesWithWords.listOfCategories[0]->description,
+              "Sing it silently");
+    EXPECT_TRUE(dm->loadedUserAddedData.allCategoriesWithWords.listOfCategories.empty());
+}
+
+TEST_F(DataManagerTest, MatchNameWithCategoryNamesIsExact) {
+    manager.LoadDefaultFile();
+    manager.LoadUserAddedFile();
+    manager.AddNewCategory("Movies");
+    struct Case {
+        const char* name;
+        bool free;
+    };
+    for (const Case& c : {Case{"music", true}, Case{"Music", false}, Case{"Music ", true},
+                          Case{"Movies", false}, Case{"Cars", true}})
+        EXPECT_EQ(manager.MatchNameWithCategoryNames(c.name), c.free) << "'" << c.name << "'";
+}
+
+TEST_F(DataManagerTest, AddDefaultCategoryMakesOneEntryPerShippedTopic) {
+    manager.LoadDefaultFile();
+    manager.LoadUserAddedFile();
+    const CategoryPtr entry = manager.AddDefaultCategory(Shipped(0));
+    EXPECT_NE(entry, Shipped(0));
+    EXPECT_EQ(entry->categoryName, "Music");
+    EXPECT_FALSE(entry->isEditable);
+    EXPECT_TRUE(entry->listOfWords.empty());
+    EXPECT_EQ(manager.AddDefaultCategory(Shipped(0)), entry);
+    EXPECT_EQ(UserTopics().size(), 1u);
+
+    const CategoryPtr mine = manager.AddNewCategory("Mine");
+    EXPECT_EQ(manager.AddDefaultCategory(mine), mine);
+    EXPECT_EQ(UserTopics().size(), 2u);
+}
+
+TEST_F(DataManagerTest, AddNewCategoryOnAFreshInstallationWritesTheUserFile) {
+    manager.LoadUserAddedFile();
+    const CategoryPtr x = manager.AddNewCategory(" X");
+    EXPECT_EQ(x->categoryName, " X");
+    EXPECT_TRUE(manager.lastSaveOk);
+    const Data onDisk = XMLFileSaver::LoadUserAddedFile("useradded");
+    ASSERT_EQ(onDisk.allCategoriesWithWords.listOfCategories.size(), 1u);
+    const Category& saved = *onDisk.allCategoriesWithWords.listOfCategories[0];
+    EXPECT_EQ(saved.categoryName, " X");
+    EXPECT_TRUE(saved.isEditable);
+    EXPECT_TRUE(saved.listOfWords.empty());
+}
+
+TEST_F(DataManagerTest, ReloadsBuildFreshObjectsAndKeepHandedOutOnesIntact) {
+    Data first = manager.LoadDefaultFile();
+    const CategoryPtr held = Shipped(0);
+    EXPECT_EQ(first.allCategoriesWithWords.listOfCategories[0], held);
+    manager.LoadDefaultFile();
+    EXPECT_NE(Shipped(0), held);
+    held->listOfWords.clear();
+    EXPECT_EQ(Shipped(0)->listOfWords.size(), 1u);
+}
+
+TEST_F(DataManagerTest, MergeAppendsSharedUserWordsToTheFirstShippedTopicOfTheName) {
+    manager.LoadUserAddedFile();
+    auto word = std::make_shared<Word>();
+    word->name = "Shape of You";
+    word->isEditable = true;
+    manager.LoadDefaultFile();
+    manager.AddDefaultCategory(Shipped(0))->listOfWords.push_back(word);
+    auto orphan = std::make_shared<Category>();
+    orphan->categoryName = "Gone";
+    orphan->listOfWords.push_back(std::make_shared<Word>());
+    UserTopics().push_back(orphan);
+    ASSERT_TRUE(manager.SaveUserAddedFile());
+
+    const Data shipped = manager.LoadDefaultFile();
+    const Data user = manager.LoadUserAddedFile();
+    DataManager::MergeUserWords(shipped, user);
+    ASSERT_EQ(Shipped(0)->listOfWords.size(), 2u);
+    EXPECT_EQ(Shipped(0)->listOfWords[1]->name, "Shape of You");
+    EXPECT_EQ(Shipped(0)->listOfWords[1], UserTopics()[0]->listOfWords[0]);
+    EXPECT_TRUE(Shipped(1)->listOfWords.empty());
+    EXPECT_TRUE(Shipped(2)->listOfWords.empty());
+}
+
+TEST_F(DataManagerTest, NoSaveReplacesAUserFileThatWasNeverLoaded) {
+    manager.LoadUserAddedFile();
+    manager.AddNewCategory("Kept");
+    DataManager fresh;
+    fresh.loadedUserAddedData = Data();
+    EXPECT_FALSE(fresh.SaveUserAddedFile());
+    EXPECT_FALSE(fresh.lastSaveOk);
+    EXPECT_EQ(
+        XMLFileSaver::LoadUserAddedFile("useradded").allCategoriesWithWords.listOfCategories.size(),
+        1u);
+}
+
+TEST_F(DataManagerTest, FailedSaveIsReported) {
+    manager.LoadUserAddedFile();
+    env->folder.failNextWrites = 1;
+    manager.AddNewCategory("Lost");
+    EXPECT_FALSE(manager.lastSaveOk);
+    EXPECT_TRUE(manager.SaveUserAddedFile());
+}
+
+}  // namespace
+}  // namespace game

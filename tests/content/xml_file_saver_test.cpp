@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/ContentTestEnv.h"
+#include "content/XMLFileSaver.h"
+
+namespace game {
+namespace {
+
+using testenv::Env;
+using testenv::ReadFile;
+using testenv::WriteFile;
+
+// The user file of a user topic "Movies" and the user-file entry of the shipped topic "Music".
+const char* const kWorkedExample = R"({
+    "allCategoriesWithWords": {
+        "listOfCategories": [
+            {
+                "categoryName": "Movies",
+                "categoryLanguage": "English",
+                "description": "",
+                "isEditable": true,
+                "listOfWords": [
+                    {
+                        "name": "Iron Man",
+                        "category": "Movies",
+                        "categoryLanguage": "English",
+                        "isSelected": false,
+                        "isEditable": true
+                    },
+                    {
+                        "name": "Frozen",
+                        "category": "Movies",
+                        "categoryLanguage": "English",
+                        "isSelected": false,
+                        "isEditable": true
+                    }
+                ]
+            },
+            {
+                "categoryName": "Music",
+                "categoryLanguage": "",
+                "description": "",
+                "isEditable": false,
+                "listOfWords": [
+                    {
+                        "name": "Shape of You",
+                        "category": "Music",
+                        "categoryLanguage": "",
+                        "isSelected": false,
+                        "isEditable": true
+                    }
+                ]
+            }
+        ]
+    }
+}
+)";
+
+WordPtr MakeWord(const std::string& name, const std::string& category, const std::string& language,
+                 bool editable) {
+    auto w = std::make_shared<Word>();
+    w->name = name;
+    w->category = category;
+    w->categoryLanguage = language;
+    w->isEditable = editable;
+    return w;
+}
+
+Data WorkedExampleData() {
+    auto movies = std::make_shared<Category>();
+    movies->categoryName = "Movies";
+    movies->categoryLanguage = "English";
+    movies->isEditable = true;
+    movies->listOfWords = {MakeWord("Iron Man", "Movies", "English", true),
+                           MakeWord("Frozen", "Movies", "English", true)};
+    auto music = std::make_shared<Category>();
+    music->categoryName = "Music";
+    music->listOfWords = {MakeWord("Shape of You", "Music", "", true)};
+    Data data;
+    data.allCategoriesWithWords.listOfCategories = {movies, music};
+    return data;
+}
+
+void ExpectSameTopics(const Data& a, const Data& b) {
+    const auto& ta = a.allCategoriesWithWords.listOfCategories;
+    const auto& tb = b.allCategoriesWithWords.listOfCategories;
+    ASSERT_EQ(ta.size(), tb.size());
+    for (size_t i = 0; i < ta.size(); ++i) {
+        EXPECT_EQ(ta[i]->categoryName, tb[i]->categoryName);
+        EXPECT_EQ(ta[i]->categoryLanguage, tb[i]->categoryLanguage);
+        EXPECT_EQ(ta[i]->description, tb[i]->description);
+        EXPECT_EQ(ta[i]->isEditable, tb[i]->isEditable);
+        ASSERT_EQ(ta[i]->listOfWords.size(), tb[i]->listOfWords.size());
+        for (size_t k = 0; k < ta[i]->listOfWords.size(); ++k) {
+            const Word& wa = *ta[i]->listOfWords[k];
+            const Word& wb = *tb[i]->listOfWords[k];
+            EXPECT_EQ(wa.name, wb.name);
+            EXPECT_EQ(wa.category, wb.category);
+            EXPECT_EQ(wa.categoryLanguage, wb.categoryLanguage);
+            EXPECT_EQ(wa.isSelected, wb.isSelected);
+            EXPECT_EQ(wa.isEditable, wb.isEditable);
+        }
+    }
+}
+
+const std::string kUserFile = "XMLSerialization/addedbyuser/useradded.json";
+
+TEST(XMLFileSaver, SavesTheWorkedExampleByteForByte) {
+    Env env;
+    ASSERT_TRUE(XMLFileSaver::SaveUserAddedFile("useradded", WorkedExampleData()));
+    // A final newline is allowed on either side.
+    const auto chomp = [](std::string s) {
+        if (!s.empty() && s.back() == '\n') s.pop_back();
+        return s;
+    };
+    EXPECT_EQ(chomp(ReadFile(env.Data(kUserFile))), chomp(kWorkedExample));
+}
+
+TEST(XMLFileSaver, UserFileRoundTripsFieldByFieldWithUtf8) {
+    Env env;
+    Data data = WorkedExampleData();
+    auto farsi = std::make_shared<Category>();
+    farsi->categoryName = "فیلم‌ها";
+    farsi->categoryLanguage = "Farsi";
+    farsi->isEditable = true;
+    farsi->listOfWords = {MakeWord("مرد آهنی", "فیلم‌ها", "Farsi", true)};
+    farsi->listOfWords[0]->isSelected = true;
+    data.allCategoriesWithWords.listOfCategories.push_back(farsi);
+    ASSERT_TRUE(XMLFileSaver::SaveUserAddedFile("useradded", data));
+    EXPECT_NE(ReadFile(env.Data(kUserFile)).find("\"name\": \"مرد آهنی\""), std::string::npos);
+    ExpectSameTopics(XMLFileSaver::LoadUserAddedFile("useradded"), data);
+}
+
+TEST(XMLFileSaver, FreshInstallationGivesEmptyTopicsAndEmptyFolders) {
+    Env env;
+    const Data data = XMLFileSaver::LoadUserAddedFile("useradded");
+    EXPECT_TRUE(data.allCategoriesWithWords.listOfCategories.empty());
+    for (const char* dir : {"XMLSerialization/addedbyuser", "XMLSerialization/gamedefault"}) {
+        EXPECT_TRUE(std::filesystem::is_directory(env.Data(dir))) << dir;
+        EXPECT_TRUE(std::filesystem::is_empty(env.Data(dir))) << dir;
+    }
+}
+
+TEST(XMLFileSaver, EachLoadBuildsFreshObjects) {
+    Env env;
+    ASSERT_TRUE(XMLFileSaver::SaveUserAddedFile("useradded", WorkedExampleData()));
+    const Data first = XMLFileSaver::LoadUserAddedFile("useradded");
+    const Data second = XMLFileSaver::LoadUserAddedFile("useradded");
+    const CategoryPtr a = first.allCategoriesWithWords.listOfCategories[0];
+    const CategoryPtr b = second.allCategoriesWithWords.listOfCategories[0];
+    EXPECT_NE(a, b);
+    EXPECT_NE(a->listOfWords[0], b->listOfWords[0]);
+    a->listOfWords.push_back(MakeWord("Up", "Movies", "English", true));
+    EXPECT_EQ(b->listOfWords.size(), 2u);
+}
+
+TEST(XMLFileSaver, ReaderIgnoresUnknownKeysAndDefaultsMissingOrMistypedOnes) {
+    XMLFileSaver::ParseOutcome outcome;
+    const Data data = XMLFileSaver::ParseTopicFile(R"({"version": 3, "allCategoriesWithWords":
+        {"listOfCategories": [{"categoryName": "A", "extra": [1], "isEditable": true,
+          "listOfWords": [{"name": "w"}, {"name": 5, "isEditable": "yes"}, 7]}]}})",
+                                                   &outcome);
+    EXPECT_TRUE(outcome.parsed);
+    EXPECT_FALSE(outcome.exactShape);
+    ASSERT_EQ(data.allCategoriesWithWords.listOfCategories.size(), 1u);
+    const Category& a = *data.allCategoriesWithWords.listOfCategories[0];
+    EXPECT_EQ(a.categoryName, "A");
+    EXPECT_EQ(a.description, "");
+    EXPECT_TRUE(a.isEditable);
+    ASSERT_EQ(a.listOfWords.size(), 2u);
+    EXPECT_EQ(a.listOfWords[0]->name, "w");
+    EXPECT_EQ(a.listOfWords[1]->name, "");
+    EXPECT_FALSE(a.listOfWords[1]->isEditable);
+
+    XMLFileSaver::ParseTopicFile(R"({"allCategoriesWithWords": {"listOfCategories": [], "x": 1}})",
+                                 &outcome);
+    EXPECT_TRUE(outcome.exactShape);
+    // Some other JSON object: nothing of a topic file in it.
+    XMLFileSaver::ParseTopicFile(R"({"other": {"listOfCategories": []}})", &outcome);
+    EXPECT_TRUE(outcome.parsed);
+    EXPECT_FALSE(outcome.exactShape);
+    for (const char* bad : {"", "[1, 2]", "{\"allCategoriesWithWords\": ", "\"text\""}) {
+        XMLFileSaver::ParseTopicFile(bad, &outcome);
+        EXPECT_FALSE(outcome.parsed) << bad;
+    }
+}
+
+TEST(XMLFileSaver, InterruptedSaveLeavesTheOldFileWholeAndReportsFailure) {
+    Env env;
+    ASSERT_TRUE(XMLFileSaver::SaveUserAddedFile("useradded", WorkedExampleData()));
+    const std::string before = ReadFile(env.Data(kUserFile));
+    Data bigger = WorkedExampleData();
+    bigger.allCategoriesWithWords.listOfCategories.push_back(std::make_shared<Category>());
+    env.folder.failNextWrites = 1;
+    EXPECT_FALSE(XMLFileSaver::SaveUserAddedFile("useradded", bigger));
+    EXPECT_EQ(ReadFile(env.Data(kUserFile)), before);
+    ExpectSameTopics(XMLFileSaver::LoadUserAddedFile("useradded"), WorkedExampleData());
+}
+
+TEST(XMLFileSaver, UnreadableUserFileIsKeptAsideWithOneLogLine) {
+    Env env;
+    const std::string broken = "{\"allCategoriesWithWords\": {\"listOfCategories\": [";
+    WriteFile(env.Data(kUserFile), broken);
+    testing::internal::CaptureStderr();
+    const Data loaded = XMLFileSaver::LoadUserAddedFile("useradded");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(loaded.allCategoriesWithWords.listOfCategories.empty());
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_FALSE(std::filesystem::exists(env.Data(kUserFile)));
+    EXPECT_EQ(ReadFile(env.Data(kUserFile + ".unreadable-1")), broken);
+
+    // A topic file of the wrong shape counts as unreadable too, and never replaces the first.
+    const std::string wrongShape = R"({"allCategoriesWithWords": {"listOfCategories": {}}})";
+    WriteFile(env.Data(kUserFile), wrongShape);
+    EXPECT_TRUE(XMLFileSaver::LoadUserAddedFile("useradded")
+                    .allCategoriesWithWords.listOfCategories.empty());
+    EXPECT_EQ(ReadFile(env.Data(kUserFile + ".unreadable-1")), broken);
+    EXPECT_EQ(ReadFile(env.Data(kUserFile + ".unreadable-2")), wrongShape);
+}
+
+// A data folder whose MoveAside always fails, over a real one.
+class StuckFolder : public platform::DiskDataFolder {
+  public:
+    using DiskDataFolder::DiskDataFolder;
+    std::string MoveAside(const std::string&) override { return {}; }
+};
+
+TEST(XMLFileSaver, UnreadableUserFileThatCannotBeMovedIsNeverOverwritten) {
+    Env env;
+    StuckFolder stuck(env.dataRoot.string());
+    platform::Services s = platform::Services::Get();
+    s.dataFolder = &stuck;
+    platform::Services::Install(s);
+    WriteFile(env.Data(kUserFile), "not json");
+    XMLFileSaver::LoadUserAddedFile("useradded");
+    EXPECT_FALSE(XMLFileSaver::SaveUserAddedFile("useradded", WorkedExampleData()));
+    EXPECT_EQ(ReadFile(env.Data(kUserFile)), "not json");
+}
+
+TEST(XMLFileSaver, MissingOrMalformedShippedResourcesGiveEmptyRecords) {
+    testenv::FixtureResources fixture;
+    fixture.Add("XMLSerialization/gamedefault/Broken.json", "{\"languageValues\": [");
+    Env env(fixture.root.string());
+    EXPECT_TRUE(XMLFileSaver::LoadFileDefault("AllCategories")
+                    .allCategoriesWithWords.listOfCategories.empty());
+    bool ok = true;
+    EXPECT_TRUE(XMLFileSaver::LoadFileUI("Broken", &ok).languageValues.empty());
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(XMLFileSaver::LoadLanguageCategory("wordlist-Farsi", &ok).categoryInfo.empty());
+    EXPECT_FALSE(ok);
+}
+
+TEST(XMLFileSaver, TranslationListsAreWrittenCompactAndNeedTheirFolder) {
+    Env env;
+    MasterCategoryList list;
+    Keyvaluecategorylist topic;
+    topic.category = UIValues("Food", "غذا");
+    topic.languageValues.emplace_back("Pizza", "پیتزا");
+    list.categoryInfo.push_back(topic);
+    EXPECT_FALSE(XMLFileSaver::SaveUserAddedLanguageCategory("superFarsiClass", list));
+    ASSERT_TRUE(env.folder.CreateDirectory("XMLSerialization/addedbyuser/categories"));
+    ASSERT_TRUE(XMLFileSaver::SaveUserAddedLanguageCategory("superFarsiClass", list));
+    EXPECT_EQ(ReadFile(env.Data("XMLSerialization/addedbyuser/categories/superFarsiClass.json")),
+              R"({"categoryInfo":[{"category":{"key":"Food","value":"غذا","description":""},)"
+              R"("languageValues":[{"key":"Pizza","value":"پیتزا","description":""}]}]})");
+}
+
+}  // namespace
+}  // namespace game

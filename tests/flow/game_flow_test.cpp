@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "localisation/UILocalizationManager.h"
+#include "platform/ui/Toggle.h"
+#include "preparation/CategoryManager.h"
+#include "preparation/CategoryView.h"
+#include "preparation/Extension.h"
+#include "preparation/WordSelectionScreenManager.h"
+#include "session/PlayScreenManager.h"
+#include "session/ScoreBoardTwo.h"
+#include "settings/PreferenceManager.h"
+#include "test_support/TestGame.h"
+
+using game::ScoreBoardTwo;
+
+namespace {
+
+// A whole game played through the real screens with the real buttons, from the main menu.
+class Match {
+public:
+    Match() {
+        game::CategoryManager::ResetStatics();
+        game::CategoryView::ResetStatics();
+        t.Start();
+    }
+
+    game::Scene& S() { return t.S(); }
+    ScoreBoardTwo& Board() { return ScoreBoardTwo::GetInstance(); }
+    std::string Text(const std::string& key) {
+        return game::UILocalizationManager::ins->GetAppropriateText(key);
+    }
+
+    void Press(platform::Element* panel, const std::string& path) {
+        ASSERT_NE(t.ButtonAt(panel, path), nullptr) << path;
+        ASSERT_TRUE(t.Press(panel, path)) << path;
+    }
+    void Tap(platform::Element* panel, const std::string& path) {
+        auto* toggle = panel->Find<platform::Toggle>(path);
+        ASSERT_NE(toggle, nullptr) << path;
+        ASSERT_TRUE(toggle->Click()) << path;
+        t.Frame();
+    }
+
+    // Main menu to the first topic screen of a two-player game.
+    void StartTwoPlayers() {
+        Press(S().mainMenu, "OneOnOneButton");
+        Press(S().gamePlaySettings, "NextButton");
+        t.Frame();
+    }
+    // Main menu to the teams' language screen of a game of `teams`.
+    void StartTeams(int teams) {
+        Press(S().mainMenu, "TeamPlayButton");
+        Tap(S().teamGamePlaySettings,
+            teams == 3 ? "TeamsCard/TeamToggles/ThreeTeamsToggle" : "TeamsCard/TeamToggles/TwoTeamsToggle");
+        Press(S().teamGamePlaySettings, "NextButton");
+        ASSERT_TRUE(S().languageSelection->IsActiveSelf());
+    }
+
+    // The topic screen as the side about to choose sees it: the heading names who chooses for whom.
+    void ExpectTopicScreenFor(int actingSide) {
+        ASSERT_TRUE(S().categorySelection->IsActiveSelf());
+        const int sides = Board().numberOfTeams;
+        const std::string side = Board().IsGameOneVsOne() ? "Player " : "Team ";
+        const std::string key = side + std::to_string(actingSide % sides + 1) +
+                                ": Choose a Topic for " + side + std::to_string(actingSide);
+        EXPECT_EQ(S().categoryManager->instanceDisclaimer->text, Text(key));
+        EXPECT_TRUE(S().categoryManager->SelectedCategories.empty());
+        EXPECT_FALSE(S().categoryManager->instancePlayButton->interactable);
+    }
+
+    game::CategoryView* Tile(size_t k) {
+        const auto& tiles = S().categoryManager->m_CategoryView_List;
+        return tiles.at(k % tiles.size());
+    }
+
+    // Topic screen: choose tile k and play.
+    void ChooseAndPlay(size_t k) {
+        ASSERT_TRUE(Tile(k)->selectionToggle->Click());
+        t.Frame();
+        Press(S().categorySelection, "PlayButton");
+        ASSERT_FALSE(S().categorySelection->IsActiveSelf());
+    }
+
+    // Round announcement (first turn of a round only), turn announcement, countdown, then one
+    // answer per entry: true correct, false wrong. The turn closes after the last one.
+    void PlayTurn(const std::vector<bool>& answers, bool expectRoundAnnouncement) {
+        EXPECT_EQ(S().roundMenu->IsActiveSelf(), expectRoundAnnouncement);
+        if (S().roundMenu->IsActiveSelf()) Press(S().roundMenu, "TapArea");
+        ASSERT_TRUE(S().turnMenu->IsActiveSelf());
+        Press(S().turnMenu, "StartButton");
+        t.Run(3.5f);
+        ASSERT_FALSE(S().turnMenu->IsActiveSelf());
+        ASSERT_TRUE(S().playScreen->IsActiveSelf());
+        for (bool correct : answers)
+            Press(S().playScreen, correct ? "Controls/CorrectButton" : "Controls/WrongButton");
+        ASSERT_FALSE(S().playScreen->IsActiveSelf());
+        t.Frame();
+    }
+
+    int Correct(int round, int side) {
+        int n = 0;
+        for (const auto& r : Board().rounds[round].subrounds[side].TotalWordsShown)
+            n += r.isCorrectlyAnswered ? 1 : 0;
+        return n;
+    }
+
+    test_support::TestGame t;
+};
+
+}  // namespace
+
+TEST(GameFlow, TwoPlayersPlayAWholeGameAndAReplay) {
+    Match m;
+    m.StartTwoPlayers();
+    auto& board = m.Board();
+    ASSERT_TRUE(board.gameInProgress);
+    ASSERT_TRUE(board.IsGameOneVsOne());
+    const int words = game::PreferenceManager::GetNumberWords();
+    ASSERT_EQ(words, 3);
+    ASSERT_EQ(board.numberOfRounds, 2);
+
+    // Round 1, player 1.
+    m.ExpectTopicScreenFor(1);
+    m.ChooseAndPlay(0);
+    m.PlayTurn({true, true, false}, true);
+
+    // Player 2: back now asks first; no and close leave everything as it was.
+    m.ExpectTopicScreenFor(2);
+    for (const char* answer : {"Card/NoButton", "Card/CloseButton"}) {
+        m.Press(m.S().categorySelection, "BackButton");
+        ASSERT_TRUE(m.S().quitPopUp->IsActiveSelf());
+        m.Press(m.S().quitPopUp, answer);
+        EXPECT_FALSE(m.S().quitPopUp->IsActiveSelf());
+        EXPECT_TRUE(m.S().categorySelection->IsActiveSelf());
+        EXPECT_TRUE(board.gameInProgress);
+    }
+    m.ChooseAndPlay(5);
+    m.PlayTurn({true, false, false}, false);  // later turns of a round pass the announcement by
+
+    // Round 2; player 2 goes through the single-topic screen and its language choice.
+    m.ExpectTopicScreenFor(1);
+    m.ChooseAndPlay(3);
+    m.PlayTurn({false, false, false}, true);
+    m.ExpectTopicScreenFor(2);
+    ASSERT_TRUE(m.Tile(7)->element()->Find<platform::Button>("PlayButton")->Click());
+    m.t.Frame();
+    m.Press(m.S().playCategory, "Card/ChooseLanguageButton");
+    m.Tap(m.S().oneOnOneLanguage, "Languages/FinglishToggle");
+    m.Press(m.S().oneOnOneLanguage, "NextButton");
+    ASSERT_TRUE(m.S().playScreen->IsActiveSelf());
+    EXPECT_EQ(board.languagePreferred[1], "Finglish");
+    EXPECT_EQ(m.S().playScreenManager->currentWordShownAtPresent->category,
+              m.Tile(7)->category->categoryName);
+    for (bool correct : {true, true, true})
+        m.Press(m.S().playScreen, correct ? "Controls/CorrectButton" : "Controls/WrongButton");
+
+    ASSERT_TRUE(m.S().resultScreen->IsActiveSelf());
+    EXPECT_FALSE(m.S().categorySelection->IsActiveSelf());
+    EXPECT_FALSE(board.gameInProgress);
+    for (int r = 0; r < 2; ++r)
+        for (int s = 0; s < 2; ++s)
+            EXPECT_EQ(board.rounds[r].subrounds[s].TotalWordsShown.size(), static_cast<size_t>(words));
+    EXPECT_EQ(m.Correct(0, 0) + m.Correct(1, 0), 2);
+    EXPECT_EQ(m.Correct(0, 1) + m.Correct(1, 1), 4);
+
+    // Replay: same mode and languages, straight back to the topic screen of a fresh game.
+    m.Press(m.S().resultScreen, "Content/ReplayButton");
+    EXPECT_TRUE(board.gameInProgress);
+    EXPECT_TRUE(board.IsGameOneVsOne());
+    EXPECT_EQ(board.languagePreferred[1], "Finglish");
+    EXPECT_EQ(board.rounds[0].subrounds[0].TotalWordsShown.size(), 0u);
+    m.ExpectTopicScreenFor(1);
+    m.ChooseAndPlay(2);
+    m.PlayTurn({true, true, true}, true);
+    m.ExpectTopicScreenFor(2);
+}
+
+TEST(GameFlow, ThreeTeamsPlayAWholeGameWithTheirLanguagesAndChosenWords) {
+    Match m;
+    m.StartTeams(3);
+    auto& board = m.Board();
+    ASSERT_EQ(board.numberOfTeams, 3);
+    m.Tap(m.S().languageSelection, "Teams/Team2/Languages/FarsiToggle");
+    m.Tap(m.S().languageSelection, "Teams/Team3/Languages/FinglishToggle");
+    m.Press(m.S().languageSelection, "NextButton");
+    EXPECT_EQ(board.languagePreferred, (std::array<std::string, 3>{"English", "Farsi", "Finglish"}));
+    m.t.Frame();
+
+    // Back in the very first turn: to the set-up, no question, the game not under way.
+    m.ExpectTopicScreenFor(1);
+    m.Press(m.S().categorySelection, "BackButton");
+    EXPECT_FALSE(m.S().quitPopUp->IsActiveSelf());
+    EXPECT_TRUE(m.S().teamGamePlaySettings->IsActiveSelf());
+    EXPECT_FALSE(board.gameInProgress);
+    m.Press(m.S().teamGamePlaySettings, "NextButton");
+    m.Tap(m.S().languageSelection, "Teams/Team2/Languages/FarsiToggle");
+    m.Tap(m.S().languageSelection, "Teams/Team3/Languages/FinglishToggle");
+    m.Press(m.S().languageSelection, "NextButton");
+    m.t.Frame();
+    ASSERT_TRUE(board.gameInProgress);
+
+    const int words = game::PreferenceManager::GetNumberWords();
+    for (int round = 0; round < 2; ++round) {
+        for (int team = 1; team <= 3; ++team) {
+            SCOPED_TRACE("round " + std::to_string(round + 1) + " team " + std::to_string(team));
+            m.ExpectTopicScreenFor(team);
+            if (round == 1 && team == 2) {
+                // This team picks its words: only the ticked ones are dealt.
+                ASSERT_TRUE(m.Tile(4)->element()->Find<platform::Button>("PlayButton")->Click());
+                m.t.Frame();
+                m.Press(m.S().playCategory, "Card/ChooseWordsButton");
+                auto* holder = m.S().wordSelectionScreenManager->instanceWordViewHolder;
+                std::set<std::string> ticked;
+                for (size_t i = 0; i < 4; ++i) {
+                    auto* row = game::Extension::GetToggleView(holder->Child(i));
+                    ASSERT_TRUE(row->toggle->Click());
+                    ticked.insert(row->recievedWord->name);
+                }
+                m.Press(m.S().wordSelection, "NextButton");
+                m.Tap(m.S().languageSelection, "Teams/Team2/Languages/FarsiToggle");
+                m.Press(m.S().languageSelection, "NextButton");
+                m.PlayTurn({true, true, true}, false);
+                for (const auto& record : board.rounds[1].subrounds[1].TotalWordsShown)
+                    EXPECT_TRUE(ticked.count(record.word)) << record.word;
+                continue;
+            }
+            m.ChooseAndPlay(static_cast<size_t>(round * 3 + team));
+            m.PlayTurn(std::vector<bool>(static_cast<size_t>(words), team == 3), team == 1);
+        }
+    }
+    ASSERT_TRUE(m.S().resultScreen->IsActiveSelf());
+    EXPECT_FALSE(board.gameInProgress);
+    EXPECT_EQ(m.Correct(0, 2) + m.Correct(1, 2), 2 * words);
+    EXPECT_EQ(m.Correct(0, 0) + m.Correct(1, 0), 0);
+    // The mid-game language screen reset every team to its first language; team 2 chose again.
+    EXPECT_EQ(board.languagePreferred, (std::array<std::string, 3>{"English", "Farsi", "English"}));
+
+    m.Press(m.S().resultScreen, "Content/ReplayButton");
+    EXPECT_TRUE(board.gameInProgress);
+    EXPECT_EQ(board.numberOfTeams, 3);
+    EXPECT_FALSE(board.IsGameOneVsOne());
+    EXPECT_FALSE(m.S().languageSelection->IsActiveSelf());
+    m.ExpectTopicScreenFor(1);
+}
+
+TEST(GameFlow, QuittingFromALaterTurnReturnsToTheSetUpAndTheNextGameStartsAfresh) {
+    Match m;
+    m.StartTwoPlayers();
+    auto& board = m.Board();
+    m.ChooseAndPlay(1);
+    m.PlayTurn({true, true, true}, true);
+    m.ExpectTopicScreenFor(2);
+    m.Press(m.S().categorySelection, "BackButton");
+    m.Press(m.S().quitPopUp, "Card/YesButton");
+    EXPECT_FALSE(m.S().quitPopUp->IsActiveSelf());
+    EXPECT_FALSE(m.S().categorySelection->IsActiveSelf());
+    EXPECT_TRUE(m.S().gamePlaySettings->IsActiveSelf());
+    EXPECT_FALSE(board.gameInProgress);
+
+    m.Press(m.S().gamePlaySettings, "NextButton");
+    EXPECT_TRUE(board.gameInProgress);
+    EXPECT_EQ(board.currentActiveRound, 0);
+    EXPECT_EQ(board.currentActiveSubRound, 0);
+    EXPECT_TRUE(board.rounds[0].subrounds[0].TotalWordsShown.empty());
+    m.ExpectTopicScreenFor(1);
+}

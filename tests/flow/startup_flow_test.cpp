@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "app/GamePlayManager.h"
+#include "content/DataManager.h"
+#include "localisation/UILocalizationManager.h"
+#include "localisation/WordConversion.h"
+#include "presentation/Audio.h"
+#include "settings/MainScreenManager.h"
+#include "settings/PreferenceManager.h"
+#include "test_support/TestGame.h"
+
+using namespace game;
+
+TEST(StartupFlow, ServicesComeUpInOrderAndTheMainMenuIsShownWithItsTexts) {
+    test_support::TestGame t;
+    t.Start(1);
+    Scene& s = t.S();
+    EXPECT_EQ(GamePlayManager::ins, s.gamePlayManager);
+    EXPECT_EQ(Audio::instance, s.audio);
+    EXPECT_EQ(UILocalizationManager::ins, s.localization);
+    EXPECT_EQ(DataManager::ins, s.dataManager);
+    EXPECT_TRUE(t.device.keepAwake);
+    EXPECT_FALSE(t.device.logEnabled);
+    EXPECT_TRUE(s.mainMenu->IsActiveInHierarchy());
+    EXPECT_TRUE(s.mainScreenManager->isMainMenuScreenVisible());
+    EXPECT_FALSE(s.loadingIndicator->IsActiveSelf());
+    // Before the first frame: shipped topics loaded, all three dictionaries built.
+    EXPECT_FALSE(DataManager::ins->loadedData.allCategoriesWithWords.listOfCategories.empty());
+    for (const char* lang : {"English", "Farsi", "Finglish"})
+        EXPECT_TRUE(WordConversion::MasterDictionary.count(lang)) << lang;
+    EXPECT_NE(UILocalizationManager::ins->GetAppropriateText("Round"), "NoValue");
+}
+
+TEST(StartupFlow, BackKeyAsksToLeaveOnlyFromTheBareMainMenuAndYesQuits) {
+    test_support::TestGame t;
+    t.Start();
+    Scene& s = t.S();
+    s.gamePlaySettings->SetActive(true);  // a screen above the menu
+    t.PressBack();
+    EXPECT_FALSE(s.exitPopUp->IsActiveSelf());
+    s.gamePlaySettings->SetActive(false);
+
+    t.PressBack();
+    ASSERT_TRUE(s.exitPopUp->IsActiveSelf());
+    t.PressBack();  // a dialog is on top now: the back key does nothing more
+    EXPECT_TRUE(s.exitPopUp->IsActiveSelf());
+    ASSERT_TRUE(t.Press(s.exitPopUp, "Card/NoButton"));
+    EXPECT_FALSE(s.exitPopUp->IsActiveSelf());
+    EXPECT_FALSE(t.device.quitRequested);
+
+    t.PressBack();
+    ASSERT_TRUE(t.Press(s.exitPopUp, "Card/YesButton"));
+    EXPECT_TRUE(t.device.quitRequested);
+}
+
+TEST(StartupFlow, SettingsSurviveARestartOnTheSameDataFolder) {
+    test_support::TempDir data;
+    {
+        test_support::TestGame first(data.path);
+        first.Start();
+        PreferenceManager::SetActiveLanguage("Farsi");
+        PreferenceManager::SetPlayerRounds(5);
+    }
+    test_support::TestGame second(data.path);
+    second.Start();
+    EXPECT_EQ(PreferenceManager::GetActiveLanguage(), "Farsi");
+    EXPECT_EQ(PreferenceManager::GetPlayerRounds(), 5);
+}

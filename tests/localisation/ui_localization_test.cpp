@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/ContentTestEnv.h"
+#include "localisation/ChangeLanguageComponent.h"
+#include "localisation/Converter.h"
+#include "localisation/FarsiFormat.h"
+#include "localisation/LanguageListenerRegistry.h"
+#include "localisation/UILocalizationManager.h"
+#include "platform/host/Host.h"
+#include "platform/text/Shaper.h"
+#include "platform/ui/Label.h"
+#include "settings/PreferenceManager.h"
+
+namespace game {
+namespace {
+
+using testenv::Env;
+using testenv::FixtureResources;
+
+std::string U8(const std::u32string& s) { return platform::Utf32ToUtf8(s); }
+
+// "Play" is repeated: the first entry counts.
+const char* const kEnglish = R"({"languageValues": [
+  {"key": "Round", "value": "Round", "description": ""},
+  {"key": "Play", "value": "Play", "description": ""},
+  {"key": "Team", "value": "Team", "description": ""},
+  {"key": "Play", "value": "Second", "description": ""}]})";
+const char* const kFarsi = R"({"languageValues": [
+  {"key": "Round", "value": "دور", "description": ""},
+  {"key": "Play", "value": "بازی", "description": ""},
+  {"key": "Team", "value": "تیم", "description": ""}]})";
+
+class UiTextTest : public testing::Test {
+  protected:
+    UiTextTest() {
+        fixture.Add("XMLSerialization/gamedefault/English.json", kEnglish);
+        fixture.Add("XMLSerialization/gamedefault/Farsi.json", kFarsi);
+        env = std::make_unique<Env>(fixture.root.string());
+    }
+    void Use(const std::string& language) {
+        PreferenceManager::SetActiveLanguage(language);
+        manager.ConstructDictionary();
+    }
+
+    FixtureResources fixture;
+    std::unique_ptr<Env> env;
+    UILocalizationManager manager;
+};
+
+TEST_F(UiTextTest, MissingKeysGiveNoValueInEveryLanguage) {
+    for (const char* language : {"English", "Farsi", "Finglish"}) {
+        PreferenceManager::SetActiveLanguage(language);
+        EXPECT_EQ(manager.GetAppropriateText("Missing"), "NoValue") << language;
+        EXPECT_EQ(manager.GetAppropriateText("Missing", 2), "NoValue") << language;
+        EXPECT_EQ(manager.GetAppropriateText("Missing", 2, "Team"), "NoValue") << language;
+        EXPECT_EQ(manager.GetAppropriateTextWithoutArabicFix("Missing"), "NoValue") << language;
+    }
+}
+
+TEST_F(UiTextTest, LookupsInEnglishAndFarsi) {
+    Use("English");
+    EXPECT_EQ(manager.GetAppropriateText("Play"), "Play");
+    EXPECT_EQ(manager.GetAppropriateText("Round", 2), "Round 2");
+    EXPECT_EQ(manager.GetAppropriateText("Round", 2, "Team"), "Round 2 Team");
+    EXPECT_EQ(manager.GetAppropriateNumber(305), "305");
+
+    Use("Farsi");
+    const std::string round = FarsiFormat::ShapeForDisplay("دور");
+    EXPECT_NE(round, "دور");
+    EXPECT_EQ(manager.GetAppropriateText("Round"), round);
+    EXPECT_EQ(manager.GetAppropriateText("Round", 2), U8(U"\u0662") + round);
+    EXPECT_EQ(manager.GetAppropriateText("Round", 12, "Team"),
+              FarsiFormat::ShapeForDisplay("تیم") + U8(U"\u0661\u0662") + round);
+    EXPECT_EQ(manager.GetAppropriateTextWithoutArabicFix("Round"), "دور");
+    EXPECT_EQ(manager.GetAppropriateNumber(305), U8(U"\u0663\u0660\u0665"));
+}
+
+TEST_F(UiTextTest, TableKeepsTheFirstOfARepeatedKeyAndSurvivesAnUnreadableResource) {
+    Use("English");
+    EXPECT_EQ(manager.GetAppropriateText("Play"), "Play");
+    Use("Finglish");  // no such resource: the English table stays
+    EXPECT_EQ(manager.GetAppropriateText("Play"), "Play");
+    EXPECT_EQ(manager.loadedUiKeysValue.languageValues.size(), 4u);
+}
+
+TEST_F(UiTextTest, StartupWithAnUnreadableLanguageFallsBackToEnglish) {
+    Use("Finglish");
+    EXPECT_EQ(manager.GetAppropriateText("Team"), "Team");
+}
+
+TEST_F(UiTextTest, AddNewlineRewrapsDisplayOrderText) {
+    Use("English");
+    const std::string farsiWord = "سسسس";  // four code points, eight bytes
+    struct Case {
+        std::string message;
+        int length;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"aaaa bbbb cccc dddd eeee", 10, "cccc dddd eeee \naaaa bbbb"},
+        {"", 10, ""},
+        {"    ", 10, ""},
+        {"word", 10, "word"},
+        {"  aaaa   bbbb ", 10, "aaaa bbbb"},
+        {"aaaa bbbb cccc", 4, "cccc \nbbbb \naaaa"},
+        {farsiWord + " " + farsiWord + " " + farsiWord, 10,
+         farsiWord + " " + farsiWord + " " + farsiWord},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(manager.AddNewline(c.message, c.length), c.out) << "'" << c.message << "'";
+}
+
+TEST_F(UiTextTest, ConverterFillsPlaceholdersOnlyWhenTheCountsAgree) {
+    Use("English");
+    struct Case {
+        std::string text;
+        std::vector<std::string> values;
+        std::string packed, formatted;
+    };
+    const Case cases[] = {
+        {"Player {} turn", {"2"}, "Player {} turn##2", "Player 2 turn"},
+        {"Player {} turn", {"2", "3"}, "Player {} turn", "Player {} turn"},
+        {"Team {} of {}", {"1", "3"}, "Team {} of {}##1##3", "Team 1 of 3"},
+        {"No place", {"1"}, "No place", "No place"},
+        {"No place", {}, "No place", "No place"},
+        {"Only {}", {}, "Only {}", "Only {}"},
+    };
+    for (const Case& c : cases) {
+        const std::string packed = Converter::AppendVariables(c.text, c.values);
+        EXPECT_EQ(packed, c.packed) << c.text;
+        EXPECT_EQ(Converter::GetFormattedString(packed), c.formatted) << c.text;
+    }
+    EXPECT_EQ(Converter::GetFormattedString("Player {} turn##2##3"), "Player {} turn##2##3");
+
+    Use("Farsi");
+    EXPECT_EQ(Converter::GetFormattedString("تیم {}##۲"), FarsiFormat::ShapeForDisplay("تیم ۲"));
+}
+
+// The main menu records what it can read when it is first shown.
+class MenuProbe : public platform::Screen {
+  public:
+    void onShow() override {
+        seen = UILocalizationManager::ins ? UILocalizationManager::ins->GetAppropriateText("Play")
+                                          : "no manager";
+    }
+    std::string seen;
+};
+
+TEST_F(UiTextTest, OnCreateBuildsTheTableBeforeShowingTheMainMenu) {
+    platform::Element root;
+    auto* menuPanel = root.Add<platform::Element>("MainMenu");
+    auto* menu = menuPanel->AddBehaviour<MenuProbe>();
+    menuPanel->SetActive(false);
+    auto* texts = root.Add<platform::Element>("Texts")->AddBehaviour<UILocalizationManager>();
+    texts->instanceMainScreenManager = menu;
+    platform::Host host(root, env->clock, env->scheduler);
+    host.Start();
+    EXPECT_EQ(UILocalizationManager::ins, texts);
+    EXPECT_TRUE(menu->IsShown());
+    EXPECT_EQ(menu->seen, "Play");
+}
+
+TEST_F(UiTextTest, ShownLabelsFollowTheLanguageAndSetFontsOnlyWhenAllowed) {
+    manager.onCreate();
+    platform::Element root;
+    auto* label = root.Add<platform::Label>("Title");
+    label->fontSize = 40;
+    auto* component = label->AddBehaviour<ChangeLanguageComponent>("Play");
+    auto* hiddenLabel = root.Add<platform::Label>("Hidden");
+    hiddenLabel->AddBehaviour<ChangeLanguageComponent>("Team");
+    platform::Host host(root, env->clock, env->scheduler);
+    host.Start();
+    EXPECT_EQ(label->text, "Play");
+    EXPECT_EQ(label->fontSize, 59);
+    hiddenLabel->SetActive(false);
+    EXPECT_EQ(LanguageListenerRegistry::behaviourTrack,
+              (std::vector<IChangeLanguage*>{static_cast<IChangeLanguage*>(component)}));
+
+    // The settings screen changes the language with font updates off.
+    PreferenceManager::shouldUpdate = false;
+    Use("Farsi");
+    LanguageListenerRegistry::CallUpdateText();
+    PreferenceManager::shouldUpdate = true;
+    EXPECT_EQ(label->text, FarsiFormat::ShapeForDisplay("بازی"));
+    EXPECT_EQ(label->fontSize, 59);
+    EXPECT_EQ(hiddenLabel->text, "Team");
+
+    hiddenLabel->SetActive(true);
+    EXPECT_EQ(hiddenLabel->text, FarsiFormat::ShapeForDisplay("تیم"));
+    EXPECT_EQ(hiddenLabel->fontSize, 81);
+    EXPECT_EQ(LanguageListenerRegistry::behaviourTrack.size(), 2u);
+}
+
+TEST(LanguageListenerRegistry, AddsOnceRemovesAndCallsInOrder) {
+    struct Probe : IChangeLanguage {
+        Probe(std::string& log, char c) : log(log), c(c) {}
+        void UpdateValues() override { log += c; }
+        void RegisterListener() override {}
+        void DeregisterListener() override {}
+        std::string& log;
+        char c;
+    };
+    LanguageListenerRegistry::ResetStatics();
+    std::string log;
+    Probe a(log, 'a'), b(log, 'b'), c(log, 'c');
+    for (IChangeLanguage* p : {&b, &a, &b, &c}) LanguageListenerRegistry::AddListener(p);
+    LanguageListenerRegistry::RemoveListener(&c);
+    LanguageListenerRegistry::RemoveListener(&c);
+    LanguageListenerRegistry::CallUpdateText();
+    EXPECT_EQ(log, "ba");
+    LanguageListenerRegistry::ResetStatics();
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "platform/Services.h"
+#include "platform/device/Device.h"
+#include "platform/host/Host.h"
+#include "presentation/ButtonSizeHandler.h"
+#include "presentation/FixCanvasScaler.h"
+#include "presentation/LoadingIconRotator.h"
+#include "presentation/ObjectTilter.h"
+
+using namespace game;
+using platform::Vec3;
+
+namespace {
+
+// A bare tree on a fake clock: the effects need nothing but the frame loop.
+struct EffectsFixture : ::testing::Test {
+    void SetUp() override {
+        platform::Services s;
+        s.clock = &clock;
+        s.scheduler = &scheduler;
+        s.device = &device;
+        platform::Services::Install(s);
+        LoadingIconRotator::ResetStatics();
+        target = root.Add<platform::Element>("Target");
+    }
+    void Frame(float seconds) { host.Frame(seconds); }
+
+    platform::FrameClock clock;
+    platform::Scheduler scheduler;
+    platform::HeadlessDevice device;
+    platform::Element root{"Root"};
+    platform::Host host{root, clock, scheduler};
+    platform::Element* target = nullptr;
+};
+
+}  // namespace
+
+TEST_F(EffectsFixture, PulseEasesToEachValueInTurnAndAFrameOfATenthJumpsStraightThere) {
+    auto* pulse = target->AddBehaviour<ButtonSizeHandler>();
+    Frame(0.016f);
+    pulse->SetAnimationState(true);
+    Frame(0.05f);  // half-way: 1 + 0.15 * 0.5
+    EXPECT_NEAR(target->localScale.x, 1.075f, 1e-5f);
+    Frame(0.1f);
+    EXPECT_EQ(target->localScale, (Vec3{1.15f, 1.15f, 1}));
+    Frame(0.1f);  // there: the next value becomes the target
+    EXPECT_EQ(pulse->counter, 1);
+    Frame(0.1f);
+    EXPECT_EQ(target->localScale, (Vec3{1, 1, 1}));
+    Frame(0.1f);
+    Frame(0.1f);
+    EXPECT_EQ(pulse->counter, 0);
+    EXPECT_EQ(target->localScale, (Vec3{1.15f, 1.15f, 1}));
+}
+
+TEST_F(EffectsFixture, StoppingOrHidingThePulseRestoresTheScaleAndARestartBeginsAtTheFirstValue) {
+    auto* pulse = target->AddBehaviour<ButtonSizeHandler>();
+    Frame(0.016f);
+    pulse->SetAnimationState(true);
+    Frame(0.1f);
+    Frame(0.1f);
+    Frame(0.03f);  // on the way back down
+    ASSERT_EQ(pulse->counter, 1);
+    pulse->SetAnimationState(false);
+    EXPECT_EQ(target->localScale, (Vec3{1, 1, 1}));
+    Frame(0.1f);
+    EXPECT_EQ(target->localScale, (Vec3{1, 1, 1}));
+
+    pulse->SetAnimationState(true);
+    EXPECT_EQ(pulse->counter, 0);
+    EXPECT_EQ(pulse->m_EndScale_Vector, (Vec3{1.15f, 1.15f, 1}));
+    Frame(0.05f);
+    target->SetActive(false);
+    EXPECT_FALSE(pulse->m_ShouldAnimate);
+    EXPECT_EQ(target->localScale, (Vec3{1, 1, 1}));
+}
+
+TEST_F(EffectsFixture, TiltSwingsEveryBeatStopsAtRestAndTheNextStartKeepsTheSign) {
+    auto* tilt = target->AddBehaviour<ObjectTilter>();
+    Frame(0.016f);
+    tilt->PerformAnimation(true);
+    std::vector<float> swings;
+    for (float frame : {0.016f, 0.2f, 0.2f}) {  // the first swing at once, then one per beat
+        Frame(frame);
+        swings.push_back(target->localEulerAngles.z);
+    }
+    EXPECT_EQ(swings, (std::vector<float>{5, -5, 5}));
+    tilt->PerformAnimation(false);
+    EXPECT_EQ(target->localEulerAngles.z, 0);
+    Frame(0.5f);
+    EXPECT_EQ(target->localEulerAngles.z, 0);  // nothing pending any more
+
+    tilt->PerformAnimation(true);
+    Frame(0.016f);
+    EXPECT_EQ(target->localEulerAngles.z, -5);
+    target->SetActive(false);
+    EXPECT_EQ(target->localEulerAngles.z, 0);
+    EXPECT_FALSE(scheduler.HasPending(tilt));
+}
+
+TEST_F(EffectsFixture, ARatioOfExactlyTwoIsNotWide) {
+    auto* panelFit = target->AddBehaviour<FixCanvasScaler>();
+    auto* canvasFit = root.Add<platform::Element>("Canvas")->AddBehaviour<FixCanvasScaler>();
+    canvasFit->isForCanvas = true;
+    canvasFit->canvasScaleValue = 0.3f;
+    float sent = -1;
+    canvasFit->setMatchWidthOrHeight = [&](float m) { sent = m; };
+
+    struct Case {
+        float w, h, panelScale, match;
+    } cases[] = {{2000, 1000, 1, 0.3f}, {2001, 1000, 0.85f, 1}, {1080, 1920, 1, 0.3f}};
+    for (const Case& c : cases) {
+        panelFit->Fit(c.w, c.h);
+        canvasFit->Fit(c.w, c.h);
+        EXPECT_EQ(target->localScale, (Vec3{c.panelScale, c.panelScale, c.panelScale})) << c.w;
+        EXPECT_EQ(sent, c.match) << c.w;
+    }
+    // Shown: the device's screen decides.
+    device.screenSize = {2400, 1080};
+    target->SetActive(false);
+    Frame(0.016f);
+    target->SetActive(true);
+    EXPECT_EQ(target->localScale.x, 0.85f);
+}
+
+TEST_F(EffectsFixture, LoadingIndicatorHidesItselfAtStartAndSpinsClockwiseWhileShown) {
+    auto* indicator = root.Add<platform::Element>("Indicator");
+    auto* icon = indicator->Add<platform::Element>("Icon");
+    auto* rotator = indicator->AddBehaviour<LoadingIconRotator>();
+    rotator->loadingIcon = icon;
+    Frame(0.016f);
+    EXPECT_EQ(LoadingIconRotator::ins, rotator);
+    EXPECT_FALSE(indicator->IsActiveSelf());
+
+    rotator->EnableIndicator(true);
+    Frame(0.1f);
+    EXPECT_NEAR(icon->localEulerAngles.z, -35.f, 1e-4f);
+    rotator->EnableIndicator(false);
+    Frame(0.1f);
+    EXPECT_NEAR(icon->localEulerAngles.z, -35.f, 1e-4f);
+}

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ads/AdsManager.h"
+#include "content/DataManager.h"
+#include "localisation/WordConversion.h"
+#include "presentation/ButtonSizeHandler.h"
+#include "session/TurnFixture.h"
+
+using namespace game;
+using turn_test::Numbered;
+using turn_test::Topic;
+using turn_test::TurnGame;
+
+namespace {
+
+int ClockSounds(const platform::SilentChannel& effects) {
+    return static_cast<int>(
+        std::count(effects.played.begin(), effects.played.end(), "audio/clock"));
+}
+
+}  // namespace
+
+TEST(PlayScreen, CountdownShowsTheTimeBeforeEachFrameAndWarnsOnceInTheLastTenSeconds) {
+    TurnGame g(10, 60);
+    g.OpenTurn({Topic("A", Numbered("w", 10))});
+    EXPECT_TRUE(g.t.audio.music.muted);
+    PlayScreenManager& play = g.play();
+    g.t.Frame(0.25f);
+    EXPECT_EQ(play.instanceTimerText->text, "01:00:00");
+    EXPECT_FLOAT_EQ(play.defaultDuration, 59.75f);
+
+    play.defaultDuration = 10.004f;
+    g.t.Frame(0.003f);
+    EXPECT_EQ(play.instanceTimerText->text, "00:10:00");
+    EXPECT_EQ(ClockSounds(g.t.audio.effects), 0);
+    g.t.Frame(0.002f);  // the first frame that ends below 10 seconds starts the warning
+    EXPECT_EQ(ClockSounds(g.t.audio.effects), 1);
+    EXPECT_TRUE(play.instanceTimerText->GetBehaviour<ButtonSizeHandler>()->m_ShouldAnimate);
+    g.t.Run(0.5f);
+    EXPECT_EQ(ClockSounds(g.t.audio.effects), 1);
+    EXPECT_NE(play.instanceClock->localEulerAngles.z, 0);
+
+    // Time out: the full turn is stored, the warning stops, the next side chooses its topic.
+    const int stopsBefore = g.t.audio.effects.stops;
+    g.t.Run(10);
+    const SubRound& turn = g.board().rounds[0].subrounds[0];
+    EXPECT_EQ(turn.isThisSubRoundCompleted, GAMECYCLE::COMPLETED);
+    EXPECT_FLOAT_EQ(turn.timeToComplete, 60);
+    EXPECT_FALSE(g.S().playScreen->IsActiveSelf());
+    EXPECT_GT(g.t.audio.effects.stops, stopsBefore);
+    EXPECT_EQ(play.instanceTimerText->localScale, (platform::Vec3{1, 1, 1}));
+    EXPECT_EQ(play.instanceClock->localEulerAngles.z, 0);
+    EXPECT_FALSE(g.t.audio.music.muted);
+    if (g.S().categoryManager) {
+        EXPECT_TRUE(g.S().categorySelection->IsActiveSelf());
+    }
+}
+
+TEST(PlayScreen, AWordCountEndStoresTheTimeTheTurnTook) {
+    TurnGame g(3, 60);
+    g.OpenTurn({Topic("A", Numbered("w", 5))});
+    g.t.Run(12.5f);
+    ASSERT_TRUE(g.t.Press(g.S().playScreen, "Controls/CorrectButton"));
+    ASSERT_TRUE(g.t.Press(g.S().playScreen, "Controls/WrongButton"));
+    const float left = g.play().defaultDuration;
+    ASSERT_TRUE(g.t.Press(g.S().playScreen, "Controls/CorrectButton"));
+    const SubRound& turn = g.board().rounds[0].subrounds[0];
+    ASSERT_EQ(turn.TotalWordsShown.size(), 3u);
+    EXPECT_TRUE(turn.TotalWordsShown[0].isCorrectlyAnswered);
+    EXPECT_EQ(turn.TotalWordsShown[0].scoreAwarded, 1);
+    EXPECT_FALSE(turn.TotalWordsShown[1].isCorrectlyAnswered);
+    EXPECT_EQ(turn.TotalWordsShown[1].scoreAwarded, 0);
+    EXPECT_NEAR(turn.timeToComplete, 60 - left, 1e-4f);
+    EXPECT_NEAR(turn.timeToComplete, 12.5f + 2.f / 60, 0.02f);
+}
+
+TEST(PlayScreen, TheQuitConfirmationFreezesTheCountdownAndNoOrCloseResumesIt) {
+    TurnGame g(10, 60);
+    g.OpenTurn({Topic("A", Numbered("w", 10))});
+    g.t.Run(5);
+    for (const char* answer : {"Card/NoButton", "Card/CloseButton"}) {
+        ASSERT_TRUE(g.t.Press(g.S().playScreen, "Controls/QuitButton"));
+        ASSERT_TRUE(g.S().quitPopUp->IsActiveSelf());
+        const float frozen = g.play().defaultDuration;
+        const std::string shown = g.play().instanceTimerText->text;
+        g.t.Run(3);
+        EXPECT_EQ(g.play().defaultDuration, frozen);
+        EXPECT_EQ(g.play().instanceTimerText->text, shown);
+        ASSERT_TRUE(g.t.Press(g.S().quitPopUp, answer)) << answer;
+        EXPECT_FALSE(g.S().quitPopUp->IsActiveSelf());
+        EXPECT_NEAR(g.play().defaultDuration, frozen - 1.f / 60, 1e-4f) << answer;
+    }
+}
+
+TEST(PlayScreen, TheWordShowsForThreeSecondsAndTheEyeShowsItAgain) {
+    TurnGame g(10, 60);
+    g.OpenTurn({Topic("A", Numbered("w", 10))});
+    platform::Element* card = g.S().playScreen->Find("Controls/WordCard");
+    platform::Element* dummy = g.S().playScreen->Find("Controls/Dummy");
+    ASSERT_TRUE(card && dummy);
+    g.t.Run(2.9f);
+    EXPECT_TRUE(card->IsActiveSelf());
+    EXPECT_FALSE(dummy->IsActiveSelf());
+    g.t.Run(0.2f);
+    EXPECT_FALSE(card->IsActiveSelf());
+    EXPECT_TRUE(dummy->IsActiveSelf());
+
+    // An answer deals the next word and shows it for three seconds more.
+    g.t.Run(2);
+    ASSERT_TRUE(g.t.Press(g.S().playScreen, "Controls/CorrectButton"));
+    g.t.Run(2.5f);
+    EXPECT_TRUE(card->IsActiveSelf());
+    g.t.Run(0.6f);
+    EXPECT_FALSE(card->IsActiveSelf());
+    auto* eye = g.S().playScreen->Find<platform::Toggle>("Controls/EyeToggle");
+    ASSERT_TRUE(eye && eye->Click());
+    EXPECT_TRUE(card->IsActiveSelf());
+    EXPECT_TRUE(g.play().instanceUserOption->IsActiveSelf());
+}
+
+TEST(PlayScreen, SwitchingAShippedWordToFarsiShowsTheSameWordInFarsi) {
+    TurnGame g(10, 60);
+    const auto& shipped = DataManager::ins->loadedData.allCategoriesWithWords.listOfCategories;
+    ASSERT_FALSE(shipped.empty());
+    g.OpenTurn({shipped.front()});
+    ASSERT_EQ(g.play().language, "English");
+    const WordPtr word = g.play().currentWordShownAtPresent;
+    const std::string english = g.play().instanceUserOption->text;
+    g.t.Run(1);
+
+    auto* farsi = g.S().playScreen->Find<platform::Toggle>("Controls/LanguageBox/Farsi");
+    ASSERT_TRUE(farsi && farsi->Click());
+    EXPECT_EQ(g.play().currentWordShownAtPresent, word);
+    EXPECT_EQ(g.play().noOfWordsShown, 1);
+    EXPECT_EQ(g.play().language, "Farsi");
+    const std::string t = WordConversion::GetTranslation(word->name, "Farsi", word->category).name;
+    EXPECT_EQ(g.play().instanceUserOption->text, PlayScreenManager::FarsiLayout(t, false));
+    EXPECT_NE(g.play().instanceUserOption->text, english);
+    EXPECT_FALSE(g.S().playScreen->Find<platform::Toggle>("Controls/LanguageBox/English")->IsOn());
+    EXPECT_TRUE(g.S().playScreen->Find("Controls/WordCard")->IsActiveSelf());
+}
+
+TEST(PlayScreen, TheSafeAreaArithmeticFitsTheControlsOnBannerEvents) {
+    TurnGame g(10, 60);
+    g.t.device.screenSize = {1000, 2000};
+    g.t.device.safeArea = {0, 100, 1000, 1900};  // xMin, yMin, xMax, yMax; y up
+    g.OpenTurn({Topic("A", Numbered("w", 10))});
+    platform::Element& controls = *g.play().m_ControlsPanelParent;
+    EXPECT_EQ(controls.anchorMin, (platform::Vec2{0, 0}));  // no banner event yet
+    EXPECT_EQ(controls.anchorMax, (platform::Vec2{1, 1}));
+
+    g.S().adsManager->onBannerAdShow.Invoke();
+    // Up from the bottom: min (0, 0.05), max (1, 1 clamped); in canvas terms y runs down.
+    EXPECT_FLOAT_EQ(controls.anchorMin.y, 0);
+    EXPECT_FLOAT_EQ(controls.anchorMax.y, 0.95f);
+    EXPECT_EQ(controls.offsetMin, (platform::Vec2{0, 0}));
+    g.S().adsManager->onBannerAdHide.Invoke();
+    EXPECT_FLOAT_EQ(controls.anchorMax.y, 1 - 120.f / 2000);
+    EXPECT_FLOAT_EQ(controls.anchorMax.x, 1);
+
+    g.play().Hide();
+    g.S().adsManager->onBannerAdShow.Invoke();  // nobody listens while hidden
+    EXPECT_FLOAT_EQ(controls.anchorMax.y, 1 - 120.f / 2000);
+}

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "localisation/UILocalizationManager.h"
+#include "session/PlayerScoreView.h"
+#include "session/ResultScreenManager.h"
+#include "session/TimeText.h"
+#include "session/TurnFixture.h"
+#include "session/WinnerCalculator.h"
+
+using namespace game;
+using turn_test::TurnGame;
+
+TEST(Winner, GreatestScoreThenLeastTimeWithTheFixedTieOrder) {
+    struct Case {
+        std::vector<int> scores;
+        std::vector<float> times;
+        int winner;
+    } cases[] = {
+        {{7, 5}, {10, 90}, 0},        {{5, 7}, {10, 90}, 1},        {{6, 6}, {95.5f, 80.25f}, 1},
+        {{6, 6}, {120, 120}, 0},      {{0, 0}, {40, 30}, 1},        {{5, 5, 3}, {60, 60, 60}, 1},
+        {{5, 3, 5}, {60, 60, 60}, 0}, {{3, 5, 5}, {60, 60, 60}, 1}, {{5, 5, 5}, {60, 60, 60}, 0},
+        {{4, 4, 2}, {50, 40, 10}, 1}, {{4, 2, 4}, {50, 10, 40}, 2}, {{1, 2, 3}, {1, 1, 1}, 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> index;
+        for (size_t i = 0; i < c.scores.size(); ++i) index.push_back(static_cast<int>(i));
+        WinnerCalculator calculator(c.scores, index, c.times);
+        EXPECT_EQ(calculator.GetWinner(), c.winner)
+            << ::testing::PrintToString(c.scores) << " " << ::testing::PrintToString(c.times);
+    }
+    EXPECT_EQ(WinnerCalculator::RemoveLastIndex({4, 5, 6}), (std::vector<int>{4, 5}));
+}
+
+TEST(Winner, TimesAreRoundedToTheMillisecondAndShownAsMinutesSecondsHundredths) {
+    struct Case {
+        float seconds;
+        const char* shown;
+    } cases[] = {{61.5f, "01:01:50"},     {80.25f, "01:20:25"},  {60, "01:00:00"},
+                 {10.004f, "00:10:00"},   {0.0149f, "00:00:01"}, {0, "00:00:00"},
+                 {3659.999f, "00:59:99"}, {3600, "00:00:00"}};
+    for (const Case& c : cases) EXPECT_EQ(TimeText(c.seconds), c.shown) << c.seconds;
+}
+
+namespace {
+
+// A finished two-side game of one round, recorded as the play screen records it.
+void Record(ScoreBoardTwo& board, int side, int correct, int wrong, float seconds) {
+    board.currentActiveSubRound = side;
+    for (int i = 0; i < correct; ++i) board.EnterScore("c" + std::to_string(i), true, 1);
+    for (int i = 0; i < wrong; ++i) board.EnterScore("w" + std::to_string(i), false, 0);
+    board.SetSubRoundTime(seconds);
+    board.SetSubRoundStatus(GAMECYCLE::COMPLETED);
+}
+
+std::vector<PlayerScoreView*> Rows(Scene& s) {
+    std::vector<PlayerScoreView*> rows;
+    for (const auto& child : s.resultScreenManager->instancePlayerScoreViewHolder->Children())
+        rows.push_back(child->GetBehaviour<PlayerScoreView>());
+    return rows;
+}
+
+}  // namespace
+
+TEST(Results, RowsShowEverySidesTotalsAndMarkTheWinnerOnly) {
+    TurnGame g(10, 60);
+    Record(g.board(), 0, 6, 2, 95.5f);
+    Record(g.board(), 1, 6, 3, 80.25f);
+    g.S().resultScreen->SetActive(true);
+    EXPECT_FALSE(g.board().gameInProgress);
+
+    auto rows = Rows(g.S());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->instancePlayerName->text, "Player 1");
+    EXPECT_EQ(rows[1]->instancePlayerName->text, "Player 2");
+    EXPECT_EQ(rows[0]->instanceCorrectWord->text, "6");
+    EXPECT_EQ(rows[0]->instanceWrongWord->text, "2");
+    EXPECT_EQ(rows[1]->instanceWrongWord->text, "3");
+    EXPECT_EQ(rows[1]->instanceTotalScore->text, "6");
+    EXPECT_EQ(rows[0]->instanceTimerText->text, "01:35:50");
+    EXPECT_EQ(rows[1]->instanceTimerText->text, "01:20:25");
+    EXPECT_FALSE(rows[0]->instanceWinner->IsActiveSelf());
+    EXPECT_TRUE(rows[1]->instanceWinner->IsActiveSelf());
+    EXPECT_EQ(rows[1]->instanceWinnerText->text, "Winner !");
+
+    // Replay: a new game at the topic screen; showing the results again replaces the rows.
+    ASSERT_TRUE(g.t.Press(g.S().resultScreen, "Content/ReplayButton"));
+    EXPECT_TRUE(g.board().gameInProgress);
+    EXPECT_FALSE(g.S().resultScreen->IsActiveSelf());
+    if (g.S().categoryManager) {
+        EXPECT_TRUE(g.S().categorySelection->IsActiveSelf());
+    }
+    Record(g.board(), 0, 1, 0, 30);
+    Record(g.board(), 1, 0, 0, 30);
+    g.S().resultScreen->SetActive(true);
+    g.t.Frame();
+    rows = Rows(g.S());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0]->instanceWinner->IsActiveSelf());
+    EXPECT_EQ(rows[1]->instanceCorrectWord->text, "0");
+
+    ASSERT_TRUE(g.t.Press(g.S().resultScreen, "Content/MainMenuButton"));
+    EXPECT_FALSE(g.S().resultScreen->IsActiveSelf());
+}
+
+TEST(Results, FarsiRowsUseFarsiDigitsAndTheWinnerTextLeadsWithItsMark) {
+    TurnGame g(10, 60, /*oneVsOne=*/false);
+    PreferenceManager::SetActiveLanguage("Farsi");
+    UILocalizationManager::ins->ConstructDictionary();
+    Record(g.board(), 0, 14, 0, 61.5f);
+    Record(g.board(), 1, 3, 1, 50);
+    g.S().resultScreen->SetActive(true);
+    auto rows = Rows(g.S());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->instanceCorrectWord->text, "\u0661\u06F4");
+    EXPECT_EQ(rows[0]->instanceTotalScore->text, "\u0661\u06F4");
+    EXPECT_EQ(rows[0]->instanceTimerText->text, "01:01:50");
+    EXPECT_TRUE(rows[0]->instanceWinner->IsActiveSelf());
+    EXPECT_EQ(rows[0]->instanceWinnerText->text.rfind("!", 0), 0u);  // "!" moved to the front
+    EXPECT_NE(rows[0]->instancePlayerName->text.find("\u0661"), std::string::npos);
+}

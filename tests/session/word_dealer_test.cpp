@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "session/TurnFixture.h"
+
+using namespace game;
+using turn_test::Numbered;
+using turn_test::Topic;
+using turn_test::TurnGame;
+
+TEST(WordDealer, TwoTopicsOfFiveDealEveryWordOnceAndTheTurnClosesAtTheDealAfterTheTenth) {
+    TurnGame g(10);
+    auto a = Topic("A", Numbered("a", 5)), b = Topic("B", Numbered("b", 5));
+    g.OpenTurn({a, b});
+
+    std::vector<std::string> dealt{g.Word()};
+    for (int answer = 1; answer < 10; ++answer) {
+        g.play().OnCorrectButton();
+        dealt.push_back(g.Word());
+    }
+    std::vector<std::string> all = Numbered("a", 5);
+    for (auto& w : Numbered("b", 5)) all.push_back(w);
+    std::vector<std::string> sorted = dealt;
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(sorted, all);
+    EXPECT_TRUE(g.S().playScreen->IsActiveSelf());
+    EXPECT_EQ(g.board().GetSubRoundStatus(), GAMECYCLE::NOTSTARTED);  // ten dealt, nine answered
+
+    g.play().defaultDuration = 42.5f;
+    g.play().OnWrongButton();
+    const SubRound& turn = g.board().rounds[0].subrounds[0];
+    EXPECT_EQ(turn.TotalWordsShown.size(), 10u);
+    EXPECT_EQ(turn.isThisSubRoundCompleted, GAMECYCLE::COMPLETED);
+    EXPECT_FLOAT_EQ(turn.timeToComplete, 60 - 42.5f);
+    EXPECT_FALSE(g.S().playScreen->IsActiveSelf());
+    EXPECT_EQ(g.board().currentActiveSubRound, 1);
+    // The topics keep their words; the pool held copies.
+    EXPECT_EQ(a->listOfWords.size(), 5u);
+    EXPECT_EQ(b->listOfWords.size(), 5u);
+}
+
+TEST(WordDealer, ThePoolIsAShuffledCopyNamedMix) {
+    TurnGame g;
+    auto a = Topic("A", Numbered("w", 10), /*userMade=*/false, "");
+    bool reordered = false;
+    for (int build = 0; build < 5; ++build) {
+        Category pool = g.play().PassCategoryByValue({a});
+        EXPECT_EQ(pool.categoryName, "Mix");
+        ASSERT_EQ(pool.listOfWords.size(), 10u);
+        std::vector<std::string> names;
+        for (auto& w : pool.listOfWords) {
+            EXPECT_NE(w, nullptr);
+            EXPECT_FALSE(w->isEditable);
+            EXPECT_EQ(w->category, "A");
+            names.push_back(w->name);
+        }
+        reordered = reordered || names != Numbered("w", 10);
+        std::sort(names.begin(), names.end());
+        auto expected = Numbered("w", 10);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names, expected);
+        for (size_t i = 0; i < 10; ++i) EXPECT_NE(pool.listOfWords[i], a->listOfWords[i]);
+    }
+    EXPECT_TRUE(reordered);
+}
+
+TEST(WordDealer, AWordInTwoTopicsIsInThePoolTwiceButDealtOnce) {
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
+        TurnGame g(3, 60, true, 1, 2, seed);
+        auto a = Topic("A", {"x", "y"}), b = Topic("B", {"x", "z"});
+        Category pool = g.play().PassCategoryByValue({a, b});
+        EXPECT_EQ(std::count_if(pool.listOfWords.begin(), pool.listOfWords.end(),
+                                [](const WordPtr& w) { return w->name == "x"; }),
+                  2);
+        g.OpenTurn({a, b});
+        std::multiset<std::string> dealt{g.Word()};
+        g.play().OnCorrectButton();
+        dealt.insert(g.Word());
+        g.play().OnCorrectButton();
+        dealt.insert(g.Word());
+        // Only a memory reset (more refusals in a row than words left) lets the copy through.
+        const bool reset = g.play().shownWords.size() < 3;
+        EXPECT_TRUE(reset || dealt == (std::multiset<std::string>{"x", "y", "z"}))
+            << "seed " << seed;
+    }
+    TurnGame g;
+    g.play().shownWords = {Topic("A", {"x"})->listOfWords[0]};
+    EXPECT_FALSE(g.play().CheckPreviousOccurrence(*Topic("B", {"x"})->listOfWords[0]));
+    EXPECT_TRUE(g.play().CheckPreviousOccurrence(*Topic("B", {"X"})->listOfWords[0]));
+    g.play().ResetShownWords({Topic("C", {"x", "q"})->listOfWords});
+    EXPECT_TRUE(g.play().shownWords.empty());
+}
+
+TEST(WordDealer, MemoryOfTheGameIsForgottenAfterTheEleventhRejectionInARow) {
+    TurnGame g(10);
+    auto topic = Topic("Twelve", Numbered("w", 12));
+    g.OpenTurn({topic});
+    for (int answer = 0; answer < 10; ++answer) g.play().OnCorrectButton();
+    ASSERT_EQ(g.board().currentActiveSubRound, 1);
+    std::set<std::string> first;
+    for (const WordRecords& r : g.board().rounds[0].subrounds[0].TotalWordsShown)
+        first.insert(r.word);
+    ASSERT_EQ(first.size(), 10u);
+
+    // Second turn: a word dealt in the first is refused while a fresh one is in the pool (the
+    // memory is forgotten only after more refusals in a row than the pool holds).
+    g.OpenTurn({topic});
+    const bool forgotten = g.play().shownWords.size() == 1;
+    EXPECT_TRUE(forgotten || (g.play().shownWords.size() == 11 && !first.count(g.Word())))
+        << g.Word();
+
+    // Ten words left, all dealt before: every pick is refused until the eleventh refusal in a
+    // row forgets them. Count the refusals by the eye each one switches on.
+    g.play().shownWords.clear();
+    g.play().userOptionsAvailable.clear();
+    for (const std::string& w : Numbered("w", 10)) {
+        g.play().shownWords.push_back(std::make_shared<Word>(*topic->listOfWords[0]));
+        g.play().shownWords.back()->name = w;
+        g.play().userOptionsAvailable.push_back(
+            std::make_shared<Word>(*g.play().shownWords.back()));
+    }
+    g.play().shownWords.push_back(std::make_shared<Word>(*topic->listOfWords[11]));  // w12
+    g.play().noOfWordsShown = 2;
+    platform::Toggle& eye = *g.play().showHidePassword_Toggle;
+    eye.SetIsOn(false);
+    int rejections = 0;
+    eye.onValueChanged.Add([&](bool on) {
+        if (!on) return;
+        ++rejections;
+        eye.SetIsOn(false);
+    });
+    g.play().DisplayWord();
+    EXPECT_EQ(rejections, 11);
+    EXPECT_EQ(g.play().loopCounter, 0);
+    EXPECT_EQ(g.play().noOfWordsShown, 3);
+    EXPECT_EQ(g.play().userOptionsAvailable.size(), 9u);
+    // The ten were forgotten; w12 and the new pick are remembered.
+    ASSERT_EQ(g.play().shownWords.size(), 2u);
+    EXPECT_EQ(g.play().shownWords[0]->name, "w12");
+    EXPECT_EQ(g.play().shownWords[1]->name, g.Word());
+}
+
+TEST(WordDealer, TheTurnEndsRatherThanWaitWhenThePoolRunsDry) {
+    TurnGame g(5);
+    g.OpenTurn({Topic("Short", {"only", "two"})});
+    g.play().OnCorrectButton();
+    g.play().OnCorrectButton();
+    EXPECT_EQ(g.board().rounds[0].subrounds[0].isThisSubRoundCompleted, GAMECYCLE::COMPLETED);
+    EXPECT_FALSE(g.S().playScreen->IsActiveSelf());
+}
+
+TEST(WordDealer, WrapLengthsOfBothFarsiTables) {
+    struct Case {
+        int length, a, b;
+    } cases[] = {{1, 7, 7},    {11, 7, 7},   {12, 15, 6},  {18, 15, 6},  {19, 15, 15},
+                 {20, 8, 8},   {21, 8, 8},   {22, 10, 10}, {31, 10, 10}, {32, 20, 20},
+                 {39, 20, 20}, {40, 21, 21}, {90, 21, 21}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlayScreenManager::WrapLength(c.length, true), c.a) << c.length;
+        EXPECT_EQ(PlayScreenManager::WrapLength(c.length, false), c.b) << c.length;
+    }
+}
+
+TEST(WordDealer, WordsAreFormattedForTheirTopicAndTheTurnLanguage) {
+    TurnGame g;
+    struct Case {
+        const char* name;
+        bool userMade;
+        const char* topicLanguage;
+        const char* turnLanguage;
+        const char* shown;
+        bool toggles;
+    } cases[] = {
+        // A user's word is shown as stored, toggles hidden.
+        {"Ice (cream)", true, "English", "Farsi", "Ice (cream)", false},
+        {"Ice (cream)", true, "Finglish", "English", "Ice (cream)", false},
+        // Shipped words without a translation: the stored word, by the same rules.
+        {"Ice (cream)", false, "", "English", "Ice \n(cream)", true},
+        {"(cream) ice", false, "", "Finglish", "(cream) ice", true},
+        {"ab_cd_ef", false, "", "Farsi", "ab\n(cd)ef", true},
+        {"ab_cd", false, "", "Farsi", "ab\n(cd", true},
+        {"_abc", false, "", "Farsi", "_abc", true},
+        {"ab_cd_ef", false, "Farsi", "English", "ab\n(cd)ef", true},
+    };
+    for (const Case& c : cases) {
+        auto topic = Topic("No Such Topic", {c.name}, c.userMade, c.topicLanguage);
+        g.play().language = c.turnLanguage;
+        g.play().AssignCategory({topic}, 0);
+        EXPECT_EQ(g.play().instanceUserOption->text, c.shown) << c.name << " / " << c.turnLanguage;
+        EXPECT_EQ(g.play().instanceLanguageSelectionBox->IsActiveSelf(), c.toggles) << c.name;
+    }
+}

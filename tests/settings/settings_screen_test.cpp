@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "settings/MainScreenManager.h"
+#include "settings/MenuSceneFixture.h"
+#include "settings/SettingsScreenManager.h"
+
+using menu_test::MenuScene;
+
+namespace {
+
+platform::Element* OpenSettings(MenuScene& m) {
+    m.Tap(m.S().mainMenu, "SettingsButton");
+    EXPECT_TRUE(m.S().settingsScreen->IsActiveSelf());
+    return m.S().settingsScreen;
+}
+
+platform::Toggle* Sound(MenuScene& m, const char* which) {
+    return m.Get<platform::Toggle>(m.S().settingsScreen,
+                                   std::string("SoundCard/SoundToggles/") + which);
+}
+
+platform::Label* ModeCaption(MenuScene& m) {
+    return m.Get<platform::Label>(m.S().mainMenu, "OneOnOneButton/Text");
+}
+
+}  // namespace
+
+TEST(MainMenu, FreshInstallationStartsTheMusicAndShowsEnglish) {
+    MenuScene m;
+    m.Start();
+    EXPECT_EQ(m.audio.music.current, "audio/music");
+    EXPECT_TRUE(m.audio.music.IsPlaying());
+    EXPECT_FALSE(m.Get<platform::Toggle>(m.S().mainMenu, "VolumeToggle")->IsOn());
+    EXPECT_EQ(m.Get<platform::Image>(m.S().mainMenu, "LanguageButton/Flag")->picture,
+              "pictures/flags/English");
+    EXPECT_EQ(ModeCaption(m)->fontSize, 69);
+    EXPECT_EQ(m.Get<platform::Label>(m.S().mainMenu, "TeamPlayButton/Text")->fontSize, 69);
+    EXPECT_EQ(ModeCaption(m)->text, "One vs One");
+}
+
+TEST(MainMenu, StoredSoundOffStartsSilentWithTheMuteSwitchOn) {
+    MenuScene m;
+    m.preferences.SetInt("GAMESOUNDONOFF", 0);
+    m.preferences.SetString("ACTIVELANGUAGE", "Finglish");
+    m.Start();
+    EXPECT_FALSE(m.audio.music.IsPlaying());
+    EXPECT_TRUE(m.Get<platform::Toggle>(m.S().mainMenu, "VolumeToggle")->IsOn());
+    EXPECT_EQ(m.Get<platform::Image>(m.S().mainMenu, "LanguageButton/Flag")->picture,
+              "pictures/flags/Finglish");
+    EXPECT_EQ(m.preferences.GetInt("GAMESOUNDONOFF", -1), 0);
+}
+
+TEST(MainMenu, MuteSwitchPausesTheSoundAndTheSettingsScreenFollowsIt) {
+    MenuScene m;
+    m.Start();
+    m.audio.effects.PlayOneShot("audio/tap");
+    m.TapToggle(m.S().mainMenu, "VolumeToggle");
+    EXPECT_EQ(m.preferences.GetInt("GAMESOUNDONOFF", -1), 0);
+    EXPECT_TRUE(m.audio.music.IsPaused());
+    EXPECT_TRUE(m.audio.effects.IsPaused());
+
+    OpenSettings(m);
+    EXPECT_TRUE(Sound(m, "OffToggle")->IsOn());
+    EXPECT_FALSE(Sound(m, "OnToggle")->IsOn());
+
+    // Sound on from the settings starts the music again and, once the screen closes, the menu's
+    // switch shows it.
+    const size_t started = m.audio.music.played.size();
+    m.TapToggle(m.S().settingsScreen, "SoundCard/SoundToggles/OnToggle");
+    EXPECT_EQ(m.preferences.GetInt("GAMESOUNDONOFF", -1), 1);
+    EXPECT_TRUE(m.audio.music.IsPlaying());
+    EXPECT_GT(m.audio.music.played.size(), started);
+    m.Tap(m.S().settingsScreen, "BackButton");
+    EXPECT_FALSE(m.S().settingsScreen->IsActiveSelf());
+    EXPECT_FALSE(m.Get<platform::Toggle>(m.S().mainMenu, "VolumeToggle")->IsOn());
+    EXPECT_EQ(m.preferences.GetInt("GAMESOUNDONOFF", -1), 1);
+
+    m.TapToggle(m.S().mainMenu, "VolumeToggle");
+    m.TapToggle(m.S().mainMenu, "VolumeToggle");
+    EXPECT_EQ(m.preferences.GetInt("GAMESOUNDONOFF", -1), 1);
+    EXPECT_TRUE(m.audio.music.IsPlaying());
+}
+
+TEST(SettingsScreen, OffTogglePausesAndSwitchingOffTheOnToggleAloneDoesNothing) {
+    MenuScene m;
+    m.Start();
+    OpenSettings(m);
+    m.S().settingsScreenManager->OnToggleValue(false);
+    EXPECT_EQ(m.preferences.GetInt("GAMESOUNDONOFF", -1), -1);
+    m.TapToggle(m.S().settingsScreen, "SoundCard/SoundToggles/OffToggle");
+    EXPECT_EQ(m.preferences.GetInt("GAMESOUNDONOFF", -1), 0);
+    EXPECT_TRUE(m.audio.music.IsPaused());
+    EXPECT_FALSE(Sound(m, "OnToggle")->IsOn());
+}
+
+TEST(SettingsScreen, PickingTheFarsiIconChangesTheLanguageAndClosesTheScreen) {
+    MenuScene m;
+    m.Start();
+    platform::Element* settings = OpenSettings(m);
+    auto* icons = m.S().settingsScreenManager->m_ContentPanel;
+    EXPECT_FALSE(icons->FindChild("English_icon")->IsActiveSelf());
+    EXPECT_TRUE(icons->FindChild("Farsi_icon")->IsActiveSelf());
+
+    m.Tap(settings, "LanguageCard/Icons/Farsi_icon");
+    EXPECT_EQ(m.preferences.GetString("ACTIVELANGUAGE", ""), "Farsi");
+    EXPECT_FALSE(settings->IsActiveSelf());
+    EXPECT_FALSE(icons->FindChild("Farsi_icon")->IsActiveSelf());
+    EXPECT_TRUE(icons->FindChild("English_icon")->IsActiveSelf());
+    EXPECT_TRUE(icons->FindChild("Finglish_icon")->IsActiveSelf());
+    EXPECT_EQ(m.S().settingsScreenManager->m_LanguageFlag_Image->picture, "pictures/flags/Farsi");
+
+    // Shown labels took the Farsi texts at once; they kept their sizes, and the menu's picture
+    // still shows the language the run began in.
+    EXPECT_EQ(ModeCaption(m)->text, m.Shown("One vs One"));
+    EXPECT_NE(ModeCaption(m)->text, "One vs One");
+    EXPECT_EQ(ModeCaption(m)->fontSize, 69);
+    EXPECT_EQ(m.Get<platform::Image>(m.S().mainMenu, "LanguageButton/Flag")->picture,
+              "pictures/flags/English");
+    EXPECT_TRUE(game::PreferenceManager::shouldUpdate);
+
+    // The close control's handler gives the menu the Farsi sizes.
+    OpenSettings(m);
+    m.Tap(settings, "BackButton");
+    EXPECT_EQ(ModeCaption(m)->fontSize, 90);
+    EXPECT_EQ(m.Get<platform::Label>(m.S().mainMenu, "TeamPlayButton/Text")->fontSize, 90);
+}
+
+TEST(SettingsScreen, PickingFromTheListKeepsTheScreenOpenWithTheListSizes) {
+    MenuScene m;
+    m.Start();
+    platform::Element* settings = OpenSettings(m);
+    auto* manager = m.S().settingsScreenManager;
+    EXPECT_EQ(manager->m_Heading_Text->fontSize, 100);
+    EXPECT_EQ(manager->m_On_Text->fontSize, 45);
+    EXPECT_EQ(manager->m_Language_Text->fontSize, 66);
+    EXPECT_FALSE(game::PreferenceManager::shouldUpdate);
+    const int modeSize = ModeCaption(m)->fontSize;
+
+    struct Pick {
+        const char* language;
+        int heading, onOff, rows;
+    };
+    const Pick picks[] = {
+        {"Farsi", 100, 81, 100}, {"English", 70, 45, 66}, {"Finglish", 70, 45, 66}};
+    auto* list = m.Get<platform::Dropdown>(settings, "LanguageDropdown");
+    for (const Pick& pick : picks) {
+        SCOPED_TRACE(pick.language);
+        int index = 0;
+        while (list->options[index] != pick.language) ++index;
+        EXPECT_TRUE(list->Click());
+        EXPECT_TRUE(list->ChooseOption(index));
+        m.Frame();
+        EXPECT_TRUE(settings->IsActiveSelf());
+        EXPECT_EQ(m.preferences.GetString("ACTIVELANGUAGE", ""), pick.language);
+        EXPECT_EQ(manager->m_Heading_Text->fontSize, pick.heading);
+        EXPECT_EQ(manager->m_On_Text->fontSize, pick.onOff);
+        EXPECT_EQ(manager->m_Off_Text->fontSize, pick.onOff);
+        EXPECT_EQ(manager->m_Language_Text->fontSize, pick.rows);
+        EXPECT_EQ(manager->m_SoundEffect_Text->fontSize, pick.rows);
+        // Texts follow the language, sizes stay as they were.
+        EXPECT_EQ(manager->m_Heading_Text->text, m.Shown("Settings"));
+        EXPECT_EQ(ModeCaption(m)->text, m.Shown("One vs One"));
+        EXPECT_EQ(ModeCaption(m)->fontSize, modeSize);
+        // The list leaves the icons and the flag as they were.
+        EXPECT_EQ(manager->m_LanguageFlag_Image->picture, "pictures/flags/English");
+        EXPECT_FALSE(manager->m_ContentPanel->FindChild("English_icon")->IsActiveSelf());
+    }
+    EXPECT_EQ(ModeCaption(m)->text, "Yek be Yek");
+}
+
+TEST(SettingsScreen, OpeningSelectsTheActiveLanguageAndOffersTheOthers) {
+    MenuScene m;
+    m.preferences.SetString("ACTIVELANGUAGE", "Finglish");
+    m.Start();
+    OpenSettings(m);
+    auto* manager = m.S().settingsScreenManager;
+    EXPECT_EQ(manager->languageDropDown->SelectedText(), "Finglish");
+    EXPECT_EQ(manager->m_LanguageFlag_Image->picture, "pictures/flags/Finglish");
+    EXPECT_TRUE(manager->m_ContentPanel->FindChild("English_icon")->IsActiveSelf());
+    EXPECT_TRUE(manager->m_ContentPanel->FindChild("Farsi_icon")->IsActiveSelf());
+    EXPECT_FALSE(manager->m_ContentPanel->FindChild("Finglish_icon")->IsActiveSelf());
+
+    // A language changed by icon is selected in the list at the next opening.
+    m.Tap(m.S().settingsScreen, "LanguageCard/Icons/English_icon");
+    OpenSettings(m);
+    EXPECT_EQ(manager->languageDropDown->SelectedText(), "English");
+    EXPECT_EQ(manager->m_LanguageFlag_Image->picture, "pictures/flags/English");
+    EXPECT_EQ(manager->m_Heading_Text->text, "Settings");
+}
+
+TEST(SettingsScreen, IconNamesGiveTheLanguageBeforeTheFirstUnderscore) {
+    MenuScene m;
+    m.Start();
+    OpenSettings(m);
+    platform::Element icon("__Farsi__flag");
+    m.S().settingsScreenManager->OnLanguageIconClicked(&icon);
+    EXPECT_EQ(m.preferences.GetString("ACTIVELANGUAGE", ""), "Farsi");
+    EXPECT_FALSE(m.S().settingsScreen->IsActiveSelf());
+}

@@ -1,0 +1,85 @@
+#pragma once
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/Game.h"
+#include "app/scene/Scene.h"
+#include "platform/Services.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/device/Device.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/storage/Resources.h"
+#include "platform/ui/Button.h"
+#include "test_support/TempDir.h"
+
+namespace test_support {
+
+inline std::string AssetsDir() {
+    if (const char* env = std::getenv("CHARADES_ASSETS")) return env;
+    return CHARADES_SOURCE_ASSETS;
+}
+
+// The real game on headless services: shipped assets, a fresh data folder (or a given one, to
+// play "after a restart"), preferences written through to that folder, silent audio, a device
+// whose back key the test presses, and a fake clock stepped by Frame().
+class TestGame {
+public:
+    explicit TestGame(const std::string& dataDir = "", unsigned seed = 7)
+        : resources(AssetsDir()),
+          folder(dataDir.empty() ? temp.path : dataDir),
+          preferences(folder, "preferences.json"),
+          random(seed) {}
+
+    // Builds the game; preferences may be set before calling it (they are read at start-up).
+    game::Game& Start(int frames = 2) {
+        platform::Services s;
+        s.resources = &resources;
+        s.dataFolder = &folder;
+        s.preferences = &preferences;
+        s.audio = &audio;
+        s.device = &device;
+        s.random = &random;
+        s.scheduler = &scheduler;
+        s.clock = &clock;
+        game = std::make_unique<game::Game>(s);
+        for (int i = 0; i < frames; ++i) Frame();
+        return *game;
+    }
+    void Frame(float seconds = 1.f / 60) { game->Frame(seconds); }
+    // Steps frames of 1/60 s until `seconds` have passed.
+    void Run(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 1.f / 60) Frame();
+    }
+    void PressBack() {
+        device.backPressed = true;
+        Frame();
+        device.backPressed = false;
+    }
+    game::Scene& S() { return game->GetScene(); }
+    // A button under a panel by path; fails the test when it is missing.
+    platform::Button* ButtonAt(platform::Element* panel, const std::string& path) {
+        return panel ? panel->Find<platform::Button>(path) : nullptr;
+    }
+    // Presses a button and runs one frame; false when it is missing or refused the tap.
+    bool Press(platform::Element* panel, const std::string& path) {
+        platform::Button* b = ButtonAt(panel, path);
+        if (!b || !b->Click()) return false;
+        Frame();
+        return true;
+    }
+
+    TempDir temp;
+    platform::DiskResources resources;
+    platform::DiskDataFolder folder;
+    platform::PreferenceStore preferences;
+    platform::SilentAudioPlayer audio;
+    platform::HeadlessDevice device;
+    platform::Random random;
+    platform::Scheduler scheduler;
+    platform::FrameClock clock;
+    std::unique_ptr<game::Game> game;
+};
+
+}  // namespace test_support

@@ -1,0 +1,541 @@
+#!/usr/bin/env python3
+"""Writes the interface texts of the game in its three interface languages.
+
+The game looks up every interface text by its English wording; a key that a
+file lacks shows "NoValue" on screen. All texts live in the one table below
+(English key, Farsi, Finglish), plus the keys the screens compose from
+numbers, which are generated. Farsi is stored in reading order and shaped by
+the game when it is looked up.
+
+Writes:
+    assets/XMLSerialization/gamedefault/English.json
+    assets/XMLSerialization/gamedefault/Farsi.json
+    assets/XMLSerialization/gamedefault/Finglish.json
+
+Usage:
+    ui_texts.py          validate and write the three files
+    ui_texts.py --check  validate only
+    ui_texts.py --scan   list the keys that src/ looks up but the table lacks
+Exits with status 1 and one message per problem.
+"""
+
+import json
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+OUT_DIR = ROOT / "assets" / "XMLSerialization" / "gamedefault"
+TOPICS_DIR = ROOT / "tools" / "content" / "topics"
+SRC_DIR = ROOT / "src"
+LANGUAGES = ("English", "Farsi", "Finglish")
+PLACEHOLDER = "{}"
+
+# (English key, Farsi, Finglish). Farsi speaks to the players politely but warmly, the way a
+# party game does; Finglish is written the way it is typed in chat.
+TEXTS = [
+    # Main menu and settings
+    ("Charades", "پانتومیم", "Pantomim"),
+    ("One vs One", "تک به تک", "Tak be tak"),
+    ("Team vs Team", "تیم به تیم", "Tim be tim"),
+    ("Settings", "تنظیمات", "Tanzimat"),
+    ("Language", "زبان", "Zaban"),
+    ("Sound", "صدا", "Seda"),
+    ("On", "روشن", "Roshan"),
+    ("Off", "خاموش", "Khamoosh"),
+    ("English", "انگلیسی", "Englisi"),
+    ("Farsi", "فارسی", "Farsi"),
+    ("Finglish", "فینگلیش", "Finglish"),
+    ("Exit Game", "خروج از بازی", "Khorooj az bazi"),
+    ("Are you sure you want to exit the game?",
+     "مطمئنید می خواهید از بازی خارج شوید؟",
+     "Motmaenid mikhayd az bazi kharej shid?"),
+    # Game setup
+    ("Two Players", "دو بازیکن", "Do bazikon"),
+    ("Teams", "تیم ها", "Tim ha"),
+    ("Number of Teams", "تعداد تیم ها", "Tedade tim ha"),
+    ("Two Teams", "دو تیم", "Do tim"),
+    ("Three Teams", "سه تیم", "Se tim"),
+    ("Turn Length (minutes)", "زمان هر نوبت (دقیقه)", "Zamane har nobat (daghighe)"),
+    ("Minutes", "دقیقه", "Daghighe"),
+    ("Minutes per Turn", "دقیقه در هر نوبت", "Daghighe dar har nobat"),
+    ("Words per Turn", "کلمه در هر نوبت", "Kalame dar har nobat"),
+    ("Rounds", "تعداد دور", "Tedade dor"),
+    ("Next", "بعدی", "Badi"),
+    ("Back", "برگشت", "Bargasht"),
+    # Language and topic choice
+    ("Language Selection", "انتخاب زبان", "Entekhabe zaban"),
+    ("Choose Language", "انتخاب زبان", "Entekhabe zaban"),
+    ("Topics", "موضوع ها", "Mozoo ha"),
+    ("Create Your Own Topic", "موضوع خودتان را بسازید", "Mozooe khodetoon ro besazid"),
+    ("Play", "بازی", "Bazi"),
+    ("Not Enough Words", "کلمه کافی نیست", "Kalame kafi nist"),
+    ("Choose Words", "انتخاب کلمه ها", "Entekhabe kalame ha"),
+    ("Select All", "انتخاب همه", "Entekhabe hame"),
+    # Topic editor
+    ("New Topic", "موضوع جدید", "Mozooe jadid"),
+    ("Topic Name", "اسم موضوع", "Esme mozoo"),
+    ("Type a topic name", "اسم موضوع را بنویسید", "Esme mozoo ro benevisid"),
+    ("Type a word", "یک کلمه بنویسید", "Ye kalame benevisid"),
+    ("Add", "افزودن", "Ezafe kon"),
+    ("Edit", "ویرایش", "Virayesh"),
+    ("Delete", "حذف", "Hazf"),
+    ("Done", "تمام", "Tamam"),
+    ("Empty Field", "قسمت خالی", "Ghesmate khali"),
+    ("One/More of the fields is empty", "یک یا چند قسمت خالی است", "Yek ya chand ghesmat khalie"),
+    ("Field can not be empty!", "این قسمت نباید خالی باشد!", "In ghesmat nabayad khali bashe!"),
+    ("Topic Name Exists", "اسم موضوع تکراری است", "Esme mozoo tekrarie"),
+    ("Please choose different name!", "لطفا اسم دیگری انتخاب کنید!",
+     "Lotfan ye esme dige entekhab konid!"),
+    ("Word Already Exists", "این کلمه تکراری است", "In kalame tekrarie"),
+    ("Please choose a different word name!", "لطفا کلمه دیگری بنویسید!",
+     "Lotfan ye kalame dige benevisid!"),
+    ("Name Too Long", "اسم خیلی طولانی است", "Esm kheili toolanie"),
+    ("Please use at most 40 characters.", "لطفا حداکثر ۴۰ حرف بنویسید.",
+     "Lotfan hadeaksar 40 harf benevisid."),
+    ("Could Not Save", "ذخیره نشد", "Zakhire nashod"),
+    ("Your change could not be saved. Please check your device's free space and try again.",
+     "تغییرات شما ذخیره نشد. لطفا فضای خالی دستگاه را بررسی کنید و دوباره امتحان کنید.",
+     "Taghirat zakhire nashod. Lotfan fazaye khalie gooshi ro check konid va dobare emtehan konid."),
+    # Rounds, turns and play
+    ("Round", "دور", "Dor"),
+    ("Player", "بازیکن", "Bazikon"),
+    ("Team", "تیم", "Tim"),
+    # The Farsi turn title is built from the shaped (display-order) text with its last three
+    # characters cut off and the number put in front. In display order the end of the line is
+    # the start of the sentence, so the placeholder leads the Farsi text: "{} " is what is cut.
+    ("Player {} turn", "{} نوبت بازیکن", "Nobate bazikon {}"),
+    ("Team {} turn", "{} نوبت تیم", "Nobate tim {}"),
+    ("Start", "شروع", "Shoroo"),
+    ("Tap to continue", "برای ادامه ضربه بزنید", "Baraye edame tap konid"),
+    ("Tap the eye to see the word", "برای دیدن کلمه، روی چشم ضربه بزنید",
+     "Baraye didane kalame, rooye cheshm tap konid"),
+    ("Correct", "درست", "Dorost"),
+    ("Wrong", "غلط", "Ghalat"),
+    ("Time", "زمان", "Zaman"),
+    ("Loading", "در حال بارگذاری", "Dar hale bargozari"),
+    ("Quit Game", "ترک بازی", "Tarke bazi"),
+    ("Are you sure you want to quit? Your game will not be saved.",
+     "مطمئنید می خواهید این بازی را رها کنید؟ بازی ذخیره نمی شود.",
+     "Motmaenid mikhayd in bazi ro vel konid? Bazi zakhire nemishe."),
+    # Results
+    ("Results", "نتایج", "Natayej"),
+    ("Winner", "برنده", "Barande"),
+    ("Score", "امتیاز", "Emtiaz"),
+    ("Total", "مجموع", "Majmoo"),
+    ("Replay", "بازی دوباره", "Bazi dobare"),
+    ("Main Menu", "منوی اصلی", "Menuye asli"),
+    # Dialog buttons
+    ("Yes", "بله", "Are"),
+    ("No", "خیر", "Na"),
+    ("OK", "باشه", "Bashe"),
+    # Instructions of the shipped topics, shown before each turn; the keys are the topics'
+    # descriptions exactly as the topic sources hold them.
+    ("Try to act out the sayings without speaking!",
+     "سعی کنید ضرب المثل ها را بدون حرف زدن نشان دهید!",
+     "Sai konid zarbolmasal ha ro bedoone harf zadan neshoon bedid!"),
+    ("Do your best impression without using any of the words showing on the screen.To make it "
+     "more fun, try humming!",
+     "بدون گفتن کلمه های روی صفحه، ادای این شخصیت را به بهترین شکل دربیاورید. "
+     "برای بامزه تر شدن، زیر لب زمزمه کنید!",
+     "Bedoone goftane kalame haye rooye safhe, adaye in shakhsiat ro be behtarin shekl darbiarid. "
+     "Baraye bamaze tar shodan, zire lab zemzeme konid!"),
+    ("Try to act out the words without speaking!",
+     "سعی کنید کلمه ها را بدون حرف زدن نشان دهید!",
+     "Sai konid kalame ha ro bedoone harf zadan neshoon bedid!"),
+    ("Act out these common places without speaking!",
+     "این مکان های آشنا را بدون حرف زدن نشان دهید!",
+     "In makan haye ashna ro bedoone harf zadan neshoon bedid!"),
+    ("Act out the new generations sayings without speaking!",
+     "اصطلاحات نسل جدید را بدون حرف زدن نشان دهید!",
+     "Estelahate nasle jadid ro bedoone harf zadan neshoon bedid!"),
+    ("Act out these sports without speaking!",
+     "این ورزش ها را بدون حرف زدن نشان دهید!",
+     "In varzesh ha ro bedoone harf zadan neshoon bedid!"),
+    ("Act out some of these common tech words without speaking!",
+     "این کلمه های رایج تکنولوژی را بدون حرف زدن نشان دهید!",
+     "In kalame haye rayeje teknolozhi ro bedoone harf zadan neshoon bedid!"),
+    ("Without speaking, describe what\u2019s taking place!",
+     "بدون حرف زدن نشان دهید چه اتفاقی دارد می افتد!",
+     "Bedoone harf zadan neshoon bedid che etefaghi dare miofte!"),
+    ("Act out some common professions without speaking!",
+     "این شغل های آشنا را بدون حرف زدن نشان دهید!",
+     "In shoghl haye ashna ro bedoone harf zadan neshoon bedid!"),
+    ("Get ready to test your silent acting abilities with the next set of words!",
+     "آماده شوید تا مهارت بازیگری بی کلام خود را با این کلمه ها محک بزنید!",
+     "Amade shid ta maharate bazigarie bi kalametoon ro ba in kalame ha mahak bezanid!"),
+    ("Act out the words you see on the screen!",
+     "کلمه هایی را که روی صفحه می بینید نشان دهید!",
+     "Kalame haei ro ke rooye safhe mibinid neshoon bedid!"),
+]
+
+
+def farsi_digits(number):
+    return "".join(chr(0x06F0 + int(d)) for d in str(number))
+
+
+def heading_pairs():
+    """(side, sides, current, next) for every topic screen heading a game can show.
+
+    The heading names the side after the acting one as the chooser; a game of t sides
+    wraps from side t to side 1. Two-player games always have two sides."""
+    for side, counts in (("Player", (2,)), ("Team", (2, 3))):
+        seen = set()
+        for t in counts:
+            for current in range(1, t + 1):
+                nxt = current % t + 1
+                if (current, nxt) not in seen:
+                    seen.add((current, nxt))
+                    yield side, current, nxt
+
+
+SIDE_WORDS = {"Player": ("بازیکن", "bazikon"), "Team": ("تیم", "tim")}
+
+# Words per turn come from a slider that stops at 20; a fresh installation starts at 2, so the
+# messages cover every count from 1 whatever the slider's lower end.
+MIN_WORDS_PER_TURN = 1
+MAX_WORDS_PER_TURN = 20
+
+
+def composed_texts():
+    rows = []
+    for side, current, nxt in heading_pairs():
+        fa, fi = SIDE_WORDS[side]
+        rows.append((
+            f"{side} {nxt}: Choose a Topic for {side} {current}",
+            f"{fa} {farsi_digits(nxt)}: برای {fa} {farsi_digits(current)} یک موضوع انتخاب کنید",
+            f"{fi.capitalize()} {nxt}: Baraye {fi} {current} ye mozoo entekhab konid",
+        ))
+    for n in range(MIN_WORDS_PER_TURN, MAX_WORDS_PER_TURN + 1):
+        rows.append((
+            f"Please add at least {n} words in the selected topic to play game!",
+            f"برای شروع بازی، حداقل {farsi_digits(n)} کلمه به موضوع انتخاب شده اضافه کنید!",
+            f"Baraye shoroe bazi, hadeaghal {n} kalame be mozooe entekhab shode ezafe konid!",
+        ))
+        rows.append((
+            f"Please add at least {n} words in the selected topics to play game!",
+            f"برای شروع بازی، حداقل {farsi_digits(n)} کلمه به موضوع های انتخاب شده اضافه کنید!",
+            f"Baraye shoroe bazi, hadeaghal {n} kalame be mozoo haye entekhab shode ezafe konid!",
+        ))
+    return rows
+
+
+def all_texts():
+    return TEXTS + composed_texts()
+
+
+ARABIC_LOOKALIKES = {"\u064a": "Arabic yeh (use \u06cc)", "\u0643": "Arabic kaf (use \u06a9)"}
+
+
+def problems_of(rows):
+    problems = []
+    seen = set()
+    for en, fa, fi in rows:
+        if en in seen:
+            problems.append(f"repeated key {en!r}")
+        seen.add(en)
+        for lang, text in (("Farsi", fa), ("Finglish", fi)):
+            if not text.strip():
+                problems.append(f"{en!r}: empty {lang} text")
+            if text.count(PLACEHOLDER) != en.count(PLACEHOLDER):
+                problems.append(f"{en!r}: {lang} text has {text.count(PLACEHOLDER)} placeholders, "
+                                f"the key {en.count(PLACEHOLDER)}")
+            if text != text.strip() or "  " in text:
+                problems.append(f"{en!r}: stray spaces in the {lang} text")
+        for ch in fa:
+            if ch in ARABIC_LOOKALIKES:
+                problems.append(f"{en!r}: Farsi text holds {ARABIC_LOOKALIKES[ch]}")
+            elif "\u064b" <= ch <= "\u0652" or ch == "\u0670":
+                problems.append(f"{en!r}: Farsi text holds the diacritic U+{ord(ch):04X}")
+            elif "0" <= ch <= "9" or "\u0660" <= ch <= "\u0669":
+                problems.append(f"{en!r}: Farsi text holds a non-Persian digit {ch!r}")
+            elif "a" <= ch.lower() <= "z":
+                problems.append(f"{en!r}: Farsi text holds the Latin letter {ch!r}")
+        if not fi.isascii():
+            problems.append(f"{en!r}: Finglish text is not plain Latin: {fi!r}")
+    keys = {en for en, _, _ in rows}
+    for description in topic_descriptions():
+        if description not in keys:
+            problems.append(f"topic instruction {description!r} has no texts")
+    return problems
+
+
+def topic_descriptions():
+    """The @description line of every topic source, exactly as written."""
+    found = []
+    for path in sorted(TOPICS_DIR.glob("*.tsv")):
+        for line in path.read_text(encoding="utf-8").splitlines():
+            if line.startswith("@description\t"):
+                found.append(line.split("\t", 1)[1])
+    return found
+
+
+def write_files(rows):
+    OUT_DIR.mkdir(parents=True, exist_ok=True)
+    for column, language in enumerate(LANGUAGES):
+        entries = [{"key": row[0], "value": row[column], "description": ""} for row in rows]
+        text = json.dumps({"languageValues": entries}, ensure_ascii=False, indent=1) + "\n"
+        (OUT_DIR / f"{language}.json").write_text(text, encoding="utf-8")
+
+
+# --- source scan: the same rules as tests/content/interface_keys_test.cpp ---
+#
+# A key reaches a lookup as a string literal, through a helper that hands one of its parameters
+# on to a lookup (found by following the calls), or through a variable or constant initialised
+# with literals. Keys glued together with "+" are composed; they are generated above.
+
+# Argument positions that are keys: the key (and key1) of the lookups, the caption helpers'
+# key, the key of a language-following label.
+SEED_KEY_ARGS = {"GetAppropriateText": {0, 2}, "GetAppropriateTextWithoutArabicFix": {0},
+                 "Caption": {2}, "CaptionButton": {2}, "ChangeLanguageComponent": {0}}
+CALL = re.compile(r"\b(?:AddBehaviour\s*<\s*([A-Za-z_]\w*)\s*>|([A-Za-z_]\w*))\s*\(")
+NOT_FUNCTIONS = {"if", "for", "while", "switch", "return", "catch", "sizeof", "decltype",
+                 "alignof", "static_assert", "defined"}
+KEY_FIELD = re.compile(r"(?:->|\.)\s*key\s*=(?!=)\s*([^;]*);")
+STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+PARAM = re.compile(r"\s*(?:const\s+)?[A-Za-z_][\w:]*(?:\s*<[^()]*>)?(?:\s+const)?[\s&*]+"
+                   r"([A-Za-z_]\w*)\s*(?:=(.*))?", re.S)
+DEFINITION_TAIL = re.compile(r"\s*(?:(?:const|override|noexcept|final)\b\s*)*"
+                             r"(?:->\s*[\w:<>&*\s]+?)?\s*(\{|:(?!:))")
+REFERENCE = re.compile(r"(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)(\s*\[[^\]]*\])?"
+                       r"(\s*(?:\.|->)\s*[A-Za-z_]\w*)?")
+MOVE = re.compile(r"std::move\s*\((.*)\)", re.S)
+
+
+def strip_comments(code):
+    out, i, n = [], 0, len(code)
+    while i < n:
+        c = code[i]
+        if c in "\"'":
+            j = i + 1
+            while j < n and code[j] != c and code[j] != "\n":
+                j += 2 if code[j] == "\\" else 1
+            out.append(code[i:j + 1])
+            i = j + 1
+        elif code.startswith("//", i):
+            while i < n and code[i] != "\n":
+                i += 1
+        elif code.startswith("/*", i):
+            end = code.find("*/", i + 2)
+            i = n if end < 0 else end + 2
+            out.append(" ")
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def skip_literal(code, i):
+    """Index of the closing quote of the literal that opens at i."""
+    j = i + 1
+    while j < len(code) and code[j] != code[i]:
+        j += 2 if code[j] == "\\" else 1
+    return j
+
+
+def call_arguments(code, open_paren):
+    """(top-level arguments, index of the closing parenthesis) of the call opening there."""
+    args, depth, start, i = [], 0, open_paren + 1, open_paren
+    while i < len(code):
+        c = code[i]
+        if c in "\"'":
+            i = skip_literal(code, i)
+        elif c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+            if depth == 0:
+                args.append(code[start:i])
+                return args, i
+        elif c == "," and depth == 1:
+            args.append(code[start:i])
+            start = i + 1
+        i += 1
+    return args, len(code)
+
+
+def block_end(code, open_brace):
+    depth, i = 0, open_brace
+    while i < len(code):
+        c = code[i]
+        if c in "\"'":
+            i = skip_literal(code, i)
+        elif c == "{":
+            depth += 1
+        elif c == "}":
+            depth -= 1
+            if depth == 0:
+                return i + 1
+        i += 1
+    return len(code)
+
+
+def unescape(literal):
+    def one(m):
+        if m.group(1):
+            return chr(int(m.group(1)[1:], 16))
+        return {"n": "\n", "t": "\t"}.get(m.group(2), m.group(2))
+    return re.sub(r"\\(u[0-9A-Fa-f]{4}|U[0-9A-Fa-f]{8})|\\(.)", one, literal)
+
+
+def unwrap(argument):
+    argument = argument.strip()
+    m = MOVE.fullmatch(argument)
+    return m.group(1).strip() if m else argument
+
+
+class Source:
+    def __init__(self, name, text):
+        self.name = name
+        self.code = strip_comments(text)
+        self.calls = []      # (callee, position, arguments) of calls, not of declarations
+        self.functions = []  # (name, parameter names, defaults, region start, region end)
+        for m in CALL.finditer(self.code):
+            name = m.group(1) or m.group(2)
+            if name in NOT_FUNCTIONS:
+                continue
+            args, close = call_arguments(self.code, m.end() - 1)
+            params = [PARAM.fullmatch(a) for a in args if a.strip()]
+            if not all(params):
+                self.calls.append((name, m.start(), args))
+                continue
+            tail = DEFINITION_TAIL.match(self.code, close + 1)
+            if not params:
+                # Foo() is a call unless a body follows.
+                if not tail or tail.group(1) != "{":
+                    self.calls.append((name, m.start(), args))
+                    continue
+            if not tail:
+                continue
+            brace = tail.start(1) if tail.group(1) == "{" else self.code.find("{", tail.end(1))
+            if brace >= 0:
+                self.functions.append((name, [p.group(1) for p in params],
+                                       [p.group(2) or "" for p in params], close,
+                                       block_end(self.code, brace)))
+
+    def enclosing(self, position):
+        """(parameter names, text) of the innermost function around position, or of the file."""
+        best = ([], 0, len(self.code))
+        for _, params, _, start, end in self.functions:
+            if start <= position < end and end - start < best[2] - best[1]:
+                best = (params, start, end)
+        return best[0], self.code[best[1]:best[2]]
+
+
+def infer_key_args(sources):
+    """Adds every helper that hands a parameter on to a key position, until none is new."""
+    key_args = {name: set(positions) for name, positions in SEED_KEY_ARGS.items()}
+    changed = True
+    while changed:
+        changed = False
+        for src in sources:
+            for name, params, _, start, end in src.functions:
+                handed = [unwrap(args[i]) for callee, at, args in src.calls if start <= at < end
+                          for i in key_args.get(callee, ()) if i < len(args)]
+                handed += [unwrap(m.group(1)) for m in KEY_FIELD.finditer(src.code, start, end)]
+                for argument in handed:
+                    if argument in params and params.index(argument) not in key_args.setdefault(name, set()):
+                        key_args[name].add(params.index(argument))
+                        changed = True
+    return key_args
+
+
+def balanced(expression):
+    depth = 0
+    for c in STRING.sub('""', expression):
+        depth += (c in "([{") - (c in ")]}")
+        if depth < 0:
+            return False
+    return depth == 0
+
+
+def initialiser_literals(ident, text):
+    found = []
+    pattern = r"\b" + ident + r"\s*(?:\[[^\]]*\])?\s*(?:=(?!=)|(?=\{))\s*([^;]*);"
+    for m in re.finditer(pattern, text):
+        if "+" not in m.group(1) and balanced(m.group(1)):
+            found += [unescape(s) for s in STRING.findall(m.group(1))]
+    return found
+
+
+def resolve(argument, src, position, sources, depth=0):
+    """The keys an argument can carry."""
+    argument = unwrap(argument)
+    if "+" in argument:
+        return []
+    literals = STRING.findall(argument)
+    if literals:
+        return [unescape(s) for s in literals]
+    m = REFERENCE.fullmatch(argument)
+    if not m or depth > 3:
+        return []
+    ident, member = m.group(1), m.group(3)
+    params, region = src.enclosing(position)
+    if ident in params:
+        return []  # the callers' keys, found through the helper
+    loop = re.search(r"\bfor\s*\([^;()]*?\b" + ident + r"\s*:(?!:)\s*([^;()]*(?:\(\))?)\)", region)
+    if loop:
+        return resolve(loop.group(1), src, position, sources, depth + 1)
+    if member:
+        return []
+    scopes = [region, src.code]
+    if re.fullmatch(r"[A-Z][A-Z0-9_]*", ident):
+        # A constant of another class: every class's constant of that name.
+        scopes.append("\n".join(s.code for s in sources))
+    for text in scopes:
+        found = initialiser_literals(ident, text)
+        if found:
+            return found
+    return []
+
+
+def scan_sources(sources):
+    """Key to the first source that looks it up."""
+    key_args = infer_key_args(sources)
+    found = {}
+    for src in sources:
+        # A helper called without its key uses the default; an empty one means "set later".
+        for name, _, defaults, start, _ in src.functions:
+            for i in sorted(key_args.get(name, ())):
+                if i < len(defaults):
+                    for key in resolve(defaults[i], src, start, sources):
+                        if key:
+                            found.setdefault(key, src.name)
+        for callee, at, args in src.calls:
+            for i in sorted(key_args.get(callee, ())):
+                if i < len(args):
+                    for key in resolve(args[i], src, at, sources):
+                        found.setdefault(key, src.name)
+        for m in KEY_FIELD.finditer(src.code):
+            for key in resolve(m.group(1), src, m.start(), sources):
+                found.setdefault(key, src.name)
+    return found
+
+
+def scan_tree():
+    sources = [Source(str(p.relative_to(ROOT)), p.read_text(encoding="utf-8", errors="replace"))
+               for p in sorted(SRC_DIR.rglob("*")) if p.suffix in (".cpp", ".h") and p.is_file()]
+    return scan_sources(sources)
+
+
+def main(argv):
+    rows = all_texts()
+    problems = problems_of(rows)
+    for p in problems:
+        print(p, file=sys.stderr)
+    if problems:
+        return 1
+    if "--scan" in argv:
+        keys = {en for en, _, _ in rows}
+        missing = {k: where for k, where in scan_tree().items() if k not in keys}
+        for key, where in sorted(missing.items()):
+            print(f"{where}: {key!r}")
+        return 1 if missing else 0
+    if "--check" not in argv:
+        write_files(rows)
+        print(f"wrote {len(rows)} texts in {', '.join(LANGUAGES)}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
