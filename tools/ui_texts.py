@@ -378,6 +378,19 @@ def unescape(literal):
     return re.sub(r"\\(u[0-9A-Fa-f]{4}|U[0-9A-Fa-f]{8})|\\(.)", one, literal)
 
 
+def literals_of(text):
+    """The string literals in text, adjacent ones ("a" "b") joined as the compiler joins them."""
+    found, last_end = [], None
+    for m in STRING.finditer(text):
+        piece = unescape(m.group(1))
+        if found and not text[last_end:m.start()].strip():
+            found[-1] += piece
+        else:
+            found.append(piece)
+        last_end = m.end()
+    return found
+
+
 def unwrap(argument):
     argument = argument.strip()
     m = MOVE.fullmatch(argument)
@@ -454,7 +467,7 @@ def initialiser_literals(ident, text):
     pattern = r"\b" + ident + r"\s*(?:\[[^\]]*\])?\s*(?:=(?!=)|(?=\{))\s*([^;]*);"
     for m in re.finditer(pattern, text):
         if "+" not in m.group(1) and balanced(m.group(1)):
-            found += [unescape(s) for s in STRING.findall(m.group(1))]
+            found += literals_of(m.group(1))
     return found
 
 
@@ -463,9 +476,9 @@ def resolve(argument, src, position, sources, depth=0):
     argument = unwrap(argument)
     if "+" in argument:
         return []
-    literals = STRING.findall(argument)
+    literals = literals_of(argument)
     if literals:
-        return [unescape(s) for s in literals]
+        return literals
     m = REFERENCE.fullmatch(argument)
     if not m or depth > 3:
         return []

@@ -4,10 +4,13 @@
 #include "app/scene/Scene.h"
 #include "content/DataManager.h"
 #include "content/XMLFileSaver.h"
+#include "editor/CategoryEditScreenManager.h"
 #include "localisation/LanguageListenerRegistry.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/WordConversion.h"
 #include "platform/ui/Element.h"
+#include "preparation/CategoryManager.h"
+#include "preparation/CategoryView.h"
 #include "presentation/AlertBoxManager.h"
 #include "presentation/Audio.h"
 #include "presentation/LoadingIconRotator.h"
@@ -31,6 +34,9 @@ void ResetProcessWideState() {
     WordConversion::ResetStatics();
     LanguageListenerRegistry::ResetStatics();
     ScoreBoardTwo::ResetStatics();
+    CategoryManager::ResetStatics();
+    CategoryView::ResetStatics();
+    CategoryEditScreenManager::ResetStatics();
     PreferenceManager::shouldUpdate = true;
 }
 

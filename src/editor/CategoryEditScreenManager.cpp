@@ -19,9 +19,9 @@ using editor::ShowAlert;
 namespace {
 
 std::vector<CategoryPtr>* UserTopics() {
-    return DataManager::ins ? &DataManager::ins->loadedUserAddedData.allCategoriesWithWords
-                                   .listOfCategories
-                            : nullptr;
+    return DataManager::ins
+               ? &DataManager::ins->loadedUserAddedData.allCategoriesWithWords.listOfCategories
+               : nullptr;
 }
 
 bool Holds(const std::vector<WordPtr>& words, const WordPtr& word) {
@@ -63,7 +63,8 @@ void CategoryEditScreenManager::AssignData(const CategoryPtr& cat, bool isDefaul
     category = cat;
     isDefault_ = isDefault;
     const std::vector<CategoryPtr>* user = UserTopics();
-    holdsEntry_ = isDefault && cat && user && std::find(user->begin(), user->end(), cat) != user->end();
+    holdsEntry_ =
+        isDefault && cat && user && std::find(user->begin(), user->end(), cat) != user->end();
     AddWordsToScrollList(isDefault);
 }
 
@@ -75,12 +76,11 @@ void CategoryEditScreenManager::SetCategoryName() {
         return;
     }
     instanceCategoryName->text =
-        category->isEditable
-            ? editor::ForDisplay(category->categoryName)
-            : WordConversion::GetTranslation(category->categoryName,
-                                             PreferenceManager::GetActiveLanguage(),
-                                             category->categoryName)
-                  .name;
+        category->isEditable ? editor::ForDisplay(category->categoryName)
+                             : WordConversion::GetTranslation(
+                                   category->categoryName, PreferenceManager::GetActiveLanguage(),
+                                   category->categoryName)
+                                   .name;
 }
 
 CategoryPtr CategoryEditScreenManager::UserFileEntry() const {
@@ -185,8 +185,9 @@ bool CategoryEditScreenManager::DeleteWord(const std::string& wordName) {
         // The player's words of a shipped topic live in its user-file entry; removing by name
         // from the shipped topic itself could take a shipped word of the same name instead.
         if (const CategoryPtr entry = UserFileEntry()) {
-            const auto it = std::find_if(entry->listOfWords.begin(), entry->listOfWords.end(),
-                                         [&](const WordPtr& w) { return w && w->name == wordName; });
+            const auto it =
+                std::find_if(entry->listOfWords.begin(), entry->listOfWords.end(),
+                             [&](const WordPtr& w) { return w && w->name == wordName; });
             if (it != entry->listOfWords.end()) {
                 const WordPtr word = *it;
                 entry->listOfWords.erase(it);

@@ -16,7 +16,7 @@ class AlertBoxManager;
 // to the user topic file at once. A user topic shows all its words; a shipped topic shows only
 // the player's own, and new words go to the topic's entry in the user file.
 class CategoryEditScreenManager : public platform::Screen {
-public:
+  public:
     static inline CategoryEditScreenManager* ins = nullptr;
     static void ResetStatics() { ins = nullptr; }
 
@@ -53,7 +53,7 @@ public:
 
     bool IsDefault() const { return isDefault_; }
 
-private:
+  private:
     // Every rebuild of the tiles replaces every topic object; find the held topic again.
     void Reattach();
     CategoryPtr UserFileEntry() const;

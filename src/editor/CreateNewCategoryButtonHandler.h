@@ -6,7 +6,7 @@ namespace game {
 // The click of the "Create Your Own Topic" tile: no tile stays chosen, and the new topic dialog
 // opens over the topic selection screen.
 class CreateNewCategoryButtonHandler : public platform::Screen {
-public:
+  public:
     void OnCreateNewCategoryButtonClicked();
 };
 

@@ -14,7 +14,7 @@ class CategoryEditScreenManager;
 // The dialog in which a player names a new topic and picks its language. Done creates the topic
 // in the user topic file and opens the edit screen on it.
 class NewTopicPopUpManager : public platform::Screen {
-public:
+  public:
     platform::InputField* instanceInputField = nullptr;
     platform::Button* doneButton = nullptr;
     // Each toggle's child 1 is a label whose ChangeLanguageComponent key names the language.

@@ -7,7 +7,7 @@ namespace game {
 
 // One row of the edit screen: the word and its delete button.
 class WordView : public platform::Screen {
-public:
+  public:
     platform::Label* instanceEnglishText = nullptr;
     // The stored word itself, not a copy.
     WordPtr word;

@@ -7,7 +7,6 @@
 #include "preparation/PlayCategoryManager.h"
 #include "preparation/UiText.h"
 #include "presentation/AlertBoxManager.h"
-#include "presentation/Audio.h"
 #include "presentation/QuitPopUpManager.h"
 #include "session/ScoreBoardTwo.h"
 #include "settings/PreferenceManager.h"
@@ -29,7 +28,8 @@ void CategoryManager::onCreate() {
 void CategoryManager::onShow() {
     if (m_QuitPopUpPanel) m_QuitPopUpManager = m_QuitPopUpPanel->GetBehaviour<QuitPopUpManager>();
     if (m_QuitPopUpManager) {
-        yes_ = m_QuitPopUpManager->onYesButtonClicked.Add([this] { OnQuitPopUpYesButtonClicked(); });
+        yes_ =
+            m_QuitPopUpManager->onYesButtonClicked.Add([this] { OnQuitPopUpYesButtonClicked(); });
         no_ = m_QuitPopUpManager->onNoButtonClicked.Add([this] { OnQuitPopUpNoButtonClicked(); });
         close_ = m_QuitPopUpManager->onCloseButtonClicked.Add(
             [this] { OnQuitPopUpCloseButtonClicked(); });
@@ -65,7 +65,8 @@ void CategoryManager::BuildTiles() {
 CategoryView* CategoryManager::AddTile(const ElementTemplate& make) {
     if (!make || !instanceCategoryViewHolder) return nullptr;
     std::unique_ptr<platform::Element> owned = make();
-    if (scrollSnap) owned->SetCentered({0.5f, 0.5f}, {scrollSnap->itemSize.x, scrollSnap->itemSize.y});
+    if (scrollSnap)
+        owned->SetCentered({0.5f, 0.5f}, {scrollSnap->itemSize.x, scrollSnap->itemSize.y});
     owned->localScale = {1, 1, 1};
     platform::Element* tile = instanceCategoryViewHolder->AddChild(std::move(owned));
     return tile->GetBehaviour<CategoryView>();
@@ -74,14 +75,12 @@ CategoryView* CategoryManager::AddTile(const ElementTemplate& make) {
 void CategoryManager::AddCreateNewButton() {
     if (!templateCreateNew || !instanceCategoryViewHolder) return;
     std::unique_ptr<platform::Element> owned = templateCreateNew();
-    if (scrollSnap) owned->SetCentered({0.5f, 0.5f}, {scrollSnap->itemSize.x, scrollSnap->itemSize.y});
+    if (scrollSnap)
+        owned->SetCentered({0.5f, 0.5f}, {scrollSnap->itemSize.x, scrollSnap->itemSize.y});
     owned->localScale = {1, 1, 1};
     auto* tile = instanceCategoryViewHolder->AddChild(std::move(owned));
     if (auto* image = tile->Child(0)) image->SetActive(true);
-    if (auto* button = dynamic_cast<platform::Button*>(tile)) {
-        button->interactable = true;
-        button->onClick.Add([this] { OnCreateNewCategoryButtonClicked(); });
-    }
+    if (auto* button = dynamic_cast<platform::Button*>(tile)) button->interactable = true;
     if (auto* label = dynamic_cast<platform::Label*>(tile->Child(1))) {
         std::string text = UiText("Create Your Own Topic");
         if (IsFarsi()) text = preparation::AddNewline(text, 10);
@@ -200,14 +199,6 @@ void CategoryManager::CreateNewTopicScreen() {
     if (instanceNewTopicManager) instanceNewTopicManager->SetActive(true);
 }
 
-void CategoryManager::OnCreateNewCategoryButtonClicked() {
-    const std::vector<CategoryView*> tiles = m_CategoryView_List;
-    for (CategoryView* tile : tiles)
-        if (tile && tile->selectionToggle) tile->selectionToggle->SetIsOn(false);
-    CreateNewTopicScreen();
-    if (Audio::instance) Audio::instance->PlayEffect(Audio::TAP);
-}
-
 // --- heading ---
 
 void CategoryManager::DisplayDisclaimer() {
@@ -216,8 +207,8 @@ void CategoryManager::DisplayDisclaimer() {
     const int current = board.currentActiveSubRound + 1;
     const int next = (current % t) + 1;
     const std::string side = board.IsGameOneVsOne() ? "Player " : "Team ";
-    const std::string key = side + std::to_string(next) + ": Choose a Topic for " + side +
-                            std::to_string(current);
+    const std::string key =
+        side + std::to_string(next) + ": Choose a Topic for " + side + std::to_string(current);
     if (instanceDisclaimer) instanceDisclaimer->text = UiText(key);
 }
 
@@ -231,13 +222,14 @@ bool CategoryManager::HasEnoughWordsForTurn() {
         if (cat) sum += static_cast<int>(cat->listOfWords.size());
     }
     if (sum >= needed) return true;
-    const std::string key = "Please add at least " + std::to_string(needed) +
-                            (SelectedCategories.size() == 1
-                                 ? " words in the selected topic to play game!"
-                                 : " words in the selected topics to play game!");
+    const std::string key =
+        "Please add at least " + std::to_string(needed) +
+        (SelectedCategories.size() == 1 ? " words in the selected topic to play game!"
+                                        : " words in the selected topics to play game!");
     std::string message = UiText(key);
     if (IsFarsi()) message = preparation::AddNewline(message, 30);
-    if (instanceAlertBoxManager) instanceAlertBoxManager->ShowAlert(UiText("Not Enough Words"), message);
+    if (instanceAlertBoxManager)
+        instanceAlertBoxManager->ShowAlert(UiText("Not Enough Words"), message);
     return false;
 }
 

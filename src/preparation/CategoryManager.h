@@ -23,14 +23,14 @@ class QuitPopUpManager;
 // one tile per topic (the create tile, the shipped topics, the user topics), play and back.
 // It owns SelectedCategories, the topics chosen for the coming turn.
 class CategoryManager : public platform::Screen {
-public:
+  public:
     static inline CategoryManager* ins = nullptr;
     static void ResetStatics() { ins = nullptr; }
 
     platform::Element* instanceCategoryViewHolder = nullptr;
     ElementTemplate templateCategoryView;
     ElementTemplate templateCategoryViewUserLoaded;
-    // A button tile whose child 0 is its picture and child 1 its caption.
+    // A button tile whose child 0 is its picture and child 1 its caption; its click is its own.
     ElementTemplate templateCreateNew;
     platform::PageScrollList* scrollSnap = nullptr;
     // The picture of each shipped tile by the topic's index; genericCategoryImage serves topics
@@ -86,8 +86,6 @@ public:
     void OnQuitPopUpYesButtonClicked();
     void OnQuitPopUpNoButtonClicked();
     void OnQuitPopUpCloseButtonClicked();
-    // The create tile: no tile stays chosen, the new topic dialog opens.
-    void OnCreateNewCategoryButtonClicked();
 
     // The two halves of play, shared with the screens that start a turn from a single topic:
     // false (with the "Not Enough Words" alert shown) when the chosen topics hold fewer words
@@ -95,7 +93,7 @@ public:
     bool HasEnoughWordsForTurn();
     void GoToRoundAnnouncement();
 
-private:
+  private:
     void BuildTiles();
     void AddCreateNewButton();
     void LoadDefaultData();

@@ -1,6 +1,8 @@
 #include "preparation/CategoryView.h"
 
+#include "localisation/FarsiFormat.h"
 #include "localisation/WordConversion.h"
+#include "platform/text/Shaper.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/UiText.h"
 #include "presentation/Audio.h"
@@ -45,23 +47,26 @@ void CategoryView::SetCategoryName() {
 }
 
 void CategoryView::ApplyNameFontSize() {
-    if (instanceTextCategoryName) instanceTextCategoryName->fontSize = preparation::IsFarsi() ? 81 : 69;
+    if (instanceTextCategoryName)
+        instanceTextCategoryName->fontSize = preparation::IsFarsi() ? 81 : 69;
 }
 
 void CategoryView::SetEditableCategoryData() {
     if (!category || !instanceTextCategoryName) return;
     ApplyNameFontSize();
     instanceTextCategoryName->text =
-        WordConversion::GetTranslation(category->categoryName,
-                                       PreferenceManager::GetActiveLanguage(),
-                                       category->categoryName)
+        WordConversion::GetTranslation(
+            category->categoryName, PreferenceManager::GetActiveLanguage(), category->categoryName)
             .name;
 }
 
 void CategoryView::SetNonEditableCategoryData() {
     if (!category || !instanceTextCategoryName) return;
     ApplyNameFontSize();
-    instanceTextCategoryName->text = category->categoryName;
+    // A name typed in Persian is kept in reading order; the label needs its display form.
+    const std::string& name = category->categoryName;
+    instanceTextCategoryName->text =
+        platform::Shaper::ContainsRtl(name) ? FarsiFormat::ShapeForDisplay(name) : name;
 }
 
 void CategoryView::InitializeSelection() {
@@ -108,7 +113,8 @@ void CategoryView::EditACategory() {
     CategoryManager* screen = CategoryManager::ins;
     if (!screen || !category) return;
     if (screen->categoryEditScreenManager) screen->categoryEditScreenManager->SetActive(true);
-    if (screen->categoryEditAssignData) screen->categoryEditAssignData(category, !category->isEditable);
+    if (screen->categoryEditAssignData)
+        screen->categoryEditAssignData(category, !category->isEditable);
 }
 
 void CategoryView::PlayCategoryScreen() {

@@ -16,7 +16,7 @@ namespace game {
 // edit button. It reports every toggle change to CategoryManager::ins, which keeps the choice
 // single.
 class CategoryView : public platform::Screen {
-public:
+  public:
     // True only while the choice moves from one tile to another: the tile that loses it must not
     // undim the others.
     static inline bool isSwitchingSelection = false;
@@ -50,7 +50,7 @@ public:
     void EditACategory();
     void PlayCategoryScreen();
 
-private:
+  private:
     void ApplyNameFontSize();
 };
 

@@ -5,7 +5,7 @@
 namespace game {
 
 class Extension {
-public:
+  public:
     // The row view on a child of the word list; null when the child carries none.
     static WordWithToggleView* GetToggleView(const platform::Element* child) {
         return child ? child->GetBehaviour<WordWithToggleView>() : nullptr;

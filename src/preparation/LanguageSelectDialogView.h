@@ -10,7 +10,7 @@ namespace game {
 // One side's word-language picker on the teams' language screen: a group of language toggles,
 // each with, as its second child, a label whose ChangeLanguageComponent key is the language.
 class LanguageSelectDialogView : public platform::Screen {
-public:
+  public:
     int index = 0;
     platform::ToggleGroup* toggleGroup = nullptr;
     std::vector<platform::Toggle*> languageToggle;

@@ -39,7 +39,8 @@ void LanguageSelectionScreenManager::onHide() {
 void LanguageSelectionScreenManager::NextButton() {
     if (playerScoreViewHolder)
         for (const auto& child : playerScoreViewHolder->Children())
-            if (auto* picker = child->GetBehaviour<LanguageSelectDialogView>()) picker->SelectedToggle();
+            if (auto* picker = child->GetBehaviour<LanguageSelectDialogView>())
+                picker->SelectedToggle();
     if (continueToTurn) {
         continueToTurn = false;
         if (categoryScreen) categoryScreen->GoToRoundAnnouncement();

@@ -13,7 +13,7 @@ class WordSelectionScreenManager;
 // (next goes on to the topic selection screen) and by the word selection screen for the coming
 // turn (next goes on into the turn, back returns to the words).
 class LanguageSelectionScreenManager : public platform::Screen {
-public:
+  public:
     platform::Label* m_Heading_Text = nullptr;
     std::array<platform::Element*, 3> teamUI{};
     std::array<platform::Label*, 3> teamNames{};

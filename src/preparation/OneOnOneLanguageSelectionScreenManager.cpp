@@ -20,7 +20,8 @@ void OneOnOneLanguageSelectionScreenManager::onShow() {
     }
     if (instancePlayerName) instancePlayerName->text = UiText("Player", side + 1);
     // Start on the language the side plays in now.
-    if (!instanceToggleGroup || side < 0 || side >= static_cast<int>(board.languagePreferred.size()))
+    if (!instanceToggleGroup || side < 0 ||
+        side >= static_cast<int>(board.languagePreferred.size()))
         return;
     const std::string current = board.languagePreferred[static_cast<size_t>(side)];
     for (platform::Toggle* toggle : instanceToggleGroup->Toggles())

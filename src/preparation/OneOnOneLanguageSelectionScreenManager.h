@@ -12,7 +12,7 @@ class PlayScreenManager;
 // Two-player games: the word language of the side about to act; next starts the turn on the
 // play screen with the topics chosen on the topic selection screen.
 class OneOnOneLanguageSelectionScreenManager : public platform::Screen {
-public:
+  public:
     platform::ToggleGroup* instanceToggleGroup = nullptr;
     PlayScreenManager* instancePlayScreen = nullptr;
     CategoryManager* instanceCategoryManager = nullptr;

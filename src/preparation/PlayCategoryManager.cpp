@@ -16,8 +16,8 @@ void PlayCategoryManager::SetCategory(const CategoryPtr& cat, int reference) {
     referenceToCategory = reference;
     if (instanceCategoryName && cat)
         instanceCategoryName->text =
-            WordConversion::GetTranslation(cat->categoryName, PreferenceManager::GetActiveLanguage(),
-                                           cat->categoryName)
+            WordConversion::GetTranslation(
+                cat->categoryName, PreferenceManager::GetActiveLanguage(), cat->categoryName)
                 .name;
     ShowModeControls();
 }

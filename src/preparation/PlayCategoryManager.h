@@ -13,7 +13,7 @@ class WordSelectionScreenManager;
 // The single-topic screen, opened over the topic selection screen by a tile's play control: play
 // the topic at once, choose its words (team game) or choose the word language (two-player game).
 class PlayCategoryManager : public platform::Screen {
-public:
+  public:
     platform::Label* instanceCategoryName = nullptr;
     CategoryPtr category;
     int referenceToCategory = -1;
@@ -36,7 +36,7 @@ public:
     void LoadLanguageScreen();
     void BackButton();
 
-private:
+  private:
     // Makes this topic part of the coming turn and checks it holds enough words; on refusal the
     // choice is left as it was and the alert is up.
     bool ChooseTopicForTurn();

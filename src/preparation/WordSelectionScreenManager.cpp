@@ -13,15 +13,17 @@ namespace game {
 
 void WordSelectionScreenManager::onShow() { allToggleOn = false; }
 
-void WordSelectionScreenManager::onFirstFrame() { selectedCategoryWord = std::make_shared<Category>(); }
+void WordSelectionScreenManager::onFirstFrame() {
+    selectedCategoryWord = std::make_shared<Category>();
+}
 
 void WordSelectionScreenManager::AssignData(const CategoryPtr& cat, int reference) {
     category = cat;
     referenceToCategory = reference;
     if (instanceCategoryName && cat)
         instanceCategoryName->text =
-            WordConversion::GetTranslation(cat->categoryName, PreferenceManager::GetActiveLanguage(),
-                                           cat->categoryName)
+            WordConversion::GetTranslation(
+                cat->categoryName, PreferenceManager::GetActiveLanguage(), cat->categoryName)
                 .name;
     AddWordsToScrollList();
 }

@@ -14,7 +14,7 @@ class PlayCategoryManager;
 // next, with three or more ticked, makes the ticked words the topic of the coming turn and goes
 // on to the teams' language screen.
 class WordSelectionScreenManager : public platform::Screen {
-public:
+  public:
     LanguageSelectionScreenManager* instanceLanguaeSelectionScreenManager = nullptr;
     CategoryPtr category;
     int referenceToCategory = -1;

@@ -11,10 +11,9 @@ void WordWithToggleView::SetData(const WordPtr& word) {
     if (!word) return;
     word->isSelected = false;
     if (toggleLabel)
-        toggleLabel->text =
-            WordConversion::GetTranslation(word->name, PreferenceManager::GetActiveLanguage(),
-                                           word->category)
-                .name;
+        toggleLabel->text = WordConversion::GetTranslation(
+                                word->name, PreferenceManager::GetActiveLanguage(), word->category)
+                                .name;
 }
 
 void WordWithToggleView::SetOnToggle() {

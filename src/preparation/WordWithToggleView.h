@@ -9,7 +9,7 @@ namespace game {
 // One row of the word selection screen: a tick box and the word. The tick is carried by the word
 // itself (isSelected), which always follows the toggle.
 class WordWithToggleView : public platform::Screen {
-public:
+  public:
     platform::Toggle* toggle = nullptr;
     platform::Label* toggleLabel = nullptr;
     WordPtr recievedWord;

@@ -56,8 +56,11 @@ Category PlayScreenManager::PassCategoryByValue(const std::vector<CategoryPtr>& 
         if (!topic) continue;
         for (const WordPtr& word : topic->listOfWords) {
             if (!word) continue;
-            word->isEditable = topic->isEditable;
-            pool.listOfWords.push_back(std::make_shared<Word>(*word));
+            // The flag goes on the turn's copy only: a player's word in a shipped topic is shared
+            // with the user file, and marking the shared word would change what is saved.
+            auto copy = std::make_shared<Word>(*word);
+            copy->isEditable = topic->isEditable;
+            pool.listOfWords.push_back(std::move(copy));
         }
     }
     // Fisher-Yates from the end, on a generator seeded from the clock for every pool.

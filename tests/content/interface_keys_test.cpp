@@ -167,11 +167,20 @@ const std::regex kReference(
 const std::regex kMove(R"(std::move\s*\(([\s\S]*)\))");
 const std::regex kConstantName("[A-Z][A-Z0-9_]*");
 
+// The string literals in text, adjacent ones ("a" "b") joined as the compiler joins them.
 std::vector<std::string> Literals(const std::string& text) {
     std::vector<std::string> found;
+    size_t lastEnd = 0;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), kString);
-         it != std::sregex_iterator(); ++it)
-        found.push_back(Unescape((*it)[1].str()));
+         it != std::sregex_iterator(); ++it) {
+        const size_t at = static_cast<size_t>(it->position(0));
+        std::string piece = Unescape((*it)[1].str());
+        if (!found.empty() && Trim(text.substr(lastEnd, at - lastEnd)).empty())
+            found.back() += piece;
+        else
+            found.push_back(std::move(piece));
+        lastEnd = at + static_cast<size_t>(it->length(0));
+    }
     return found;
 }
 
@@ -494,9 +503,18 @@ TEST(InterfaceKeysTest, ScanFindsTheKeysOfEveryKindOfLookup) {
             auto* ok = theme::CaptionButton(*card, "OkButton", "Say \"OK\"", theme::kAccent);
             MyCaption(a, b, "Not A Caption");)",
          {"Results", "Say \"OK\""}},
-        {"escapes in literals",
-         R"(text = ins->GetAppropriateText("Without speaking, describe what\u2019s taking place!");)",
-         {"Without speaking, describe what\u2019s taking place!"}},
+        {"escapes in literals, and literals the compiler joins",
+         R"(text = ins->GetAppropriateText("Without speaking, describe what\u2019s taking place!");
+            ShowAlert(box, "Could Not Save",
+                      "Your change could not be saved. Please try "
+                      "again.");
+            void ShowAlert(AlertBoxManager* box, const std::string& titleKey,
+                           const std::string& messageKey) {
+                box->ShowAlert(UiText(titleKey), UiText(messageKey));
+            }
+            std::string UiText(const std::string& key) { return ins->GetAppropriateText(key); })",
+         {"Without speaking, describe what\u2019s taking place!", "Could Not Save",
+          "Your change could not be saved. Please try again."}},
         {"keys given to language-following labels",
          R"(comp->key = "Settings";
             component.key = "Sound";

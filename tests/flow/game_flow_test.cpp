@@ -21,7 +21,7 @@ namespace {
 
 // A whole game played through the real screens with the real buttons, from the main menu.
 class Match {
-public:
+  public:
     Match() {
         game::CategoryManager::ResetStatics();
         game::CategoryView::ResetStatics();
@@ -54,8 +54,8 @@ public:
     // Main menu to the teams' language screen of a game of `teams`.
     void StartTeams(int teams) {
         Press(S().mainMenu, "TeamPlayButton");
-        Tap(S().teamGamePlaySettings,
-            teams == 3 ? "TeamsCard/TeamToggles/ThreeTeamsToggle" : "TeamsCard/TeamToggles/TwoTeamsToggle");
+        Tap(S().teamGamePlaySettings, teams == 3 ? "TeamsCard/TeamToggles/ThreeTeamsToggle"
+                                                 : "TeamsCard/TeamToggles/TwoTeamsToggle");
         Press(S().teamGamePlaySettings, "NextButton");
         ASSERT_TRUE(S().languageSelection->IsActiveSelf());
     }
@@ -163,7 +163,8 @@ TEST(GameFlow, TwoPlayersPlayAWholeGameAndAReplay) {
     EXPECT_FALSE(board.gameInProgress);
     for (int r = 0; r < 2; ++r)
         for (int s = 0; s < 2; ++s)
-            EXPECT_EQ(board.rounds[r].subrounds[s].TotalWordsShown.size(), static_cast<size_t>(words));
+            EXPECT_EQ(board.rounds[r].subrounds[s].TotalWordsShown.size(),
+                      static_cast<size_t>(words));
     EXPECT_EQ(m.Correct(0, 0) + m.Correct(1, 0), 2);
     EXPECT_EQ(m.Correct(0, 1) + m.Correct(1, 1), 4);
 
@@ -187,7 +188,8 @@ TEST(GameFlow, ThreeTeamsPlayAWholeGameWithTheirLanguagesAndChosenWords) {
     m.Tap(m.S().languageSelection, "Teams/Team2/Languages/FarsiToggle");
     m.Tap(m.S().languageSelection, "Teams/Team3/Languages/FinglishToggle");
     m.Press(m.S().languageSelection, "NextButton");
-    EXPECT_EQ(board.languagePreferred, (std::array<std::string, 3>{"English", "Farsi", "Finglish"}));
+    EXPECT_EQ(board.languagePreferred,
+              (std::array<std::string, 3>{"English", "Farsi", "Finglish"}));
     m.t.Frame();
 
     // Back in the very first turn: to the set-up, no question, the game not under way.

@@ -1,10 +1,10 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "content/XMLFileSaver.h"
 #include "localisation/UILocalizationManager.h"
@@ -34,7 +34,7 @@ inline game::CategoryPtr Topic(const std::string& name, int words, bool editable
 // The real game on headless services, brought straight to the topic selection screen of a new
 // game (the set-up screens have their own tests; the whole-game flows go through them).
 class PrepScene {
-public:
+  public:
     PrepScene() {
         game::CategoryManager::ResetStatics();
         game::CategoryView::ResetStatics();
@@ -44,7 +44,8 @@ public:
     void WriteUserTopics(const std::vector<game::CategoryPtr>& topics) {
         game::Data data;
         data.allCategoriesWithWords.listOfCategories = topics;
-        const auto path = std::filesystem::path(t.temp.path) / "XMLSerialization/addedbyuser/useradded.json";
+        const auto path =
+            std::filesystem::path(t.temp.path) / "XMLSerialization/addedbyuser/useradded.json";
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path) << game::XMLFileSaver::TopicFileText(data, true);
     }
@@ -79,8 +80,9 @@ public:
     bool TapTile(game::CategoryView* view) {
         if (!view) return false;
         auto* overlay = dynamic_cast<platform::Button*>(view->selectionOverlay);
-        const bool done = overlay && overlay->IsActiveInHierarchy() ? overlay->Click()
-                                                                    : view->selectionToggle->Click();
+        const bool done = overlay && overlay->IsActiveInHierarchy()
+                              ? overlay->Click()
+                              : view->selectionToggle->Click();
         t.Frame();
         return done;
     }

@@ -5,8 +5,8 @@
 #include "platform/ui/Image.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
-#include "presentation/AlertBoxManager.h"
 #include "preparation/PrepScene.h"
+#include "presentation/AlertBoxManager.h"
 
 using game::CategoryView;
 using prep_test::ChosenNames;
@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kShipped = 11;
 
-bool Dimmed(const CategoryView* v) { return v->isDisabledManually && v->selectionOverlay->IsActiveSelf(); }
+bool Dimmed(const CategoryView* v) {
+    return v->isDisabledManually && v->selectionOverlay->IsActiveSelf();
+}
 
 int CountDimmed(game::CategoryManager& screen) {
     int n = 0;
@@ -52,7 +54,9 @@ TEST(CategorySelection, TilesAreTheCreateTileThenShippedThenUserTopicsNumberedBy
         const CategoryView* view = screen.m_CategoryView_List[i];
         EXPECT_EQ(view->referenceToCategory, i);
         EXPECT_EQ(view->category, screen.data.allCategoriesWithWords.listOfCategories[i]);
-        EXPECT_EQ(view->instanceEditButtonHolder, nullptr);  // shipped tiles offer no editing
+        // Shipped tiles offer editing too: players add their own words to shipped topics.
+        ASSERT_NE(view->instanceEditButtonHolder, nullptr);
+        EXPECT_TRUE(view->instanceEditButtonHolder->IsActiveSelf());
         EXPECT_EQ(view->instanceUserImage->picture, screen.imageCategories.at(i));
     }
     EXPECT_EQ(screen.m_CategoryView_List[2]->instanceTextCategoryName->text, "Animals");
@@ -70,7 +74,8 @@ TEST(CategorySelection, TilesAreTheCreateTileThenShippedThenUserTopicsNumberedBy
     // The user's words of a shipped topic count with it, as the same word objects.
     const auto& animals = p.Tile("Animals")->category->listOfWords;
     ASSERT_GE(animals.size(), 2u);
-    EXPECT_EQ(animals.back(), screen.userAdded.allCategoriesWithWords.listOfCategories[0]->listOfWords[1]);
+    EXPECT_EQ(animals.back(),
+              screen.userAdded.allCategoriesWithWords.listOfCategories[0]->listOfWords[1]);
 }
 
 TEST(CategorySelection, ChoiceIsSingleAndMovesToATappedDimmedTile) {
@@ -153,7 +158,8 @@ TEST(CategorySelection, HeadingNamesTheChoosingSideAndTheActingSide) {
             screen.Show();
             ASSERT_NE(p.Text(c.key), "NoValue");
             EXPECT_EQ(screen.instanceDisclaimer->text, p.Text(c.key));
-            EXPECT_EQ(screen.instanceDisclaimer->fontSize, std::string(language) == "Farsi" ? 75 : 69);
+            EXPECT_EQ(screen.instanceDisclaimer->fontSize,
+                      std::string(language) == "Farsi" ? 75 : 69);
             screen.Hide();
         }
     }
@@ -188,20 +194,32 @@ TEST(CategorySelection, PlayRefusesTopicsWithTooFewWordsWithTheExactMessage) {
         const char* key;
     };
     const Case cases[] = {
-        {"English", {"Seven"}, true, "Please add at least 10 words in the selected topic to play game!"},
-        {"Farsi", {"Seven"}, true, "Please add at least 10 words in the selected topic to play game!"},
-        {"English", {"Four", "Five"}, true, "Please add at least 10 words in the selected topics to play game!"},
+        {"English",
+         {"Seven"},
+         true,
+         "Please add at least 10 words in the selected topic to play game!"},
+        {"Farsi",
+         {"Seven"},
+         true,
+         "Please add at least 10 words in the selected topic to play game!"},
+        {"English",
+         {"Four", "Five"},
+         true,
+         "Please add at least 10 words in the selected topics to play game!"},
         {"English", {"Four", "Seven"}, false, ""},
         {"English", {"Ten"}, false, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.language) + " " + c.chosen.front() + " " + std::to_string(c.chosen.size()));
+        SCOPED_TRACE(std::string(c.language) + " " + c.chosen.front() + " " +
+                     std::to_string(c.chosen.size()));
         PrepScene p;
-        p.WriteUserTopics({Topic("Four", 4), Topic("Five", 5), Topic("Seven", 7), Topic("Ten", 10)});
+        p.WriteUserTopics(
+            {Topic("Four", 4), Topic("Five", 5), Topic("Seven", 7), Topic("Ten", 10)});
         p.Start(c.language);
         auto& screen = p.OpenTopics(true, 2, 10);
         // The choice is single on screen; several topics reach the list through its operations.
-        for (const std::string& name : c.chosen) screen.AddPlayCategory(p.Tile(name)->referenceToCategory);
+        for (const std::string& name : c.chosen)
+            screen.AddPlayCategory(p.Tile(name)->referenceToCategory);
         screen.instancePlayButton->interactable = true;
         ASSERT_TRUE(p.Press(p.S().categorySelection, "PlayButton"));
 
@@ -213,9 +231,10 @@ TEST(CategorySelection, PlayRefusesTopicsWithTooFewWordsWithTheExactMessage) {
         ASSERT_NE(p.Text(c.key), "NoValue");
         EXPECT_EQ(alert->instanceTitle->text, p.Text("Not Enough Words"));
         const std::string message = p.Text(c.key);
-        EXPECT_EQ(alert->instanceMessage->text, std::string(c.language) == "Farsi"
-                                                    ? game::UILocalizationManager::ins->AddNewline(message, 30)
-                                                    : message);
+        EXPECT_EQ(alert->instanceMessage->text,
+                  std::string(c.language) == "Farsi"
+                      ? game::UILocalizationManager::ins->AddNewline(message, 30)
+                      : message);
         EXPECT_EQ(ChosenNames(), c.chosen);
     }
 }
@@ -278,7 +297,8 @@ TEST(CategorySelection, ShowingTheScreenAgainStartsWithNothingChosen) {
     EXPECT_TRUE(ChosenNames().empty());
     EXPECT_EQ(CountSelected(screen), 0);
     EXPECT_EQ(CountDimmed(screen), 0);
-    for (const CategoryView* v : screen.m_CategoryView_List) EXPECT_FALSE(v->selectionToggle->IsOn());
+    for (const CategoryView* v : screen.m_CategoryView_List)
+        EXPECT_FALSE(v->selectionToggle->IsOn());
     EXPECT_FALSE(screen.instancePlayButton->interactable);
 }
 

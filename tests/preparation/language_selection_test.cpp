@@ -21,8 +21,8 @@ game::LanguageSelectionScreenManager& OpenLanguages(PrepScene& p, bool oneVsOne,
 }
 
 platform::Toggle* LanguageToggle(PrepScene& p, int team, const std::string& language) {
-    return p.S().languageSelection->Find<platform::Toggle>(
-        "Teams/Team" + std::to_string(team + 1) + "/Languages/" + language + "Toggle");
+    return p.S().languageSelection->Find<platform::Toggle>("Teams/Team" + std::to_string(team + 1) +
+                                                           "/Languages/" + language + "Toggle");
 }
 
 LanguageSelectDialogView* Picker(game::LanguageSelectionScreenManager& screen, int team) {
@@ -35,16 +35,22 @@ TEST(TeamLanguages, ShowsOnlyTheGamesSidesAndNextWritesOnlyThem) {
     PrepScene p;
     p.Start();
     auto& board = game::ScoreBoardTwo::GetInstance();
-    auto& screen = OpenLanguages(p, false, 2);
+    // The screen was last shown with three sides; now two are stored.
+    auto& screen = OpenLanguages(p, false, 3);
+    screen.Hide();
+    game::PreferenceManager::SetTotalPlayers(2);
+    board.languagePreferred = {"Finglish", "Finglish", "Finglish"};
+    screen.Show();
     EXPECT_EQ(screen.m_Heading_Text->text, p.Text("Language Selection"));
     EXPECT_EQ(screen.m_Heading_Text->fontSize, 80);
     EXPECT_TRUE(screen.teamUI[0]->IsActiveSelf());
     EXPECT_TRUE(screen.teamUI[1]->IsActiveSelf());
     EXPECT_FALSE(screen.teamUI[2]->IsActiveSelf());
     for (int i = 0; i < 3; ++i)  // the hidden side's caption too
-        EXPECT_EQ(screen.teamNames[i]->text, game::UILocalizationManager::ins->GetAppropriateText("Team", i + 1));
+        EXPECT_EQ(screen.teamNames[i]->text,
+                  game::UILocalizationManager::ins->GetAppropriateText("Team", i + 1));
 
-    board.languagePreferred = {"Finglish", "Finglish", "Finglish"};
+    EXPECT_EQ(board.languagePreferred[2], "Finglish");  // showing wrote the shown sides only
     ASSERT_TRUE(LanguageToggle(p, 1, "Farsi")->Click());
     EXPECT_FALSE(LanguageToggle(p, 1, "English")->IsOn());
     ASSERT_TRUE(p.Press(p.S().languageSelection, "NextButton"));
@@ -84,7 +90,8 @@ TEST(TeamLanguages, SidesAndCaptionsFollowTheMode) {
         ASSERT_TRUE(LanguageToggle(p, 1, "Finglish")->Click());
         ASSERT_TRUE(p.Press(p.S().languageSelection, "NextButton"));
         EXPECT_EQ(board.languagePreferred,
-                  (std::array<std::string, 3>{"English", "Finglish", c.shown == 3 ? "English" : "Farsi"}));
+                  (std::array<std::string, 3>{"English", "Finglish",
+                                              c.shown == 3 ? "English" : "Farsi"}));
     }
 }
 
@@ -102,7 +109,8 @@ TEST(TeamLanguages, UpdateToggleStateFollowsTheSidesLanguage) {
         game::ScoreBoardTwo::GetInstance().languagePreferred[0] = c.stored;
         Picker(screen, 0)->UpdateToggleState();
         for (const char* language : {"English", "Farsi", "Finglish"})
-            EXPECT_EQ(LanguageToggle(p, 0, language)->IsOn(), std::string(language) == c.on) << language;
+            EXPECT_EQ(LanguageToggle(p, 0, language)->IsOn(), std::string(language) == c.on)
+                << language;
     }
 }
 

@@ -67,6 +67,21 @@ TEST(WordDealer, ThePoolIsAShuffledCopyNamedMix) {
     EXPECT_TRUE(reordered);
 }
 
+// A player's word added to a shipped topic is shared with the user file: dealing it must not
+// change the shared word, or the next save would write it as not the player's.
+TEST(WordDealer, DealingAShippedTopicLeavesThePlayersSharedWordsAlone) {
+    TurnGame g;
+    auto shipped = Topic("A", Numbered("w", 3), /*userMade=*/false, "");
+    auto mine = std::make_shared<Word>();
+    mine->name = "My Word";
+    mine->category = "A";
+    mine->isEditable = true;
+    shipped->listOfWords.push_back(mine);
+    Category pool = g.play().PassCategoryByValue({shipped});
+    EXPECT_TRUE(mine->isEditable);
+    for (auto& w : pool.listOfWords) EXPECT_FALSE(w->isEditable) << w->name;
+}
+
 TEST(WordDealer, AWordInTwoTopicsIsInThePoolTwiceButDealtOnce) {
     for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
         TurnGame g(3, 60, true, 1, 2, seed);

@@ -6,6 +6,7 @@
 #include "app/GamePlayManager.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
+#include "editor/CreateNewCategoryButtonHandler.h"
 #include "localisation/ChangeLanguageComponent.h"
 #include "platform/ui/PageScrollList.h"
 #include "platform/ui/ScrollList.h"
@@ -21,6 +22,7 @@
 #include "presentation/Audio.h"
 #include "session/PlayScreenManager.h"
 #include "settings/LanguageFontSize.h"
+#include "settings/PreferenceManager.h"
 
 namespace game {
 
@@ -42,13 +44,17 @@ constexpr Color kOverlay{8, 6, 26, 175};
 const std::array<std::string, 3> kLanguages{"English", "Farsi", "Finglish"};
 
 // Shipped topic pictures, by the topic's place in the shipped file.
-const std::vector<std::string> kTopicPictures{
-    "pictures/topics/sayings",    "pictures/topics/famous-characters",
-    "pictures/topics/animals",    "pictures/topics/places",
-    "pictures/topics/new-generation", "pictures/topics/sports",
-    "pictures/topics/technology", "pictures/topics/situations",
-    "pictures/topics/professions", "pictures/topics/movies",
-    "pictures/topics/food"};
+const std::vector<std::string> kTopicPictures{"pictures/topics/sayings",
+                                              "pictures/topics/famous-characters",
+                                              "pictures/topics/animals",
+                                              "pictures/topics/places",
+                                              "pictures/topics/new-generation",
+                                              "pictures/topics/sports",
+                                              "pictures/topics/technology",
+                                              "pictures/topics/situations",
+                                              "pictures/topics/professions",
+                                              "pictures/topics/movies",
+                                              "pictures/topics/food"};
 const std::string kGenericTopicPicture = "pictures/topics/generic";
 const std::string kUserTopicPicture = "pictures/topics/custom";
 
@@ -121,20 +127,6 @@ platform::Toggle* LanguageToggle(platform::ToggleGroup& group, const std::string
 
 // --- the topic list ---
 
-// Keeps the page dots under the topic list in step with the page shown.
-class PageDots : public platform::Screen {
-public:
-    platform::PageScrollList* list = nullptr;
-    platform::Label* dots = nullptr;
-    void onFrame() override {
-        if (!list || !dots) return;
-        const int pages = list->PageCount();
-        std::string text;
-        for (int p = 0; p < pages; ++p) text += (p ? "  " : "") + std::string(p == list->CurrentPage() ? "●" : "○");
-        dots->text = pages > 1 ? text : "";
-    }
-};
-
 std::unique_ptr<platform::Element> MakeTileFrame(const std::string& name) {
     auto tile = std::make_unique<platform::Element>(name);
     tile->color = theme::kCard;
@@ -145,7 +137,7 @@ std::unique_ptr<platform::Element> MakeTileFrame(const std::string& name) {
 }
 
 // A topic tile: picture, name strip, the toggle over the whole tile (gold frame and tick when
-// on), the edit button (user topics), the play-this-topic control and, on top, the overlay that
+// on), the edit button, the play-this-topic control and, on top, the overlay that
 // dims the tile while another one is chosen; a tap on it moves the choice here.
 std::unique_ptr<platform::Element> MakeTopicTile(bool userTopic) {
     auto tile = MakeTileFrame(userTopic ? "UserCategoryView" : "CategoryView");
@@ -170,19 +162,20 @@ std::unique_ptr<platform::Element> MakeTopicTile(bool userTopic) {
     selected->outlineColor = theme::kGold;
     selected->outlineWidth = 12;
     auto* tick = theme::Panel(*selected, "Tick", theme::kGold, 60);
-    tick->SetCentered({0.5f, 0.4f}, {120, 120});
+    tick->SetAnchors({0, 0}, {0, 0}, {20, 20}, {130, 130});
+    tick->cornerRadius = 55;
     tick->outlineColor = theme::kTextDark;
     tick->outlineWidth = 5;
-    auto* mark = theme::Text(*tick, "Mark", "✓", 80, theme::kTextDark);
+    auto* mark = theme::Text(*tick, "Mark", "✓", 72, theme::kTextDark);
     mark->bold = true;
     selected->SetActive(false);
     toggle->graphic = selected;
     toggle->onValueChanged.Add([view](bool isOn) { view->OnClickToggleView(isOn); });
     view->selectionToggle = toggle;
 
-    if (userTopic) {
+    {
         auto* holder = tile->Add<platform::Element>("EditButtonHolder");
-        holder->SetAnchors({0, 0}, {0, 0}, {20, 20}, {130, 130});
+        holder->SetAnchors({1, 0}, {1, 0}, {-130, 142}, {-20, 252});
         auto* edit = holder->Add<platform::Button>("EditButton");
         edit->color = theme::kSky;
         edit->cornerRadius = 55;
@@ -191,7 +184,9 @@ std::unique_ptr<platform::Element> MakeTopicTile(bool userTopic) {
         auto* icon = theme::Picture(*edit, "Icon", "pictures/edit");
         icon->SetAnchors({0, 0}, {1, 1}, {22, 22}, {-22, -22});
         edit->onClick.Add([view] { view->EditACategory(); });
-        holder->SetActive(false);
+        // Shipped tiles keep it shown (players add their own words to shipped topics); user
+        // tiles get it from AssignData.
+        holder->SetActive(!userTopic);
         view->instanceEditButtonHolder = holder;
     }
 
@@ -227,12 +222,17 @@ std::unique_ptr<platform::Element> MakeCreateTile() {
     text->bold = true;
     text->minFontSize = 36;
     tile->interactable = false;
+    auto* handler = tile->AddBehaviour<CreateNewCategoryButtonHandler>();
+    tile->onClick.Add([handler] { handler->OnCreateNewCategoryButtonClicked(); });
     return tile;
 }
 
 // --- words ---
 
+// Made at each listing, so a row is laid out for the interface language of that moment: the
+// tick box leads in reading order.
 std::unique_ptr<platform::Element> MakeWordRow() {
+    const bool rightToLeft = PreferenceManager::GetActiveLanguage() == "Farsi";
     auto row = std::make_unique<platform::Element>("WordRow");
     row->preferredSize = 130;
     row->color = theme::kCard;
@@ -241,7 +241,10 @@ std::unique_ptr<platform::Element> MakeWordRow() {
     auto* toggle = row->Add<platform::Toggle>("Toggle");
     toggle->cornerRadius = 34;
     auto* box = theme::Panel(*toggle, "Box", theme::kBackgroundDeep, 20);
-    box->SetAnchors({0, 0.5f}, {0, 0.5f}, {30, -40}, {110, 40});
+    if (rightToLeft)
+        box->SetAnchors({1, 0.5f}, {1, 0.5f}, {-110, -40}, {-30, 40});
+    else
+        box->SetAnchors({0, 0.5f}, {0, 0.5f}, {30, -40}, {110, 40});
     box->outlineColor = theme::kCardLight;
     box->outlineWidth = 5;
     auto* tick = theme::Panel(*box, "Tick", theme::kGold, 20);
@@ -250,8 +253,11 @@ std::unique_ptr<platform::Element> MakeWordRow() {
     tick->SetActive(false);
     toggle->graphic = tick;
     auto* word = theme::Text(*toggle, "Word", "", 58);
-    word->SetAnchors({0, 0}, {1, 1}, {140, 6}, {-30, -6});
-    word->align = platform::HAlign::LEFT;
+    if (rightToLeft)
+        word->SetAnchors({0, 0}, {1, 1}, {30, 6}, {-140, -6});
+    else
+        word->SetAnchors({0, 0}, {1, 1}, {140, 6}, {-30, -6});
+    word->align = rightToLeft ? platform::HAlign::RIGHT : platform::HAlign::LEFT;
     word->minFontSize = 34;
     toggle->onValueChanged.Add([view](bool isOn) { view->OnValueChange(isOn); });
     view->toggle = toggle;
@@ -304,12 +310,12 @@ void BuildOneOnOneLanguage(Scene& scene, platform::Element& panel) {
     BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
     screen->m_Heading_Text = Heading(panel, 80);
     auto* player = theme::Text(panel, "PlayerName", "", 96, theme::kGold);
-    At(player, 540, 420, 960, 160);
+    At(player, 540, 520, 960, 160);
     player->bold = true;
     screen->instancePlayerName = player;
 
     auto* group = panel.Add<platform::ToggleGroup>("Languages");
-    At(group, 540, 890, 820, 660);
+    At(group, 540, 1010, 820, 660);
     group->color = theme::kCard;
     group->cornerRadius = 60;
     for (size_t l = 0; l < kLanguages.size(); ++l) {
@@ -354,17 +360,15 @@ void BuildCategorySelection(Scene& scene, platform::Element& panel) {
     screen->imageCategories = kTopicPictures;
     screen->genericCategoryImage = kGenericTopicPicture;
 
-    // Page controls under the list: dots, and arrows for a mouse or a quick thumb.
-    auto* dots = theme::Text(panel, "PageDots", "", 40, theme::kTextDim);
-    At(dots, 540, 1648, 560, 60);
-    auto* pager = panel.AddBehaviour<PageDots>();
-    pager->list = list;
-    pager->dots = dots;
-    auto* previous = theme::MakeButton(panel, "PreviousPage", "‹", theme::kCard, 64, theme::kTextDim);
-    At(previous, 170, 1648, 110, 76);
+    // Arrows beside the list's page dots, for a mouse or a quick thumb.
+    auto* previous =
+        theme::MakeButton(panel, "PreviousPage", "◀", theme::kCard, 40, theme::kTextDim);
+    At(previous, 170, 1648, 130, 80);
+    previous->cornerRadius = 40;
     previous->onClick.Add([list] { list->PreviousPage(); });
-    auto* next = theme::MakeButton(panel, "NextPage", "›", theme::kCard, 64, theme::kTextDim);
-    At(next, 910, 1648, 110, 76);
+    auto* next = theme::MakeButton(panel, "NextPage", "▶", theme::kCard, 40, theme::kTextDim);
+    At(next, 910, 1648, 130, 80);
+    next->cornerRadius = 40;
     next->onClick.Add([list] { list->NextPage(); });
 
     auto* play = BigButton(panel, "PlayButton", "Play", theme::kAccent, 80, 96);
@@ -447,7 +451,7 @@ void BuildWordSelection(Scene& scene, platform::Element& panel) {
     screen->instanceWordViewHolder = list->content;
     screen->templateWordWithToggleView = [] { return MakeWordRow(); };
 
-    auto* all = BigButton(panel, "SelectAllButton", "Select All", theme::kSky, 62, 76);
+    auto* all = BigButton(panel, "SelectAllButton", "Select All", theme::kSky, 62, 64);
     At(all, 285, 1765, 430, 180);
     all->cornerRadius = 90;
     all->onClick.Add([screen] { screen->SetToggle(); });

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "ads/AdsManager.h"
 #include "app/GamePlayManager.h"
 #include "app/scene/SceneBuilders.h"
@@ -166,12 +168,12 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
                                                                           {1, 1, 1}};
     play->instanceTimerText = time;
 
-    // Word languages, for words of the shipped topics only.
-    auto* languages = Band(controls->Add<platform::ToggleGroup>("LanguageBox"), 250, 120);
-    languages->allowSwitchOff = true;  // no side language may match: then none is on
+    // Word languages, for words of the shipped topics only. The group is the box's last child:
+    // the toggles unregister from it when they are freed, so it must outlive them.
+    auto* languages = Band(controls->Add<platform::Element>("LanguageBox"), 250, 120);
     play->instanceLanguageSelectionBox = languages;
-    play->instanceToggleGroup = languages;
     const char* names[] = {"English", "Farsi", "Finglish"};
+    std::vector<platform::Toggle*> toggles;
     for (int i = 0; i < 3; ++i) {
         auto* toggle = At(languages->Add<platform::Toggle>(names[i]), i * 340.f, 0, 320, 120);
         toggle->color = theme::kCard;
@@ -183,10 +185,14 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
         caption->SetAnchors({0, 0}, {1, 1}, {10, 0}, {-10, 0});
         caption->bold = true;
         caption->minFontSize = 30;
-        toggle->SetGroup(languages);
         toggle->onValueChanged.Add([play, toggle](bool) { play->OnToggleClicked(toggle); });
         play->allToggle.push_back(toggle);
+        toggles.push_back(toggle);
     }
+    auto* group = languages->Add<platform::ToggleGroup>("LanguageGroup");
+    group->allowSwitchOff = true;  // no side language may match: then none is on
+    for (platform::Toggle* toggle : toggles) toggle->SetGroup(group);
+    play->instanceToggleGroup = group;
 
     // The word, and the card that covers it from onlookers.
     auto* word = Band(theme::Panel(*controls, "WordCard", theme::kCardLight, 70), 420, 900);

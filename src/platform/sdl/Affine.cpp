@@ -6,7 +6,7 @@
 namespace platform::sdl {
 
 Affine Affine::operator*(const Affine& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
             b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
@@ -31,8 +31,8 @@ Affine Affine::Local(const Element& e) {
     // With y pointing down, a counter-clockwise turn on screen is a negative angle.
     const float t = -e.localEulerAngles.z * 3.14159265f / 180.f;
     const float cs = std::cos(t), sn = std::sin(t);
-    Affine m{cs * e.localScale.x, sn * e.localScale.x, -sn * e.localScale.y, cs * e.localScale.y,
-             0, 0};
+    Affine m{
+        cs * e.localScale.x, sn * e.localScale.x, -sn * e.localScale.y, cs * e.localScale.y, 0, 0};
     m.tx = px - (m.a * px + m.c * py);
     m.ty = py - (m.b * px + m.d * py);
     return m;
@@ -47,8 +47,8 @@ Affine Affine::World(const Element& e) {
 
 Rect Bounds(const Rect& r, const Affine& m) {
     if (m.IsIdentity()) return r;
-    const Vec2 p[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}),
-                       m.Apply({r.x, r.y + r.h}), m.Apply({r.x + r.w, r.y + r.h})};
+    const Vec2 p[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y + r.h}),
+                       m.Apply({r.x + r.w, r.y + r.h})};
     float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
     for (const Vec2& q : p) {
         x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);

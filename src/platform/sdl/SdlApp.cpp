@@ -1,11 +1,11 @@
 #include "platform/sdl/SdlApp.h"
 
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include "platform/device/Log.h"
 #include "platform/sdl/SdlAudio.h"
@@ -91,8 +91,8 @@ bool SdlApp::CreateWindowAndRenderer(SDL_Window** window, SDL_Renderer** rendere
         Log(std::string("window could not be made: ") + SDL_GetError());
         return false;
     }
-    *renderer = SDL_CreateRenderer(
-        *window, -1, headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC);
+    *renderer = SDL_CreateRenderer(*window, -1,
+                                   headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC);
     if (!*renderer && !headless) *renderer = SDL_CreateRenderer(*window, -1, 0);
     if (!*renderer) {
         Log(std::string("renderer could not be made: ") + SDL_GetError());
@@ -166,11 +166,12 @@ bool SdlApp::Step(float dt) {
     }
     if (frame_) frame_(dt);
     device_->ClearBack();  // the back key lasts exactly one game frame
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     if (root_) {
         drawer_->Draw(*root_, dt);
         input_->Update(*root_, drawer_->FocusedField());
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
     }
     SDL_RenderPresent(renderer_);
     return !closed_ && !device_->QuitRequested();
@@ -206,8 +207,6 @@ bool SdlApp::SaveScreenshot(const std::string& file) {
         SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_ARGB8888);
     bool ok = target && shot && SDL_SetRenderTarget(renderer_, target) == 0;
     if (ok) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
         drawer_->Draw(*root_, 0);
         ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
                                   shot->pitch) == 0;

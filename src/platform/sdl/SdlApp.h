@@ -1,9 +1,9 @@
 #pragma once
+#include <SDL.h>
+
 #include <functional>
 #include <memory>
 #include <string>
-
-#include <SDL.h>
 
 #include "platform/Services.h"
 #include "platform/storage/DataFolder.h"
@@ -28,7 +28,7 @@ struct SdlAppOptions {
 // knows nothing of the game: main.cpp builds the game on GetServices() and attaches its tree
 // and frame function.
 class SdlApp {
-public:
+  public:
     SdlApp();
     ~SdlApp();
     SdlApp(const SdlApp&) = delete;
@@ -55,7 +55,7 @@ public:
     // SDL's per-user folder for the game ("charades-data" here when there is none).
     static std::string DefaultDataDir();
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;

@@ -1,9 +1,9 @@
 #include "platform/sdl/SdlAudio.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <SDL.h>
 
 #include "platform/device/Log.h"
 

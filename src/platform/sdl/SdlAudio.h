@@ -1,8 +1,8 @@
 #pragma once
+#include <SDL_mixer.h>
+
 #include <string>
 #include <unordered_map>
-
-#include <SDL_mixer.h>
 
 #include "platform/audio/AudioPlayer.h"
 #include "platform/storage/Resources.h"
@@ -13,7 +13,7 @@ namespace platform::sdl {
 // one-shots overlap. Clips are found as "<clip>.ogg", then "<clip>.wav", and loaded once. When no
 // audio device opens, both channels run silent but keep their state, so the game cannot tell.
 class SdlAudio : public IAudioPlayer {
-public:
+  public:
     explicit SdlAudio(const IResources& resources);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -23,10 +23,10 @@ public:
     IAudioChannel& Effects() override { return effects_; }
     bool HasDevice() const { return open_; }
 
-private:
+  private:
     // State every channel keeps whether or not sound comes out.
     class Channel : public IAudioChannel {
-    public:
+      public:
         explicit Channel(SdlAudio& owner) : owner_(owner) {}
         bool IsPaused() const override { return paused_; }
         float Volume() const override { return volume_; }
@@ -34,7 +34,7 @@ private:
         void SetVolume(float v) override;
         void SetMute(bool m) override;
 
-    protected:
+      protected:
         int MixerVolume() const;
         virtual void ApplyVolume() = 0;
         SdlAudio& owner_;
@@ -42,7 +42,7 @@ private:
         float volume_ = 1;
     };
     class MusicChannel : public Channel {
-    public:
+      public:
         using Channel::Channel;
         void Play(const std::string& clip, bool loop) override;
         void PlayOneShot(const std::string& clip) override;
@@ -51,12 +51,12 @@ private:
         void Stop() override;
         bool IsPlaying() const override;
 
-    private:
+      private:
         void ApplyVolume() override;
         bool sounding_ = false;  // a real Mix_Music was started
     };
     class EffectChannel : public Channel {
-    public:
+      public:
         using Channel::Channel;
         void Play(const std::string& clip, bool loop) override;
         void PlayOneShot(const std::string& clip) override;
@@ -65,7 +65,7 @@ private:
         void Stop() override;
         bool IsPlaying() const override;
 
-    private:
+      private:
         void Start(const std::string& clip, int loops);
         void ApplyVolume() override;
         bool sounding_ = false;

@@ -7,7 +7,7 @@ namespace platform::sdl {
 // The least a frame or a start-up can cost: bare SDL on the same kind of window and renderer as
 // the game's, for the benchmarks to hold the game against.
 class SdlBaseline {
-public:
+  public:
     SdlBaseline() = default;
     ~SdlBaseline() { Close(); }
     SdlBaseline(const SdlBaseline&) = delete;
@@ -19,7 +19,7 @@ public:
     void Frame();
     void Close();
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     TTF_Font* font_ = nullptr;

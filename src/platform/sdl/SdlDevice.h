@@ -8,7 +8,7 @@ namespace platform::sdl {
 // The desktop window (or phone) as the game's device. SdlInput raises the back key; the loop
 // clears it after the game frame that saw it.
 class SdlDevice : public IDevice {
-public:
+  public:
     explicit SdlDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
     void KeepScreenAwake(bool awake) override;
     bool BackKeyPressed() const override { return back_; }
@@ -22,7 +22,7 @@ public:
     void PressBack() { back_ = true; }
     void ClearBack() { back_ = false; }
 
-private:
+  private:
     SDL_Renderer* renderer_;
     bool back_ = false;
     bool quit_ = false;

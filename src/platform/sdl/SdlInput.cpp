@@ -169,7 +169,8 @@ void SdlInput::Down(Element& root, Vec2 p, Uint32 time) {
 
 void SdlInput::Move(Element& root, Vec2 p, Uint32 time) {
     if (time > press_.lastTime) {
-        const float v = (p.x - press_.last.x) / (static_cast<float>(time - press_.lastTime) / 1000.f);
+        const float v =
+            (p.x - press_.last.x) / (static_cast<float>(time - press_.lastTime) / 1000.f);
         press_.velocityX = 0.6f * v + 0.4f * press_.velocityX;
     }
     if (press_.slider) {
@@ -208,7 +209,8 @@ void SdlInput::Up(Element& root, Vec2 p, Uint32 time) {
     const Press press = press_;
     press_ = {};
     if (press.openList) {
-        if (Alive(root, press.openList) && DropdownOptionAt(*press.openList, p, canvas_) == press.option)
+        if (Alive(root, press.openList) &&
+            DropdownOptionAt(*press.openList, p, canvas_) == press.option)
             press.openList->ChooseOption(press.option);
         return;
     }

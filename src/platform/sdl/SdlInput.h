@@ -24,7 +24,7 @@ namespace platform::sdl {
 // Pointers to elements are kept only while a press lasts and are checked against the tree before
 // each use, since the game may destroy what was pressed.
 class SdlInput {
-public:
+  public:
     explicit SdlInput(SdlDevice& device, Vec2 canvas = {1080, 1920})
         : device_(device), canvas_(canvas) {}
 
@@ -35,7 +35,7 @@ public:
     // The topmost active raycast target under a canvas point (null when none).
     static Element* HitTest(Element& root, Vec2 point);
 
-private:
+  private:
     enum class Drag { NONE, VERTICAL, HORIZONTAL };
     struct Press {
         bool active = false;

@@ -1,8 +1,8 @@
 #include "platform/sdl/SdlPictureCache.h"
 
-#include <algorithm>
-
 #include <SDL_image.h>
+
+#include <algorithm>
 
 #include "platform/device/Log.h"
 
@@ -35,8 +35,7 @@ SDL_Surface* Halve(SDL_Surface* src) {
                 g += ((q >> 8) & 0xFF) * qa;
                 b += (q & 0xFF) * qa;
             }
-            out[x] = a == 0 ? 0
-                            : ((a / 4) << 24) | ((r / a) << 16) | ((g / a) << 8) | (b / a);
+            out[x] = a == 0 ? 0 : ((a / 4) << 24) | ((r / a) << 16) | ((g / a) << 8) | (b / a);
         }
     }
     return dst;

@@ -1,10 +1,10 @@
 #pragma once
+#include <SDL.h>
+
 #include <map>
 #include <string>
 #include <tuple>
 #include <unordered_map>
-
-#include <SDL.h>
 
 #include "platform/storage/Resources.h"
 
@@ -15,7 +15,7 @@ namespace platform::sdl {
 // bilinear one and costs nothing per frame afterwards. A picture that cannot be loaded is
 // logged once and then draws nothing.
 class SdlPictureCache {
-public:
+  public:
     SdlPictureCache(SDL_Renderer* renderer, const IResources& resources)
         : renderer_(renderer), resources_(resources) {}
     ~SdlPictureCache();
@@ -27,7 +27,7 @@ public:
     // The picture as a texture of exactly w x h pixels; null when it is missing.
     SDL_Texture* Get(const std::string& path, int w, int h);
 
-private:
+  private:
     SDL_Surface* Source(const std::string& path);
 
     SDL_Renderer* renderer_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/sdl/WidgetGeometry.h"
 #include "platform/text/Shaper.h"
@@ -47,6 +48,19 @@ Rect Upright(const Rect& r, const Affine& m) {
     return {c.x - w / 2, c.y - h / 2, w, h};
 }
 
+// The last element in drawing order that paints the whole canvas opaque, upright and unclipped.
+// Nothing drawn before it can show, so the frame clears to its colour instead of painting under it.
+void FindBackdrop(const Element& e, const Rect& canvas, const Element*& found) {
+    if (!e.IsActiveSelf() || Affine::HasLocal(e) || Unusable(e)) return;
+    const Rect& r = e.rect;
+    if (typeid(e) == typeid(Element) && e.color.a == 255 && e.cornerRadius <= 0 &&
+        e.outlineWidth <= 0 && r.x <= canvas.x && r.y <= canvas.y &&
+        r.x + r.w >= canvas.x + canvas.w && r.y + r.h >= canvas.y + canvas.h)
+        found = &e;
+    if (e.clipChildren) return;
+    for (const auto& c : e.Children()) FindBackdrop(*c, canvas, found);
+}
+
 float MinScale(const Affine& m) { return m.IsIdentity() ? 1.f : std::min(m.ScaleX(), m.ScaleY()); }
 
 bool Overlaps(const Rect& a, const Rect& b) {
@@ -76,6 +90,12 @@ void SdlRenderer::Draw(Element& root, float dt) {
     focused_ = nullptr;
     const Clip whole{{0, 0, canvas_.x, canvas_.y}, false};
     SetClip(whole);
+    backdrop_ = nullptr;
+    FindBackdrop(root, whole.rect, backdrop_);
+    const Color clear = backdrop_ ? backdrop_->color : Color{0, 0, 0, 255};
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer_);  // the letterbox bars take the backdrop's colour too
+    hidden_ = backdrop_ != nullptr;
     Walk(root, {}, whole, 1);
     SetClip(whole);
     // Open lists lie above everything else.
@@ -96,7 +116,10 @@ void SdlRenderer::Walk(Element& e, const Affine& parent, const Clip& clip, float
     const float own = Unusable(e) ? alpha * kUnusableAlpha : alpha;
     // Noted even when scrolled out of view, so the keyboard stays open.
     if (auto* field = dynamic_cast<InputField*>(&e); field && field->IsFocused()) focused_ = field;
-    if (!clip.on || Overlaps(bounds, clip.rect)) DrawSelf(e, m, clip, own);
+    if (&e == backdrop_)
+        hidden_ = false;  // its fill was the clear
+    else if (!hidden_ && (!clip.on || Overlaps(bounds, clip.rect)))
+        DrawSelf(e, m, clip, own);
 
     if (e.clipChildren) {
         const Clip inner{clip.on ? Intersect(clip.rect, bounds) : bounds, true};
@@ -251,7 +274,8 @@ void SdlRenderer::DrawInputField(InputField& f, const Affine& m, const Clip& cli
     }
     if (std::fmod(time_ - caretSince_, 2 * kCaretHalfPeriod) >= kCaretHalfPeriod) return;
     const float caretH = static_cast<float>(f.fontSize) * 1.2f;
-    float x = typed ? (rtl ? drawn.x - 8 : drawn.x + drawn.w + 4) : (rtl ? inner.x + inner.w - 5 : inner.x);
+    float x = typed ? (rtl ? drawn.x - 8 : drawn.x + drawn.w + 4)
+                    : (rtl ? inner.x + inner.w - 5 : inner.x);
     x = std::clamp(x, inner.x - 8, inner.x + inner.w + 3);
     Fill({x, inner.y + (inner.h - caretH) / 2, 5, caretH}, 0, Fade(f.textColor, alpha), m);
 }
@@ -289,8 +313,8 @@ void SdlRenderer::Copy(SDL_Texture* texture, const Rect& local, const Affine& m,
     if (m.IsIdentity()) {
         const SDL_FRect dst =
             pixelW > 0 ? shapes_.FromPixels(static_cast<int>(std::lround(local.x * scale_)),
-                                            static_cast<int>(std::lround(local.y * scale_)),
-                                            pixelW, pixelH)
+                                            static_cast<int>(std::lround(local.y * scale_)), pixelW,
+                                            pixelH)
                        : shapes_.Snap(local);
         SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
         return;

@@ -1,10 +1,10 @@
 #pragma once
+#include <SDL.h>
+
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include <SDL.h>
 
 #include "platform/sdl/Affine.h"
 #include "platform/sdl/SdlPictureCache.h"
@@ -52,20 +52,20 @@ namespace platform::sdl {
 // InputField is a white box when its color is clear and shows its placeholder as given (the game
 // shapes it like any label) but shapes typed right-to-left text itself.
 class SdlRenderer {
-public:
+  public:
     SdlRenderer(SDL_Renderer* renderer, const IResources& resources, Vec2 canvas = {1080, 1920});
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     bool LoadFonts(const std::string& assetsDir) { return text_.LoadFonts(assetsDir); }
-    // Lays the tree out, eases page lists by dt and draws every active element onto the current
-    // target (the window or a canvas-sized texture).
+    // Lays the tree out, eases page lists by dt, clears the current target (the window or a
+    // canvas-sized texture) and draws every active element onto it.
     void Draw(Element& root, float dt);
     // The focused input field the last Draw showed, if any.
     InputField* FocusedField() const { return focused_; }
     const SdlTextCache& Text() const { return text_; }
 
-private:
+  private:
     struct Clip {
         Rect rect;
         bool on = false;
@@ -100,6 +100,8 @@ private:
     float dt_ = 0;
     std::vector<std::pair<const Dropdown*, float>> openDropdowns_;
     InputField* focused_ = nullptr;
+    const Element* backdrop_ = nullptr;  // full-canvas opaque panel the frame clears to
+    bool hidden_ = false;                // still walking what the backdrop covers
     InputField* caretField_ = nullptr;
     double caretSince_ = 0;
     std::unordered_map<std::string, std::string> shaped_;

@@ -16,7 +16,8 @@ SdlShapes::~SdlShapes() {
 }
 
 SdlShapes::PixelBox SdlShapes::ToPixels(const Rect& r) const {
-    return {static_cast<int>(std::lround(r.x * scale_)), static_cast<int>(std::lround(r.y * scale_)),
+    return {static_cast<int>(std::lround(r.x * scale_)),
+            static_cast<int>(std::lround(r.y * scale_)),
             static_cast<int>(std::lround((r.x + r.w) * scale_)),
             static_cast<int>(std::lround((r.y + r.h) * scale_))};
 }
@@ -43,8 +44,8 @@ void SdlShapes::FillPixels(int x, int y, int w, int h) {
 }
 
 void SdlShapes::Corners(SDL_Texture* ring, int rad, const PixelBox& b) {
-    const SDL_Rect src[4] = {{0, 0, rad, rad}, {rad, 0, rad, rad}, {0, rad, rad, rad},
-                             {rad, rad, rad, rad}};
+    const SDL_Rect src[4] = {
+        {0, 0, rad, rad}, {rad, 0, rad, rad}, {0, rad, rad, rad}, {rad, rad, rad, rad}};
     const int xs[4] = {b.x0, b.x1 - rad, b.x0, b.x1 - rad};
     const int ys[4] = {b.y0, b.y0, b.y1 - rad, b.y1 - rad};
     for (int i = 0; i < 4; ++i) {
@@ -107,9 +108,9 @@ void SdlShapes::Disc(Vec2 centre, float radius, Color color) {
 }
 
 SDL_Texture* SdlShapes::Ring(int outer, int inner, Color color) {
-    const RingKey key{outer, inner,
-                      (uint32_t{color.a} << 24) | (uint32_t{color.r} << 16) |
-                          (uint32_t{color.g} << 8) | color.b};
+    const RingKey key{
+        outer, inner,
+        (uint32_t{color.a} << 24) | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b};
     if (auto it = rings_.find(key); it != rings_.end()) return it->second;
     if (rings_.size() >= kMaxRings) {
         for (auto& [k, texture] : rings_) SDL_DestroyTexture(texture);

@@ -1,9 +1,9 @@
 #pragma once
+#include <SDL.h>
+
 #include <compare>
 #include <cstdint>
 #include <map>
-
-#include <SDL.h>
 
 #include "platform/ui/Geometry.h"
 
@@ -15,7 +15,7 @@ namespace platform::sdl {
 // are plain fills, so a big panel costs what a rectangle costs. Everything is snapped to whole
 // output pixels so the pieces meet without seams.
 class SdlShapes {
-public:
+  public:
     explicit SdlShapes(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~SdlShapes();
     SdlShapes(const SdlShapes&) = delete;
@@ -35,7 +35,7 @@ public:
     // A canvas rectangle rounded to whole output pixels.
     SDL_FRect Snap(const Rect& r) const;
 
-private:
+  private:
     struct PixelBox {
         int x0, y0, x1, y1;
     };

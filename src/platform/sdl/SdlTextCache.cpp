@@ -5,7 +5,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "platform/device/Log.h"
 #include "platform/sdl/TextWrap.h"
@@ -19,8 +18,11 @@ constexpr size_t kMaxBytes = 64u << 20;
 constexpr size_t kMaxFonts = 40;
 
 std::vector<char> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::vector<char> data(in ? static_cast<size_t>(in.tellg()) : 0);
+    in.seekg(0);
+    if (!in.read(data.data(), static_cast<std::streamsize>(data.size()))) data.clear();
+    return data;
 }
 
 template <typename T>
@@ -102,9 +104,9 @@ TextImage SdlTextCache::Render(const std::string& text, const TextStyle& style, 
             TTF_SizeUTF8(font, line.c_str(), &w, &h);
             widest = std::max(widest, static_cast<float>(w));
         }
-        const float height = static_cast<float>(TTF_FontHeight(font)) +
-                             static_cast<float>(TTF_FontLineSkip(font)) *
-                                 static_cast<float>(lines.size() - 1);
+        const float height =
+            static_cast<float>(TTF_FontHeight(font)) +
+            static_cast<float>(TTF_FontLineSkip(font)) * static_cast<float>(lines.size() - 1);
         return widest <= widthPx && height <= heightPx;
     };
 
@@ -135,7 +137,8 @@ TextImage SdlTextCache::Render(const std::string& text, const TextStyle& style, 
     int width = 0;
     for (const std::string& line : lines) {
         SDL_Surface* s = line.empty() ? nullptr
-                                      : TTF_RenderUTF8_Blended(font, line.c_str(), {color.r, color.g, color.b, 255});
+                                      : TTF_RenderUTF8_Blended(font, line.c_str(),
+                                                               {color.r, color.g, color.b, 255});
         rendered.push_back(s);
         if (s) width = std::max(width, s->w);
     }

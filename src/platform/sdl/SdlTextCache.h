@@ -1,13 +1,13 @@
 #pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
 #include <list>
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include <SDL.h>
-#include <SDL_ttf.h>
 
 #include "platform/ui/Label.h"
 
@@ -36,7 +36,7 @@ struct TextImage {
 // several times slower with colour modulation. Least recently used entries go when the cache
 // grows past its bounds; entries used this frame always stay.
 class SdlTextCache {
-public:
+  public:
     explicit SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
@@ -56,7 +56,7 @@ public:
                          float boxH);
     size_t Entries() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         std::string key;
         TextImage image;

@@ -68,8 +68,8 @@ std::vector<std::string> WrapText(const std::string& text, float width,
     size_t start = 0;
     while (true) {
         const size_t nl = text.find('\n', start);
-        WrapParagraph(text.substr(start, nl == std::string::npos ? nl : nl - start), width,
-                      measure, lines);
+        WrapParagraph(text.substr(start, nl == std::string::npos ? nl : nl - start), width, measure,
+                      lines);
         if (nl == std::string::npos) break;
         start = nl + 1;
     }

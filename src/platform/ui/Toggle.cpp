@@ -4,6 +4,10 @@
 
 namespace platform {
 
+ToggleGroup::~ToggleGroup() {
+    for (Toggle* t : toggles_) t->group_ = nullptr;
+}
+
 void ToggleGroup::Register(Toggle* t) {
     if (std::find(toggles_.begin(), toggles_.end(), t) == toggles_.end()) toggles_.push_back(t);
 }

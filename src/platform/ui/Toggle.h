@@ -12,6 +12,8 @@ class Toggle;
 class ToggleGroup : public Element {
 public:
     explicit ToggleGroup(std::string n = "") : Element(std::move(n)) {}
+    // Toggles may outlive their group (a group above them in the tree is freed first).
+    ~ToggleGroup() override;
     bool allowSwitchOff = false;
     void Register(Toggle* t);
     void Unregister(Toggle* t);
@@ -50,6 +52,7 @@ public:
     Color offColor{0, 0, 0, 0};
 
 private:
+    friend class ToggleGroup;
     void ApplyLook();
     bool isOn_ = false;
     ToggleGroup* group_ = nullptr;

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "editor/EditorScene.h"
+#include "localisation/FarsiFormat.h"
+#include "session/PlayScreenManager.h"
+#include "test_support/TempDir.h"
+
+using editor_test::EditorScene;
+using editor_test::Names;
+using editor_test::Topic;
+using Words = std::vector<std::string>;
+
+TEST(EditorFlow, APlayersTopicIsMadeEditedAndFoundAgainAfterARestart) {
+    test_support::TempDir data;
+    {
+        EditorScene e(data.path);
+        e.StartFromMenu();
+        ASSERT_TRUE(e.CreateTopic("Road Trip"));
+        e.AddWord("Car");
+        e.AddWord("  Map ");
+        e.AddWord("Snacks");
+        ASSERT_TRUE(e.DeleteRow("Map"));
+        EXPECT_EQ(e.Rows(), (Words{"Car", "Snacks"}));
+        ASSERT_TRUE(e.Back());
+        EXPECT_FALSE(e.S().categoryEdit->IsActiveSelf());
+        ASSERT_NE(e.Tile("Road Trip"), nullptr);
+        EXPECT_EQ(Names(e.Tile("Road Trip")->category), (Words{"Car", "Snacks"}));
+    }
+    EditorScene e(data.path);
+    e.StartFromMenu();
+    const auto topics = e.SavedFile().allCategoriesWithWords.listOfCategories;
+    ASSERT_EQ(topics.size(), 1u);
+    EXPECT_EQ(topics[0]->categoryName, "Road Trip");
+    EXPECT_EQ(topics[0]->categoryLanguage, "English");
+    EXPECT_EQ(Names(topics[0]), (Words{"Car", "Snacks"}));
+    EXPECT_EQ(e.UserTileNames(), Words{"Road Trip"});
+    EXPECT_EQ(Names(e.Tile("Road Trip")->category), (Words{"Car", "Snacks"}));
+    ASSERT_TRUE(e.OpenEdit("Road Trip"));
+    EXPECT_EQ(e.Rows(), (Words{"Car", "Snacks"}));
+}
+
+TEST(EditorFlow, PersianEmojiQuotesAndBackslashesComeBackUnchanged) {
+    const std::string name = "\u0633\u0641\u0631 \"\u062C\u0627\u062F\u0647\" \\ \U0001F697";
+    const Words words{"\u0686\u0645\u062F\u0627\u0646",
+                      "\"quoted\"",
+                      "back\\slash",
+                      "\U0001F392 bag",
+                      "\u0646\u06CC\u0645\u200C\u0641\u0627\u0635\u0644\u0647",
+                      "tab\\t not a tab"};
+    test_support::TempDir data;
+    {
+        EditorScene e(data.path);
+        e.StartFromMenu("Farsi");
+        ASSERT_TRUE(e.OpenNewTopic());
+        for (const char* letter : {"\u0633", "\u0641", "\u0631"})
+            e.NameField()->InsertText(letter);  // typed letter by letter
+        e.NameField()->InsertText(" \"\u062C\u0627\u062F\u0647\" \\ \U0001F697");
+        ASSERT_EQ(e.NameField()->Text(), name);
+        ASSERT_TRUE(
+            e.S().newTopicDialog->Find<platform::Toggle>("Card/Languages/FarsiToggle")->Click());
+        ASSERT_TRUE(e.t.Press(e.S().newTopicDialog, "Card/DoneButton"));
+        ASSERT_TRUE(e.S().categoryEdit->IsActiveSelf());
+        for (const std::string& w : words) e.AddWord(" " + w + " ");
+        ASSERT_TRUE(e.Back());
+    }
+    EditorScene e(data.path);
+    e.StartFromMenu("Farsi");
+    const game::CategoryPtr saved = e.Saved(name);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->categoryLanguage, "Farsi");
+    EXPECT_EQ(Names(saved), words);
+    for (const auto& w : saved->listOfWords) EXPECT_EQ(w->categoryLanguage, "Farsi");
+    ASSERT_NE(e.Tile(name), nullptr);
+    EXPECT_EQ(Names(e.Tile(name)->category), words);
+
+    // Shown in display order on the edit screen.
+    ASSERT_TRUE(e.OpenEdit(name));
+    EXPECT_EQ(e.S().categoryEdit->Find<platform::Label>("TopicName")->text,
+              game::FarsiFormat::ShapeForDisplay(name));
+    EXPECT_EQ(e.Edit().instanceWordViewHolder->Child(0)->Find<platform::Label>("Word")->text,
+              game::FarsiFormat::ShapeForDisplay(words[0]));
+    EXPECT_EQ(e.Edit().instanceWordViewHolder->Child(1)->Find<platform::Label>("Word")->text,
+              words[1]);
+}
+
+namespace {
+
+// Plays the coming turn through the real screens: the round and turn announcements, the
+// countdown, then "correct" on every word dealt. Returns the words in the order dealt.
+Words PlayTurn(EditorScene& e, int wordsPerTurn) {
+    Words dealt;
+    auto& s = e.S();
+    if (!e.t.Press(s.categorySelection, "PlayButton")) return dealt;
+    if (s.roundMenu->IsActiveSelf()) e.t.Press(s.roundMenu, "TapArea");
+    if (!e.t.Press(s.turnMenu, "StartButton")) return dealt;
+    e.t.Run(4);
+    for (int i = 0; i < wordsPerTurn && s.playScreen->IsActiveSelf(); ++i) {
+        dealt.push_back(s.playScreenManager->currentWordShownAtPresent->name);
+        e.t.Press(s.playScreen, "Controls/CorrectButton");
+    }
+    return dealt;
+}
+
+}  // namespace
+
+TEST(EditorFlow, WordsAddedToAShippedTopicCountTowardsItsMinimumAndAreDealt) {
+    const std::vector<game::CategoryPtr> shipped{
+        Topic("Tiny", {"Alpha", "Beta"}, false, "", false),
+        Topic("Roomy", {"One", "Two", "Three", "Four"}, false, "", false)};
+    test_support::TempDir data;
+    {
+        EditorScene e(data.path, shipped);
+        auto& topics = e.StartFromMenu("English", 3);
+        ASSERT_TRUE(e.Tile("Tiny")->selectionToggle->Click());
+        ASSERT_TRUE(e.t.Press(e.S().categorySelection, "PlayButton"));
+        EXPECT_TRUE(e.AlertShows(
+            "Not Enough Words", "Please add at least 3 words in the selected topic to play game!"));
+        e.DismissAlert();
+
+        ASSERT_TRUE(e.OpenEdit("Tiny"));
+        e.AddWord("Gamma");
+        ASSERT_TRUE(e.Back());  // the tiles are rebuilt with the new word
+        EXPECT_FALSE(topics.instancePlayButton->interactable);
+        ASSERT_TRUE(e.Tile("Tiny")->selectionToggle->Click());
+        const Words dealt = PlayTurn(e, 3);
+        EXPECT_EQ(std::set<std::string>(dealt.begin(), dealt.end()),
+                  (std::set<std::string>{"Alpha", "Beta", "Gamma"}));
+        ASSERT_TRUE(e.S().categorySelection->IsActiveSelf());  // the next player's turn
+
+        // Dealing marks the words of a shipped topic; the player's word is still theirs.
+        ASSERT_TRUE(e.OpenEdit("Tiny"));
+        EXPECT_EQ(e.Rows(), Words{"Gamma"});
+        e.AddWord("Delta");
+        EXPECT_EQ(e.Rows(), (Words{"Gamma", "Delta"}));
+        ASSERT_TRUE(e.Back());
+    }
+    EditorScene e(data.path, shipped);
+    e.StartFromMenu("English", 3);
+    EXPECT_EQ(Names(e.Saved("Tiny", false)), (Words{"Gamma", "Delta"}));
+    EXPECT_EQ(Names(e.Tile("Tiny")->category), (Words{"Alpha", "Beta", "Gamma", "Delta"}));
+    ASSERT_TRUE(e.OpenEdit("Tiny"));
+    EXPECT_EQ(e.Rows(), (Words{"Gamma", "Delta"}));
+    ASSERT_TRUE(e.DeleteRow("Gamma"));
+    EXPECT_EQ(Names(e.Saved("Tiny", false)), Words{"Delta"});
+}
