@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/Game.h"
 #include "content/MakingCustomData.h"
+#include "modes/Tour.h"
 #include "platform/sdl/SdlApp.h"
 
 namespace {
@@ -18,6 +20,7 @@ struct Options {
     platform::sdl::SdlAppOptions app;
     int frames = 0;
     std::string screenshot;
+    std::string tourDir;
     bool author = false;
     bool help = false;
 };
@@ -29,6 +32,8 @@ const char* const kUsage =
     "  --assets DIR        folder of the game's resources (default: beside the program)\n"
     "  --frames N          run N frames of exactly 1/60 s each, then exit\n"
     "  --screenshot FILE   save the last frame as a 1080x1920 PNG file\n"
+    "  --tour DIR          play through every screen and save one picture per screen\n"
+    "                      in DIR/English/ and DIR/Farsi/, then exit\n"
     "  --author            build the game's word data and exit\n"
     "  --help              show this text\n";
 
@@ -52,6 +57,8 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
             if (!value(options.app.dataDir)) return false;
         } else if (arg == "--assets") {
             if (!value(options.app.assetsDir)) return false;
+        } else if (arg == "--tour") {
+            if (!value(options.tourDir)) return false;
         } else if (arg == "--screenshot") {
             if (!value(options.screenshot)) return false;
         } else if (arg == "--frames") {
@@ -104,6 +111,38 @@ int RunAuthoring(const platform::sdl::SdlAppOptions& app) {
     return code;
 }
 
+// The tour needs no display: every language gets a fresh game on a fresh data folder, drawn
+// off screen.
+int RunTourMode(const Options& options) {
+    platform::sdl::SdlApp::UseHeadlessDrivers();
+    std::unique_ptr<platform::sdl::SdlApp> app;
+    std::unique_ptr<game::Game> game;
+    game::TourHooks hooks;
+    hooks.newGame = [&](const std::string& dataDir) -> game::Game& {
+        game.reset();  // before its app: the game still has its services while it ends
+        app.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+        std::filesystem::create_directories(dataDir, ec);
+        app = std::make_unique<platform::sdl::SdlApp>();
+        platform::sdl::SdlAppOptions appOptions = options.app;
+        appOptions.dataDir = dataDir;
+        appOptions.fixedStep = true;
+        if (!app->Open(appOptions)) {
+            std::fprintf(stderr, "charades: the tour could not open its window\n");
+            std::exit(1);
+        }
+        game = std::make_unique<game::Game>(app->GetServices());
+        app->Attach(game->Root(), [g = game.get()](float dt) { g->Frame(dt); });
+        return *game;
+    };
+    hooks.capture = [&](const std::string& png) { return app && app->SaveScreenshot(png); };
+    const int code = game::RunTour(options.tourDir, hooks);
+    game.reset();
+    app.reset();
+    return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,6 +157,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.author) return RunAuthoring(options.app);
+    if (!options.tourDir.empty()) return RunTourMode(options);
 
     platform::sdl::SdlApp app;
     if (!app.Open(options.app)) return 1;

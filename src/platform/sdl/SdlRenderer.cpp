@@ -131,7 +131,7 @@ void SdlRenderer::Walk(Element& e, const Affine& parent, const Clip& clip, float
     } else {
         for (size_t i = 0; i < e.ChildCount(); ++i) Walk(*e.Child(i), m, clip, own);
     }
-    if (pages && pages->PageCount() > 1) DrawPageDots(*pages, own);
+    if (pages && !hidden_ && pages->PageCount() > 1) DrawPageDots(*pages, own);
 }
 
 void SdlRenderer::DrawSelf(Element& e, const Affine& m, const Clip& clip, float alpha) {

@@ -63,7 +63,6 @@ class SdlRenderer {
     void Draw(Element& root, float dt);
     // The focused input field the last Draw showed, if any.
     InputField* FocusedField() const { return focused_; }
-    const SdlTextCache& Text() const { return text_; }
 
   private:
     struct Clip {

@@ -75,8 +75,18 @@ std::string Utf32ToUtf8(const std::u32string& s) {
 
 namespace {
 
-std::u32string ShapeLine(const std::u32string& line) {
-    if (line.empty()) return line;
+std::u32string ShapeLine(const std::u32string& input) {
+    if (input.empty()) return input;
+    // Heh with a hamza above has a letter of its own with contextual forms; the font would
+    // otherwise set the combining hamza over the neighbouring letter.
+    std::u32string line;
+    line.reserve(input.size());
+    for (char32_t c : input) {
+        if (c == U'\u0654' && !line.empty() && line.back() == U'\u0647')
+            line.back() = U'\u06C0';
+        else
+            line.push_back(c);
+    }
     std::vector<FriBidiChar> logical(line.begin(), line.end());
     std::vector<FriBidiChar> visual(logical.size() + 1, 0);
     FriBidiParType base = FRIBIDI_PAR_RTL;
