@@ -69,7 +69,7 @@ TEXTS = [
     ("Topics", "موضوع ها", "Mozoo ha"),
     ("Create Your Own Topic", "موضوع خودتان را بسازید", "Mozooe khodetoon ro besazid"),
     ("Play", "بازی", "Bazi"),
-    ("Not Enough Words", "کلمه کافی نیست", "Kalame kafi nist"),
+    ("Not Enough Words", "کلمه کم است", "Kalame kame"),
     ("Choose Words", "انتخاب کلمه ها", "Entekhabe kalame ha"),
     ("Select All", "انتخاب همه", "Entekhabe hame"),
     # Topic editor
@@ -98,9 +98,11 @@ TEXTS = [
      "تغییرات شما ذخیره نشد. لطفا فضای خالی دستگاه را بررسی کنید و دوباره امتحان کنید.",
      "Taghirat zakhire nashod. Lotfan fazaye khalie gooshi ro check konid va dobare emtehan konid."),
     # Rounds, turns and play
-    ("Round", "دور", "Dor"),
-    ("Player", "بازیکن", "Bazikon"),
-    ("Team", "تیم", "Tim"),
+    # Shown with a number: in Farsi the number is put straight beside the shaped text, so the
+    # Farsi word carries a trailing space, which display order puts between the two.
+    ("Round", "دور ", "Dor"),
+    ("Player", "بازیکن ", "Bazikon"),
+    ("Team", "تیم ", "Tim"),
     # The Farsi turn title is built from the shaped (display-order) text with its last three
     # characters cut off and the number put in front. In display order the end of the line is
     # the start of the sentence, so the placeholder leads the Farsi text: "{} " is what is cut.
@@ -224,6 +226,7 @@ def all_texts():
     return TEXTS + composed_texts()
 
 
+NUMBERED_LABELS = {"Round", "Player", "Team"}
 ARABIC_LOOKALIKES = {"\u064a": "Arabic yeh (use \u06cc)", "\u0643": "Arabic kaf (use \u06a9)"}
 
 
@@ -240,7 +243,8 @@ def problems_of(rows):
             if text.count(PLACEHOLDER) != en.count(PLACEHOLDER):
                 problems.append(f"{en!r}: {lang} text has {text.count(PLACEHOLDER)} placeholders, "
                                 f"the key {en.count(PLACEHOLDER)}")
-            if text != text.strip() or "  " in text:
+            spaced = text[:-1] if lang == "Farsi" and en in NUMBERED_LABELS else text
+            if spaced != spaced.strip() or "  " in text:
                 problems.append(f"{en!r}: stray spaces in the {lang} text")
         for ch in fa:
             if ch in ARABIC_LOOKALIKES:

@@ -3,15 +3,23 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/Game.h"
+#include "app/GamePlayManager.h"
 #include "app/scene/Scene.h"
+#include "platform/Services.h"
+#include "platform/device/Device.h"
+#include "platform/sdl/SdlDevice.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PageScrollList.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
 #include "session/PlayScreenManager.h"
-#include "session/ScoreBoardTwo.h"
 #include "settings/PreferenceManager.h"
 
 namespace game {
@@ -20,8 +28,20 @@ namespace {
 
 constexpr float kFrame = 1.f / 60;
 
-// One language's walk through the turn screens; every step names what it was doing when it
-// fails, so a broken screen is found from the message alone.
+// What the player types in the editor, in the interface language of the run.
+struct TypedTopic {
+    std::string name;
+    std::vector<std::string> words;
+};
+
+TypedTopic TopicFor(const std::string& language) {
+    if (language == "Farsi") return {"میوه", {"سیب", "موز", "هندوانه"}};
+    return {"Fruit", {"Apple", "Banana", "Watermelon"}};
+}
+
+// One language's walk through every screen and dialog, pressing the buttons a player presses;
+// every step names what it was doing when it fails, so a broken screen is found from the
+// message alone.
 class TourRun {
   public:
     TourRun(const TourHooks& hooks, std::string dir, std::string language)
@@ -30,23 +50,72 @@ class TourRun {
     bool Run() {
         std::error_code ec;
         std::filesystem::create_directories(dir_, ec);
-        game_ = &hooks_.newGame(dir_ + "/data");
+        if (!NewGame("/data", false)) return false;
+        return MenuAndDialogs() && TwoPlayerGame() && TeamGame() && BannerGame();
+    }
+
+  private:
+    Scene& S() { return game_->GetScene(); }
+
+    // A fresh game on a fresh data folder, in the run's interface language; with `banner`, the
+    // local test ad network is configured there before the game reads its settings.
+    bool NewGame(const std::string& folder, bool banner) {
+        game_ = &hooks_.newGame(dir_ + folder);
+        if (banner) {
+            platform::IDataFolder* data = platform::Services::Get().dataFolder;
+            const std::string ads =
+                R"({"network":"test", "gameId":"tour-game", "bannerPlacementId":"tour-banner"})";
+            if (!data || !data->WriteText("ads.json", ads))
+                return Fail("could not write ads.json into the data folder");
+        }
         // Read by the interface texts when the scene starts in the first frame.
         PreferenceManager::SetActiveLanguage(language_);
         Frames(3);
+        return Expect(S().mainMenu, "the main menu at start-up");
+    }
 
-        // A short two-player game, as the two-player set-up screen starts it.
-        PreferenceManager::SetNumberWords(3);
-        PreferenceManager::SetTimerDurationSeconds(60);
-        PreferenceManager::SetPlayerRounds(1);
-        ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
-        board.IsGameOneVsOne(true);
-        S().playScreenManager->StartGame();
-        board.InitializeGamePlay(true);
-        S().categorySelection->SetActive(true);
+    // 01, 17, 02: the bare main menu, the exit question its back key asks, the settings.
+    bool MenuAndDialogs() {
+        if (!Capture("01-main-menu")) return false;
+
+        PressBackKey();
+        if (!Expect(S().exitPopUp, "the exit question after the back key")) return false;
         Frames(2);
+        if (!Capture("17-exit-dialog")) return false;
+        if (!Press(S().exitPopUp, "Card/NoButton") || !Gone(S().exitPopUp, "the exit question"))
+            return false;
 
-        if (!ChooseTopic(0) || !Expect(S().roundMenu, "the round announcement after play"))
+        if (!Press(S().mainMenu, "SettingsButton") || !Expect(S().settingsScreen, "the settings"))
+            return false;
+        Frames(2);
+        if (auto* l = S().settingsScreen->Find<platform::Label>("LanguageCard/Icons/English_icon/Name")) std::fprintf(stderr, "DEBUG size %d\n", l->fontSize);
+        if (!Capture("02-settings")) return false;
+        return Press(S().settingsScreen, "BackButton") && Gone(S().settingsScreen, "the settings");
+    }
+
+    // 03, 06, 07, 10-14, 09, 16: a short two-player game, one round of three words a turn.
+    bool TwoPlayerGame() {
+        if (!Press(S().mainMenu, "OneOnOneButton") ||
+            !Expect(S().gamePlaySettings, "the two-player set-up"))
+            return false;
+        if (!Slide(S().gamePlaySettings, "TimerCard/Slider", 1) ||
+            !Slide(S().gamePlaySettings, "WordsCard/Slider", 3) ||
+            !Slide(S().gamePlaySettings, "RoundsCard/Slider", 1))
+            return false;
+        if (!Capture("03-setup-two-players")) return false;
+        if (!Press(S().gamePlaySettings, "NextButton")) return false;
+
+        // Player 1's turn, chosen on the topic screen.
+        if (!TapTile(0)) return false;
+        Frames(2);
+        if (!Capture("06-topic-selection")) return false;
+        if (!OpenSingleTopic(1)) return false;
+        if (!Capture("07-single-topic")) return false;
+        if (!Press(S().playCategory, "Card/BackButton") ||
+            !Gone(S().playCategory, "the single topic"))
+            return false;
+        if (!Press(S().categorySelection, "PlayButton") ||
+            !Expect(S().roundMenu, "the round announcement after play"))
             return false;
         Frames(10);
         if (!Capture("10-round")) return false;
@@ -73,26 +142,154 @@ class TourRun {
 
         for (const char* answer : {"CorrectButton", "CorrectButton", "WrongButton"})
             if (!Press(S().playScreen, std::string("Controls/") + answer)) return false;
+
+        // Player 2 plays one topic in a word language of their own.
         if (!Expect(S().categorySelection, "the topic screen for player 2")) return false;
-        if (!ChooseTopic(1) || !Expect(S().turnMenu, "player 2's turn announcement")) return false;
-        if (!Press(S().turnMenu, "StartButton")) return false;
-        Seconds(3.2f);
-        if (!Expect(S().playScreen, "player 2's play screen")) return false;
+        if (!OpenSingleTopic(2)) return false;
+        if (!Press(S().playCategory, "Card/ChooseLanguageButton") ||
+            !Expect(S().oneOnOneLanguage, "player 2's word language"))
+            return false;
+        if (!Tap(S().oneOnOneLanguage, "Languages/FarsiToggle")) return false;
+        Frames(2);
+        if (!Capture("09-language-one-on-one")) return false;
+        if (!Press(S().oneOnOneLanguage, "NextButton") ||
+            !Expect(S().playScreen, "player 2's play screen"))
+            return false;
+        Seconds(1.5f);
+
+        // The quit control halts the turn; no goes on with it.
+        if (!Press(S().playScreen, "Controls/QuitButton") ||
+            !Expect(S().quitPopUp, "the quit question during a turn"))
+            return false;
+        Frames(2);
+        if (!Capture("16-quit-dialog")) return false;
+        if (!Press(S().quitPopUp, "Card/NoButton") || !Gone(S().quitPopUp, "the quit question"))
+            return false;
+
         for (const char* answer : {"CorrectButton", "WrongButton", "WrongButton"}) {
             Seconds(1.5f);
             if (!Press(S().playScreen, std::string("Controls/") + answer)) return false;
         }
         if (!Expect(S().resultScreen, "the results")) return false;
         Frames(5);
-        return Capture("14-results");
+        if (!Capture("14-results")) return false;
+        return Press(S().resultScreen, "Content/MainMenuButton") &&
+               Gone(S().resultScreen, "the results");
     }
 
-  private:
-    Scene& S() { return game_->GetScene(); }
+    // 04, 05, 08, 18, 19, 15: a three-team game up to its first topic, with a topic of the
+    // player's own that is too small for the words a turn deals.
+    bool TeamGame() {
+        if (!Press(S().mainMenu, "TeamPlayButton") ||
+            !Expect(S().teamGamePlaySettings, "the team set-up"))
+            return false;
+        platform::Element* setup = S().teamGamePlaySettings;
+        if (!Tap(setup, "TeamsCard/TeamToggles/ThreeTeamsToggle") ||
+            !Slide(setup, "TimerCard/Slider", 2) || !Slide(setup, "WordsCard/Slider", 5) ||
+            !Slide(setup, "RoundsCard/Slider", 2))
+            return false;
+        if (!Capture("04-setup-teams")) return false;
+        if (!Press(setup, "NextButton") ||
+            !Expect(S().languageSelection, "the teams' word languages"))
+            return false;
+        if (!Tap(S().languageSelection, "Teams/Team2/Languages/FarsiToggle") ||
+            !Tap(S().languageSelection, "Teams/Team3/Languages/FinglishToggle"))
+            return false;
+        Frames(2);
+        if (!Capture("05-language-teams")) return false;
+        if (!Press(S().languageSelection, "NextButton") ||
+            !Expect(S().categorySelection, "the topic screen of the team game"))
+            return false;
+
+        // A team picks the words of one topic.
+        if (!OpenSingleTopic(3)) return false;
+        if (!Press(S().playCategory, "Card/ChooseWordsButton") ||
+            !Expect(S().wordSelection, "the word selection"))
+            return false;
+        if (!TickWords({0, 2, 3, 5})) return false;
+        Frames(2);
+        if (!Capture("08-word-selection")) return false;
+        if (!Press(S().wordSelection, "BackButton") ||
+            !Press(S().playCategory, "Card/BackButton") ||
+            !Expect(S().categorySelection, "the topic screen after the word selection"))
+            return false;
+
+        // A topic of the player's own: named in the dialog, filled on the edit screen.
+        const TypedTopic topic = TopicFor(language_);
+        auto* create =
+            S().categorySelection->Find<platform::Button>("TopicList/Content/CreateNewTopic");
+        if (!create || !create->Click()) return Fail("the create tile refused the tap");
+        Frames(1);
+        if (!Expect(S().newTopicDialog, "the new topic dialog")) return false;
+        if (language_ == "Farsi" && !Tap(S().newTopicDialog, "Card/Languages/FarsiToggle"))
+            return false;
+        if (!Type(S().newTopicDialog, "Card/NameInput", topic.name)) return false;
+        Frames(2);
+        if (!Capture("18-new-topic")) return false;
+        if (!Press(S().newTopicDialog, "Card/DoneButton") ||
+            !Expect(S().categoryEdit, "the edit screen of the new topic"))
+            return false;
+        for (const std::string& word : topic.words)
+            if (!Type(S().categoryEdit, "WordInput", word) || !Press(S().categoryEdit, "AddButton"))
+                return false;
+        Frames(2);
+        if (!Capture("19-category-edit")) return false;
+        if (!Press(S().categoryEdit, "BackButton") || !Gone(S().categoryEdit, "the edit screen"))
+            return false;
+
+        // Three words cannot fill a turn of five.
+        if (!ChooseUserTopic() || !Press(S().categorySelection, "PlayButton") ||
+            !Expect(S().alertBox, "the not-enough-words alert"))
+            return false;
+        Frames(2);
+        if (!Capture("15-alert")) return false;
+        return Press(S().alertBox, "Card/OkButton") && Gone(S().alertBox, "the alert");
+    }
+
+    // 20: a turn of a fresh game on the local test ad network, once the banner is up.
+    bool BannerGame() {
+        if (!NewGame("/data-banner", true)) return false;
+        if (!Press(S().mainMenu, "OneOnOneButton") || !Press(S().gamePlaySettings, "NextButton") ||
+            !TapTile(4) || !Press(S().categorySelection, "PlayButton") ||
+            !Press(S().roundMenu, "TapArea") || !Press(S().turnMenu, "StartButton"))
+            return false;
+        Seconds(3.2f);
+        if (!Expect(S().playScreen, "the play screen of the banner game")) return false;
+        for (int i = 0; i < 600 && !BannerShown(); ++i) Frames(1);
+        if (!BannerShown()) return Fail("no test banner within ten seconds of play");
+        Frames(5);
+        return Capture("20-play-banner");
+    }
+
+    bool BannerShown() {
+        if (!S().adBanners) return false;
+        for (const auto& child : S().adBanners->Children())
+            if (child->IsActiveSelf()) return true;
+        return false;
+    }
+
     void Frames(int n) {
         for (int i = 0; i < n; ++i) game_->Frame(kFrame);
     }
     void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
+
+    // The back key held for one frame, on the device the game runs on; a device whose key the
+    // tour cannot press gets what the main menu does on it.
+    void PressBackKey() {
+        platform::IDevice* device = platform::Services::Get().device;
+        if (auto* sdl = dynamic_cast<platform::sdl::SdlDevice*>(device)) {
+            sdl->PressBack();
+            Frames(1);
+            sdl->ClearBack();
+        } else if (auto* headless = dynamic_cast<platform::HeadlessDevice*>(device)) {
+            headless->backPressed = true;
+            Frames(1);
+            headless->backPressed = false;
+        } else if (GamePlayManager::ins) {
+            GamePlayManager::ins->ShowExitGamePanel();
+            Frames(1);
+        }
+    }
 
     bool Fail(const std::string& what) {
         std::fprintf(stderr, "tour (%s): %s\n", language_.c_str(), what.c_str());
@@ -102,6 +299,10 @@ class TourRun {
         if (panel && panel->IsActiveInHierarchy()) return true;
         return Fail("expected " + what + " to be shown");
     }
+    bool Gone(platform::Element* panel, const std::string& what) {
+        if (panel && !panel->IsActiveInHierarchy()) return true;
+        return Fail("expected " + what + " to be closed");
+    }
     bool Press(platform::Element* panel, const std::string& path) {
         auto* button = panel ? panel->Find<platform::Button>(path) : nullptr;
         if (!button) return Fail("no button " + path);
@@ -109,18 +310,103 @@ class TourRun {
         Frames(1);
         return true;
     }
-    // On the topic screen: switch a shipped tile on and press play.
-    bool ChooseTopic(size_t tile) {
+    bool Tap(platform::Element* panel, const std::string& path) {
+        auto* toggle = panel ? panel->Find<platform::Toggle>(path) : nullptr;
+        if (!toggle) return Fail("no toggle " + path);
+        if (!toggle->Click()) return Fail("toggle " + path + " refused the tap");
+        Frames(1);
+        return true;
+    }
+    // A drag of the slider to a value.
+    bool Slide(platform::Element* panel, const std::string& path, float value) {
+        auto* slider = panel ? panel->Find<platform::Slider>(path) : nullptr;
+        if (!slider || !slider->interactable) return Fail("no usable slider " + path);
+        slider->SetValue(value);
+        Frames(1);
+        return true;
+    }
+    // A tap on the field and the text typed into it.
+    bool Type(platform::Element* panel, const std::string& path, const std::string& text) {
+        auto* field = panel ? panel->Find<platform::InputField>(path) : nullptr;
+        if (!field) return Fail("no text field " + path);
+        if (!field->IsFocused() && !field->Click())
+            return Fail("field " + path + " refused the tap");
+        field->InsertText(text);
+        Frames(1);
+        if (field->Text() != text) return Fail("field " + path + " did not take '" + text + "'");
+        return true;
+    }
+
+    // On the topic screen: brings a tile's page into view and switches the tile on.
+    bool TapTile(size_t tile) {
         if (!Expect(S().categorySelection, "the topic screen")) return false;
         CategoryManager* topics = S().categoryManager;
         if (!topics || topics->m_CategoryView_List.size() <= tile)
             return Fail("the topic screen has no tile " + std::to_string(tile));
-        platform::Toggle* toggle = topics->m_CategoryView_List[tile]->selectionToggle;
+        CategoryView* view = topics->m_CategoryView_List[tile];
+        if (!ShowPageOf(view)) return false;
+        platform::Toggle* toggle = view->selectionToggle;
         if (!toggle || !toggle->Click())
             return Fail("tile " + std::to_string(tile) + " refused the tap");
         Frames(1);
-        return Press(S().categorySelection, "PlayButton");
+        return true;
     }
+    bool ChooseUserTopic() {
+        CategoryManager* topics = S().categoryManager;
+        for (size_t i = 0; topics && i < topics->m_CategoryView_List.size(); ++i) {
+            const CategoryView* view = topics->m_CategoryView_List[i];
+            if (view && view->category && view->category->isEditable) return TapTile(i);
+        }
+        return Fail("the topic screen has no tile of the player's own topic");
+    }
+    // The tile's play control: the single topic dialog.
+    bool OpenSingleTopic(size_t tile) {
+        CategoryManager* topics = S().categoryManager;
+        if (!topics || topics->m_CategoryView_List.size() <= tile)
+            return Fail("the topic screen has no tile " + std::to_string(tile));
+        CategoryView* view = topics->m_CategoryView_List[tile];
+        if (!ShowPageOf(view)) return false;
+        auto* play = view->element()->Find<platform::Button>("PlayButton");
+        if (!play || !play->Click()) return Fail("the play control of a tile refused the tap");
+        Frames(2);
+        return Expect(S().playCategory, "the single topic");
+    }
+    // The page arrows until the tile's page is current. The backend eases the list to its page
+    // while it draws frames; the tour draws only its pictures, so it puts the list there.
+    bool ShowPageOf(CategoryView* view) {
+        platform::PageScrollList* list = S().categoryManager->scrollSnap;
+        if (!list || !view) return Fail("the topic screen has no page list");
+        int shown = 0, at = -1;
+        for (const auto& child : list->content->Children()) {
+            if (!child->IsActiveSelf()) continue;
+            if (child.get() == view->element()) at = shown;
+            ++shown;
+        }
+        if (at < 0) return Fail("a tile is not on the topic screen");
+        const int page = list->PageOfItem(at);
+        for (int i = 0; i < 10 && list->CurrentPage() != page; ++i)
+            if (!Press(S().categorySelection,
+                       list->CurrentPage() < page ? "NextPage" : "PreviousPage"))
+                return false;
+        if (list->CurrentPage() != page) return Fail("the page arrows did not reach a tile");
+        list->scrollX = page * list->rect.w;
+        Frames(1);
+        return true;
+    }
+    // Ticks rows of the word selection list.
+    bool TickWords(const std::vector<size_t>& rows) {
+        platform::Element* holder = S().wordSelection->Find("WordList/Content");
+        if (!holder) return Fail("the word selection has no list");
+        for (size_t row : rows) {
+            platform::Element* e = holder->Child(row);
+            auto* toggle = e ? e->Find<platform::Toggle>("Toggle") : nullptr;
+            if (!toggle || !toggle->Click())
+                return Fail("word row " + std::to_string(row) + " refused the tap");
+            Frames(1);
+        }
+        return true;
+    }
+
     bool Capture(const std::string& name) {
         const std::string path = dir_ + "/" + name + ".png";
         if (!hooks_.capture(path)) return Fail("could not save " + path);

@@ -34,6 +34,10 @@ void RefreshInterfaceTexts() {
 }  // namespace
 
 void SettingsScreenManager::onShow() {
+    // While this screen is up, labels that follow the language keep the sizes set here; that
+    // holds already for the list brought in line with the language below, which refreshes the
+    // texts when the language was changed by icon since the last showing.
+    PreferenceManager::shouldUpdate = false;
     ShowInactiveLanguages();
     if (languageDropDown) {
         const std::string language = PreferenceManager::GetActiveLanguage();
@@ -49,8 +53,6 @@ void SettingsScreenManager::onShow() {
     } else if (OffToggle) {
         OffToggle->SetIsOn(true);
     }
-    // While this screen is up, labels that follow the language keep the sizes set here.
-    PreferenceManager::shouldUpdate = false;
     SetFontSizes(100, 45, IsFarsi() ? 100 : 66);
 }
 
