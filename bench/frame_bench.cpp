@@ -1,7 +1,9 @@
 // What a frame and a start-up of the real game cost on the SDL backend, each beside the same
 // work done by bare SDL on the same kind of window and renderer (offscreen, software renderer).
-// The bare benchmark runs first and leaves its figure behind, so the game's benchmark reports
-// how many times the bare cost it is ("x_bare", by CPU time of the frame loop's thread).
+// The bare benchmark runs first and leaves its figure behind, so the game's benchmarks report
+// how many times the bare cost they are ("x_bare", by CPU time of the frame loop's thread).
+// Frames come in two kinds: a screen standing still (shown again, not drawn) and a screen that
+// moves every frame (drawn in full).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,9 +14,16 @@
 #include <string>
 
 #include "app/Game.h"
+#include "app/scene/Scene.h"
 #include "platform/device/Log.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlBaseline.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "preparation/CategoryManager.h"
+#include "preparation/CategoryView.h"
+#include "session/PlayScreenManager.h"
 
 namespace {
 
@@ -63,6 +72,41 @@ struct GameOnSdl {
         return true;
     }
     ~GameOnSdl() { game.reset(); }  // the game goes before its services
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) app.Step(kStep);
+    }
+    // A tap on a button of a panel, and the frame that follows.
+    bool Press(platform::Element* panel, const std::string& path) {
+        auto* button = panel ? panel->Find<platform::Button>(path) : nullptr;
+        if (!button || !button->Click()) return false;
+        Frames(1);
+        return true;
+    }
+    // A two-player game of the shortest turns, from the main menu into the last ten seconds of
+    // the first turn, where the timer pulses and the clock tilts.
+    bool IntoLastSeconds() {
+        game::Scene& s = game->GetScene();
+        Frames(3);
+        if (!Press(s.mainMenu, "OneOnOneButton")) return false;
+        if (auto* timer = s.gamePlaySettings->Find<platform::Slider>("TimerCard/Slider"))
+            timer->SetValue(timer->MinValue());
+        if (!Press(s.gamePlaySettings, "NextButton") || !s.categoryManager ||
+            s.categoryManager->m_CategoryView_List.empty())
+            return false;
+        platform::Toggle* tile = s.categoryManager->m_CategoryView_List[0]->selectionToggle;
+        if (!tile || !tile->Click()) return false;
+        Frames(1);
+        if (!Press(s.categorySelection, "PlayButton") || !Press(s.roundMenu, "TapArea") ||
+            !Press(s.turnMenu, "StartButton"))
+            return false;
+        Frames(200);  // 3-2-1
+        game::PlayScreenManager& play = *s.playScreenManager;
+        for (int i = 0; i < 60 * 600 && play.defaultDuration > 9.5f; ++i) game->Frame(kStep);
+        Frames(30);
+        return s.playScreen->IsActiveSelf() && play.defaultDuration > 0 &&
+               play.defaultDuration <= game::PlayScreenManager::WARNING_SECONDS;
+    }
 };
 
 // Per-iteration costs the bare benchmarks measured, for the game's to compare with.
@@ -108,6 +152,30 @@ void BM_IdleMenuFrame(benchmark::State& state) {
     Report(state, {(CpuSeconds() - cpu) / n, (WallSeconds() - wall) / n}, bareFrame);
 }
 BENCHMARK(BM_IdleMenuFrame)->Unit(benchmark::kMicrosecond);
+
+// One frame of the play screen in its last ten seconds, where something moves every frame: the
+// timer label pulses and counts down, the clock tilts.
+void BM_LastSecondsFrame(benchmark::State& state) {
+    Headless();
+    GameOnSdl g;
+    if (!g.Open()) {
+        state.SkipWithError("the game did not open");
+        return;
+    }
+    if (!g.IntoLastSeconds()) {
+        state.SkipWithError("the game did not reach the last seconds of a turn");
+        return;
+    }
+    game::PlayScreenManager& play = *g.game->GetScene().playScreenManager;
+    const double cpu = CpuSeconds(), wall = WallSeconds();
+    for (auto _ : state) {
+        g.app.Step(kStep);
+        if (play.defaultDuration < 2) play.defaultDuration = 9.5f;  // the turn never ends
+    }
+    const auto n = static_cast<double>(state.iterations());
+    Report(state, {(CpuSeconds() - cpu) / n, (WallSeconds() - wall) / n}, bareFrame);
+}
+BENCHMARK(BM_LastSecondsFrame)->Unit(benchmark::kMicrosecond);
 
 // SDL start-up, window, renderer, font open and one presented frame.
 void BM_BareStartup(benchmark::State& state) {

@@ -11,12 +11,7 @@
 #include "app/Game.h"
 #include "app/scene/Scene.h"
 #include "content/DataManager.h"
-#include "platform/Services.h"
-#include "platform/audio/AudioPlayer.h"
-#include "platform/device/Device.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/PreferenceStore.h"
-#include "platform/storage/Resources.h"
+#include "platform/HeadlessServices.h"
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
 #include "settings/PreferenceManager.h"
@@ -30,21 +25,24 @@ std::string TurnAssetsRoot() {
     return CHARADES_SOURCE_ASSETS;
 }
 
+std::string MakeBenchRoot() {
+    std::random_device rd;
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("charades-turn-bench-" + std::to_string(rd()));
+    std::filesystem::create_directories(path);
+    return path.string();
+}
+
 // The real game on headless services, in a game of two players with its first turn dealt.
-class TurnWorld {
+struct TurnWorldFolder {
+    std::string root = MakeBenchRoot();
+};
+
+class TurnWorld : public TurnWorldFolder, public platform::HeadlessServices {
   public:
     explicit TurnWorld(const std::string& language)
-        : root(MakeRoot()), resources(TurnAssetsRoot()), folder(root), random(3) {
-        platform::Services s;
-        s.resources = &resources;
-        s.dataFolder = &folder;
-        s.preferences = &preferences;
-        s.audio = &audio;
-        s.device = &device;
-        s.random = &random;
-        s.scheduler = &scheduler;
-        s.clock = &clock;
-        game = std::make_unique<Game>(s);
+        : HeadlessServices(TurnAssetsRoot(), root, 3, Preferences::IN_MEMORY) {
+        game = std::make_unique<Game>(Bundle());
         PreferenceManager::SetActiveLanguage(language);
         PreferenceManager::SetNumberWords(1000);  // the turn never closes under the benchmark
         PreferenceManager::SetTimerDurationSeconds(60);
@@ -64,23 +62,6 @@ class TurnWorld {
     }
     PlayScreenManager& Play() { return *game->GetScene().playScreenManager; }
 
-    static std::string MakeRoot() {
-        std::random_device rd;
-        const auto path = std::filesystem::temp_directory_path() /
-                          ("charades-turn-bench-" + std::to_string(rd()));
-        std::filesystem::create_directories(path);
-        return path.string();
-    }
-
-    std::string root;
-    platform::DiskResources resources;
-    platform::DiskDataFolder folder;
-    platform::PreferenceStore preferences;
-    platform::SilentAudioPlayer audio;
-    platform::HeadlessDevice device;
-    platform::Random random;
-    platform::Scheduler scheduler;
-    platform::FrameClock clock;
     std::unique_ptr<Game> game;
     std::vector<CategoryPtr> topics;
 };

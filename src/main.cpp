@@ -9,6 +9,7 @@
 
 #include "app/Game.h"
 #include "content/MakingCustomData.h"
+#include "platform/HeadlessServices.h"
 #include "modes/Tour.h"
 #include "platform/sdl/SdlApp.h"
 
@@ -88,24 +89,8 @@ int RunAuthoring(const platform::sdl::SdlAppOptions& app) {
         app.dataDir.empty() ? platform::sdl::SdlApp::DefaultDataDir() : app.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
-    platform::DiskResources resources(assets);
-    platform::DiskDataFolder dataFolder(data);
-    platform::PreferenceStore preferences(dataFolder, "preferences.json");
-    platform::SilentAudioPlayer audio;
-    platform::HeadlessDevice device;
-    platform::Random random;
-    platform::Scheduler scheduler;
-    platform::FrameClock clock;
-    platform::Services services;
-    services.resources = &resources;
-    services.dataFolder = &dataFolder;
-    services.preferences = &preferences;
-    services.audio = &audio;
-    services.device = &device;
-    services.random = &random;
-    services.scheduler = &scheduler;
-    services.clock = &clock;
-    platform::Services::Install(services);
+    platform::HeadlessServices services(assets, data);
+    platform::Services::Install(services.Bundle());
     const int code = game::RunAuthoring();
     platform::Services::Install({});
     return code;

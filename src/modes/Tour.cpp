@@ -13,7 +13,6 @@
 #include "platform/sdl/SdlDevice.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/PageScrollList.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -88,7 +87,6 @@ class TourRun {
         if (!Press(S().mainMenu, "SettingsButton") || !Expect(S().settingsScreen, "the settings"))
             return false;
         Frames(2);
-        if (auto* l = S().settingsScreen->Find<platform::Label>("LanguageCard/Icons/English_icon/Name")) std::fprintf(stderr, "DEBUG size %d\n", l->fontSize);
         if (!Capture("02-settings")) return false;
         return Press(S().settingsScreen, "BackButton") && Gone(S().settingsScreen, "the settings");
     }

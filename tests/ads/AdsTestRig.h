@@ -3,13 +3,8 @@
 #include <string>
 
 #include "ads/AdsManager.h"
-#include "platform/Services.h"
-#include "platform/audio/AudioPlayer.h"
-#include "platform/device/Device.h"
+#include "platform/HeadlessServices.h"
 #include "platform/host/Host.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/PreferenceStore.h"
-#include "platform/storage/Resources.h"
 #include "test_support/TempDir.h"
 
 namespace ads_test {
@@ -36,19 +31,15 @@ inline std::string AssetsDir() {
 
 // An AdsManager on a small live tree of its own, with a full-size banner container beside it,
 // on headless services over a fresh data folder.
-class AdsRig {
+struct AdsRigFolders {
+    ScopedAdsEnvironment environment;
+    test_support::TempDir dir;
+};
+
+class AdsRig : public AdsRigFolders, public platform::HeadlessServices {
   public:
-    AdsRig() : resources(AssetsDir()), folder(dir.path), random(7) {
-        platform::Services s;
-        s.resources = &resources;
-        s.dataFolder = &folder;
-        s.preferences = &preferences;
-        s.audio = &audio;
-        s.device = &device;
-        s.random = &random;
-        s.scheduler = &scheduler;
-        s.clock = &clock;
-        platform::Services::Install(s);
+    AdsRig() : HeadlessServices(AssetsDir(), dir.path, 7, Preferences::IN_MEMORY) {
+        platform::Services::Install(Bundle());
         ads = root.Add<platform::Element>("Services")->AddBehaviour<game::AdsManager>();
         banners = root.Add<platform::Element>("Banners");
         ads->SetBannerContainer(banners);
@@ -68,16 +59,6 @@ class AdsRig {
         for (float t = 0; t < seconds - 1e-4f; t += 0.1f) Frame();
     }
 
-    ScopedAdsEnvironment environment;
-    test_support::TempDir dir;
-    platform::DiskResources resources;
-    platform::DiskDataFolder folder;
-    platform::PreferenceStore preferences;
-    platform::SilentAudioPlayer audio;
-    platform::HeadlessDevice device;
-    platform::Random random;
-    platform::Scheduler scheduler;
-    platform::FrameClock clock;
     // Declared after the services it uses, so that it goes first.
     platform::Element root{"Root"};
     platform::Host host{root, clock, scheduler};

@@ -10,7 +10,7 @@
 #include "localisation/LanguageListenerRegistry.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/WordConversion.h"
-#include "platform/Services.h"
+#include "platform/HeadlessServices.h"
 #include "session/ScoreBoardTwo.h"
 #include "settings/PreferenceManager.h"
 
@@ -52,23 +52,16 @@ inline void ResetContentStatics() {
 
 // Headless services on a fresh data folder; resources from `resourceRoot` (the shipped assets
 // unless a fixture folder is given).
-class Env {
+// Holds the data folder, made before the services that use it.
+struct DataRootHolder {
+    std::filesystem::path dataRoot = MakeTempDir("charades-content");
+};
+
+class Env : public DataRootHolder, public platform::HeadlessServices {
   public:
     explicit Env(const std::string& resourceRoot = AssetsRoot())
-        : dataRoot(MakeTempDir("charades-content")),
-          resources(resourceRoot),
-          folder(dataRoot.string()),
-          random(7) {
-        platform::Services s;
-        s.resources = &resources;
-        s.dataFolder = &folder;
-        s.preferences = &preferences;
-        s.audio = &audio;
-        s.device = &device;
-        s.random = &random;
-        s.scheduler = &scheduler;
-        s.clock = &clock;
-        platform::Services::Install(s);
+        : HeadlessServices(resourceRoot, dataRoot.string(), 7, Preferences::IN_MEMORY) {
+        platform::Services::Install(Bundle());
         ResetContentStatics();
     }
     ~Env() {
@@ -81,16 +74,6 @@ class Env {
     Env& operator=(const Env&) = delete;
 
     std::filesystem::path Data(const std::string& relative) const { return dataRoot / relative; }
-
-    std::filesystem::path dataRoot;
-    platform::DiskResources resources;
-    platform::DiskDataFolder folder;
-    platform::PreferenceStore preferences;
-    platform::SilentAudioPlayer audio;
-    platform::HeadlessDevice device;
-    platform::Random random;
-    platform::Scheduler scheduler;
-    platform::FrameClock clock;
 };
 
 // A temporary resource folder that tests fill with small files.

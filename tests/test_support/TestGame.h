@@ -5,12 +5,7 @@
 
 #include "app/Game.h"
 #include "app/scene/Scene.h"
-#include "platform/Services.h"
-#include "platform/audio/AudioPlayer.h"
-#include "platform/device/Device.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/PreferenceStore.h"
-#include "platform/storage/Resources.h"
+#include "platform/HeadlessServices.h"
 #include "platform/ui/Button.h"
 #include "test_support/TempDir.h"
 
@@ -21,29 +16,22 @@ inline std::string AssetsDir() {
     return CHARADES_SOURCE_ASSETS;
 }
 
+// Holds the folder a test game's data lives in, made before the services that use it.
+struct TempDirHolder {
+    TempDir temp;
+};
+
 // The real game on headless services: shipped assets, a fresh data folder (or a given one, to
 // play "after a restart"), preferences written through to that folder, silent audio, a device
 // whose back key the test presses, and a fake clock stepped by Frame().
-class TestGame {
+class TestGame : private TempDirHolder, public platform::HeadlessServices {
 public:
     explicit TestGame(const std::string& dataDir = "", unsigned seed = 7)
-        : resources(AssetsDir()),
-          folder(dataDir.empty() ? temp.path : dataDir),
-          preferences(folder, "preferences.json"),
-          random(seed) {}
+        : HeadlessServices(AssetsDir(), dataDir.empty() ? temp.path : dataDir, seed) {}
 
     // Builds the game; preferences may be set before calling it (they are read at start-up).
     game::Game& Start(int frames = 2) {
-        platform::Services s;
-        s.resources = &resources;
-        s.dataFolder = &folder;
-        s.preferences = &preferences;
-        s.audio = &audio;
-        s.device = &device;
-        s.random = &random;
-        s.scheduler = &scheduler;
-        s.clock = &clock;
-        game = std::make_unique<game::Game>(s);
+        game = std::make_unique<game::Game>(Bundle());
         for (int i = 0; i < frames; ++i) Frame();
         return *game;
     }
@@ -70,15 +58,7 @@ public:
         return true;
     }
 
-    TempDir temp;
-    platform::DiskResources resources;
-    platform::DiskDataFolder folder;
-    platform::PreferenceStore preferences;
-    platform::SilentAudioPlayer audio;
-    platform::HeadlessDevice device;
-    platform::Random random;
-    platform::Scheduler scheduler;
-    platform::FrameClock clock;
+    using TempDirHolder::temp;
     std::unique_ptr<game::Game> game;
 };
 

@@ -1,4 +1,5 @@
 #include "app/GamePlayManager.h"
+#include "app/scene/ReadingOrder.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "presentation/AlertBoxManager.h"
@@ -21,12 +22,15 @@ Confirmation BuildConfirmation(platform::Element& panel, const std::string& head
     auto* heading = theme::Caption(*card, "Heading", headingKey, 62, theme::kGold);
     heading->SetAnchors({0, 0}, {1, 0}, {60, 50}, {-60, 190});
     heading->bold = true;
+    heading->minFontSize = 48;
     auto* message = theme::Text(*card, "Message", "", 62);
     message->SetAnchors({0, 0}, {1, 1}, {70, 210}, {-70, -230});
+    message->minFontSize = 40;
     auto* yes = theme::CaptionButton(*card, "YesButton", "Yes", theme::kAccent, 64);
     yes->SetAnchors({0, 1}, {0.5f, 1}, {60, -190}, {-20, -60});
     auto* no = theme::CaptionButton(*card, "NoButton", "No", theme::kCardLight, 64);
     no->SetAnchors({0.5f, 1}, {1, 1}, {20, -190}, {-60, -60});
+    FollowReadingOrder({yes, no});
     return {heading, message, yes, no};
 }
 
@@ -62,8 +66,11 @@ void BuildAlertBox(Scene& scene, platform::Element& panel) {
     alert->instanceTitle = theme::Text(*card, "Title", "", 68, theme::kGold);
     alert->instanceTitle->SetAnchors({0, 0}, {1, 0}, {60, 50}, {-60, 200});
     alert->instanceTitle->bold = true;
+    // The Farsi sizes are large: a long title or message shrinks rather than run into the next.
+    alert->instanceTitle->minFontSize = 48;
     alert->instanceMessage = theme::Text(*card, "Message", "", 68);
     alert->instanceMessage->SetAnchors({0, 0}, {1, 1}, {70, 220}, {-70, -230});
+    alert->instanceMessage->minFontSize = 40;
     auto* ok = theme::CaptionButton(*card, "OkButton", "OK", theme::kAccent, 64);
     ok->SetAnchors({0.25f, 1}, {0.75f, 1}, {0, -190}, {0, -60});
     ok->onClick.Add([alert] { alert->WaitAndRedirect(); });

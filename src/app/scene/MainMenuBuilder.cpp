@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/GamePlayManager.h"
+#include "app/scene/ReadingOrder.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "platform/ui/Dropdown.h"
@@ -217,6 +218,7 @@ void BuildSettingsScreen(Scene& scene, platform::Element& panel) {
     settings->OnToggle->SetAnchors({0, 0}, {0.5f, 1}, {8, 8}, {-4, -8});
     settings->OffToggle = SegmentToggle(*pair, "OffToggle", "Off", &settings->m_Off_Text);
     settings->OffToggle->SetAnchors({0.5f, 0}, {1, 1}, {4, 8}, {-8, -8});
+    FollowReadingOrder({settings->OnToggle, settings->OffToggle});
     // Sound is on until the store says otherwise; built that way, the first show changes nothing.
     settings->OnToggle->SetIsOnWithoutNotify(true);
     settings->OnToggle->onValueChanged.Add([settings](bool on) { settings->OnToggleValue(on); });

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "app/GamePlayManager.h"
+#include "app/scene/ReadingOrder.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "platform/ui/Slider.h"
@@ -78,7 +79,8 @@ SettingCard SliderCard(platform::Element& panel, const std::string& name, const 
     auto* card = Card(panel, name, top);
     CardLabel(*card, key);
     auto* value = theme::Text(*card, "Value", "", 96, theme::kGold);
-    value->SetAnchors({0, 0}, {1, 0}, {40, 86}, {-40, 192});
+    // Clear of the name above it, whose Farsi text runs large.
+    value->SetAnchors({0, 0}, {1, 0}, {40, 100}, {-40, 196});
     value->bold = true;
     auto* slider = MakeSlider(*card, range);
     // Tall enough for a thumb-sized handle.
@@ -177,6 +179,7 @@ void BuildTeamGamePlaySettings(Scene& scene, platform::Element& panel) {
     setup->toggleTwoPlayers->SetAnchors({0, 0}, {0.5f, 1}, {10, 10}, {-5, -10});
     setup->toggleThreePlayers = TeamToggle(*pair, "ThreeTeamsToggle", "Three Teams");
     setup->toggleThreePlayers->SetAnchors({0.5f, 0}, {1, 1}, {5, 10}, {-10, -10});
+    FollowReadingOrder({setup->toggleTwoPlayers, setup->toggleThreePlayers});
     auto* hidden = teamsCard->Add<platform::Element>("TeamsSlider");
     hidden->SetActive(false);
     setup->instanceSliderTeams = MakeSlider(*hidden, kTeams);

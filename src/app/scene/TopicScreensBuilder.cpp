@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GamePlayManager.h"
+#include "app/scene/ReadingOrder.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "editor/CreateNewCategoryButtonHandler.h"
@@ -294,6 +295,7 @@ void BuildLanguageSelection(Scene& scene, platform::Element& panel) {
             auto* toggle = LanguageToggle(*group, kLanguages[l], 80, 58, 72);
             const float x0 = static_cast<float>(l) / 3.f, x1 = static_cast<float>(l + 1) / 3.f;
             toggle->SetAnchors({x0, 0}, {x1, 1}, {8, 10}, {-8, -10});
+            toggle->AddBehaviour<ReadingOrder>();
             toggle->onValueChanged.Add([picker](bool isOn) { picker->OnValueChanged(isOn); });
             picker->languageToggle.push_back(toggle);
         }

@@ -1,7 +1,9 @@
 #include <vector>
 
 #include "ads/AdsManager.h"
+#include "ads/TestBannerNetworkB.h"
 #include "app/GamePlayManager.h"
+#include "app/scene/ReadingOrder.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "localisation/ChangeLanguageComponent.h"
@@ -73,10 +75,28 @@ platform::Button* QuitButton(platform::Element& panel) {
     auto* quit = SizedButton(panel, "QuitButton", "Quit Game", theme::kCardLight, 44, 60);
     At(quit, 30, 50, 250, 110);
     quit->cornerRadius = 55;
+    // Two short lines crowd the pill; one line across most of its width reads better.
+    auto* caption = theme::ButtonLabel(*quit);
+    caption->wrap = false;
+    caption->SetAnchors({0, 0}, {1, 1}, {12, 8}, {-12, -8});
     quit->onClick.Add([] {
         if (GamePlayManager::ins) GamePlayManager::ins->ShowQuitPopUpPanel();
     });
     return quit;
+}
+
+// A phone banner (50 dp) is about as high as the local test network's bar.
+constexpr float kBannerBand = 160;
+static_assert(kBannerBand >= TestBannerNetworkB::kBannerHeight);
+
+// The rows of the turn from the top down, below a band of `top` kept free for a banner at the
+// top of the screen; the word card gives up that height. The eye and the answers stay put.
+void PlaceTurnControls(platform::Element& controls, float top) {
+    At(controls.FindChild("QuitButton"), 30, 50 + top, 250, 110);
+    At(controls.FindChild("TimerCard"), 300, 30 + top, 750, 170);
+    Band(controls.FindChild("LanguageBox"), 250 + top, 120);
+    Band(controls.FindChild("WordCard"), 420 + top, 900 - top);
+    Band(controls.FindChild("Dummy"), 420 + top, 900 - top);
 }
 
 }  // namespace
@@ -155,7 +175,7 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     QuitButton(*controls);
 
     // Timer: the clock and the remaining time, big enough to read across the room.
-    auto* timer = At(theme::Panel(*controls, "TimerCard", theme::kCard, 70), 300, 30, 750, 170);
+    auto* timer = theme::Panel(*controls, "TimerCard", theme::kCard, 70);
     timer->outlineColor = theme::kCardLight;
     timer->outlineWidth = 6;
     auto* clock = At(theme::Picture(*timer, "Clock", "pictures/clock"), 20, 10, 150, 150);
@@ -170,7 +190,7 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
 
     // Word languages, for words of the shipped topics only. The group is the box's last child:
     // the toggles unregister from it when they are freed, so it must outlive them.
-    auto* languages = Band(controls->Add<platform::Element>("LanguageBox"), 250, 120);
+    auto* languages = controls->Add<platform::Element>("LanguageBox");
     play->instanceLanguageSelectionBox = languages;
     const char* names[] = {"English", "Farsi", "Finglish"};
     std::vector<platform::Toggle*> toggles;
@@ -186,6 +206,7 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
         caption->bold = true;
         caption->minFontSize = 30;
         toggle->onValueChanged.Add([play, toggle](bool) { play->OnToggleClicked(toggle); });
+        toggle->AddBehaviour<ReadingOrder>();
         play->allToggle.push_back(toggle);
         toggles.push_back(toggle);
     }
@@ -195,7 +216,7 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     play->instanceToggleGroup = group;
 
     // The word, and the card that covers it from onlookers.
-    auto* word = Band(theme::Panel(*controls, "WordCard", theme::kCardLight, 70), 420, 900);
+    auto* word = theme::Panel(*controls, "WordCard", theme::kCardLight, 70);
     word->outlineColor = theme::kGold;
     word->outlineWidth = 8;
     auto* wordText = theme::Text(*word, "Word", "", 140);
@@ -204,13 +225,16 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     wordText->minFontSize = 56;
     play->instanceUserOption = wordText;
 
-    auto* dummy = Band(theme::Panel(*controls, "Dummy", theme::kCard, 70), 420, 900);
+    auto* dummy = theme::Panel(*controls, "Dummy", theme::kCard, 70);
     dummy->outlineColor = theme::kCardLight;
     dummy->outlineWidth = 8;
-    Band(theme::Text(*dummy, "QuestionMark", "?", 380, theme::kGold), 90, 480);
-    Band(SizedText(*dummy, "Hint", "Tap the eye to see the word", 60, 80, theme::kTextDim), 620,
-         220, 50);
+    // Held to the card's edges, so they keep their places on a card made shorter for a banner.
+    theme::Text(*dummy, "QuestionMark", "?", 380, theme::kGold)
+        ->SetAnchors({0, 0}, {1, 1}, {40, 60}, {-40, -300});
+    SizedText(*dummy, "Hint", "Tap the eye to see the word", 60, 80, theme::kTextDim)
+        ->SetAnchors({0, 1}, {1, 1}, {50, -280}, {-50, -60});
     dummy->SetActive(false);
+    PlaceTurnControls(*controls, 0);
 
     // The eye: shows the word for a few seconds; lit while the word is readable.
     auto* eye = controls->Add<platform::Toggle>("EyeToggle");
@@ -266,7 +290,8 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
     } columns[] = {
         {"Correct", 20, 200}, {"Wrong", 230, 200}, {"Score", 440, 200}, {"Time", 650, 330}};
     for (const auto& c : columns)
-        At(SizedText(*header, c.key, c.key, 40, 52, theme::kTextDim), c.x, 0, c.w, 70);
+        At(SizedText(*header, c.key, c.key, 40, 52, theme::kTextDim), c.x, 0, c.w, 70)
+            ->AddBehaviour<ReadingOrder>();
 
     auto* rows = Band(content->Add<platform::Element>("Rows"), 540, 900);
     rows->layout = platform::LayoutKind::VERTICAL;
@@ -300,6 +325,10 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
         view->instanceTotalScore =
             At(theme::Text(*row, "TotalScore", "", 72, theme::kGold), 440, 140, 200, 110);
         view->instanceTimerText = At(theme::Text(*row, "TimerText", "", 60), 650, 140, 330, 110);
+        // In Farsi the name stands on the right and the columns follow the header's order.
+        FollowReadingOrder({mark->FindChild("WinnerPicture"), winnerText, view->instancePlayerName,
+                            view->instanceCorrectWord, view->instanceWrongWord,
+                            view->instanceTotalScore, view->instanceTimerText});
         return view;
     };
 
@@ -346,6 +375,16 @@ void WireTurnScreens(Scene& scene) {
     play.instanceCategoryManager = scene.categoryManager;
     play.adsManager = scene.adsManager;
     play.canvas = scene.root;
+    // The controller fits the controls panel to the safe area on banner events; inside it the
+    // rows make room for the banner that hangs from the top. A banner shown to a hidden screen
+    // changes nothing; a banner gone always gives the rows their full height back.
+    if (AdsManager* ads = scene.adsManager) {
+        platform::Element* controls = play.m_ControlsPanelParent;
+        ads->onBannerAdShow.Add([controls] {
+            if (controls->IsActiveInHierarchy()) PlaceTurnControls(*controls, kBannerBand);
+        });
+        ads->onBannerAdHide.Add([controls] { PlaceTurnControls(*controls, 0); });
+    }
 
     scene.resultScreenManager->instanceCategoryManager = scene.categoryManager;
 

@@ -162,12 +162,16 @@ bool SdlApp::Step(float dt) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         if (ev.type == SDL_QUIT) closed_ = true;
+        // The window's picture may be gone (resized, shown again, targets lost): draw anew.
+        if (ev.type == SDL_WINDOWEVENT || ev.type == SDL_RENDER_TARGETS_RESET ||
+            ev.type == SDL_RENDER_DEVICE_RESET)
+            drawer_->ForgetScreen();
         if (root_) input_->Handle(ev, *root_);
     }
     if (frame_) frame_(dt);
     device_->ClearBack();  // the back key lasts exactly one game frame
     if (root_) {
-        drawer_->Draw(*root_, dt);
+        drawer_->DrawScreen(*root_, dt);
         input_->Update(*root_, drawer_->FocusedField());
     } else {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

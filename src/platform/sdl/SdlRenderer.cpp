@@ -76,18 +76,122 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const IResources& resources, Ve
       text_(renderer),
       pictures_(renderer, resources) {}
 
+SdlRenderer::~SdlRenderer() {
+    if (kept_) SDL_DestroyTexture(kept_);
+}
+
 void SdlRenderer::Draw(Element& root, float dt) {
+    Prepare(root, dt);
+    Paint(root);
+}
+
+// A screen standing still is drawn once. Every frame still lays the tree out and writes its
+// signature; while that equals the signature of the picture on the window, the picture is shown
+// again instead of drawn. Renderers promise nothing about the window's back buffer after a
+// present (a display may flip or copy), so the frame is drawn into a texture of the output's
+// size and one copy puts it on the window, now and on every frame until something changes. On
+// the software renderer that copy costs a sixth of a bare clear.
+void SdlRenderer::DrawScreen(Element& root, float dt) {
+    Prepare(root, dt);
+    static const bool direct = getenv("DIRECT");
+    if (direct) { if (next_ == shown_) return; Paint(root); shown_.Swap(next_); return; }
+    if (next_ == shown_ && ShowKept()) return;
+    const bool kept = TargetKept();  // else drawn on the window, every frame
+    Paint(root);
+    if (kept) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        ShowKept();
+    }
+    shown_.Swap(next_);
+}
+
+bool SdlRenderer::TargetKept() {
+    int w = 0, h = 0, logicalW = 0, logicalH = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
+    if (kept_ && (keptW_ != w || keptH_ != h)) {
+        SDL_DestroyTexture(kept_);
+        kept_ = nullptr;
+    }
+    if (!kept_) {
+        // The window's own format copies fastest.
+        const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer_));
+        kept_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!kept_)
+            kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      w, h);
+        if (!kept_) return false;  // drawn on the window, every frame
+        keptW_ = w;
+        keptH_ = h;
+        SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(renderer_, kept_) != 0) {
+        SDL_DestroyTexture(kept_);
+        kept_ = nullptr;
+        return false;
+    }
+    // A target starts unscaled; the window's letterboxed canvas is wanted, bars included.
+    SDL_RenderSetLogicalSize(renderer_, logicalW, logicalH);
+    return true;
+}
+
+bool SdlRenderer::ShowKept() {
+    if (!kept_) return false;
+    int logicalW = 0, logicalH = 0;
+    SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);  // pixel for pixel over the whole output
+    SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+    SDL_RenderSetLogicalSize(renderer_, logicalW, logicalH);
+    return true;
+}
+
+void SdlRenderer::Prepare(Element& root, float dt) {
     time_ += dt;
     dt_ = dt;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     scale_ = sx > 0 ? sx : 1;
+    LayoutTree(root, {0, 0, canvas_.x, canvas_.y});
+    focused_ = nullptr;
+    next_.Clear();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    next_.Put(w);
+    next_.Put(h);
+    next_.Put(sx);
+    next_.Put(sy);
+    next_.Put(viewport);
+    Note(root);
+    if (focused_ != caretField_) {
+        caretField_ = focused_;
+        caretSince_ = time_;
+    }
+    caretOn_ = focused_ && std::fmod(time_ - caretSince_, 2 * kCaretHalfPeriod) < kCaretHalfPeriod;
+    next_.Put(caretOn_);
+}
+
+void SdlRenderer::Note(Element& e) {
+    if (!e.IsActiveSelf()) return;
+    if (auto* pages = dynamic_cast<PageScrollList*>(&e)) {
+        const float before = pages->scrollX;
+        pages->Animate(dt_);
+        if (pages->scrollX != before) LayoutTree(*pages, pages->rect);
+    }
+    // Noted even when scrolled out of view, so the keyboard stays open.
+    if (auto* field = dynamic_cast<InputField*>(&e); field && field->IsFocused()) focused_ = field;
+    next_.Begin(e);
+    for (size_t i = 0; i < e.ChildCount(); ++i) Note(*e.Child(i));
+    next_.End();
+}
+
+void SdlRenderer::Paint(Element& root) {
     shapes_.SetPixelScale(scale_);
     text_.SetPixelScale(scale_);
     text_.BeginFrame();
-    LayoutTree(root, {0, 0, canvas_.x, canvas_.y});
     openDropdowns_.clear();
-    focused_ = nullptr;
     const Clip whole{{0, 0, canvas_.x, canvas_.y}, false};
     SetClip(whole);
     backdrop_ = nullptr;
@@ -100,22 +204,13 @@ void SdlRenderer::Draw(Element& root, float dt) {
     SetClip(whole);
     // Open lists lie above everything else.
     for (const auto& [dropdown, alpha] : openDropdowns_) DrawDropdownList(*dropdown, alpha);
-    if (!focused_) caretField_ = nullptr;
 }
 
 void SdlRenderer::Walk(Element& e, const Affine& parent, const Clip& clip, float alpha) {
     if (!e.IsActiveSelf()) return;
-    auto* pages = dynamic_cast<PageScrollList*>(&e);
-    if (pages) {
-        const float before = pages->scrollX;
-        pages->Animate(dt_);
-        if (pages->scrollX != before) LayoutTree(*pages, pages->rect);
-    }
     const Affine m = Affine::HasLocal(e) ? parent * Affine::Local(e) : parent;
     const Rect bounds = Bounds(e.rect, m);
     const float own = Unusable(e) ? alpha * kUnusableAlpha : alpha;
-    // Noted even when scrolled out of view, so the keyboard stays open.
-    if (auto* field = dynamic_cast<InputField*>(&e); field && field->IsFocused()) focused_ = field;
     if (&e == backdrop_)
         hidden_ = false;  // its fill was the clear
     else if (!hidden_ && (!clip.on || Overlaps(bounds, clip.rect)))
@@ -131,7 +226,9 @@ void SdlRenderer::Walk(Element& e, const Affine& parent, const Clip& clip, float
     } else {
         for (size_t i = 0; i < e.ChildCount(); ++i) Walk(*e.Child(i), m, clip, own);
     }
-    if (pages && !hidden_ && pages->PageCount() > 1) DrawPageDots(*pages, own);
+    if (auto* pages = dynamic_cast<const PageScrollList*>(&e);
+        pages && !hidden_ && pages->PageCount() > 1)
+        DrawPageDots(*pages, own);
 }
 
 void SdlRenderer::DrawSelf(Element& e, const Affine& m, const Clip& clip, float alpha) {
@@ -267,12 +364,7 @@ void SdlRenderer::DrawInputField(InputField& f, const Affine& m, const Clip& cli
         Copy(image->texture, drawn, m, {255, 255, 255, textColor.a}, image->w, image->h);
         SetClip(clip);
     }
-    if (!f.IsFocused()) return;
-    if (caretField_ != &f) {
-        caretField_ = &f;
-        caretSince_ = time_;
-    }
-    if (std::fmod(time_ - caretSince_, 2 * kCaretHalfPeriod) >= kCaretHalfPeriod) return;
+    if (!f.IsFocused() || !caretOn_) return;
     const float caretH = static_cast<float>(f.fontSize) * 1.2f;
     float x = typed ? (rtl ? drawn.x - 8 : drawn.x + drawn.w + 4)
                     : (rtl ? inner.x + inner.w - 5 : inner.x);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sdl/Affine.h"
+#include "platform/sdl/FrameSignature.h"
 #include "platform/sdl/SdlPictureCache.h"
 #include "platform/sdl/SdlShapes.h"
 #include "platform/sdl/SdlTextCache.h"
@@ -35,8 +36,9 @@ namespace platform::sdl {
 // - SdlRenderer (this file) walks the active tree in child order and draws each element from its
 //   laid-out rect, on a 1080 x 1920 logical canvas that SDL scales to the window with letterbox
 //   bars. Scale and z rotation of an element and its ancestors compose into an Affine about each
-//   pivot. It keeps no state about the tree between frames except caches keyed by content, so an
-//   idle screen costs a clear, a few fills and a few texture copies.
+//   pivot. It keeps no state about the tree between frames except caches keyed by content and
+//   the last picture shown with its FrameSignature, so an idle screen is not drawn again.
+// - FrameSignature: what decides a frame's picture, to tell an unchanged frame.
 // - SdlShapes: anti-aliased rounded fills and outlines from small cached ring textures.
 // - SdlTextCache: SDL_ttf text, wrapped and shrunk here, cached as textures (LRU).
 // - SdlPictureCache: PNG pictures by resource path.
@@ -54,6 +56,7 @@ namespace platform::sdl {
 class SdlRenderer {
   public:
     SdlRenderer(SDL_Renderer* renderer, const IResources& resources, Vec2 canvas = {1080, 1920});
+    ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
@@ -61,6 +64,11 @@ class SdlRenderer {
     // Lays the tree out, eases page lists by dt, clears the current target (the window or a
     // canvas-sized texture) and draws every active element onto it.
     void Draw(Element& root, float dt);
+    // Draw for the window, with the window as the target; when nothing that decides the picture
+    // changed since the last call, the window shows its last picture again instead.
+    void DrawScreen(Element& root, float dt);
+    // The next DrawScreen draws afresh (the window changed, or the renderer lost its targets).
+    void ForgetScreen() { shown_.Clear(); }
     // The focused input field the last Draw showed, if any.
     InputField* FocusedField() const { return focused_; }
 
@@ -69,6 +77,15 @@ class SdlRenderer {
         Rect rect;
         bool on = false;
     };
+    // Layout, page easing, the focused field, the caret and the frame's signature.
+    void Prepare(Element& root, float dt);
+    void Note(Element& e);
+    // Clears the current target and draws the prepared tree onto it.
+    void Paint(Element& root);
+    // Draws into `kept_` from now on, made at the window's output size; false when impossible.
+    bool TargetKept();
+    // The last picture on the window once more; false when there is none.
+    bool ShowKept();
     void Walk(Element& e, const Affine& parent, const Clip& clip, float alpha);
     void DrawSelf(Element& e, const Affine& m, const Clip& clip, float alpha);
     void Panel(const Element& e, const Affine& m, Color fill, float alpha);
@@ -103,6 +120,10 @@ class SdlRenderer {
     bool hidden_ = false;                // still walking what the backdrop covers
     InputField* caretField_ = nullptr;
     double caretSince_ = 0;
+    bool caretOn_ = false;
+    FrameSignature next_, shown_;  // of the frame being drawn, of the picture on the window
+    SDL_Texture* kept_ = nullptr;  // the picture on the window, at the output's size
+    int keptW_ = 0, keptH_ = 0;
     std::unordered_map<std::string, std::string> shaped_;
 };
 

@@ -1,0 +1,87 @@
+#include "platform/sdl/FrameSignature.h"
+
+#include <typeinfo>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PageScrollList.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+
+namespace platform::sdl {
+
+void FrameSignature::Begin(const Element& e) {
+    const std::type_info& type = typeid(e);
+    Put(type.hash_code());
+    Put(e.rect);
+    Put(e.pivot);
+    Put(e.localScale);
+    Put(e.localEulerAngles);
+    Put(e.color);
+    Put(e.cornerRadius);
+    Put(e.outlineColor);
+    Put(e.outlineWidth);
+    Put(e.clipChildren);
+    if (type == typeid(Element)) return;  // most of a screen; nothing more to say
+
+    if (auto* label = dynamic_cast<const Label*>(&e)) {
+        Put(label->text);
+        Put(label->fontSize);
+        Put(label->minFontSize);
+        Put(label->textColor);
+        Put(label->align);
+        Put(label->verticalAlign);
+        Put(label->wrap);
+        Put(label->bold);
+    }
+    if (auto* image = dynamic_cast<const Image*>(&e)) {
+        Put(image->picture);
+        Put(image->tint);
+        Put(image->preserveAspect);
+    }
+    if (auto* button = dynamic_cast<const Button*>(&e)) {
+        Put(button->interactable);
+        Put(button->pressed);
+        Put(button->pressedColor);
+    }
+    if (auto* toggle = dynamic_cast<const Toggle*>(&e)) {
+        Put(toggle->interactable);
+        Put(toggle->IsOn());
+        Put(toggle->onColor);
+        Put(toggle->offColor);
+    }
+    if (auto* slider = dynamic_cast<const Slider*>(&e)) {
+        Put(slider->interactable);
+        Put(slider->NormalizedValue());
+        Put(slider->fillColor);
+        Put(slider->handleColor);
+    }
+    if (auto* dropdown = dynamic_cast<const Dropdown*>(&e)) {
+        Put(dropdown->interactable);
+        Put(dropdown->expanded);
+        Put(dropdown->Value());
+        Put(dropdown->options.size());
+        for (const std::string& option : dropdown->options) Put(option);
+        Put(dropdown->fontSize);
+        Put(dropdown->textColor);
+        Put(dropdown->listColor);
+    }
+    if (auto* field = dynamic_cast<const InputField*>(&e)) {
+        Put(field->interactable);
+        Put(field->Text());
+        Put(field->placeholder);
+        Put(field->fontSize);
+        Put(field->textColor);
+        Put(field->placeholderColor);
+        Put(field->IsFocused());
+    }
+    if (auto* pages = dynamic_cast<const PageScrollList*>(&e)) {
+        Put(pages->PageCount());  // the dots under the list
+        Put(pages->CurrentPage());
+    }
+}
+
+}  // namespace platform::sdl

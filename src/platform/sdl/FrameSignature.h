@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "platform/ui/Element.h"
+
+namespace platform::sdl {
+
+// Everything that decides the picture of a frame, written out byte for byte: the output and
+// for every active element, in drawing order, its type, laid-out rect, scale, rotation, pivot,
+// look and widget state (text, value, pressed, on, focus, scroll...). Two frames with equal
+// signatures draw the same pixels, so SdlRenderer shows its kept picture instead of drawing the
+// second one. The bytes are compared whole rather than hashed: no collision can ever leave a
+// stale picture, and a screen of a few hundred elements takes a few microseconds either way.
+// Whatever SdlRenderer::DrawSelf reads must be described here.
+class FrameSignature {
+  public:
+    void Clear() { bytes_.clear(); }
+    template <typename T>
+    void Put(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    void Put(const std::string& text) {
+        Put(text.size());
+        bytes_ += text;
+    }
+    // The element's own look and state; its active children follow, then End.
+    void Begin(const Element& e);
+    void End() { Put('/'); }
+
+    bool operator==(const FrameSignature&) const = default;
+    void Swap(FrameSignature& other) { bytes_.swap(other.bytes_); }
+
+  private:
+    std::string bytes_;
+};
+
+}  // namespace platform::sdl
