@@ -20,23 +20,12 @@ namespace game {
 
 namespace {
 
-constexpr float kCanvasW = 1080;
-constexpr float kCanvasH = 1920;
+using theme::At;
+using theme::PlayTap;
+
 
 // The languages a new topic can be written in; the first is on when the game starts.
 const std::array<std::string, 3> kTopicLanguages{"English", "Farsi", "Finglish"};
-
-template <typename E>
-E* At(E* e, float cx, float cy, float w, float h) {
-    e->SetCentered({cx / kCanvasW, cy / kCanvasH}, {w, h});
-    return e;
-}
-
-void PlayTap(platform::Button& button) {
-    button.onClick.Add([] {
-        if (GamePlayManager::ins) GamePlayManager::ins->PlayEffect();
-    });
-}
 
 // A round button carrying a picture, the look of every screen's way back.
 platform::Button* IconButton(platform::Element& parent, const std::string& name,

@@ -18,14 +18,10 @@ namespace game {
 
 namespace {
 
-constexpr float kCanvasW = 1080;
-constexpr float kCanvasH = 1920;
-const std::array<std::string, 3> kLanguages{"English", "Farsi", "Finglish"};
+using theme::At;
+using theme::PlayTap;
 
-// Places a fixed-size element by its centre in canvas units of a full-screen parent.
-void At(platform::Element& e, float cx, float cy, float w, float h) {
-    e.SetCentered({cx / kCanvasW, cy / kCanvasH}, {w, h});
-}
+const std::array<std::string, 3> kLanguages{"English", "Farsi", "Finglish"};
 
 // A strip across the top of a card: from `top` to `bottom` below the card's upper edge.
 void Strip(platform::Element& e, float top, float bottom, float inset = 40) {
@@ -49,12 +45,6 @@ platform::Button* IconButton(platform::Element& parent, const std::string& name,
     button->cornerRadius = size / 2;
     Fill(*button, "Icon", picture, size * 0.22f);
     return button;
-}
-
-void PlayTap(platform::Button& button) {
-    button.onClick.Add([] {
-        if (GamePlayManager::ins) GamePlayManager::ins->PlayEffect();
-    });
 }
 
 // One half of an on/off pair: a dark pill that lights up in the accent colour while on.

@@ -14,8 +14,10 @@ namespace game {
 
 namespace {
 
+using theme::At;
+using theme::PlayTap;
+
 constexpr float kCanvasW = 1080;
-constexpr float kCanvasH = 1920;
 constexpr float kCardW = 960;
 constexpr float kCardH = 330;
 
@@ -27,16 +29,6 @@ constexpr Range kTeams{2, 3};
 constexpr Range kMinutes{1, 10};
 constexpr Range kWords{3, GamePlaySettingsManager::MAX_WORDS};
 constexpr Range kRounds{1, 10};
-
-void At(platform::Element& e, float cx, float cy, float w, float h) {
-    e.SetCentered({cx / kCanvasW, cy / kCanvasH}, {w, h});
-}
-
-void PlayTap(platform::Button& button) {
-    button.onClick.Add([] {
-        if (GamePlayManager::ins) GamePlayManager::ins->PlayEffect();
-    });
-}
 
 platform::Element* Card(platform::Element& panel, const std::string& name, float top,
                         float height = kCardH) {
@@ -89,15 +81,7 @@ SettingCard SliderCard(platform::Element& panel, const std::string& name, const 
 }
 
 platform::Button* BackButton(platform::Element& panel) {
-    auto* back = panel.Add<platform::Button>("BackButton");
-    At(*back, 115, 125, 150, 150);
-    back->color = theme::kCard;
-    back->outlineColor = theme::kCardLight;
-    back->outlineWidth = 4;
-    back->cornerRadius = 75;
-    auto* icon = theme::Picture(*back, "Icon", "pictures/back");
-    icon->SetAnchors({0, 0}, {1, 1}, {33, 33}, {-33, -33});
-    PlayTap(*back);
+    auto* back = theme::BackButton(panel);
     back->onClick.Add([&panel] { panel.SetActive(false); });
     return back;
 }

@@ -1,5 +1,6 @@
 #include "app/scene/Theme.h"
 
+#include "app/GamePlayManager.h"
 #include "localisation/ChangeLanguageComponent.h"
 
 namespace game::theme {
@@ -79,6 +80,25 @@ platform::Image* Picture(platform::Element& parent, const std::string& name,
     auto* image = parent.Add<platform::Image>(name);
     image->picture = picture;
     return image;
+}
+
+void PlayTap(platform::Button& button) {
+    button.onClick.Add([] {
+        if (GamePlayManager::ins) GamePlayManager::ins->PlayEffect();
+    });
+}
+
+platform::Button* BackButton(platform::Element& panel) {
+    auto* back = panel.Add<platform::Button>("BackButton");
+    At(back, 115, 125, 150, 150);
+    back->color = kCard;
+    back->outlineColor = kCardLight;
+    back->outlineWidth = 4;
+    back->cornerRadius = 75;
+    auto* icon = Picture(*back, "Icon", "pictures/back");
+    icon->SetAnchors({0, 0}, {1, 1}, {33, 33}, {-33, -33});
+    PlayTap(*back);
+    return back;
 }
 
 }  // namespace game::theme

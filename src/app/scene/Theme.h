@@ -51,4 +51,20 @@ platform::Button* CaptionButton(platform::Element& parent, const std::string& na
 platform::Image* Picture(platform::Element& parent, const std::string& name,
                          const std::string& picture);
 
+// Places a fixed-size element by its centre, in canvas units of a full-screen parent.
+template <typename E>
+E* At(E* e, float cx, float cy, float w, float h) {
+    e->SetCentered({cx / 1080.f, cy / 1920.f}, {w, h});
+    return e;
+}
+template <typename E>
+E& At(E& e, float cx, float cy, float w, float h) {
+    return *At(&e, cx, cy, w, h);
+}
+// The tap sound on every press of the button.
+void PlayTap(platform::Button& button);
+// The round back arrow in a screen's top-left corner, with the tap sound; the caller adds what
+// going back does.
+platform::Button* BackButton(platform::Element& panel);
+
 }  // namespace game::theme

@@ -29,10 +29,12 @@ namespace game {
 
 namespace {
 
+using theme::At;
+using theme::BackButton;
+using theme::PlayTap;
+
 using platform::Color;
 
-constexpr float kCanvasW = 1080;
-constexpr float kCanvasH = 1920;
 
 // Tiles: two columns, three rows a page.
 constexpr float kTileSize = 420;
@@ -58,32 +60,6 @@ const std::vector<std::string> kTopicPictures{"pictures/topics/sayings",
                                               "pictures/topics/food"};
 const std::string kGenericTopicPicture = "pictures/topics/generic";
 const std::string kUserTopicPicture = "pictures/topics/custom";
-
-template <typename E>
-E* At(E* e, float cx, float cy, float w, float h) {
-    e->SetCentered({cx / kCanvasW, cy / kCanvasH}, {w, h});
-    return e;
-}
-
-void PlayTap(platform::Button& button) {
-    button.onClick.Add([] {
-        if (GamePlayManager::ins) GamePlayManager::ins->PlayEffect();
-    });
-}
-
-// Round icon button in the top-left corner, like every other screen's way back.
-platform::Button* BackButton(platform::Element& panel) {
-    auto* back = panel.Add<platform::Button>("BackButton");
-    At(back, 115, 125, 150, 150);
-    back->color = theme::kCard;
-    back->outlineColor = theme::kCardLight;
-    back->outlineWidth = 4;
-    back->cornerRadius = 75;
-    auto* icon = theme::Picture(*back, "Icon", "pictures/back");
-    icon->SetAnchors({0, 0}, {1, 1}, {33, 33}, {-33, -33});
-    PlayTap(*back);
-    return back;
-}
 
 // A heading beside the back button; its size is set by the screen.
 platform::Label* Heading(platform::Element& panel, int fontSize) {
