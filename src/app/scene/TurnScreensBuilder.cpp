@@ -89,15 +89,52 @@ platform::Button* QuitButton(platform::Element& panel) {
 constexpr float kBannerBand = 160;
 static_assert(kBannerBand >= TestBannerNetworkB::kBannerHeight);
 
-// The rows of the turn from the top down, below a band of `top` kept free for a banner at the
-// top of the screen; the word card gives up that height. The eye and the answers stay put.
-void PlaceTurnControls(platform::Element& controls, float top) {
+// The rows of the turn, with a band of `top` kept free for a banner at the top of the screen and
+// one of `bottom` for a banner at the bottom; the word card gives up those heights, so neither
+// banner covers the word, the eye or the answers.
+void PlaceTurnControls(platform::Element& controls, float top, float bottom) {
     At(controls.FindChild("QuitButton"), 30, 50 + top, 250, 110);
     At(controls.FindChild("TimerCard"), 300, 30 + top, 750, 170);
     Band(controls.FindChild("LanguageBox"), 250 + top, 120);
-    Band(controls.FindChild("WordCard"), 420 + top, 900 - top);
-    Band(controls.FindChild("Dummy"), 420 + top, 900 - top);
+    Band(controls.FindChild("WordCard"), 420 + top, 900 - top - bottom);
+    Band(controls.FindChild("Dummy"), 420 + top, 900 - top - bottom);
+    if (auto* eye = controls.FindChild("EyeToggle")) {
+        eye->SetCentered({0.5f, 0}, {300, 170});
+        eye->offsetMin.y += 1420 - bottom;
+        eye->offsetMax.y += 1420 - bottom;
+    }
+    if (auto* wrong = controls.FindChild("WrongButton"))
+        wrong->SetAnchors({0, 1}, {0.5f, 1}, {40, -330 - bottom}, {-15, -50 - bottom});
+    if (auto* correct = controls.FindChild("CorrectButton"))
+        correct->SetAnchors({0.5f, 1}, {1, 1}, {15, -330 - bottom}, {-40, -50 - bottom});
 }
+
+// Keeps the turn's rows clear of the banners: network B's hangs from the top while it is shown;
+// network A's sits at the bottom and raises no event of its own, so whenever network A is in use
+// its band stays free for the whole turn.
+class BannerRoom : public platform::Screen {
+  public:
+    BannerRoom(platform::Element& controls, AdsManager& ads) : controls_(controls), ads_(ads) {
+        ads_.onBannerAdShow.Add([this] {
+            if (!controls_.IsActiveInHierarchy()) return;
+            top_ = kBannerBand;
+            Place();
+        });
+        ads_.onBannerAdHide.Add([this] {
+            top_ = 0;
+            Place();
+        });
+    }
+    void onShow() override { Place(); }
+
+  private:
+    void Place() {
+        PlaceTurnControls(controls_, top_, ads_.NetworkAConfigured() ? kBannerBand : 0);
+    }
+    platform::Element& controls_;
+    AdsManager& ads_;
+    float top_ = 0;
+};
 
 }  // namespace
 
@@ -234,13 +271,9 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     SizedText(*dummy, "Hint", "Tap the eye to see the word", 60, 80, theme::kTextDim)
         ->SetAnchors({0, 1}, {1, 1}, {50, -280}, {-50, -60});
     dummy->SetActive(false);
-    PlaceTurnControls(*controls, 0);
 
     // The eye: shows the word for a few seconds; lit while the word is readable.
     auto* eye = controls->Add<platform::Toggle>("EyeToggle");
-    eye->SetCentered({0.5f, 0}, {300, 170});
-    eye->offsetMin.y += 1420;
-    eye->offsetMax.y += 1420;
     eye->color = theme::kCard;
     eye->cornerRadius = 85;
     eye->outlineColor = theme::kSky;
@@ -253,16 +286,15 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
 
     // The answers, big, where the thumb rests.
     auto* wrong = theme::CaptionButton(*controls, "WrongButton", "Wrong", theme::kWrong, 60);
-    wrong->SetAnchors({0, 1}, {0.5f, 1}, {40, -330}, {-15, -50});
     wrong->cornerRadius = 60;
     play->wrong_Text = theme::ButtonLabel(*wrong);
     wrong->onClick.Add([play] { play->OnWrongButton(); });
     auto* correct =
         theme::CaptionButton(*controls, "CorrectButton", "Correct", theme::kCorrect, 60);
-    correct->SetAnchors({0.5f, 1}, {1, 1}, {15, -330}, {-40, -50});
     correct->cornerRadius = 60;
     play->correct_Text = theme::ButtonLabel(*correct);
     correct->onClick.Add([play] { play->OnCorrectButton(); });
+    PlaceTurnControls(*controls, 0, 0);
 
     showHide->m_Word = word;
     showHide->m_Dummy = dummy;
@@ -376,15 +408,10 @@ void WireTurnScreens(Scene& scene) {
     play.adsManager = scene.adsManager;
     play.canvas = scene.root;
     // The controller fits the controls panel to the safe area on banner events; inside it the
-    // rows make room for the banner that hangs from the top. A banner shown to a hidden screen
-    // changes nothing; a banner gone always gives the rows their full height back.
-    if (AdsManager* ads = scene.adsManager) {
-        platform::Element* controls = play.m_ControlsPanelParent;
-        ads->onBannerAdShow.Add([controls] {
-            if (controls->IsActiveInHierarchy()) PlaceTurnControls(*controls, kBannerBand);
-        });
-        ads->onBannerAdHide.Add([controls] { PlaceTurnControls(*controls, 0); });
-    }
+    // rows make room for the banners. A banner shown to a hidden screen changes nothing; a banner
+    // gone always gives the rows their height back.
+    if (scene.adsManager && play.m_ControlsPanelParent)
+        scene.playScreen->AddBehaviour<BannerRoom>(*play.m_ControlsPanelParent, *scene.adsManager);
 
     scene.resultScreenManager->instanceCategoryManager = scene.categoryManager;
 
