@@ -137,7 +137,7 @@ void BM_BareFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BareFrame)->Unit(benchmark::kMicrosecond);
 
-// One frame of the main menu standing still: game frame, draw, present.
+// One frame of the main menu standing still: game frame, the kept picture shown again, present.
 void BM_IdleMenuFrame(benchmark::State& state) {
     Headless();
     GameOnSdl g;

@@ -85,24 +85,27 @@ void SdlRenderer::Draw(Element& root, float dt) {
     Paint(root);
 }
 
-// A screen standing still is drawn once. Every frame still lays the tree out and writes its
-// signature; while that equals the signature of the picture on the window, the picture is shown
-// again instead of drawn. Renderers promise nothing about the window's back buffer after a
-// present (a display may flip or copy), so the frame is drawn into a texture of the output's
-// size and one copy puts it on the window, now and on every frame until something changes. On
-// the software renderer that copy costs a sixth of a bare clear.
+// A screen standing still is drawn once more and then no longer. Every frame still lays the tree
+// out and writes its signature. A frame equal to the one before is drawn into `kept_`, a texture
+// of the output's size, and from then on, while the signature stays the same, one copy of that
+// texture is the whole frame: renderers promise nothing about the window's back buffer after a
+// present (a display may flip or copy), so the window itself cannot be left as it is. Frames
+// that move go straight to the window as before and pay nothing for the keeping. On the
+// software renderer the copy costs a sixth of a bare clear.
 void SdlRenderer::DrawScreen(Element& root, float dt) {
     Prepare(root, dt);
-    static const bool direct = getenv("DIRECT");
-    if (direct) { if (next_ == shown_) return; Paint(root); shown_.Swap(next_); return; }
-    if (next_ == shown_ && ShowKept()) return;
-    const bool kept = TargetKept();  // else drawn on the window, every frame
+    if (kept_ && next_ == shown_) {
+        ShowKept();
+        return;
+    }
+    const bool intoKept = next_ == last_ && TargetKept();
     Paint(root);
-    if (kept) {
+    if (intoKept) {
         SDL_SetRenderTarget(renderer_, nullptr);
         ShowKept();
+        shown_ = next_;
     }
-    shown_.Swap(next_);
+    last_.Swap(next_);
 }
 
 bool SdlRenderer::TargetKept() {
@@ -120,7 +123,7 @@ bool SdlRenderer::TargetKept() {
         if (!kept_)
             kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                       w, h);
-        if (!kept_) return false;  // drawn on the window, every frame
+        if (!kept_) return false;  // then every frame is drawn
         keptW_ = w;
         keptH_ = h;
         SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
@@ -136,14 +139,12 @@ bool SdlRenderer::TargetKept() {
     return true;
 }
 
-bool SdlRenderer::ShowKept() {
-    if (!kept_) return false;
+void SdlRenderer::ShowKept() {
     int logicalW = 0, logicalH = 0;
     SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
     SDL_RenderSetLogicalSize(renderer_, 0, 0);  // pixel for pixel over the whole output
     SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
     SDL_RenderSetLogicalSize(renderer_, logicalW, logicalH);
-    return true;
 }
 
 void SdlRenderer::Prepare(Element& root, float dt) {

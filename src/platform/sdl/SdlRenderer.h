@@ -32,12 +32,12 @@ namespace platform::sdl {
 // The game builds a retained element tree and never draws; this folder is the only code that
 // talks to SDL. Each pass of the loop (SdlApp::Step) goes:
 //   SDL events -> SdlInput (hit tests the tree, presses buttons, drags lists, feeds text fields,
-//   raises the back key on SdlDevice) -> the game's frame -> SdlRenderer::Draw -> present.
+//   raises the back key on SdlDevice) -> the game's frame -> SdlRenderer::DrawScreen -> present.
 // - SdlRenderer (this file) walks the active tree in child order and draws each element from its
 //   laid-out rect, on a 1080 x 1920 logical canvas that SDL scales to the window with letterbox
 //   bars. Scale and z rotation of an element and its ancestors compose into an Affine about each
 //   pivot. It keeps no state about the tree between frames except caches keyed by content and
-//   the last picture shown with its FrameSignature, so an idle screen is not drawn again.
+//   the last still picture with its FrameSignature, so a screen standing still is not redrawn.
 // - FrameSignature: what decides a frame's picture, to tell an unchanged frame.
 // - SdlShapes: anti-aliased rounded fills and outlines from small cached ring textures.
 // - SdlTextCache: SDL_ttf text, wrapped and shrunk here, cached as textures (LRU).
@@ -64,12 +64,15 @@ class SdlRenderer {
     // Lays the tree out, eases page lists by dt, clears the current target (the window or a
     // canvas-sized texture) and draws every active element onto it.
     void Draw(Element& root, float dt);
-    // Draw for the window, with the window as the target; when nothing that decides the picture
-    // changed since the last call, the window shows its last picture again instead.
+    // Draw for the window, with the window as the target; while nothing that decides the
+    // picture changes, the window shows a kept picture again instead.
     void DrawScreen(Element& root, float dt);
     // The next DrawScreen draws afresh (the window changed, or the renderer lost its targets).
-    void ForgetScreen() { shown_.Clear(); }
-    // The focused input field the last Draw showed, if any.
+    void ForgetScreen() {
+        last_.Clear();
+        shown_.Clear();
+    }
+    // The focused input field the last frame showed, if any.
     InputField* FocusedField() const { return focused_; }
 
   private:
@@ -84,8 +87,8 @@ class SdlRenderer {
     void Paint(Element& root);
     // Draws into `kept_` from now on, made at the window's output size; false when impossible.
     bool TargetKept();
-    // The last picture on the window once more; false when there is none.
-    bool ShowKept();
+    // Copies `kept_` over the whole window.
+    void ShowKept();
     void Walk(Element& e, const Affine& parent, const Clip& clip, float alpha);
     void DrawSelf(Element& e, const Affine& m, const Clip& clip, float alpha);
     void Panel(const Element& e, const Affine& m, Color fill, float alpha);
@@ -121,8 +124,9 @@ class SdlRenderer {
     InputField* caretField_ = nullptr;
     double caretSince_ = 0;
     bool caretOn_ = false;
-    FrameSignature next_, shown_;  // of the frame being drawn, of the picture on the window
-    SDL_Texture* kept_ = nullptr;  // the picture on the window, at the output's size
+    // Of the frame being drawn, of the frame before it and of the picture in `kept_`.
+    FrameSignature next_, last_, shown_;
+    SDL_Texture* kept_ = nullptr;  // the last still picture, at the output's size
     int keptW_ = 0, keptH_ = 0;
     std::unordered_map<std::string, std::string> shaped_;
 };
