@@ -37,6 +37,8 @@ void CategoryManager::onShow() {
     if (instanceDisclaimer) instanceDisclaimer->fontSize = IsFarsi() ? 75 : 69;
     if (instancePlayButton) instancePlayButton->interactable = false;
     DisplayDisclaimer();
+    // The tiles refresh their names on every show; the create tile follows a language change too.
+    ShowCreateTileCaption();
     SelectedCategories.clear();
 }
 
@@ -81,12 +83,19 @@ void CategoryManager::AddCreateNewButton() {
     auto* tile = instanceCategoryViewHolder->AddChild(std::move(owned));
     if (auto* image = tile->Child(0)) image->SetActive(true);
     if (auto* button = dynamic_cast<platform::Button*>(tile)) button->interactable = true;
+    ShowCreateTileCaption();
+    tile->SetActive(true);
+}
+
+void CategoryManager::ShowCreateTileCaption() {
+    platform::Element* tile =
+        instanceCategoryViewHolder ? instanceCategoryViewHolder->Child(0) : nullptr;
+    if (!tile) return;
     if (auto* label = dynamic_cast<platform::Label*>(tile->Child(1))) {
         std::string text = UiText("Create Your Own Topic");
         if (IsFarsi()) text = preparation::AddNewline(text, 10);
         label->text = text;
     }
-    tile->SetActive(true);
 }
 
 void CategoryManager::LoadDefaultData() {

@@ -96,6 +96,7 @@ class CategoryManager : public platform::Screen {
   private:
     void BuildTiles();
     void AddCreateNewButton();
+    void ShowCreateTileCaption();
     void LoadDefaultData();
     void LoadUserAddedData();
     void AddWordsToDefaultCategory(const CategoryPtr& entry);

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "localisation/WordConversion.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/OneOnOneLanguageSelectionScreenManager.h"
+#include "preparation/UiText.h"
 #include "preparation/WordSelectionScreenManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
 
 namespace game {
 
@@ -15,10 +14,7 @@ void PlayCategoryManager::SetCategory(const CategoryPtr& cat, int reference) {
     category = cat;
     referenceToCategory = reference;
     if (instanceCategoryName && cat)
-        instanceCategoryName->text =
-            WordConversion::GetTranslation(
-                cat->categoryName, PreferenceManager::GetActiveLanguage(), cat->categoryName)
-                .name;
+        instanceCategoryName->text = preparation::ShownName(cat->categoryName, cat->categoryName);
     ShowModeControls();
 }
 

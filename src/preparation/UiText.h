@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
 
+#include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
+#include "localisation/WordConversion.h"
+#include "platform/text/Shaper.h"
 #include "settings/PreferenceManager.h"
 
 namespace game::preparation {
@@ -20,6 +23,17 @@ inline bool IsFarsi() { return PreferenceManager::GetActiveLanguage() == "Farsi"
 inline std::string AddNewline(const std::string& message, int length) {
     return UILocalizationManager::ins ? UILocalizationManager::ins->AddNewline(message, length)
                                       : message;
+}
+
+// A word or topic name as a label shows it in the interface language. A name the player typed in
+// Persian has no translation and comes back in reading order; labels draw text as given, so it
+// is put into display order here.
+inline std::string ShownName(const std::string& name, const std::string& topic) {
+    std::string shown =
+        WordConversion::GetTranslation(name, PreferenceManager::GetActiveLanguage(), topic).name;
+    if (shown == name && platform::Shaper::ContainsRtl(shown))
+        shown = FarsiFormat::ShapeForDisplay(shown);
+    return shown;
 }
 
 }  // namespace game::preparation

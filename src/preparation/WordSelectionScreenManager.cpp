@@ -2,12 +2,11 @@
 
 #include <memory>
 
-#include "localisation/WordConversion.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/Extension.h"
 #include "preparation/LanguageSelectionScreenManager.h"
 #include "preparation/PlayCategoryManager.h"
-#include "settings/PreferenceManager.h"
+#include "preparation/UiText.h"
 
 namespace game {
 
@@ -21,10 +20,7 @@ void WordSelectionScreenManager::AssignData(const CategoryPtr& cat, int referenc
     category = cat;
     referenceToCategory = reference;
     if (instanceCategoryName && cat)
-        instanceCategoryName->text =
-            WordConversion::GetTranslation(
-                cat->categoryName, PreferenceManager::GetActiveLanguage(), cat->categoryName)
-                .name;
+        instanceCategoryName->text = preparation::ShownName(cat->categoryName, cat->categoryName);
     AddWordsToScrollList();
 }
 

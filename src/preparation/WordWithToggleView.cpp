@@ -1,7 +1,6 @@
 #include "preparation/WordWithToggleView.h"
 
-#include "localisation/WordConversion.h"
-#include "settings/PreferenceManager.h"
+#include "preparation/UiText.h"
 
 namespace game {
 
@@ -10,10 +9,7 @@ void WordWithToggleView::SetData(const WordPtr& word) {
     if (toggle) toggle->SetIsOn(false);
     if (!word) return;
     word->isSelected = false;
-    if (toggleLabel)
-        toggleLabel->text = WordConversion::GetTranslation(
-                                word->name, PreferenceManager::GetActiveLanguage(), word->category)
-                                .name;
+    if (toggleLabel) toggleLabel->text = preparation::ShownName(word->name, word->category);
 }
 
 void WordWithToggleView::SetOnToggle() {

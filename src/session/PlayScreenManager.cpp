@@ -128,7 +128,8 @@ void PlayScreenManager::DisplayWord() {
 
 std::string PlayScreenManager::FormatWord(const Word& w) const {
     if (w.isEditable) {
-        if (w.categoryLanguage == FARSI)
+        // Persian typed into a topic of another language still needs its display form.
+        if (w.categoryLanguage == FARSI || platform::Shaper::ContainsRtl(w.name))
             return AddNewline(FarsiFormat::ShapeForDisplay(w.name), 10);
         return w.name;
     }

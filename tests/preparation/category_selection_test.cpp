@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "content/DataManager.h"
+#include "localisation/UILocalizationManager.h"
 #include "localisation/WordConversion.h"
 #include "platform/ui/Image.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
 #include "preparation/PrepScene.h"
 #include "presentation/AlertBoxManager.h"
+#include "settings/PreferenceManager.h"
 
 using game::CategoryView;
 using prep_test::ChosenNames;
@@ -328,4 +330,23 @@ TEST(CategorySelection, RefreshRebuildsEveryTileFromBothFilesAndTheEditButtonOpe
     EXPECT_TRUE(p.S().categoryEdit->IsActiveSelf());
     EXPECT_EQ(edited, fresh->category);
     EXPECT_FALSE(editedAsDefault);
+}
+
+// The tiles are built once, on the screen's first frame; a language changed later in the
+// settings still shows on every tile the next time the screen opens, the create tile included.
+TEST(CategorySelection, TilesFollowALanguageChangeMadeAfterTheyWereBuilt) {
+    PrepScene p;
+    p.Start("English");
+    auto& screen = p.OpenTopics(true);
+    auto* create = screen.instanceCategoryViewHolder->Child(0)->Find<platform::Label>("Text");
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(create->text, p.Text("Create Your Own Topic"));
+    p.S().categorySelection->SetActive(false);
+    game::PreferenceManager::SetActiveLanguage("Farsi");
+    game::UILocalizationManager::ins->ConstructDictionary();
+    p.S().categorySelection->SetActive(true);
+    p.t.Frame();
+    EXPECT_EQ(create->text, game::UILocalizationManager::ins->AddNewline(p.Text("Create Your Own Topic"), 10));
+    EXPECT_EQ(p.Tile("Animals")->instanceTextCategoryName->text,
+              game::WordConversion::GetTranslation("Animals", "Farsi", "Animals").name);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "localisation/FarsiFormat.h"
 #include "localisation/WordConversion.h"
 #include "platform/ui/ScrollList.h"
 #include "preparation/Extension.h"
@@ -247,4 +248,31 @@ TEST(WordSelection, TheTeamsLanguageScreenAfterTheWordsLeadsIntoTheTurn) {
     EXPECT_TRUE(p.S().roundMenu->IsActiveSelf());
     ASSERT_EQ(game::CategoryManager::ins->SelectedCategories.size(), 1u);
     EXPECT_EQ(game::CategoryManager::ins->SelectedCategories[0]->listOfWords.size(), 4u);
+}
+
+TEST(WordSelection, APlayersPersianTopicAndWordsAreShownInDisplayOrder) {
+    // Typed in Persian, stored in reading order, with no translation to come back from.
+    const std::string fruit = "\u0645\u06CC\u0648\u0647";
+    const std::string apple = "\u0633\u06CC\u0628";
+    for (const std::string language : {"English", "Farsi"}) {
+        SCOPED_TRACE(language);
+        PrepScene p;
+        auto topic = Topic(fruit, 3);
+        topic->categoryLanguage = "Farsi";
+        topic->listOfWords[0]->name = apple;
+        topic->listOfWords[1]->name = "Kiwi";
+        p.WriteUserTopics({topic});
+        p.Start(language);
+        p.OpenTopics(false);
+
+        auto& single = OpenSingleTopic(p, fruit);
+        EXPECT_EQ(single.instanceCategoryName->text, game::FarsiFormat::ShapeForDisplay(fruit));
+        ASSERT_TRUE(p.Press(p.S().playCategory, "Card/ChooseWordsButton"));
+        EXPECT_EQ(p.S().wordSelectionScreenManager->instanceCategoryName->text,
+                  game::FarsiFormat::ShapeForDisplay(fruit));
+        const auto rows = Rows(p);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0]->toggleLabel->text, game::FarsiFormat::ShapeForDisplay(apple));
+        EXPECT_EQ(rows[1]->toggleLabel->text, "Kiwi");  // Latin letters: as typed
+    }
 }

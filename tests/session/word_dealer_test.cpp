@@ -192,6 +192,8 @@ TEST(WordDealer, WordsAreFormattedForTheirTopicAndTheTurnLanguage) {
         // A user's word is shown as stored, toggles hidden.
         {"Ice (cream)", true, "English", "Farsi", "Ice (cream)", false},
         {"Ice (cream)", true, "Finglish", "English", "Ice (cream)", false},
+        // ... but Persian typed into a topic of another language gets its display form.
+        {"سلام", true, "English", "English", "\uFEE1\uFEFC\uFEB3", false},
         // Shipped words without a translation: the stored word, by the same rules.
         {"Ice (cream)", false, "", "English", "Ice \n(cream)", true},
         {"(cream) ice", false, "", "Finglish", "(cream) ice", true},
