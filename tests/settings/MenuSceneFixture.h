@@ -10,7 +10,7 @@
 #include "app/Game.h"
 #include "app/scene/Scene.h"
 #include "localisation/UILocalizationManager.h"
-#include "platform/Services.h"
+#include "platform/HeadlessServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
@@ -110,17 +110,17 @@ class Resources {
 
 // The real game on headless services: preferences in memory (set them before Start), a fresh
 // data folder, silent audio and a device whose back key the test presses.
-class MenuScene {
+// Made before the services that read from them.
+struct MenuSceneFolders {
+    Resources texts;
+    test_support::TempDir data;
+};
+
+class MenuScene : public MenuSceneFolders, public platform::HeadlessServices {
   public:
-    MenuScene() : resources(texts.Root()), folder(data.path), random(11) {
-        services.resources = &resources;
-        services.dataFolder = &folder;
-        services.preferences = &preferences;
-        services.audio = &audio;
-        services.device = &device;
-        services.random = &random;
-        services.scheduler = &scheduler;
-        services.clock = &clock;
+    MenuScene()
+        : HeadlessServices(texts.Root(), data.path, 11, Preferences::IN_MEMORY),
+          services(Bundle()) {
         platform::Services::Install(services);
     }
     ~MenuScene() {
@@ -171,16 +171,6 @@ class MenuScene {
         return game::UILocalizationManager::ins->GetAppropriateText(key);
     }
 
-    Resources texts;
-    test_support::TempDir data;
-    platform::DiskResources resources;
-    platform::DiskDataFolder folder;
-    platform::PreferenceStore preferences;
-    platform::SilentAudioPlayer audio;
-    platform::HeadlessDevice device;
-    platform::Random random;
-    platform::Scheduler scheduler;
-    platform::FrameClock clock;
     platform::Services services;
     std::unique_ptr<game::Game> game;
 };
