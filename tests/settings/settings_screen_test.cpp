@@ -72,10 +72,13 @@ TEST(MainMenu, MuteSwitchPausesTheSoundAndTheSettingsScreenFollowsIt) {
     EXPECT_EQ(m.preferences.GetInt("GAMESOUNDONOFF", -1), 1);
     EXPECT_TRUE(m.audio.music.IsPlaying());
     EXPECT_GT(m.audio.music.played.size(), started);
+    const size_t playing = m.audio.music.played.size();
     m.Tap(m.S().settingsScreen, "BackButton");
     EXPECT_FALSE(m.S().settingsScreen->IsActiveSelf());
     EXPECT_FALSE(m.Get<platform::Toggle>(m.S().mainMenu, "VolumeToggle")->IsOn());
     EXPECT_EQ(m.preferences.GetInt("GAMESOUNDONOFF", -1), 1);
+    // Only the switch follows: the music playing since the settings does not start over.
+    EXPECT_EQ(m.audio.music.played.size(), playing);
 
     m.TapToggle(m.S().mainMenu, "VolumeToggle");
     m.TapToggle(m.S().mainMenu, "VolumeToggle");

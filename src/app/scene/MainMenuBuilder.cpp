@@ -235,10 +235,11 @@ void WireSettingsScreen(Scene& scene) {
     SettingsScreenManager* settings = scene.settingsScreenManager;
     MainScreenManager* menu = scene.mainScreenManager;
     // The menu beneath is never shown again, so its mute switch is brought in line with a sound
-    // change made here whenever the settings screen closes.
+    // change made here whenever the settings screen closes. Only the switch: the sound itself
+    // already follows the change, and the switch's handler would start the music over.
     auto followSound = [menu] {
         if (menu->m_Volume_Toggle)
-            menu->m_Volume_Toggle->SetIsOn(PreferenceManager::GetSoundOnOff() == 0);
+            menu->m_Volume_Toggle->SetIsOnWithoutNotify(PreferenceManager::GetSoundOnOff() == 0);
     };
     scene.settingsScreen->Find<platform::Button>("BackButton")
         ->onClick.Add([settings, menu, followSound] {
