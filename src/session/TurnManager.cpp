@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/GamePlayManager.h"
 #include "localisation/Converter.h"
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
@@ -122,6 +123,11 @@ bool TurnManager::CountDownStep() {
         return true;
     }
     if (!continueCounter) return false;
+    // While the quit confirmation asks, the countdown holds its digit: the turn must not open
+    // (and its clock run) beneath the question.
+    if (GamePlayManager::ins && GamePlayManager::ins->m_QuitPopUpPanel &&
+        GamePlayManager::ins->m_QuitPopUpPanel->IsActiveInHierarchy())
+        return true;
     counter -= 1;
     if (counter <= 0) {
         counter = 0;

@@ -141,3 +141,21 @@ TEST(Announcements, QuittingDuringTheCountdownStopsItAndThePlayScreenNeverOpens)
     EXPECT_FALSE(g.S().playScreen->IsActiveSelf());
     EXPECT_FALSE(g.S().turnManager->continueCounter);
 }
+
+TEST(Announcements, TheCountdownHoldsWhileTheQuitQuestionIsOpenAndGoesOnAfterNo) {
+    TurnGame g(10, 60);
+    Choose(g, Topic("A", Numbered("w", 10)));
+    g.S().turnMenu->SetActive(true);
+    ASSERT_TRUE(g.t.Press(g.S().turnMenu, "StartButton"));
+    g.t.Run(1.5f);  // "2" is showing
+    ASSERT_TRUE(g.t.Press(g.S().turnMenu, "QuitButton"));
+    g.t.Run(5);
+    EXPECT_FALSE(g.S().playScreen->IsActiveSelf()) << "the turn opened beneath the question";
+    EXPECT_EQ(g.S().turnManager->counter, 2);
+    ASSERT_TRUE(g.t.Press(g.S().quitPopUp, "Card/NoButton"));
+    g.t.Run(1.2f);
+    EXPECT_FALSE(g.S().playScreen->IsActiveSelf());
+    g.t.Run(1.2f);
+    EXPECT_TRUE(g.S().playScreen->IsActiveSelf());
+    EXPECT_GT(g.play().defaultDuration, 58.f) << "the turn's time ran beneath the question";
+}
