@@ -52,6 +52,8 @@ Game::Game(const platform::Services& services) : services_(services) {
 }
 
 Game::~Game() {
+    // Pending calls belong to this game's controllers; none may outlive them.
+    if (services_.scheduler) services_.scheduler->CancelAll();
     root_.reset();
     platform::Element::FlushDestroyed();
 }

@@ -20,6 +20,7 @@ public:
 
     void Cancel(Id id);
     void CancelOwner(const void* owner);
+    void CancelAll() { calls_.clear(); }
     bool HasPending(const void* owner) const;
 
     // Moves time forward and runs what fell due, in due order.
