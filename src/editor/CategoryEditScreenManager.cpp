@@ -1,5 +1,6 @@
 #include "editor/CategoryEditScreenManager.h"
 
+#include "localisation/FarsiFormat.h"
 #include <algorithm>
 #include <memory>
 
@@ -76,7 +77,7 @@ void CategoryEditScreenManager::SetCategoryName() {
         return;
     }
     instanceCategoryName->text =
-        category->isEditable ? editor::ForDisplay(category->categoryName)
+        category->isEditable ? FarsiFormat::TypedForDisplay(category->categoryName)
                              : WordConversion::GetTranslation(
                                    category->categoryName, PreferenceManager::GetActiveLanguage(),
                                    category->categoryName)

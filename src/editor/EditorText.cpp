@@ -63,10 +63,6 @@ std::string UiText(const std::string& key) {
 
 bool IsFarsi() { return PreferenceManager::GetActiveLanguage() == "Farsi"; }
 
-std::string ForDisplay(const std::string& typed) {
-    return platform::Shaper::ContainsRtl(typed) ? FarsiFormat::ShapeForDisplay(typed) : typed;
-}
-
 void ShowAlert(AlertBoxManager* box, const std::string& titleKey, const std::string& messageKey) {
     if (box) box->ShowAlert(UiText(titleKey), UiText(messageKey));
 }

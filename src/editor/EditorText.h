@@ -17,8 +17,6 @@ bool IsTooLong(const std::string& text);
 // Interface text by English key ("NoValue" when the texts are not loaded).
 std::string UiText(const std::string& key);
 bool IsFarsi();
-// Labels draw text as given: typed right-to-left text must be shaped into display order first.
-std::string ForDisplay(const std::string& typed);
 // The alert box with the interface texts of the two keys.
 void ShowAlert(AlertBoxManager* box, const std::string& titleKey, const std::string& messageKey);
 void ShowNameTooLong(AlertBoxManager* box);

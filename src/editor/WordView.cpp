@@ -26,8 +26,7 @@ void WordView::SetData(const WordPtr& w, bool /*isDefault*/) {
         return;
     // A player's word has no translation and comes back in logical order; a label shows text
     // as given, so Persian letters must be put into display order here.
-    if (text == word->name && platform::Shaper::ContainsRtl(text))
-        text = FarsiFormat::ShapeForDisplay(text);
+    if (text == word->name) text = FarsiFormat::TypedForDisplay(text);
     instanceEnglishText->text = text;
     instanceEnglishText->fontSize = editor::IsFarsi() ? 64 : 58;
     instanceEnglishText->align =

@@ -11,6 +11,10 @@ std::string FarsiFormat::ShapeForDisplay(const std::string& text) {
     return ConvertStringToFormat(platform::Shaper::ToDisplay(text));
 }
 
+std::string FarsiFormat::TypedForDisplay(const std::string& typed) {
+    return platform::Shaper::ContainsRtl(typed) ? ShapeForDisplay(typed) : typed;
+}
+
 std::string FarsiFormat::ConvertStringToFormat(const std::string& message) {
     if (message.empty()) return message;
     std::u32string s = Utf8ToUtf32(message);

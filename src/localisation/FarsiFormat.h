@@ -8,6 +8,9 @@ class FarsiFormat {
   public:
     // Display-order text with contextual letter forms, then ConvertStringToFormat.
     static std::string ShapeForDisplay(const std::string& text);
+    // A text a player typed, as a label must be given it: Persian letters typed in reading order
+    // are shaped for display; anything else is shown as stored.
+    static std::string TypedForDisplay(const std::string& typed);
     // Moves one trailing "!" or "?" to the front, where it belongs in display order.
     static std::string ConvertStringToFormat(const std::string& message);
     // " <digits> " for 0 to 10, "" for anything else.

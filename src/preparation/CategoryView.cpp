@@ -2,7 +2,6 @@
 
 #include "localisation/FarsiFormat.h"
 #include "localisation/WordConversion.h"
-#include "platform/text/Shaper.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/UiText.h"
 #include "presentation/Audio.h"
@@ -65,8 +64,7 @@ void CategoryView::SetNonEditableCategoryData() {
     ApplyNameFontSize();
     // A name typed in Persian is kept in reading order; the label needs its display form.
     const std::string& name = category->categoryName;
-    instanceTextCategoryName->text =
-        platform::Shaper::ContainsRtl(name) ? FarsiFormat::ShapeForDisplay(name) : name;
+    instanceTextCategoryName->text = FarsiFormat::TypedForDisplay(name);
 }
 
 void CategoryView::InitializeSelection() {

@@ -4,7 +4,6 @@
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/WordConversion.h"
-#include "platform/text/Shaper.h"
 #include "settings/PreferenceManager.h"
 
 namespace game::preparation {
@@ -29,11 +28,9 @@ inline std::string AddNewline(const std::string& message, int length) {
 // Persian has no translation and comes back in reading order; labels draw text as given, so it
 // is put into display order here.
 inline std::string ShownName(const std::string& name, const std::string& topic) {
-    std::string shown =
+    const std::string shown =
         WordConversion::GetTranslation(name, PreferenceManager::GetActiveLanguage(), topic).name;
-    if (shown == name && platform::Shaper::ContainsRtl(shown))
-        shown = FarsiFormat::ShapeForDisplay(shown);
-    return shown;
+    return shown == name ? FarsiFormat::TypedForDisplay(shown) : shown;
 }
 
 }  // namespace game::preparation
