@@ -1,6 +1,5 @@
 #include "editor/EditorText.h"
 
-#include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
 #include "platform/text/Shaper.h"
 #include "platform/ui/InputField.h"
