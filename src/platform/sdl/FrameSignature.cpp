@@ -56,6 +56,7 @@ void FrameSignature::Begin(const Element& e) {
     if (auto* slider = dynamic_cast<const Slider*>(&e)) {
         Put(slider->interactable);
         Put(slider->NormalizedValue());
+        Put(slider->rightToLeft);
         Put(slider->fillColor);
         Put(slider->handleColor);
     }

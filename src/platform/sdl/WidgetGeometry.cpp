@@ -15,8 +15,10 @@ SliderParts SliderLayout(const Slider& s) {
     p.travelMin = r.x + p.handleRadius;
     p.travelMax = std::max(p.travelMin, r.x + r.w - p.handleRadius);
     p.track = {r.x, cy - trackH / 2, r.w, trackH};
-    const float hx = p.travelMin + s.NormalizedValue() * (p.travelMax - p.travelMin);
-    p.fill = {r.x, p.track.y, hx - r.x, trackH};
+    const float t = s.rightToLeft ? 1.f - s.NormalizedValue() : s.NormalizedValue();
+    const float hx = p.travelMin + t * (p.travelMax - p.travelMin);
+    p.fill = s.rightToLeft ? Rect{hx, p.track.y, r.x + r.w - hx, trackH}
+                           : Rect{r.x, p.track.y, hx - r.x, trackH};
     p.handle = {hx, cy};
     return p;
 }
@@ -24,7 +26,8 @@ SliderParts SliderLayout(const Slider& s) {
 float SliderValueAt(const Slider& s, float x) {
     const SliderParts p = SliderLayout(s);
     if (p.travelMax <= p.travelMin) return 0;
-    return std::clamp((x - p.travelMin) / (p.travelMax - p.travelMin), 0.f, 1.f);
+    const float t = std::clamp((x - p.travelMin) / (p.travelMax - p.travelMin), 0.f, 1.f);
+    return s.rightToLeft ? 1.f - t : t;
 }
 
 Rect DropdownListRect(const Dropdown& d, Vec2 canvas) {

@@ -23,6 +23,8 @@ public:
     void SetNormalizedValue(float t);
 
     bool interactable = true;
+    // Fills from the right and grows to the left, as right-to-left readers expect.
+    bool rightToLeft = false;
     CallbackList<float> onValueChanged;
     Color fillColor{255, 255, 255, 255};
     Color handleColor{255, 255, 255, 255};
