@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 
 #include "app/GamePlayManager.h"
@@ -122,24 +123,36 @@ platform::Toggle* TeamToggle(platform::ToggleGroup& group, const std::string& na
 
 }  // namespace
 
+namespace {
+
+// The three cards both set-up screens share (turn length, words, rounds), at the given tops,
+// wired to the screen's handlers.
+void GameSliderCards(platform::Element& panel, GameSetupScreen& setup,
+                     const std::array<float, 3>& tops) {
+    const auto timer = SliderCard(panel, "TimerCard", "Turn Length (minutes)", tops[0], kMinutes);
+    const auto words = SliderCard(panel, "WordsCard", "Words per Turn", tops[1], kWords);
+    const auto rounds = SliderCard(panel, "RoundsCard", "Rounds", tops[2], kRounds);
+    setup.instanceSliderTimer = timer.slider;
+    setup.instanceTextTimer = timer.value;
+    setup.instanceSliderWords = words.slider;
+    setup.instanceTextWords = words.value;
+    setup.instanceSliderRounds = rounds.slider;
+    setup.instanceTextRounds = rounds.value;
+    GameSetupScreen* screen = &setup;
+    timer.slider->onValueChanged.Add([screen](float v) { screen->OnSliderTimerValueChange(v); });
+    words.slider->onValueChanged.Add([screen](float v) { screen->OnSliderWordsValueChange(v); });
+    rounds.slider->onValueChanged.Add([screen](float v) { screen->OnSliderRoundsValueChange(v); });
+}
+
+}  // namespace
+
 void BuildGamePlaySettings(Scene& scene, platform::Element& panel) {
     auto* setup = panel.AddBehaviour<GamePlaySettingsManager>();
     scene.gamePlaySettingsManager = setup;
     BackButton(panel);
     Heading(panel, "One vs One");
 
-    const auto timer = SliderCard(panel, "TimerCard", "Turn Length (minutes)", 290, kMinutes);
-    const auto words = SliderCard(panel, "WordsCard", "Words per Turn", 690, kWords);
-    const auto rounds = SliderCard(panel, "RoundsCard", "Rounds", 1090, kRounds);
-    setup->instanceSliderTimer = timer.slider;
-    setup->instanceTextTimer = timer.value;
-    setup->instanceSliderWords = words.slider;
-    setup->instanceTextWords = words.value;
-    setup->instanceSliderRounds = rounds.slider;
-    setup->instanceTextRounds = rounds.value;
-    timer.slider->onValueChanged.Add([setup](float v) { setup->OnSliderTimerValueChange(v); });
-    words.slider->onValueChanged.Add([setup](float v) { setup->OnSliderWordsValueChange(v); });
-    rounds.slider->onValueChanged.Add([setup](float v) { setup->OnSliderRoundsValueChange(v); });
+    GameSliderCards(panel, *setup, {290, 690, 1090});
 
     NextButton(panel)->onClick.Add([setup] { setup->NextButton(); });
 }
@@ -169,21 +182,10 @@ void BuildTeamGamePlaySettings(Scene& scene, platform::Element& panel) {
     setup->instanceSliderTeams = MakeSlider(*hidden, kTeams);
     setup->instanceTextTeams = theme::Text(*hidden, "Value", "", 80);
 
-    const auto timer = SliderCard(panel, "TimerCard", "Turn Length (minutes)", 565, kMinutes);
-    const auto words = SliderCard(panel, "WordsCard", "Words per Turn", 920, kWords);
-    const auto rounds = SliderCard(panel, "RoundsCard", "Rounds", 1275, kRounds);
-    setup->instanceSliderTimer = timer.slider;
-    setup->instanceTextTimer = timer.value;
-    setup->instanceSliderWords = words.slider;
-    setup->instanceTextWords = words.value;
-    setup->instanceSliderRounds = rounds.slider;
-    setup->instanceTextRounds = rounds.value;
+    GameSliderCards(panel, *setup, {565, 920, 1275});
 
     setup->instanceSliderTeams->onValueChanged.Add(
         [setup](float v) { setup->OnSliderTeamsValueChange(v); });
-    timer.slider->onValueChanged.Add([setup](float v) { setup->OnSliderTimerValueChange(v); });
-    words.slider->onValueChanged.Add([setup](float v) { setup->OnSliderWordsValueChange(v); });
-    rounds.slider->onValueChanged.Add([setup](float v) { setup->OnSliderRoundsValueChange(v); });
     setup->toggleTwoPlayers->onValueChanged.Add([setup](bool) { setup->OnToggleClicked(); });
     setup->toggleThreePlayers->onValueChanged.Add([setup](bool) { setup->OnToggleClicked(); });
 
