@@ -78,7 +78,7 @@ void BuildMainMenu(Scene& scene, platform::Element& panel) {
     auto* logo = theme::Picture(panel, "Logo", "pictures/logo");
     At(*logo, 540, 560, 620, 620);
 
-    menu->m_Title_Text = theme::Caption(panel, "Title", "Charades", 150, theme::kGold);
+    menu->m_Title_Text = theme::Display(theme::Caption(panel, "Title", "Charades", 150, theme::kGold));
     At(*menu->m_Title_Text, 540, 1010, 1000, 220);
     menu->m_Title_Text->bold = true;
     menu->m_Title_Text->minFontSize = 90;
@@ -149,7 +149,7 @@ void BuildSettingsScreen(Scene& scene, platform::Element& panel) {
     At(*back, 115, 125, 150, 150);
     PlayTap(*back);
 
-    settings->m_Heading_Text = theme::Caption(panel, "Heading", "Settings", 100);
+    settings->m_Heading_Text = theme::Display(theme::Caption(panel, "Heading", "Settings", 100));
     At(*settings->m_Heading_Text, 540, 125, 700, 160);
     settings->m_Heading_Text->bold = true;
 

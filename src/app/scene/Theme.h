@@ -50,6 +50,11 @@ platform::Button* CaptionButton(platform::Element& parent, const std::string& na
                                 Color textColor = kText);
 platform::Image* Picture(platform::Element& parent, const std::string& name,
                          const std::string& picture);
+// The label drawn in the display face: titles, names called out and big numbers.
+inline platform::Label* Display(platform::Label* label) {
+    label->face = platform::FontFace::DISPLAY;
+    return label;
+}
 
 // Places a fixed-size element by its centre, in canvas units of a full-screen parent.
 template <typename E>

@@ -287,7 +287,7 @@ void BuildOneOnOneLanguage(Scene& scene, platform::Element& panel) {
     scene.oneOnOneLanguageManager = screen;
     BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
     screen->m_Heading_Text = Heading(panel, 80);
-    auto* player = theme::Text(panel, "PlayerName", "", 96, theme::kGold);
+    auto* player = theme::Display(theme::Text(panel, "PlayerName", "", 96, theme::kGold));
     At(player, 540, 520, 960, 160);
     player->bold = true;
     screen->instancePlayerName = player;
@@ -378,7 +378,7 @@ void BuildPlayCategory(Scene& scene, platform::Element& panel) {
     auto* screen = panel.AddBehaviour<PlayCategoryManager>();
     scene.playCategoryManager = screen;
     auto* card = theme::DialogCard(panel, 940, 1000);
-    auto* name = theme::Text(*card, "TopicName", "", 96, theme::kGold);
+    auto* name = theme::Display(theme::Text(*card, "TopicName", "", 96, theme::kGold));
     name->SetAnchors({0, 0}, {1, 0}, {50, 50}, {-50, 260});
     name->bold = true;
     name->minFontSize = 56;
@@ -412,7 +412,7 @@ void BuildWordSelection(Scene& scene, platform::Element& panel) {
     auto* screen = panel.AddBehaviour<WordSelectionScreenManager>();
     scene.wordSelectionScreenManager = screen;
     BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
-    auto* heading = theme::Caption(panel, "Heading", "Choose Words", 80);
+    auto* heading = theme::Display(theme::Caption(panel, "Heading", "Choose Words", 80));
     At(heading, 600, 90, 800, 110);
     heading->bold = true;
     heading->AddBehaviour<LanguageFontSize>(80, 92);

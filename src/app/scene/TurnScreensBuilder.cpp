@@ -150,9 +150,9 @@ void BuildRoundMenu(Scene& scene, platform::Element& panel) {
 
     auto* round = panel.AddBehaviour<RoundManager>();
     round->instanceRoundName =
-        Band(theme::Text(panel, "RoundName", "", 80, theme::kGold), 200, 220);
+        Band(theme::Display(theme::Text(panel, "RoundName", "", 80, theme::kGold)), 200, 220);
     round->instanceRoundName->bold = true;
-    round->instanceMiddleText = theme::Text(panel, "MiddleText", "", 280);
+    round->instanceMiddleText = theme::Display(theme::Text(panel, "MiddleText", "", 280));
     round->instanceMiddleText->SetCentered({0.5f, 0.47f}, {860, 760});
     round->instanceMiddleText->bold = true;
     round->instanceMiddleText->minFontSize = 120;
@@ -170,7 +170,7 @@ void BuildTurnMenu(Scene& scene, platform::Element& panel) {
     QuitButton(panel);
 
     turn->instanceTurnNumberTop =
-        Band(theme::Text(panel, "TurnNumberTop", "", 80, theme::kGold), 230, 240);
+        Band(theme::Display(theme::Text(panel, "TurnNumberTop", "", 80, theme::kGold)), 230, 240);
     turn->instanceTurnNumberTop->bold = true;
 
     auto* card = Band(theme::Panel(panel, "InstructionCard", theme::kCard, 60), 520, 700, 60);
@@ -219,7 +219,7 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     clock->AddBehaviour<ObjectTilter>();
     play->instanceClock = clock;
     // Room for the pulse to grow the text by 15 % inside the card.
-    auto* time = At(theme::Text(*timer, "TimerText", "", 96), 185, 0, 545, 170);
+    auto* time = At(theme::Display(theme::Text(*timer, "TimerText", "", 96)), 185, 0, 545, 170);
     time->bold = true;
     time->AddBehaviour<ButtonSizeHandler>()->m_ScaleValues_VectorArray = {{1.15f, 1.15f, 1},
                                                                           {1, 1, 1}};
@@ -311,7 +311,7 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
     content->AddBehaviour<FixCanvasScaler>();
 
     At(theme::Picture(*content, "Trophy", "pictures/trophy"), 430, 60, 220, 220);
-    auto* title = Band(SizedText(*content, "Title", "Results", 110, 130, theme::kGold), 290, 150);
+    auto* title = Band(theme::Display(SizedText(*content, "Title", "Results", 110, 130, theme::kGold)), 290, 150);
     title->bold = true;
 
     // Column captions over the numbers of every row.
@@ -351,11 +351,11 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
         view->instancePlayerName->align = platform::HAlign::LEFT;
         view->instancePlayerName->bold = true;
         view->instanceCorrectWord =
-            At(theme::Text(*row, "CorrectWord", "", 72, theme::kCorrect), 20, 140, 200, 110);
+            At(theme::Display(theme::Text(*row, "CorrectWord", "", 72, theme::kCorrect)), 20, 140, 200, 110);
         view->instanceWrongWord =
-            At(theme::Text(*row, "WrongWord", "", 72, theme::kWrong), 230, 140, 200, 110);
+            At(theme::Display(theme::Text(*row, "WrongWord", "", 72, theme::kWrong)), 230, 140, 200, 110);
         view->instanceTotalScore =
-            At(theme::Text(*row, "TotalScore", "", 72, theme::kGold), 440, 140, 200, 110);
+            At(theme::Display(theme::Text(*row, "TotalScore", "", 72, theme::kGold)), 440, 140, 200, 110);
         view->instanceTimerText = At(theme::Text(*row, "TimerText", "", 60), 650, 140, 330, 110);
         // In Farsi the name stands on the right and the columns follow the header's order.
         FollowReadingOrder({mark->FindChild("WinnerPicture"), winnerText, view->instancePlayerName,

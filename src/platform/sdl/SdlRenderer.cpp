@@ -270,7 +270,8 @@ void SdlRenderer::Fill(const Rect& r, float radius, Color c, const Affine& m) {
 }
 
 void SdlRenderer::DrawLabel(const Label& label, const Affine& m, float alpha) {
-    const TextStyle style{label.fontSize, label.minFontSize, label.bold, label.wrap, label.align};
+    const TextStyle style{label.fontSize, label.minFontSize, label.bold, label.wrap, label.align,
+                          label.face};
     DrawText(label.text, style, label.rect, label.align, label.verticalAlign,
              Fade(label.textColor, alpha), m);
 }
