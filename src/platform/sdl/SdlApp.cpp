@@ -31,8 +31,6 @@ bool HeadlessVideo() {
 SdlApp::SdlApp() = default;
 
 SdlApp::~SdlApp() {
-    // The game's global services must not outlive what they point to.
-    if (Services::Get().device == device_.get()) Services::Install({});
     input_.reset();
     drawer_.reset();
     audio_.reset();
@@ -143,7 +141,6 @@ bool SdlApp::Open(const SdlAppOptions& options) {
     services_.scheduler = &scheduler_;
     services_.clock = &clock_;
     services_.canvasSize = {kCanvasW, kCanvasH};
-    Services::Install(services_);
 
     drawer_ = std::make_unique<SdlRenderer>(renderer_, *resources_, services_.canvasSize);
     drawer_->LoadFonts(assets);
