@@ -35,6 +35,7 @@ void CategoryManager::onShow() {
     // The tiles refresh their names on every show; the create tile follows a language change too.
     ShowCreateTileCaption();
     SelectedCategories.clear();
+    chosenWords.clear();
 }
 
 void CategoryManager::onFirstFrame() {
@@ -230,8 +231,9 @@ bool CategoryManager::HasEnoughWordsForTurn() {
         "Please add at least " + std::to_string(needed) +
         (SelectedCategories.size() == 1 ? " words in the selected topic to play game!"
                                         : " words in the selected topics to play game!");
-    std::string message = UiText(key);
-    if (IsFarsi()) message = preparation::AddNewline(message, 30);
+    // The alert's label wraps the message to its width; wrapping it here as well would break
+    // the lines twice.
+    const std::string message = UiText(key);
     if (instanceAlertBoxManager)
         instanceAlertBoxManager->ShowAlert(UiText("Not Enough Words"), message);
     return false;

@@ -42,6 +42,9 @@ class CategoryManager : public platform::Screen, public platform::CurrentInstanc
     std::vector<CategoryView*> m_CategoryView_List;
     // References into data and userAdded, in the order they were switched on.
     std::vector<CategoryPtr> SelectedCategories;
+    // The words a team ticked for the coming turn, by name: dealt before the topic's others.
+    // Empty for a turn of whole topics.
+    std::vector<std::string> chosenWords;
     CategoryPtr lastClickedCategory;
 
     platform::Label* instanceDisclaimer = nullptr;

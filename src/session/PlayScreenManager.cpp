@@ -42,6 +42,15 @@ void PlayScreenManager::AssignCategory(const std::vector<CategoryPtr>& cat, int 
     Category pool = PassCategoryByValue(cat);
     userOptionsAvailable.clear();
     userChosenCategory = std::move(pool);
+    // Chosen words go to the front, still shuffled among themselves.
+    const std::vector<std::string> first = std::move(dealFirst);
+    dealFirst.clear();
+    const auto chosen = [&first](const WordPtr& w) {
+        return std::find(first.begin(), first.end(), w->name) != first.end();
+    };
+    firstWordsLeft_ = static_cast<size_t>(
+        std::stable_partition(userOptionsAvailable.begin(), userOptionsAvailable.end(), chosen) -
+        userOptionsAvailable.begin());
     noOfWords = PreferenceManager::GetNumberWords();
     noOfWordsShown = 0;
     defaultDuration = static_cast<float>(PreferenceManager::GetTimerDurationSeconds());
@@ -56,9 +65,11 @@ Category PlayScreenManager::PassCategoryByValue(const std::vector<CategoryPtr>& 
         for (const WordPtr& word : topic->listOfWords) {
             if (!word) continue;
             // The flag goes on the turn's copy only: a player's word in a shipped topic is shared
-            // with the user file, and marking the shared word would change what is saved.
+            // with the user file, and marking the shared word would change what is saved. A word
+            // the player typed stays theirs in a shipped topic: it has no translation and needs
+            // the typed-text display form.
             auto copy = std::make_shared<Word>(*word);
-            copy->isEditable = topic->isEditable;
+            copy->isEditable = topic->isEditable || word->isEditable;
             pool.listOfWords.push_back(std::move(copy));
         }
     }
@@ -100,7 +111,9 @@ void PlayScreenManager::DisplayWord() {
             LoadNextRoundSubRound();
             return;
         }
-        const int i = random.Range(0, static_cast<int>(userOptionsAvailable.size()));
+        const size_t range =
+            firstWordsLeft_ > 0 ? firstWordsLeft_ : userOptionsAvailable.size();
+        const int i = random.Range(0, static_cast<int>(range));
         currentWordShownAtPresent = userOptionsAvailable[i];
         if (!CheckPreviousOccurrence(*currentWordShownAtPresent)) {
             ++loopCounter;
@@ -121,6 +134,7 @@ void PlayScreenManager::DisplayWord() {
         if (instanceUserOption) instanceUserOption->text = FormatWord(*currentWordShownAtPresent);
         shownWords.push_back(currentWordShownAtPresent);
         userOptionsAvailable.erase(userOptionsAvailable.begin() + i);
+        if (static_cast<size_t>(i) < firstWordsLeft_) --firstWordsLeft_;
         return;
     }
 }

@@ -36,6 +36,20 @@ const std::pair<const char*, int> kInstructionWraps[] = {
     {"Act out the words you see on the screen!", 12},
 };
 
+// The instruction naming the topic, in display form. In Farsi the name is put in before
+// shaping, so it takes its place in the sentence's reading order.
+std::string NamedInstruction(const UILocalizationManager& texts, const std::string& name) {
+    const std::string raw =
+        texts.GetAppropriateTextWithoutArabicFix("Act out the words of {} without speaking!");
+    const size_t at = raw.find("{}");
+    if (raw == UILocalizationManager::NO_VALUE || at == std::string::npos)
+        return FarsiFormat::TypedForDisplay(name);
+    if (PreferenceManager::GetActiveLanguage() == "Farsi")
+        return FarsiFormat::ShapeForDisplay(raw.substr(0, at) + name + raw.substr(at + 2));
+    // A left-to-right sentence: only a Persian name needs its display order.
+    return raw.substr(0, at) + FarsiFormat::TypedForDisplay(name) + raw.substr(at + 2);
+}
+
 }  // namespace
 
 int TurnManager::InstructionWrapLength(const std::string& description) {
@@ -69,12 +83,20 @@ void TurnManager::onShow() {
     }
 
     if (instanceTurnNumberMiddle) {
+        CategoryPtr topic;
+        if (instanceCategoryManager && !instanceCategoryManager->SelectedCategories.empty())
+            topic = instanceCategoryManager->SelectedCategories.front();
         std::string d;
-        if (instanceCategoryManager && !instanceCategoryManager->SelectedCategories.empty() &&
-            instanceCategoryManager->SelectedCategories.front())
-            d = instanceCategoryManager->SelectedCategories.front()->description;
-        std::string instruction = texts->GetAppropriateText(d);
-        if (farsi) instruction = texts->AddNewline(instruction, InstructionWrapLength(d));
+        if (topic) d = topic->description;
+        std::string instruction = UILocalizationManager::NO_VALUE;
+        if (!d.empty()) instruction = texts->GetAppropriateText(d);
+        if (instruction == UILocalizationManager::NO_VALUE && topic) {
+            // A player's topic has no instruction of its own (or one the texts lack): name it.
+            instruction = NamedInstruction(*texts, topic->categoryName);
+            if (farsi) instruction = texts->AddNewline(instruction, 20);
+        } else if (farsi) {
+            instruction = texts->AddNewline(instruction, InstructionWrapLength(d));
+        }
         instanceTurnNumberMiddle->text = instruction;
     }
 }
@@ -87,6 +109,8 @@ void TurnManager::onHide() {
 }
 
 void TurnManager::MouseClick() {
+    if (instancePlayScreenManager && instanceCategoryManager)
+        instancePlayScreenManager->dealFirst = instanceCategoryManager->chosenWords;
     if (instancePlayScreenManager)
         instancePlayScreenManager->AssignCategory(instanceCategoryManager
                                                       ? instanceCategoryManager->SelectedCategories

@@ -233,10 +233,7 @@ TEST(CategorySelection, PlayRefusesTopicsWithTooFewWordsWithTheExactMessage) {
         ASSERT_NE(p.Text(c.key), "NoValue");
         EXPECT_EQ(alert->instanceTitle->text, p.Text("Not Enough Words"));
         const std::string message = p.Text(c.key);
-        EXPECT_EQ(alert->instanceMessage->text,
-                  std::string(c.language) == "Farsi"
-                      ? game::UILocalizationManager::ins->AddNewline(message, 30)
-                      : message);
+        EXPECT_EQ(alert->instanceMessage->text, message);  // the label wraps it
         EXPECT_EQ(ChosenNames(), c.chosen);
     }
 }

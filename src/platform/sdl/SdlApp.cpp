@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -82,7 +83,16 @@ bool SdlApp::CreateWindowAndRenderer(SDL_Window** window, SDL_Renderer** rendere
     int h = 960;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) h = usable.h * 85 / 100;
-    const int w = h * 9 / 16;
+    int w = h * 9 / 16;
+    // A fixed window size for measuring, e.g. CHARADES_WINDOW=1080x1920 for the full canvas.
+    if (const char* size = SDL_getenv("CHARADES_WINDOW")) {
+        int fw = 0, fh = 0;
+        if (std::sscanf(size, "%dx%d", &fw, &fh) == 2 && fw > 0 && fh > 0 && fw <= 8192 &&
+            fh <= 8192) {
+            w = fw;
+            h = fh;
+        }
+    }
     *window = SDL_CreateWindow("Charades", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!*window) {

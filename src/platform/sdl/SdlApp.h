@@ -49,7 +49,8 @@ class SdlApp {
     // Hints for runs without a display: offscreen video on the software renderer, dummy audio.
     static void UseHeadlessDrivers();
     // The window and renderer the game gets (after SDL_Init): portrait, 85% of the display
-    // high; the software renderer on headless drivers, vsync on real displays.
+    // high (or CHARADES_WINDOW=WxH); the software renderer on headless drivers, vsync on real
+    // displays.
     static bool CreateWindowAndRenderer(SDL_Window** window, SDL_Renderer** renderer, bool* vsync);
     static std::string DefaultAssetsDir();
     // SDL's per-user folder for the game ("charades-data" here when there is none).
