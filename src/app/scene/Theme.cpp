@@ -97,6 +97,7 @@ platform::Button* BackButton(platform::Element& panel) {
     back->cornerRadius = 75;
     auto* icon = Picture(*back, "Icon", "pictures/back");
     icon->SetAnchors({0, 0}, {1, 1}, {33, 33}, {-33, -33});
+    icon->mirrorWithDirection = true;
     PlayTap(*back);
     return back;
 }

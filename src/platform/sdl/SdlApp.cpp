@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/device/Log.h"
+#include "platform/sdl/PictureCheck.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlInput.h"
@@ -224,9 +225,23 @@ bool SdlApp::SaveScreenshot(const std::string& file) {
         SDL_SetRenderTarget(renderer_, nullptr);
     }
     if (!ok) Log(std::string("screenshot could not be drawn: ") + SDL_GetError());
+    // A picture that shows nothing is a broken frame, not a screenshot.
+    if (ok) {
+        if (const std::string problem = BlankPictureProblem(shot); !problem.empty()) {
+            Log("screenshot " + file + " shows nothing: " + problem);
+            ok = false;
+        }
+    }
     if (ok && IMG_SavePNG(shot, file.c_str()) != 0) {
         Log("screenshot could not be saved: " + file + " (" + IMG_GetError() + ")");
         ok = false;
+    }
+    if (ok) {
+        if (const std::string problem = PngFileProblem(file, kCanvasW, kCanvasH);
+            !problem.empty()) {
+            Log("screenshot " + file + " is not a good picture: " + problem);
+            ok = false;
+        }
     }
     if (shot) SDL_FreeSurface(shot);
     if (target) SDL_DestroyTexture(target);

@@ -162,6 +162,31 @@ void Element::SetAnchors(Vec2 min, Vec2 max, Vec2 offMin, Vec2 offMax) {
     offsetMax = offMax;
 }
 
+bool Element::IsRightToLeft() const {
+    for (const Element* e = this; e; e = e->parent_) {
+        if (e->direction == LayoutDirection::RIGHT_TO_LEFT) return true;
+        if (e->direction == LayoutDirection::LEFT_TO_RIGHT) return false;
+    }
+    return false;
+}
+
+void Element::SetPreset(AnchorPreset preset, Vec2 size, float margin) {
+    switch (preset) {
+        case AnchorPreset::FILL:
+            SetAnchors({0, 0}, {1, 1}, {margin, margin}, {-margin, -margin});
+            break;
+        case AnchorPreset::TOP_BAR:
+            SetAnchors({0, 0}, {1, 0}, {margin, margin}, {-margin, margin + size.y});
+            break;
+        case AnchorPreset::BOTTOM_BAR:
+            SetAnchors({0, 1}, {1, 1}, {margin, -margin - size.y}, {-margin, -margin});
+            break;
+        case AnchorPreset::CENTRED_CARD:
+            SetCentered({0.5f, 0.5f}, size);
+            break;
+    }
+}
+
 void Element::SetCentered(Vec2 anchor, Vec2 size) {
     anchorMin = anchor;
     anchorMax = anchor;
