@@ -23,7 +23,7 @@
 #include "presentation/Audio.h"
 #include "session/PlayScreenManager.h"
 #include "settings/LanguageFontSize.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 

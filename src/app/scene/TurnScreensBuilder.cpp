@@ -7,6 +7,7 @@
 #include "app/scene/Theme.h"
 #include "localisation/ChangeLanguageComponent.h"
 #include "platform/ui/Toggle.h"
+#include "preparation/CategoryManager.h"
 #include "presentation/Audio.h"
 #include "presentation/ButtonSizeHandler.h"
 #include "presentation/FixCanvasScaler.h"
@@ -18,7 +19,7 @@
 #include "session/RoundManager.h"
 #include "session/ShowHideText.h"
 #include "session/TurnManager.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -395,6 +396,7 @@ void WireTurnScreens(Scene& scene) {
     scene.turnManager->instancePlayScreenManager = scene.playScreenManager;
     scene.turnManager->backgroundMusic = music;
     scene.turnManager->instanceCategoryManager = scene.categoryManager;
+    scene.turnManager->m_QuitPopUpPanel = scene.quitPopUp;
 
     PlayScreenManager& play = *scene.playScreenManager;
     play.instanceBackgroundMusic = music;
