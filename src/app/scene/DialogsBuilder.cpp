@@ -43,7 +43,7 @@ void BuildQuitPopUp(Scene& scene, platform::Element& panel) {
     parts.no->onClick.Add([quit] { quit->OnNoButtonClicked(); });
     auto* close = theme::MakeButton(*panel.Find("Card"), "CloseButton", "X", theme::kCardLight, 56);
     close->SetAnchors({1, 0}, {1, 0}, {-130, 30}, {-30, 130});
-    close->cornerRadius = 50;
+    close->cornerRadius = theme::kPill;
     close->onClick.Add([quit] { quit->OnCloseButtonClicked(); });
     scene.quitPopUpManager = quit;
 }

@@ -25,7 +25,7 @@ namespace platform::sdl {
 // each use, since the game may destroy what was pressed.
 class SdlInput {
   public:
-    explicit SdlInput(SdlDevice& device, Vec2 canvas = {1080, 1920})
+    explicit SdlInput(SdlDevice& device, Vec2 canvas = kCanvasSize)
         : device_(device), canvas_(canvas) {}
 
     void Handle(const SDL_Event& event, Element& root);
