@@ -32,6 +32,9 @@ class PlayScreenManager : public platform::Screen {
     int noOfWordsShown = 0;
     std::vector<WordPtr> shownWords;
     int loopCounter = 0;
+    // Words to deal before the rest of the pool (the words a team ticked), by name; taken up
+    // and emptied by the next AssignCategory.
+    std::vector<std::string> dealFirst;
     // Empty until first set (by the dealer's default or by the screen's onShow).
     std::string language;
     platform::Label* instanceUserOption = nullptr;
@@ -105,6 +108,8 @@ class PlayScreenManager : public platform::Screen {
     static std::string ToggleLanguage(const platform::Toggle& toggle);
 
   private:
+    // How many words at the front of the pool are dealt before the others.
+    size_t firstWordsLeft_ = 0;
     // Off and on again, so the word shows for its full few seconds.
     void FlipWordVisibility();
 };

@@ -122,7 +122,7 @@ TEST(SettingsScreen, PickingTheFarsiIconChangesTheLanguageAndClosesTheScreen) {
     EXPECT_EQ(ModeCaption(m)->fontSize, 69);
     EXPECT_EQ(m.Get<platform::Image>(m.S().mainMenu, "LanguageButton/Flag")->picture,
               "pictures/flags/English");
-    EXPECT_TRUE(game::PreferenceManager::shouldUpdate);
+    EXPECT_TRUE(game::PreferenceManager::GetShouldUpdate());
 
     // The close control's handler gives the menu the Farsi sizes.
     OpenSettings(m);
@@ -139,7 +139,7 @@ TEST(SettingsScreen, PickingFromTheListKeepsTheScreenOpenWithTheListSizes) {
     EXPECT_EQ(manager->m_Heading_Text->fontSize, 100);
     EXPECT_EQ(manager->m_On_Text->fontSize, 45);
     EXPECT_EQ(manager->m_Language_Text->fontSize, 66);
-    EXPECT_FALSE(game::PreferenceManager::shouldUpdate);
+    EXPECT_FALSE(game::PreferenceManager::GetShouldUpdate());
     const int modeSize = ModeCaption(m)->fontSize;
 
     struct Pick {

@@ -144,7 +144,7 @@ platform::Image* Picture(platform::Element& parent, const std::string& name,
 
 void PlayTap(platform::Button& button) {
     button.onClick.Add([] {
-        if (GamePlayManager::ins) GamePlayManager::ins->PlayEffect();
+        GamePlayManager::ins->PlayEffect();
     });
 }
 

@@ -423,6 +423,12 @@ void BuildWordSelection(Scene& scene, platform::Element& panel) {
     list->content->padding = 8;
     screen->instanceWordViewHolder = list->content;
     screen->templateWordWithToggleView = [] { return MakeWordRow(); };
+    auto* count = theme::Text(panel, "TickCount", "", 46, theme::kTextDim);
+    At(count, 540, 1648, 960, 56);
+    count->minFontSize = 32;
+    screen->instanceTickCount = count;
+    screen->tickCountColor = theme::kTextDim;
+    screen->hintColor = theme::kAccent;
 
     // Two to a row: its Farsi caption grows less than a lone button's.
     auto* all = BigButton(panel, "SelectAllButton", "Select All", Look::ALTERNATIVE_BUTTON, {62, 64});

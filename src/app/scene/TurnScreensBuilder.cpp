@@ -74,7 +74,7 @@ platform::Button* QuitButton(platform::Element& panel) {
     caption->wrap = false;
     caption->SetAnchors({0, 0}, {1, 1}, {12, 8}, {-12, -8});
     quit->onClick.Add([] {
-        if (GamePlayManager::ins) GamePlayManager::ins->ShowQuitPopUpPanel();
+        GamePlayManager::ins->ShowQuitPopUpPanel();
     });
     return quit;
 }

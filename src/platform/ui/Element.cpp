@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/Context.h"
+
 namespace platform {
 
 namespace {
 // Elements detached during a frame; freed between frames so that raw pointers held by a running
-// handler stay valid until it returns.
+// handler stay valid until it returns. Whatever is left ends with the context.
+struct Buried {
+    std::vector<std::unique_ptr<Element>> elements;
+};
 std::vector<std::unique_ptr<Element>>& Graveyard() {
-    static std::vector<std::unique_ptr<Element>> graveyard;
-    return graveyard;
+    return Context::Require(typeid(Buried)).Value<Buried>().elements;
 }
 }  // namespace
 
@@ -130,6 +134,7 @@ void Element::Destroy() {
 }
 
 void Element::FlushDestroyed() {
+    if (!Context::Current()) return;
     // Freeing may destroy controllers whose destructors detach more; loop until quiet.
     while (!Graveyard().empty()) {
         auto batch = std::move(Graveyard());
