@@ -9,7 +9,6 @@
 #include "localisation/WordConversion.h"
 #include "platform/Services.h"
 #include "platform/text/Shaper.h"
-#include "preparation/CategoryManager.h"
 #include "presentation/Audio.h"
 #include "presentation/ButtonSizeHandler.h"
 #include "presentation/LoadingIconRotator.h"
@@ -17,15 +16,14 @@
 #include "session/ResultScreenManager.h"
 #include "session/ScoreBoardTwo.h"
 #include "session/TimeText.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
 namespace {
 
 std::string AddNewline(const std::string& message, int length) {
-    return UILocalizationManager::ins ? UILocalizationManager::ins->AddNewline(message, length)
-                                      : message;
+    return UILocalizationManager::ins->AddNewline(message, length);
 }
 
 bool InterfaceIsFarsi() {
@@ -192,10 +190,10 @@ void PlayScreenManager::onShow() {
     isTimerSoundEnabled = false;
     if (instanceBackgroundMusic) instanceBackgroundMusic->SetMute(true);
 
-    WordConversion::OnDownloadingData.Add([this] { PauseTimer(); }, this);
-    WordConversion::OnDownloadingData.Add([this] { EnableLoadingScreen(); }, this);
-    WordConversion::OnDataDownloaded.Add([this] { ResumePauseTimer(); }, this);
-    WordConversion::OnDataDownloaded.Add([this] { DisableLoadingScreen(); }, this);
+    WordConversion::OnDownloadingData().Add([this] { PauseTimer(); }, this);
+    WordConversion::OnDownloadingData().Add([this] { EnableLoadingScreen(); }, this);
+    WordConversion::OnDataDownloaded().Add([this] { ResumePauseTimer(); }, this);
+    WordConversion::OnDataDownloaded().Add([this] { DisableLoadingScreen(); }, this);
 
     continueTimer = true;
     pauseTimer = false;
@@ -212,7 +210,7 @@ void PlayScreenManager::onFrame() {
     if (!pauseTimer) defaultDuration -= platform::Services::Get().clock->DeltaTime();
 
     if (defaultDuration > 0 && defaultDuration <= WARNING_SECONDS && !isTimerSoundEnabled) {
-        if (Audio::instance) Audio::instance->PlayEffect(Audio::CLOCK);
+        Audio::instance->PlayEffect(Audio::CLOCK);
         isTimerSoundEnabled = true;
         if (instanceTimerText)
             if (auto* pulse = instanceTimerText->GetBehaviour<ButtonSizeHandler>())
@@ -227,7 +225,7 @@ void PlayScreenManager::onFrame() {
         defaultDuration = 0;
         SetTimeInSeconds(0);
         LoadNextRoundSubRound();
-        if (Audio::instance) Audio::instance->StopEffect();
+        Audio::instance->StopEffect();
         if (instanceTimerText)
             if (auto* pulse = instanceTimerText->GetBehaviour<ButtonSizeHandler>())
                 pulse->SetAnimationState(false);
@@ -246,9 +244,9 @@ void PlayScreenManager::onHide() {
     }
     if (PreferenceManager::GetSoundOnOff() == 1 && instanceBackgroundMusic)
         instanceBackgroundMusic->SetMute(false);
-    if (Audio::instance) Audio::instance->StopEffect();
-    WordConversion::OnDownloadingData.RemoveOwner(this);
-    WordConversion::OnDataDownloaded.RemoveOwner(this);
+    Audio::instance->StopEffect();
+    WordConversion::OnDownloadingData().RemoveOwner(this);
+    WordConversion::OnDataDownloaded().RemoveOwner(this);
 }
 
 void PlayScreenManager::FlipWordVisibility() {
@@ -329,7 +327,7 @@ void PlayScreenManager::LoadNextRoundSubRound() {
     Hide();
     const GAMESTATES r = ScoreBoardTwo::GetInstance().SetSubRoundStatus(GAMECYCLE::COMPLETED);
     if (r == GAMESTATES::ROUND || r == GAMESTATES::SUBROUND) {
-        if (instanceCategoryManager) instanceCategoryManager->Show();
+        if (instanceCategoryManager) instanceCategoryManager->OpenChoice();
     } else if (r == GAMESTATES::RESULT) {
         shownWords.clear();
         if (instanceResultScreenManager) instanceResultScreenManager->Show();
@@ -337,11 +335,11 @@ void PlayScreenManager::LoadNextRoundSubRound() {
 }
 
 void PlayScreenManager::EnableLoadingScreen() {
-    if (LoadingIconRotator::ins) LoadingIconRotator::ins->EnableIndicator(true);
+    LoadingIconRotator::ins->EnableIndicator(true);
 }
 
 void PlayScreenManager::DisableLoadingScreen() {
-    if (LoadingIconRotator::ins) LoadingIconRotator::ins->EnableIndicator(false);
+    LoadingIconRotator::ins->EnableIndicator(false);
 }
 
 void PlayScreenManager::OnBannerAdAvailable() {

@@ -2,18 +2,16 @@
 
 #include <utility>
 
-#include "app/GamePlayManager.h"
 #include "localisation/Converter.h"
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
 #include "platform/Services.h"
 #include "platform/text/Shaper.h"
-#include "preparation/CategoryManager.h"
 #include "presentation/Audio.h"
 #include "presentation/ButtonSizeHandler.h"
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -67,8 +65,7 @@ void TurnManager::onShow() {
     const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
     const int n = board.currentActiveSubRound + 1;
     const std::string key = board.IsGameOneVsOne() ? "Player {} turn" : "Team {} turn";
-    const UILocalizationManager* texts = UILocalizationManager::ins;
-    if (!texts) return;
+    const UILocalizationManager* texts = &*UILocalizationManager::ins;
 
     if (instanceTurnNumberTop) {
         const std::string raw = texts->GetAppropriateTextWithoutArabicFix(key);
@@ -85,8 +82,8 @@ void TurnManager::onShow() {
 
     if (instanceTurnNumberMiddle) {
         CategoryPtr topic;
-        if (instanceCategoryManager && !instanceCategoryManager->SelectedCategories.empty())
-            topic = instanceCategoryManager->SelectedCategories.front();
+        if (instanceCategoryManager && !instanceCategoryManager->ChosenTopics().empty())
+            topic = instanceCategoryManager->ChosenTopics().front();
         std::string d;
         if (topic) d = topic->description;
         std::string instruction = UILocalizationManager::NO_VALUE;
@@ -105,16 +102,16 @@ void TurnManager::onShow() {
 void TurnManager::onHide() {
     continueCounter = false;
     platform::Services::Get().scheduler->CancelOwner(this);
-    if (Audio::instance) Audio::instance->StopEffect();
+    Audio::instance->StopEffect();
     if (instanceContinueTimerText) instanceContinueTimerText->SetActive(false);
 }
 
 void TurnManager::MouseClick() {
     if (instancePlayScreenManager && instanceCategoryManager)
-        instancePlayScreenManager->dealFirst = instanceCategoryManager->chosenWords;
+        instancePlayScreenManager->dealFirst = instanceCategoryManager->ChosenWords();
     if (instancePlayScreenManager)
         instancePlayScreenManager->AssignCategory(instanceCategoryManager
-                                                      ? instanceCategoryManager->SelectedCategories
+                                                      ? instanceCategoryManager->ChosenTopics()
                                                       : std::vector<CategoryPtr>{},
                                                   0);
     if (instanceContinueTimerText) instanceContinueTimerText->SetActive(true);
@@ -133,8 +130,7 @@ bool TurnManager::CountDownStep() {
     auto showDigit = [this] {
         if (!instanceContinueTimerText) return;
         instanceContinueTimerText->text =
-            UILocalizationManager::ins ? UILocalizationManager::ins->GetAppropriateNumber(counter)
-                                       : std::to_string(counter);
+            UILocalizationManager::ins->GetAppropriateNumber(counter);
         if (auto* pulse = instanceContinueTimerText->GetBehaviour<ButtonSizeHandler>())
             pulse->SetAnimationState(true);
     };
@@ -142,15 +138,14 @@ bool TurnManager::CountDownStep() {
         countdownStarted_ = true;
         counter = 3;
         continueCounter = true;
-        if (Audio::instance) Audio::instance->PlayEffect(Audio::CLOCK);
+        Audio::instance->PlayEffect(Audio::CLOCK);
         showDigit();
         return true;
     }
     if (!continueCounter) return false;
     // While the quit confirmation asks, the countdown holds its digit: the turn must not open
     // (and its clock run) beneath the question.
-    if (GamePlayManager::ins && GamePlayManager::ins->m_QuitPopUpPanel &&
-        GamePlayManager::ins->m_QuitPopUpPanel->IsActiveInHierarchy())
+    if (m_QuitPopUpPanel && m_QuitPopUpPanel->IsActiveInHierarchy())
         return true;
     counter -= 1;
     if (counter <= 0) {
@@ -161,7 +156,7 @@ bool TurnManager::CountDownStep() {
         showDigit();
         return true;
     }
-    if (Audio::instance) Audio::instance->StopEffect();
+    Audio::instance->StopEffect();
     if (instanceContinueTimerText) instanceContinueTimerText->SetActive(false);
     if (instancePlayScreenManager) instancePlayScreenManager->Show();
     Hide();

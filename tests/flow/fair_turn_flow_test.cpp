@@ -17,7 +17,7 @@
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
 #include "session/TurnManager.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 #include "test_support/TestGame.h"
 
 using editor_test::EditorScene;
@@ -28,8 +28,6 @@ namespace {
 class Table {
   public:
     explicit Table(const std::string& language = "English", int wordsPerTurn = 3) {
-        game::CategoryManager::ResetStatics();
-        game::CategoryView::ResetStatics();
         t.preferences.SetString("ACTIVELANGUAGE", language);
         t.preferences.SetInt("NUMBEROFWORDS", wordsPerTurn);
         t.Start();

@@ -12,7 +12,7 @@
 #include "preparation/WordSelectionScreenManager.h"
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 #include "test_support/TestGame.h"
 
 using game::ScoreBoardTwo;
@@ -22,11 +22,7 @@ namespace {
 // A whole game played through the real screens with the real buttons, from the main menu.
 class Match {
   public:
-    Match() {
-        game::CategoryManager::ResetStatics();
-        game::CategoryView::ResetStatics();
-        t.Start();
-    }
+    Match() { t.Start(); }
 
     game::Scene& S() { return t.S(); }
     ScoreBoardTwo& Board() { return ScoreBoardTwo::GetInstance(); }

@@ -43,7 +43,8 @@ class SdlApp {
     bool Step(float dt);
     // Passes until the window closes or the game quits, or `frames` passes when frames > 0.
     void Run(int frames = 0);
-    // Draws the tree once more onto a 1080 x 1920 texture and saves that as a PNG file.
+    // Draws the tree once more onto a 1080 x 1920 texture and saves that as a PNG file; false
+    // (logged) when it cannot be saved or the picture shows nothing (one colour).
     bool SaveScreenshot(const std::string& file);
 
     // Hints for runs without a display: offscreen video on the software renderer, dummy audio.
