@@ -74,6 +74,9 @@ TEST_F(FontsTest, EachRunOfLatinPersianAndEmojiGetsItsOwnFace) {
         // A heart asked for in emoji presentation; without the selector it stays text.
         {"a\u2764\uFE0F", FontFace::BODY, false, {FontSlot::BODY, FontSlot::EMOJI}},
         {"a\u2764", FontFace::BODY, false, {FontSlot::BODY}},
+        // Spaces beside an emoji are the text's own, not the emoji face's wide ones.
+        {"\U0001F600 " + persian, FontFace::BODY, false,
+         {FontSlot::EMOJI, FontSlot::BODY, FontSlot::PERSIAN}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Slots(fonts.Runs(c.text, c.face, c.bold)), c.slots) << c.text;

@@ -245,7 +245,8 @@ std::vector<FontRun> SdlFonts::Runs(const std::string& line, FontFace face, bool
             next = FontSlot::EMOJI;
         else if (IsArabicScript(cp) && Provides(persian, cp))
             next = persian;
-        else if (!current.empty() && IsNeutral(cp) && Provides(slot, cp))
+        else if (!current.empty() && slot != FontSlot::EMOJI && IsNeutral(cp) &&
+                 Provides(slot, cp))
             next = slot;
         else if (Provides(primary, cp))
             next = primary;
