@@ -24,12 +24,17 @@ class MainScreenManager : public platform::Screen {
     platform::Label* m_TeamPlay_Text = nullptr;
     // The game's name above the mode buttons; sized with the mode captions.
     platform::Label* m_Title_Text = nullptr;
+    // The name drawn as a picture in front of the title, in the language the title shows.
+    platform::Image* m_Wordmark_Image = nullptr;
     // On means muted.
     platform::Toggle* m_Volume_Toggle = nullptr;
     platform::Image* m_Language_Image = nullptr;
     std::array<std::string, 3> languageString{"English", "Farsi", "Finglish"};
     std::array<std::string, 3> languageSprites{"pictures/flags/English", "pictures/flags/Farsi",
                                                "pictures/flags/Finglish"};
+    std::array<std::string, 3> wordmarkSprites{"pictures/wordmark/English",
+                                               "pictures/wordmark/Farsi",
+                                               "pictures/wordmark/Finglish"};
     // Raised when the back key asks to leave the game from the menu; the in-game host answers.
     platform::CallbackList<> onExitRequested;
 
@@ -47,6 +52,7 @@ class MainScreenManager : public platform::Screen {
 
   private:
     void SetCaptionSizes();
+    void ShowWordmark();
 };
 
 }  // namespace game

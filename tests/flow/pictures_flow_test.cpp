@@ -18,7 +18,7 @@ void CollectPictures(const platform::Element& e, std::set<std::string>& out) {
 }
 
 // Every picture the game can show is a shipped file: the scene's own, each shipped topic's
-// tile (the ten newer topics too) and the language flags.
+// tile (the ten newer topics too), the language flags and the drawn names.
 TEST(PicturesFlow, EveryPictureTheGameNamesIsShipped) {
     test_support::TestGame t;
     t.Start();
@@ -29,6 +29,7 @@ TEST(PicturesFlow, EveryPictureTheGameNamesIsShipped) {
     pictures.insert(topics.imageCategories.begin(), topics.imageCategories.end());
     pictures.insert(topics.genericCategoryImage);
     for (const std::string& flag : t.S().mainScreenManager->languageSprites) pictures.insert(flag);
+    for (const std::string& name : t.S().mainScreenManager->wordmarkSprites) pictures.insert(name);
     EXPECT_GT(pictures.size(), 30u);
     for (const std::string& picture : pictures)
         EXPECT_TRUE(std::filesystem::is_regular_file(test_support::AssetsDir() + "/" + picture + ".png"))

@@ -78,6 +78,11 @@ void BuildMainMenu(Scene& scene, platform::Element& panel) {
     At(*menu->m_Title_Text, 540, 1010, 1000, 220);
     menu->m_Title_Text->bold = true;
     menu->m_Title_Text->minFontSize = 90;
+    // The drawn name stands in front of the title; the title keeps the name as text, unseen.
+    menu->m_Title_Text->textColor.a = 0;
+    menu->m_Wordmark_Image = theme::Picture(panel, "Wordmark", menu->wordmarkSprites[0]);
+    At(*menu->m_Wordmark_Image, 540, 1000, 1000, 333);
+    menu->m_Wordmark_Image->preserveAspect = true;
 
     auto* oneOnOne =
         theme::CaptionButton(panel, "OneOnOneButton", "One vs One", theme::kAccent, 69);
