@@ -169,6 +169,9 @@ TEST(FairTurnFlow, ChosenWordsKeepEveryTeamsLanguageAndMakeAFullTurn) {
             m.Press(m.S().wordSelection, "NextButton");
             ASSERT_TRUE(m.S().wordSelection->IsActiveSelf());
             EXPECT_EQ(countShown(), "Tick at least 3 words to go on");
+            // The hint is told by its text's colour; the line itself stays clear.
+            EXPECT_EQ(words.instanceTickCount->textColor, words.hintColor);
+            EXPECT_EQ(words.instanceTickCount->color.a, 0);
         }
         auto* row = game::Extension::GetToggleView(words.instanceWordViewHolder->Child(i));
         ASSERT_TRUE(row->toggle->Click());

@@ -36,4 +36,31 @@ TEST(PicturesFlow, EveryPictureTheGameNamesIsShipped) {
             << picture;
 }
 
+// The page arrows are pictures, and a Farsi interface, read from the right, turns them round.
+TEST(PicturesFlow, PageArrowsPointAlongTheReadingDirection) {
+    struct Case {
+        const char* language;
+        const char* previous;
+        const char* next;
+    } cases[] = {
+        {"English", "pictures/arrows/prev", "pictures/arrows/next"},
+        {"Finglish", "pictures/arrows/prev", "pictures/arrows/next"},
+        {"Farsi", "pictures/arrows/next", "pictures/arrows/prev"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        test_support::TestGame t;
+        t.preferences.SetString("ACTIVELANGUAGE", c.language);
+        t.Start();
+        ASSERT_TRUE(t.Press(t.S().mainMenu, "OneOnOneButton"));
+        ASSERT_TRUE(t.Press(t.S().gamePlaySettings, "NextButton"));
+        ASSERT_TRUE(t.S().categorySelection->IsActiveInHierarchy());
+        auto* previous = t.S().categorySelection->Find<platform::Image>("PreviousPage/Icon");
+        auto* next = t.S().categorySelection->Find<platform::Image>("NextPage/Icon");
+        ASSERT_TRUE(previous && next);
+        EXPECT_EQ(previous->picture, c.previous);
+        EXPECT_EQ(next->picture, c.next);
+    }
+}
+
 }  // namespace

@@ -156,8 +156,9 @@ std::unique_ptr<platform::Element> MakeTopicTile(bool userTopic) {
     tick->cornerRadius = 55;
     tick->outlineColor = theme::kTextDark;
     tick->outlineWidth = 5;
-    auto* mark = theme::Text(*tick, "Mark", "✓", 72, theme::kTextDark);
-    mark->bold = true;
+    auto* mark = theme::Picture(*tick, "Mark", "pictures/check");
+    mark->SetAnchors({0, 0}, {1, 1}, {16, 16}, {-16, -16});
+    mark->tint = theme::kTextDark;
     selected->SetActive(false);
     toggle->graphic = selected;
     toggle->onValueChanged.Add([view](bool isOn) { view->OnClickToggleView(isOn); });
@@ -180,8 +181,10 @@ std::unique_ptr<platform::Element> MakeTopicTile(bool userTopic) {
         view->instanceEditButtonHolder = holder;
     }
 
-    auto* play = theme::MakeButton(*tile, "PlayButton", "▶", theme::kAccent, 50);
+    auto* play = theme::MakeButton(*tile, "PlayButton", "", theme::kAccent, 50);
     play->SetAnchors({1, 0}, {1, 0}, {-130, 20}, {-20, 130});
+    theme::Picture(*play, "Icon", "pictures/play")
+        ->SetAnchors({0, 0}, {1, 1}, {20, 20}, {-20, -20});
     play->cornerRadius = 55;
     play->outlineColor = theme::kBackgroundDeep;
     play->outlineWidth = 4;
@@ -233,8 +236,9 @@ std::unique_ptr<platform::Element> MakeWordRow() {
     box->outlineColor = theme::kCardLight;
     box->outlineWidth = 5;
     auto* tick = theme::Panel(*box, "Tick", theme::kGold, 20);
-    auto* mark = theme::Text(*tick, "Mark", "✓", 62, theme::kTextDark);
-    mark->bold = true;
+    auto* mark = theme::Picture(*tick, "Mark", "pictures/check");
+    mark->SetAnchors({0, 0}, {1, 1}, {6, 6}, {-6, -6});
+    mark->tint = theme::kTextDark;
     tick->SetActive(false);
     toggle->graphic = tick;
     auto* word = theme::Text(*toggle, "Word", "", 58);
@@ -344,15 +348,21 @@ void BuildCategorySelection(Scene& scene, platform::Element& panel) {
 
     // Arrows beside the list's page dots, for a mouse or a quick thumb.
     auto* previous =
-        theme::MakeButton(panel, "PreviousPage", "◀", theme::kCard, 40, theme::kTextDim);
+        theme::MakeButton(panel, "PreviousPage", "", theme::kCard, 40, theme::kTextDim);
     At(previous, 170, 1648, 130, 80);
     previous->cornerRadius = theme::kPill;
-    theme::ButtonLabel(*previous)->AddBehaviour<DirectionalCaption>("◀", "▶");
+    auto* previousIcon = theme::Picture(*previous, "Icon", "pictures/arrows/prev");
+    previousIcon->SetAnchors({0, 0}, {1, 1}, {10, 6}, {-10, -6});
+    previousIcon->tint = theme::kTextDim;
+    previousIcon->AddBehaviour<DirectionalCaption>("pictures/arrows/prev", "pictures/arrows/next");
     previous->onClick.Add([list] { list->PreviousPage(); });
-    auto* next = theme::MakeButton(panel, "NextPage", "▶", theme::kCard, 40, theme::kTextDim);
+    auto* next = theme::MakeButton(panel, "NextPage", "", theme::kCard, 40, theme::kTextDim);
     At(next, 910, 1648, 130, 80);
     next->cornerRadius = theme::kPill;
-    theme::ButtonLabel(*next)->AddBehaviour<DirectionalCaption>("▶", "◀");
+    auto* nextIcon = theme::Picture(*next, "Icon", "pictures/arrows/next");
+    nextIcon->SetAnchors({0, 0}, {1, 1}, {10, 6}, {-10, -6});
+    nextIcon->tint = theme::kTextDim;
+    nextIcon->AddBehaviour<DirectionalCaption>("pictures/arrows/next", "pictures/arrows/prev");
     next->onClick.Add([list] { list->NextPage(); });
 
     auto* play =
