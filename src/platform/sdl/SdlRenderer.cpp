@@ -184,7 +184,8 @@ void SdlRenderer::Note(Element& e) {
     // Noted even when scrolled out of view, so the keyboard stays open.
     if (auto* field = dynamic_cast<InputField*>(&e); field && field->IsFocused()) focused_ = field;
     next_.Begin(e);
-    for (size_t i = 0; i < e.ChildCount(); ++i) Note(*e.Child(i));
+    const auto [first, end] = ChildrenInView(e);
+    for (size_t i = first; i < end; ++i) Note(*e.Child(i));
     next_.End();
 }
 
@@ -217,18 +218,19 @@ void SdlRenderer::Walk(Element& e, const Affine& parent, const Clip& clip, float
     else if (!hidden_ && (!clip.on || Overlaps(bounds, clip.rect)))
         DrawSelf(e, m, clip, own);
 
+    const auto [first, end] = ChildrenInView(e);
     if (e.clipChildren) {
         const Clip inner{clip.on ? Intersect(clip.rect, bounds) : bounds, true};
         if (inner.rect.w > 0 && inner.rect.h > 0) {
             SetClip(inner);
-            for (size_t i = 0; i < e.ChildCount(); ++i) Walk(*e.Child(i), m, inner, own);
+            for (size_t i = first; i < end; ++i) Walk(*e.Child(i), m, inner, own);
             SetClip(clip);
         }
     } else {
-        for (size_t i = 0; i < e.ChildCount(); ++i) Walk(*e.Child(i), m, clip, own);
+        for (size_t i = first; i < end; ++i) Walk(*e.Child(i), m, clip, own);
     }
     if (auto* pages = dynamic_cast<const PageScrollList*>(&e);
-        pages && !hidden_ && pages->PageCount() > 1)
+        pages && !hidden_ && pages->LaidOutPages() > 1)
         DrawPageDots(*pages, own);
 }
 
@@ -374,9 +376,12 @@ void SdlRenderer::DrawInputField(InputField& f, const Affine& m, const Clip& cli
 }
 
 void SdlRenderer::DrawPageDots(const PageScrollList& pages, float alpha) {
-    for (int i = 0; i < pages.PageCount(); ++i) {
+    for (int i = 0; i < pages.LaidOutPages(); ++i) {
+        const Vec2 centre = PageDotCentre(pages, i);
+        // A long list has more dots than the canvas is wide.
+        if (centre.x + kPageDotRadius < 0 || centre.x - kPageDotRadius > canvas_.x) continue;
         const Color c = i == pages.CurrentPage() ? kWhite : Color{255, 255, 255, 90};
-        shapes_.Disc(PageDotCentre(pages, i), kPageDotRadius, Fade(c, alpha));
+        shapes_.Disc(centre, kPageDotRadius, Fade(c, alpha));
     }
 }
 

@@ -55,7 +55,7 @@ int DropdownOptionAt(const Dropdown& d, Vec2 p, Vec2 canvas) {
 
 Vec2 PageDotCentre(const PageScrollList& pages, int page) {
     const float step = kPageDotRadius * 3.6f;
-    const float width = step * static_cast<float>(pages.PageCount() - 1);
+    const float width = step * static_cast<float>(pages.LaidOutPages() - 1);
     const Rect& r = pages.rect;
     return {r.x + r.w / 2 - width / 2 + step * static_cast<float>(page), r.y + r.h + 32};
 }
