@@ -74,6 +74,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const IResources& resources, Ve
       canvas_(canvas),
       shapes_(renderer),
       text_(renderer),
+      digits_(renderer),
       pictures_(renderer, resources) {}
 
 SdlRenderer::~SdlRenderer() {
@@ -191,8 +192,11 @@ void SdlRenderer::Note(Element& e) {
 
 void SdlRenderer::Paint(Element& root) {
     shapes_.SetPixelScale(scale_);
+    shapes_.BeginFrame();
     text_.SetPixelScale(scale_);
     text_.BeginFrame();
+    digits_.BeginFrame();
+    pictures_.BeginFrame();
     openDropdowns_.clear();
     const Clip whole{{0, 0, canvas_.x, canvas_.y}, false};
     SetClip(whole);
@@ -272,9 +276,44 @@ void SdlRenderer::Fill(const Rect& r, float radius, Color c, const Affine& m) {
 }
 
 void SdlRenderer::DrawLabel(const Label& label, const Affine& m, float alpha) {
+    const Color color = Fade(label.textColor, alpha);
+    if (color.a == 0) return;
+    if (!label.wrap && SdlDigitGlyphs::Handles(label.text) && DrawDigits(label, m, color)) return;
     const TextStyle style{label.fontSize, label.minFontSize, label.bold, label.wrap, label.align};
-    DrawText(label.text, style, label.rect, label.align, label.verticalAlign,
-             Fade(label.textColor, alpha), m);
+    DrawText(label.text, style, label.rect, label.align, label.verticalAlign, color, m);
+}
+
+bool SdlRenderer::DrawDigits(const Label& label, const Affine& m, Color color) {
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(label.fontSize * scale_)));
+    const std::vector<SdlDigitGlyphs::Glyph> glyphs =
+        digits_.Glyphs(label.text, pixelSize, label.bold, color);
+    if (glyphs.empty()) return false;
+    int w = 0, h = 0;
+    for (const auto& g : glyphs) {
+        w += g.w;
+        h = std::max(h, g.h);
+    }
+    const Rect& box = label.rect;
+    // Shrinking to fit is the text cache's.
+    if (label.minFontSize > 0 &&
+        (w > std::floor(box.w * scale_) || h > std::floor(box.h * scale_)))
+        return false;
+    const float cw = static_cast<float>(w) / scale_, ch = static_cast<float>(h) / scale_;
+    float x = box.x, y = box.y;
+    if (label.align == HAlign::CENTER) x += (box.w - cw) / 2;
+    if (label.align == HAlign::RIGHT) x += box.w - cw;
+    if (label.verticalAlign == VAlign::MIDDLE) y += (box.h - ch) / 2;
+    if (label.verticalAlign == VAlign::BOTTOM) y += box.h - ch;
+    // Whole output pixels, so the glyphs meet as they do in one line of text.
+    int px = static_cast<int>(std::lround(x * scale_));
+    const int py = static_cast<int>(std::lround(y * scale_));
+    for (const auto& g : glyphs) {
+        const Rect local{static_cast<float>(px) / scale_, static_cast<float>(py) / scale_,
+                         static_cast<float>(g.w) / scale_, static_cast<float>(g.h) / scale_};
+        Copy(g.texture, local, m, {255, 255, 255, color.a}, g.w, g.h);
+        px += g.w;
+    }
+    return true;
 }
 
 void SdlRenderer::DrawImage(const Image& image, const Affine& m, float alpha) {
@@ -286,13 +325,33 @@ void SdlRenderer::DrawImage(const Image& image, const Affine& m, float alpha) {
         const float w = static_cast<float>(pw) * k, h = static_cast<float>(ph) * k;
         dst = {dst.x + (dst.w - w) / 2, dst.y + (dst.h - h) / 2, w, h};
     }
-    // Resampled to its laid-out pixel size; scale and rotation on top are the renderer's.
+    if (!m.IsUpright() && !m.IsIdentity()) {
+        DrawTurnedImage(image, dst, m, Fade(image.tint, alpha));
+        return;
+    }
+    // Resampled to its laid-out pixel size; scale on top is the renderer's.
     const int w = static_cast<int>(std::lround((dst.x + dst.w) * scale_)) -
                   static_cast<int>(std::lround(dst.x * scale_));
     const int h = static_cast<int>(std::lround((dst.y + dst.h) * scale_)) -
                   static_cast<int>(std::lround(dst.y * scale_));
     if (SDL_Texture* texture = pictures_.Get(image.picture, w, h))
         Copy(texture, dst, m, Fade(image.tint, alpha), w, h);
+}
+
+void SdlRenderer::DrawTurnedImage(const Image& image, const Rect& dst, const Affine& m,
+                                  Color tint) {
+    if (tint.a == 0) return;
+    const Vec2 c = m.Apply({dst.x + dst.w / 2, dst.y + dst.h / 2});
+    const int w = static_cast<int>(std::lround(dst.w * m.ScaleX() * scale_));
+    const int h = static_cast<int>(std::lround(dst.h * m.ScaleY() * scale_));
+    const bool mirrored = m.a * m.d - m.b * m.c < 0;
+    const double angle =
+        (mirrored ? std::atan2(-m.c, m.d) : std::atan2(m.b, m.a)) * 180.0 / 3.14159265358979;
+    int tw = 0, th = 0;
+    SDL_Texture* texture = pictures_.GetTurned(image.picture, w, h, angle, mirrored, &tw, &th);
+    if (!texture) return;
+    const float cw = static_cast<float>(tw) / scale_, ch = static_cast<float>(th) / scale_;
+    Copy(texture, {c.x - cw / 2, c.y - ch / 2, cw, ch}, {}, tint, tw, th);
 }
 
 void SdlRenderer::DrawSlider(const Slider& slider, const Affine& m, float alpha) {

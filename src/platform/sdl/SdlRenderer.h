@@ -8,6 +8,7 @@
 
 #include "platform/sdl/Affine.h"
 #include "platform/sdl/FrameSignature.h"
+#include "platform/sdl/SdlDigitGlyphs.h"
 #include "platform/sdl/SdlPictureCache.h"
 #include "platform/sdl/SdlShapes.h"
 #include "platform/sdl/SdlTextCache.h"
@@ -60,7 +61,10 @@ class SdlRenderer {
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    bool LoadFonts(const std::string& assetsDir) { return text_.LoadFonts(assetsDir); }
+    bool LoadFonts(const std::string& assetsDir) {
+        digits_.LoadFonts(assetsDir);
+        return text_.LoadFonts(assetsDir);
+    }
     // Lays the tree out, eases page lists by dt, clears the current target (the window or a
     // canvas-sized texture) and draws every active element onto it.
     void Draw(Element& root, float dt);
@@ -72,6 +76,19 @@ class SdlRenderer {
         last_.Clear();
         shown_.Clear();
     }
+    // What the caches hold, against their caps.
+    struct CacheBytes {
+        size_t rings, text, digits, pictures, kept;
+    };
+    CacheBytes Bytes() const {
+        return {shapes_.Bytes(), text_.Bytes(), digits_.Bytes(), pictures_.Bytes(),
+                static_cast<size_t>(keptW_) * static_cast<size_t>(keptH_) * 4};
+    }
+    static constexpr CacheBytes kCaps{SdlShapes::kRingBytes, SdlTextCache::kBytes,
+                                      SdlDigitGlyphs::kBytes,
+                                      SdlPictureCache::kSourceBytes + SdlPictureCache::kSizedBytes +
+                                          SdlPictureCache::kTurnedBytes,
+                                      0};
     // The focused input field the last frame showed, if any.
     InputField* FocusedField() const { return focused_; }
 
@@ -94,7 +111,10 @@ class SdlRenderer {
     void Panel(const Element& e, const Affine& m, Color fill, float alpha);
     void Fill(const Rect& r, float radius, Color c, const Affine& m);
     void DrawLabel(const Label& label, const Affine& m, float alpha);
+    // A label of digits from glyph textures; false when the text cache must draw it.
+    bool DrawDigits(const Label& label, const Affine& m, Color color);
     void DrawImage(const Image& image, const Affine& m, float alpha);
+    void DrawTurnedImage(const Image& image, const Rect& dst, const Affine& m, Color tint);
     void DrawSlider(const Slider& slider, const Affine& m, float alpha);
     void DrawDropdownBox(const Dropdown& dropdown, const Affine& m, float alpha);
     void DrawDropdownList(const Dropdown& dropdown, float alpha);
@@ -113,6 +133,7 @@ class SdlRenderer {
     Vec2 canvas_;
     SdlShapes shapes_;
     SdlTextCache text_;
+    SdlDigitGlyphs digits_;
     SdlPictureCache pictures_;
     float scale_ = 1;
     double time_ = 0;

@@ -8,12 +8,7 @@ namespace platform::sdl {
 namespace {
 // Keeps a coordinate safely inside its pixel when the renderer converts back to whole pixels.
 constexpr float kInside = 0.02f;
-constexpr size_t kMaxRings = 256;
 }  // namespace
-
-SdlShapes::~SdlShapes() {
-    for (auto& [key, texture] : rings_) SDL_DestroyTexture(texture);
-}
 
 SdlShapes::PixelBox SdlShapes::ToPixels(const Rect& r) const {
     return {static_cast<int>(std::lround(r.x * scale_)),
@@ -108,36 +103,38 @@ void SdlShapes::Disc(Vec2 centre, float radius, Color color) {
 }
 
 SDL_Texture* SdlShapes::Ring(int outer, int inner, Color color) {
-    const RingKey key{
-        outer, inner,
-        (uint32_t{color.a} << 24) | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b};
-    if (auto it = rings_.find(key); it != rings_.end()) return it->second;
-    if (rings_.size() >= kMaxRings) {
-        for (auto& [k, texture] : rings_) SDL_DestroyTexture(texture);
-        rings_.clear();
-    }
-    const int size = 2 * outer;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
-    // Coverage from the distance of each pixel centre to the circle edges.
-    for (int y = 0; y < size; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < size; ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(outer);
-            const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(outer);
-            const float dist = std::sqrt(dx * dx + dy * dy);
-            float cover = std::clamp(static_cast<float>(outer) - dist + 0.5f, 0.f, 1.f);
-            if (inner > 0) cover *= std::clamp(dist - static_cast<float>(inner) + 0.5f, 0.f, 1.f);
-            const auto alpha = static_cast<Uint32>(std::lround(cover * color.a));
-            row[x] = (alpha << 24) | (key.color & 0x00FFFFFF);
+    const RingKey key{outer, inner};
+    SDL_Texture* t = nullptr;
+    if (SDL_Texture** found = rings_.Find(key)) {
+        t = *found;
+    } else {
+        const int size = 2 * outer;
+        SDL_Surface* s =
+            SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!s) return nullptr;
+        // Coverage from the distance of each pixel centre to the circle edges.
+        for (int y = 0; y < size; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < size; ++x) {
+                const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(outer);
+                const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(outer);
+                const float dist = std::sqrt(dx * dx + dy * dy);
+                float cover = std::clamp(static_cast<float>(outer) - dist + 0.5f, 0.f, 1.f);
+                if (inner > 0)
+                    cover *= std::clamp(dist - static_cast<float>(inner) + 0.5f, 0.f, 1.f);
+                const auto alpha = static_cast<Uint32>(std::lround(cover * 255));
+                row[x] = (alpha << 24) | 0x00FFFFFF;
+            }
         }
+        t = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_FreeSurface(s);
+        if (!t) return nullptr;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+        rings_.Insert(key, t, static_cast<size_t>(size) * static_cast<size_t>(size) * 4);
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
-    if (!t) return nullptr;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    rings_[key] = t;
+    SDL_SetTextureColorMod(t, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(t, color.a);
     return t;
 }
 
