@@ -34,6 +34,14 @@ class SdlShapes {
     void Outline(const Rect& r, float radius, float width, Color color);
     void Disc(Vec2 centre, float radius, Color color);
     void BeginFrame() { rings_.BeginFrame(); }
+    // While measuring nothing is drawn: every rectangle that would be touched is added to a box
+    // (canvas units, cut to the clip set here), for the renderer to tell what a change covers.
+    void SetMeasuring(bool on) { measuring_ = on; }
+    bool Measuring() const { return measuring_; }
+    void SetMeasureClip(const SDL_Rect* clip);
+    void AddMeasured(const SDL_FRect& r);
+    // The box since the last call, and a fresh one.
+    Rect TakeMeasured();
     size_t Bytes() const { return rings_.Bytes(); }
 
     // The canvas rectangle that covers exactly these output pixels.
@@ -53,8 +61,15 @@ class SdlShapes {
     // tinted to `color`.
     SDL_Texture* Ring(int outer, int inner, Color color);
 
+    void Emit(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst);
+
     SDL_Renderer* renderer_;
     float scale_ = 1;
+    bool measuring_ = false;
+    bool clipOn_ = false;
+    SDL_FRect clip_{};
+    bool any_ = false;
+    float x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;
     struct RingKey {
         int outer, inner;
         auto operator<=>(const RingKey&) const = default;
