@@ -12,6 +12,7 @@
 #include "content/DataManager.h"
 #include "content/XMLFileSaver.h"
 #include "localisation/WordConversion.h"
+#include "platform/Context.h"
 #include "platform/Services.h"
 
 namespace {
@@ -49,6 +50,7 @@ class BenchWorld {
     }
 
     std::string root;
+    platform::Context context;
     platform::DiskResources resources;
     platform::DiskDataFolder folder;
     platform::PreferenceStore preferences;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "content/ALLCONSTANTS.h"
+#include "platform/Context.h"
 #include "platform/Services.h"
 #include "platform/device/Log.h"
 
@@ -280,7 +281,7 @@ Data XMLFileSaver::LoadUserAddedFile(const std::string& fileName) {
     if (outcome.exactShape) return data;
     const std::string aside = folder->MoveAside(path);
     if (aside.empty()) {
-        unsafeToOverwrite.insert(path);
+        UnsafeToOverwrite().insert(path);
         platform::Log("user topics " + path +
                       " are unreadable and could not be moved aside; they will not be overwritten");
     } else {
@@ -295,12 +296,12 @@ bool XMLFileSaver::SaveUserAddedFile(const std::string& fileName, const Data& da
     platform::IDataFolder* folder = Folder();
     const std::string path = UserFilePath(fileName);
     if (!folder) return false;
-    if (unsafeToOverwrite.contains(path)) {
+    if (UnsafeToOverwrite().contains(path)) {
         if (folder->FileExists(path) && folder->MoveAside(path).empty()) {
             platform::Log("not saving " + path + ": the unreadable old file is still in the way");
             return false;
         }
-        unsafeToOverwrite.erase(path);
+        UnsafeToOverwrite().erase(path);
     }
     if (!folder->WriteText(path, TopicFileText(data, true))) {
         platform::Log("could not save " + path + "; the previous file is kept");
@@ -482,6 +483,11 @@ MasterCategoryList XMLFileSaver::ParseMasterCategoryList(const std::string& text
     return result;
 }
 
-void XMLFileSaver::ResetStatics() { unsafeToOverwrite.clear(); }
+std::set<std::string>& XMLFileSaver::UnsafeToOverwrite() {
+    struct Unsafe {
+        std::set<std::string> paths;
+    };
+    return platform::Context::Require(typeid(Unsafe)).Value<Unsafe>().paths;
+}
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SdlGame.h"
+#include "platform/Context.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/storage/Resources.h"
@@ -48,6 +49,7 @@ struct Backend {
 
 // A screen: a backdrop, a card, two overlapping labels (one right-to-left), a picture, a badge.
 struct Screen {
+    Context context;  // destroyed elements wait in it until freed
     Element root;
     Element* backdrop = root.Add<Element>("Backdrop");
     Element* card = root.Add<Element>("Card");

@@ -19,7 +19,8 @@ namespace platform::sdl {
 
 namespace {
 
-constexpr int kCanvasW = 1080, kCanvasH = 1920;
+constexpr int kCanvasW = static_cast<int>(kCanvasSize.x);
+constexpr int kCanvasH = static_cast<int>(kCanvasSize.y);
 constexpr float kStep = 1.f / 60.f;
 constexpr float kLongestFrame = 0.1f;
 
@@ -33,8 +34,6 @@ bool HeadlessVideo() {
 SdlApp::SdlApp() = default;
 
 SdlApp::~SdlApp() {
-    // The game's global services must not outlive what they point to.
-    if (Services::Get().device == device_.get()) Services::Install({});
     input_.reset();
     drawer_.reset();
     audio_.reset();
@@ -154,7 +153,6 @@ bool SdlApp::Open(const SdlAppOptions& options) {
     services_.scheduler = &scheduler_;
     services_.clock = &clock_;
     services_.canvasSize = {kCanvasW, kCanvasH};
-    Services::Install(services_);
 
     drawer_ = std::make_unique<SdlRenderer>(renderer_, *resources_, services_.canvasSize);
     drawer_->LoadFonts(assets);

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <typeinfo>
 
-#include "platform/sdl/WidgetGeometry.h"
+#include "platform/ui/WidgetGeometry.h"
 #include "platform/text/Shaper.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -488,8 +488,9 @@ void SdlRenderer::DrawLabel(const Label& label, const Affine& m, float alpha) {
     const Color color = Fade(label.textColor, alpha);
     if (color.a == 0) return;
     if (!label.wrap && SdlDigitGlyphs::Handles(label.text) && DrawDigits(label, m, color)) return;
-    const TextStyle style{label.fontSize, label.minFontSize, label.bold, label.wrap, label.align};
-    DrawText(label.text, style, label.rect, label.align, label.verticalAlign, color, m);
+    const HAlign align = label.ShownAlign();
+    const TextStyle style{label.fontSize, label.minFontSize, label.bold, label.wrap, align};
+    DrawText(label.text, style, label.rect, align, label.verticalAlign, color, m);
 }
 
 bool SdlRenderer::DrawDigits(const Label& label, const Affine& m, Color color) {
@@ -509,8 +510,9 @@ bool SdlRenderer::DrawDigits(const Label& label, const Affine& m, Color color) {
         return false;
     const float cw = static_cast<float>(w) / scale_, ch = static_cast<float>(h) / scale_;
     float x = box.x, y = box.y;
-    if (label.align == HAlign::CENTER) x += (box.w - cw) / 2;
-    if (label.align == HAlign::RIGHT) x += box.w - cw;
+    const HAlign align = label.ShownAlign();
+    if (align == HAlign::CENTER) x += (box.w - cw) / 2;
+    if (align == HAlign::RIGHT) x += box.w - cw;
     if (label.verticalAlign == VAlign::MIDDLE) y += (box.h - ch) / 2;
     if (label.verticalAlign == VAlign::BOTTOM) y += box.h - ch;
     // Whole output pixels, so the glyphs meet as they do in one line of text.
@@ -544,7 +546,8 @@ void SdlRenderer::DrawImage(const Image& image, const Affine& m, float alpha) {
     const int h = static_cast<int>(std::lround((dst.y + dst.h) * scale_)) -
                   static_cast<int>(std::lround(dst.y * scale_));
     if (SDL_Texture* texture = pictures_.Get(image.picture, w, h))
-        Copy(texture, dst, m, Fade(image.tint, alpha), w, h);
+        Copy(texture, dst, m, Fade(image.tint, alpha), w, h,
+             image.mirrorWithDirection && image.IsRightToLeft());
 }
 
 void SdlRenderer::DrawTurnedImage(const Image& image, const Rect& dst, const Affine& m,
@@ -671,7 +674,7 @@ Rect SdlRenderer::DrawText(const std::string& text, const TextStyle& style, cons
 }
 
 void SdlRenderer::Copy(SDL_Texture* texture, const Rect& local, const Affine& m, Color tint,
-                       int pixelW, int pixelH) {
+                       int pixelW, int pixelH, bool mirror) {
     if (tint.a == 0 || local.w <= 0 || local.h <= 0) return;
     if (shapes_.Measuring()) {
         if (m.IsIdentity() && pixelW > 0) {
@@ -693,18 +696,24 @@ void SdlRenderer::Copy(SDL_Texture* texture, const Rect& local, const Affine& m,
                                             static_cast<int>(std::lround(local.y * scale_)), pixelW,
                                             pixelH)
                        : shapes_.Snap(local);
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        if (mirror)
+            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
+        else
+            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
         return;
     }
     if (m.IsUpright()) {
         const SDL_FRect dst{m.a * local.x + m.tx, m.d * local.y + m.ty, m.a * local.w,
                             m.d * local.h};
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        if (mirror)
+            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
+        else
+            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
         return;
     }
     const Vec2 c = m.Apply({local.x + local.w / 2, local.y + local.h / 2});
     const float w = local.w * m.ScaleX(), h = local.h * m.ScaleY();
-    const bool mirrored = m.a * m.d - m.b * m.c < 0;
+    const bool mirrored = (m.a * m.d - m.b * m.c < 0) != mirror;
     const double angle =
         (mirrored ? std::atan2(-m.c, m.d) : std::atan2(m.b, m.a)) * 180.0 / 3.14159265358979;
     const SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
