@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlDigitGlyphs.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "platform/sdl/SdlTextCache.h"
 
@@ -13,8 +12,12 @@ constexpr size_t kMaxFonts = 8;
 constexpr size_t kLongest = 24;
 
 std::vector<char> ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    std::vector<char> bytes(static_cast<size_t>(in.tellg()));
+    in.seekg(0);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return {};
+    return bytes;
 }
 
 }  // namespace
@@ -28,12 +31,9 @@ SdlDigitGlyphs::~SdlDigitGlyphs() {
 }
 
 bool SdlDigitGlyphs::LoadFonts(const std::string& assetsDir) {
-    if (const std::string file = SdlTextCache::FindFontFile(assetsDir, false); !file.empty())
-        regular_ = ReadAll(file);
-    if (const std::string file = SdlTextCache::FindFontFile(assetsDir, true); !file.empty())
-        bold_ = ReadAll(file);
-    if (regular_.empty()) regular_ = bold_;
-    return !regular_.empty();
+    regularFile_ = SdlTextCache::FindFontFile(assetsDir, false);
+    boldFile_ = SdlTextCache::FindFontFile(assetsDir, true);
+    return !regularFile_.empty() || !boldFile_.empty();
 }
 
 bool SdlDigitGlyphs::Handles(const std::string& text) {
@@ -47,6 +47,12 @@ bool SdlDigitGlyphs::Handles(const std::string& text) {
 TTF_Font* SdlDigitGlyphs::Font(int pixelSize, bool bold) {
     const auto key = std::make_pair(pixelSize, bold);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (!read_) {  // read when the first number is drawn, not at start-up
+        read_ = true;
+        if (!regularFile_.empty()) regular_ = ReadAll(regularFile_);
+        if (!boldFile_.empty()) bold_ = ReadAll(boldFile_);
+        if (regular_.empty()) regular_ = bold_;
+    }
     if (regular_.empty()) return nullptr;
     if (fonts_.size() >= kMaxFonts) {
         // Glyphs keep no reference to their font.

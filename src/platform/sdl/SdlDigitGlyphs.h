@@ -24,7 +24,7 @@ class SdlDigitGlyphs {
     SdlDigitGlyphs(const SdlDigitGlyphs&) = delete;
     SdlDigitGlyphs& operator=(const SdlDigitGlyphs&) = delete;
 
-    // The same DejaVu Sans files as the text; false when there is none.
+    // The same DejaVu Sans files as the text, read when first needed; false when there is none.
     bool LoadFonts(const std::string& assetsDir);
     // Whether `text` is made only of the characters drawn here.
     static bool Handles(const std::string& text);
@@ -50,6 +50,8 @@ class SdlDigitGlyphs {
     };
 
     SDL_Renderer* renderer_;
+    std::string regularFile_, boldFile_;
+    bool read_ = false;
     std::vector<char> regular_, bold_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     ByteCappedCache<Key, Glyph> glyphs_;
