@@ -97,6 +97,7 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::Draw(Element& root, float dt) {
     Prepare(root, dt);
+    BeginCacheFrame();
     Paint(root);
 }
 
@@ -114,6 +115,7 @@ void SdlRenderer::DrawScreen(Element& root, float dt) {
         ShowKept();
         return;
     }
+    BeginCacheFrame();  // what the measuring and the drawing below use stays while they run
     if (!TargetKept()) {  // then every frame is drawn straight to the window
         Paint(root);
         shownRecords_.clear();
@@ -264,11 +266,14 @@ void SdlRenderer::BeginPass(Element& root) {
     walked_ = 0;
 }
 
-void SdlRenderer::Paint(Element& root) {
+void SdlRenderer::BeginCacheFrame() {
     shapes_.BeginFrame();
     text_.BeginFrame();
     digits_.BeginFrame();
     pictures_.BeginFrame();
+}
+
+void SdlRenderer::Paint(Element& root) {
     BeginPass(root);
     region_ = nullptr;
     const Clip whole{{0, 0, canvas_.x, canvas_.y}, false};
@@ -299,10 +304,6 @@ void SdlRenderer::PaintRegion(Element& root, const Rect& region) {
 }
 
 void SdlRenderer::Measure(Element& root) {
-    shapes_.BeginFrame();
-    text_.BeginFrame();
-    digits_.BeginFrame();
-    pictures_.BeginFrame();
     BeginPass(root);
     records_.clear();
     region_ = nullptr;

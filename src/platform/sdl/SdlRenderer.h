@@ -121,6 +121,7 @@ class SdlRenderer {
         float alpha;
         size_t record;
     };
+    void BeginCacheFrame();
     void BeginPass(Element& root);
     // Clears the current target and draws the prepared tree onto it.
     void Paint(Element& root);
