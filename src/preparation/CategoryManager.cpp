@@ -13,7 +13,6 @@
 
 namespace game {
 
-using preparation::IsFarsi;
 using preparation::UiText;
 
 void CategoryManager::onCreate() {
