@@ -19,7 +19,7 @@ bool ShippedContentPresent() {
 
 // Every shipped topic and word must be shown translated in each word language.
 TEST(ShippedContent, TopicsAreExactAndEveryNameHasATranslation) {
-    if (!ShippedContentPresent()) GTEST_SKIP() << "shipped content not there yet";
+    ASSERT_TRUE(ShippedContentPresent()) << "the shipped topic or word files are missing";
     testenv::Env env;
     const std::optional<std::string> text =
         env.resources.ReadText("XMLSerialization/gamedefault/AllCategories");
