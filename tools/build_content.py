@@ -17,6 +17,7 @@ Writes:
     assets/XMLSerialization/gamedefault/categories/wordlist-English.json
     assets/XMLSerialization/gamedefault/categories/wordlist-Farsi.json
     assets/XMLSerialization/gamedefault/categories/wordlist-Finglish.json
+    assets/XMLSerialization/gamedefault/RenamedKeys.json  (from tools/content/renamed-keys.tsv)
 
 Usage: build_content.py [--check]
     --check validates, writes nothing, and fails when the shipped files are out of date.
@@ -261,6 +262,43 @@ def check_across_topics(topics, errors):
             errors.append(f"Farsi {part!r} has more than one Finglish spelling: {listed}")
 
 
+RENAMED = ROOT / "tools" / "content" / "renamed-keys.tsv"
+
+
+def read_renamed(topics, errors):
+    """The renamed-keys table: every new key must be shipped and no old one still is."""
+    table = {"topics": {}, "words": {}}
+    if not RENAMED.exists():
+        return table
+    name = RENAMED.relative_to(ROOT).as_posix()
+    shipped = {topic.names[0]: {word[0] for word in topic.words} for topic in topics if topic.names}
+    for number, line in enumerate(RENAMED.read_text(encoding="utf-8").split("\n"), start=1):
+        if not line.strip():
+            continue
+        where = f"{name}:{number}"
+        fields = line.split("\t")
+        if len(fields) != 3 or not all(f.strip() for f in fields):
+            errors.append(f"{where}: expected three columns (topic or @topic, old key, new key)")
+            continue
+        topic, old, new = fields
+        if topic == "@topic":
+            if new not in shipped:
+                errors.append(f"{where}: {new!r} is not a shipped topic")
+            if old in shipped:
+                errors.append(f"{where}: {old!r} is still a shipped topic")
+            table["topics"][old] = new
+            continue
+        if topic not in shipped:
+            errors.append(f"{where}: {topic!r} is not a shipped topic (name it as it is now)")
+            continue
+        if new not in shipped[topic]:
+            errors.append(f"{where}: {new!r} is not a word of {topic!r}")
+        if old in shipped[topic]:
+            errors.append(f"{where}: {old!r} is still a word of {topic!r}")
+        table["words"].setdefault(topic, {})[old] = new
+    return table
+
+
 def interface_keys(language):
     path = OUT_DIR / f"{language}.json"
     try:
@@ -328,18 +366,19 @@ def json_text(data):
     return json.dumps(data, ensure_ascii=False, separators=(",", ":")) + "\n"
 
 
-def outputs(topics):
+def outputs(topics, renamed):
     """Each shipped file and the text it must hold."""
-    files = {OUT_DIR / "AllCategories.json": json_text(all_categories(topics))}
+    files = {OUT_DIR / "AllCategories.json": json_text(all_categories(topics)),
+             OUT_DIR / "RenamedKeys.json": json_text(renamed)}
     for column, language in enumerate(LANGUAGES):
         files[OUT_DIR / "categories" / f"wordlist-{language}.json"] = json_text(word_list(topics, column))
     return files
 
 
-def stale_outputs(topics):
+def stale_outputs(topics, renamed):
     """The shipped files that do not hold what the sources make."""
     stale = []
-    for path, text in outputs(topics).items():
+    for path, text in outputs(topics, renamed).items():
         try:
             if path.read_text(encoding="utf-8") == text:
                 continue
@@ -358,6 +397,7 @@ def main(argv):
             print(f"usage: {argv[0]} [--check]", file=sys.stderr)
             return 2
     topics, errors, warnings = read_all()
+    renamed = read_renamed(topics, errors)
     for warning in warnings:
         print(f"warning: {warning}", file=sys.stderr)
     if errors:
@@ -367,14 +407,14 @@ def main(argv):
         return 1
     total = sum(len(topic.words) for topic in topics)
     if check_only:
-        stale = stale_outputs(topics)
+        stale = stale_outputs(topics, renamed)
         for path in stale:
             print(f"error: {path} is out of date (run tools/build_content.py)", file=sys.stderr)
         if stale:
             return 1
         print(f"ok: {len(topics)} topics, {total} words")
         return 0
-    for path, text in outputs(topics).items():
+    for path, text in outputs(topics, renamed).items():
         path.parent.mkdir(parents=True, exist_ok=True)
         with open(path, "w", encoding="utf-8", newline="\n") as out:
             out.write(text)
