@@ -74,6 +74,9 @@ TEXTS = [
     ("Not Enough Words", "کلمه کافی نیست", "Kalame kafi nist"),
     ("Choose Words", "انتخاب کلمه‌ها", "Entekhabe kalame ha"),
     ("Select All", "انتخاب همه", "Entekhabe hame"),
+    ("Ticked: {} of at least {}", "علامت خورده: {} از دست کم {}", "Tik khorde: {} az dast kam {}"),
+    ("Tick at least {} words to go on", "برای ادامه دست کم {} کلمه را علامت بزنید",
+     "Baraye edame dast kam {} kalame ro tik bezanid"),
     # Topic editor
     ("New Topic", "موضوع جدید", "Mozooe jadid"),
     ("Topic Name", "اسم موضوع", "Esme mozoo"),
@@ -201,6 +204,10 @@ TEXTS = [
     ("Act out these sights of nature and kinds of weather without speaking!",
      "این منظره‌های طبیعت و حالت‌های آب‌وهوا را بدون حرف زدن نشان دهید!",
      "In manzare haye tabiat va halat haye ab o hava ro bedoone harf zadan neshoon bedid!"),
+    # A player's own topic has no instruction of its own: this one names it.
+    ("Act out the words of {} without speaking!",
+     "کلمه‌های {} را بدون حرف زدن نشان دهید!",
+     "Kalame haye {} ro bedoone harf zadan neshoon bedid!"),
 ]
 
 
