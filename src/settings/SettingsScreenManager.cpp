@@ -65,7 +65,7 @@ void SettingsScreenManager::ShowInactiveLanguages() {
             icon->SetActive(true);
             continue;
         }
-        auto* flag = dynamic_cast<platform::Image*>(icon->Child(0));
+        auto* flag = icon->Find<platform::Image>("Flag");
         if (flag && m_LanguageFlag_Image) m_LanguageFlag_Image->picture = flag->picture;
         icon->SetActive(false);
     }

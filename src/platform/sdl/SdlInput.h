@@ -16,7 +16,7 @@ namespace platform::sdl {
 // finger; the mouse events SDL makes up from touches are ignored. The back key goes to the device.
 class SdlInput {
   public:
-    explicit SdlInput(SdlDevice& device, Vec2 canvas = {1080, 1920});
+    explicit SdlInput(SdlDevice& device, Vec2 canvas = kCanvasSize);
 
     void Handle(const SDL_Event& event, Element& root);
     // After drawing: keeps the keyboard in step with the field the game shows focused.
