@@ -68,7 +68,7 @@ platform::Button* SizedButton(platform::Element& parent, const std::string& name
 platform::Button* QuitButton(platform::Element& panel) {
     auto* quit = SizedButton(panel, "QuitButton", "Quit Game", theme::kCardLight, 44, 60);
     theme::Apply(*quit, theme::Look::SECONDARY_BUTTON);
-    TopLeft(quit, 30, 50, 250, 110);
+    TopLeft(quit, 30, 45, 250, 120);
     // Two short lines crowd the pill; one line across most of its width reads better.
     auto* caption = theme::ButtonLabel(*quit);
     caption->wrap = false;
@@ -87,7 +87,7 @@ static_assert(kBannerBand >= TestBannerNetworkB::kBannerHeight);
 // one of `bottom` for a banner at the bottom; the word card gives up those heights, so neither
 // banner covers the word, the eye or the answers.
 void PlaceTurnControls(platform::Element& controls, float top, float bottom) {
-    TopLeft(controls.FindChild("QuitButton"), 30, 50 + top, 250, 110);
+    TopLeft(controls.FindChild("QuitButton"), 30, 45 + top, 250, 120);
     TopLeft(controls.FindChild("TimerCard"), 300, 30 + top, 750, 170);
     Band(controls.FindChild("LanguageBox"), 250 + top, 120);
     Band(controls.FindChild("WordCard"), 420 + top, 900 - top - bottom);
@@ -238,6 +238,7 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
         caption->SetAnchors({0, 0}, {1, 1}, {10, 0}, {-10, 0});
         caption->bold = true;
         caption->minFontSize = 30;
+        theme::CaptionReadsOnFace(*toggle, *caption, theme::kSky);
         toggle->onValueChanged.Add([play, toggle](bool) { play->OnToggleClicked(toggle); });
         play->allToggle.push_back(toggle);
         toggles.push_back(toggle);
