@@ -9,7 +9,7 @@
 #include "presentation/AlertBoxManager.h"
 #include "presentation/QuitPopUpManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "preparation/CategoryView.h"
 #include "preparation/PrepScene.h"
 #include "presentation/AlertBoxManager.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 using game::CategoryView;
 using prep_test::ChosenNames;
@@ -17,7 +17,7 @@ using prep_test::Topic;
 
 namespace {
 
-constexpr int kShipped = 11;
+constexpr int kShipped = 21;
 
 bool Dimmed(const CategoryView* v) {
     return v->isDisabledManually && v->selectionOverlay->IsActiveSelf();

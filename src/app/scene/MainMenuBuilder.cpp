@@ -9,7 +9,7 @@
 #include "settings/GamePlaySettingsManager.h"
 #include "settings/LanguageFontSize.h"
 #include "settings/MainScreenManager.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 #include "settings/SettingsScreenManager.h"
 #include "settings/TeamGamePlaySettingsManager.h"
 
@@ -128,6 +128,7 @@ void WireMainMenu(Scene& scene) {
     MainScreenManager* menu = scene.mainScreenManager;
     menu->instanceGamePlaySettingsManager = scene.gamePlaySettingsManager;
     menu->instanceTeamGamePlaySettingsManager = scene.teamGamePlaySettingsManager;
+    menu->onExitRequested.Add([] { GamePlayManager::ins->ShowExitGamePanel(); });
     platform::Element* settingsScreen = scene.settingsScreen;
     for (const char* opener : {"SettingsButton", "LanguageButton"})
         scene.mainMenu->Find<platform::Button>(opener)->onClick.Add(

@@ -10,6 +10,7 @@
 #include "app/scene/Theme.h"
 #include "localisation/ChangeLanguageComponent.h"
 #include "platform/ui/Toggle.h"
+#include "preparation/CategoryManager.h"
 #include "presentation/Audio.h"
 #include "presentation/ButtonSizeHandler.h"
 #include "presentation/Celebration.h"
@@ -22,7 +23,7 @@
 #include "session/RoundManager.h"
 #include "session/ShowHideText.h"
 #include "session/TurnManager.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -498,6 +499,7 @@ void WireTurnScreens(Scene& scene) {
     scene.turnManager->instancePlayScreenManager = scene.playScreenManager;
     scene.turnManager->backgroundMusic = music;
     scene.turnManager->instanceCategoryManager = scene.categoryManager;
+    scene.turnManager->m_QuitPopUpPanel = scene.quitPopUp;
 
     PlayScreenManager& play = *scene.playScreenManager;
     play.instanceBackgroundMusic = music;

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sdl/Affine.h"
+#include "platform/ui/Affine.h"
 #include "platform/sdl/FrameSignature.h"
 #include "platform/sdl/SdlPictureCache.h"
 #include "platform/sdl/SdlShapes.h"
