@@ -153,8 +153,12 @@ class WinnerSpotlight : public platform::Screen {
         // Under the last row, down to the buttons.
         const float top = rows_.offsetMin.y + shown * (kRow + kRowGap) + 10;
         const float bottom = 1600;
-        spotlight_.SetActive(!names.empty() && bottom - top >= 150);
+        spotlight_.SetActive(!names.empty() && bottom - top >= 120);
         spotlight_.SetAnchors({0, 0}, {1, 0}, {40, top}, {-40, bottom});
+        // Three rows leave room for the name alone.
+        const bool crown = bottom - top >= 300;
+        if (platform::Element* picture = spotlight_.FindChild("Crown")) picture->SetActive(crown);
+        name_.offsetMin.y = crown ? 130 : 0;
         name_.text = names;
     }
     static constexpr float kRow = 270, kRowGap = 30;
