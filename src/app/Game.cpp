@@ -14,6 +14,7 @@
 #include "presentation/AlertBoxManager.h"
 #include "presentation/Audio.h"
 #include "presentation/LoadingIconRotator.h"
+#include "session/SavedGame.h"
 #include "session/ScoreBoardTwo.h"
 #include "settings/PreferenceManager.h"
 
@@ -34,6 +35,7 @@ void ResetProcessWideState() {
     WordConversion::ResetStatics();
     LanguageListenerRegistry::ResetStatics();
     ScoreBoardTwo::ResetStatics();
+    SavedGame::ResetStatics();
     CategoryManager::ResetStatics();
     CategoryView::ResetStatics();
     CategoryEditScreenManager::ResetStatics();

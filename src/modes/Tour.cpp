@@ -19,6 +19,7 @@
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
 #include "session/PlayScreenManager.h"
+#include "session/SavedGame.h"
 #include "settings/PreferenceManager.h"
 
 namespace game {
@@ -73,7 +74,8 @@ class TourRun {
         return Expect(S().mainMenu, "the main menu at start-up");
     }
 
-    // 01, 17, 02: the bare main menu, the exit question its back key asks, the settings.
+    // 01, 17, 02, 21: the bare main menu, the exit question its back key asks, the settings,
+    // the game options.
     bool MenuAndDialogs() {
         if (!Capture("01-main-menu")) return false;
 
@@ -88,10 +90,20 @@ class TourRun {
             return false;
         Frames(2);
         if (!Capture("02-settings")) return false;
+
+        // The game options, with the review after each turn switched on for the games below.
+        if (!Press(S().settingsScreen, "GameOptionsButton") ||
+            !Expect(S().gameOptions, "the game options"))
+            return false;
+        if (!Tap(S().gameOptions, "ReviewCard/Switch")) return false;
+        Frames(2);
+        if (!Capture("21-game-options")) return false;
+        if (!Press(S().gameOptions, "BackButton") || !Gone(S().gameOptions, "the game options"))
+            return false;
         return Press(S().settingsScreen, "BackButton") && Gone(S().settingsScreen, "the settings");
     }
 
-    // 03, 06, 07, 10-14, 09, 16: a short two-player game, one round of three words a turn.
+    // 03, 06, 07, 10-14, 22, 09, 16: a short two-player game, one round of three words a turn.
     bool TwoPlayerGame() {
         if (!Press(S().mainMenu, "OneOnOneButton") ||
             !Expect(S().gamePlaySettings, "the two-player set-up"))
@@ -141,6 +153,14 @@ class TourRun {
         for (const char* answer : {"CorrectButton", "CorrectButton", "WrongButton"})
             if (!Press(S().playScreen, std::string("Controls/") + answer)) return false;
 
+        // The review of player 1's turn: the first word was marked with a slip of the thumb.
+        if (!Expect(S().turnReview, "the review of player 1's turn")) return false;
+        if (!Press(S().turnReview, "WordList/Content/ReviewWord")) return false;
+        Frames(2);
+        if (!Capture("22-turn-review")) return false;
+        if (!Press(S().turnReview, "DoneButton") || !Gone(S().turnReview, "the review"))
+            return false;
+
         // Player 2 plays one topic in a word language of their own.
         if (!Expect(S().categorySelection, "the topic screen for player 2")) return false;
         if (!OpenSingleTopic(2)) return false;
@@ -168,6 +188,8 @@ class TourRun {
             Seconds(1.5f);
             if (!Press(S().playScreen, std::string("Controls/") + answer)) return false;
         }
+        if (!Expect(S().turnReview, "the review of player 2's turn")) return false;
+        if (!Press(S().turnReview, "DoneButton")) return false;
         if (!Expect(S().resultScreen, "the results")) return false;
         Frames(5);
         if (!Capture("14-results")) return false;
@@ -244,7 +266,8 @@ class TourRun {
         return Press(S().alertBox, "Card/OkButton") && Gone(S().alertBox, "the alert");
     }
 
-    // 20: a turn of a fresh game on the local test ad network, once the banner is up.
+    // 20, 23: a turn of a fresh game on the local test ad network, once the banner is up; the
+    // main menu after that game was cut off.
     bool BannerGame() {
         if (!NewGame("/data-banner", true)) return false;
         if (!Press(S().mainMenu, "OneOnOneButton") || !Press(S().gamePlaySettings, "NextButton") ||
@@ -256,7 +279,23 @@ class TourRun {
         for (int i = 0; i < 600 && !BannerShown(); ++i) Frames(1);
         if (!BannerShown()) return Fail("no test banner within ten seconds of play");
         Frames(5);
-        return Capture("20-play-banner");
+        if (!Capture("20-play-banner")) return false;
+
+        // One answer, and the game is cut off: the next start offers to continue it.
+        if (!Press(S().playScreen, "Controls/CorrectButton")) return false;
+        platform::IDataFolder* data = platform::Services::Get().dataFolder;
+        const auto kept = data ? data->ReadText(SavedGame::FILE_NAME) : std::nullopt;
+        if (!kept) return Fail("no saved game after an answer");
+        // Every new game of the tour starts on an empty folder: the kept game is put back, and
+        // the menu looks for it as it does at start-up.
+        if (!NewGame("/data-continue", false)) return false;
+        data = platform::Services::Get().dataFolder;
+        if (!data || !data->WriteText(SavedGame::FILE_NAME, *kept))
+            return Fail("could not put the saved game back");
+        SavedGame::Load();
+        Frames(2);
+        if (!Expect(S().mainMenu->Find("ContinueButton"), "the main menu's continue")) return false;
+        return Capture("23-main-menu-continue");
     }
 
     bool BannerShown() {

@@ -15,7 +15,9 @@
 #include "presentation/LoadingIconRotator.h"
 #include "presentation/ObjectTilter.h"
 #include "session/ResultScreenManager.h"
+#include "session/SavedGame.h"
 #include "session/ScoreBoardTwo.h"
+#include "session/TurnReviewManager.h"
 #include "session/TimeText.h"
 #include "settings/PreferenceManager.h"
 
@@ -36,17 +38,44 @@ bool InterfaceIsFarsi() {
 
 // ---------------------------------------------------------------- dealer
 
-void PlayScreenManager::StartGame() { shownWords = {}; }
+void PlayScreenManager::StartGame() {
+    shownWords = {};
+    historyGameBegun_ = false;
+    // A new game replaces whatever game was left unfinished.
+    SavedGame::Forget();
+}
+
+void PlayScreenManager::ContinueGame(const std::vector<std::string>& shownWordNames) {
+    shownWords.clear();
+    historyGameBegun_ = true;
+    turnWords.clear();
+    for (const std::string& name : shownWordNames) {
+        auto word = std::make_shared<Word>();
+        word->name = name;
+        shownWords.push_back(std::move(word));
+    }
+}
+
+void PlayScreenManager::SaveGame() {
+    std::vector<std::string> names;
+    names.reserve(shownWords.size());
+    for (const WordPtr& w : shownWords)
+        if (w) names.push_back(w->name);
+    SavedGame::Save(ScoreBoardTwo::GetInstance(), names);
+}
 
 void PlayScreenManager::AssignCategory(const std::vector<CategoryPtr>& cat, int /*reference*/) {
     loopCounter = 0;
     Category pool = PassCategoryByValue(cat);
     userOptionsAvailable.clear();
     userChosenCategory = std::move(pool);
+    turnWords.clear();
     noOfWords = PreferenceManager::GetNumberWords();
     noOfWordsShown = 0;
     defaultDuration = static_cast<float>(PreferenceManager::GetTimerDurationSeconds());
+    turnOpen_ = true;
     DisplayWord();
+    SaveDealtWord();
 }
 
 Category PlayScreenManager::PassCategoryByValue(const std::vector<CategoryPtr>& category) {
@@ -101,7 +130,11 @@ void PlayScreenManager::DisplayWord() {
             LoadNextRoundSubRound();
             return;
         }
-        const int i = random.Range(0, static_cast<int>(userOptionsAvailable.size()));
+        const bool useHistory = PreferenceManager::GetWordHistory();
+        const int leastRecent = useHistory ? PickLeastRecent() : -1;
+        const int i = leastRecent >= 0
+                          ? leastRecent
+                          : random.Range(0, static_cast<int>(userOptionsAvailable.size()));
         currentWordShownAtPresent = userOptionsAvailable[i];
         if (!CheckPreviousOccurrence(*currentWordShownAtPresent)) {
             ++loopCounter;
@@ -112,6 +145,12 @@ void PlayScreenManager::DisplayWord() {
         }
         loopCounter = 0;
         ++noOfWordsShown;
+        if (useHistory) {
+            if (!historyGameBegun_) wordHistory.BeginGame();
+            historyGameBegun_ = true;
+            wordHistory.Record(currentWordShownAtPresent->category,
+                               currentWordShownAtPresent->name);
+        }
         if (language.empty()) {
             const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
             language = board.IsGameOneVsOne() ? PreferenceManager::GetActiveLanguage()
@@ -124,6 +163,24 @@ void PlayScreenManager::DisplayWord() {
         userOptionsAvailable.erase(userOptionsAvailable.begin() + i);
         return;
     }
+}
+
+int PlayScreenManager::PickLeastRecent() {
+    std::vector<int> picks;
+    int oldest = 0;
+    for (size_t k = 0; k < userOptionsAvailable.size(); ++k) {
+        const WordPtr& w = userOptionsAvailable[k];
+        if (!w || !CheckPreviousOccurrence(*w)) continue;
+        const int seen = wordHistory.LastShown(w->category, w->name);
+        if (picks.empty() || seen < oldest) {
+            picks.clear();
+            oldest = seen;
+        }
+        if (seen == oldest) picks.push_back(static_cast<int>(k));
+    }
+    if (picks.empty()) return -1;
+    auto& random = *platform::Services::Get().random;
+    return picks[random.Range(0, static_cast<int>(picks.size()))];
 }
 
 std::string PlayScreenManager::FormatWord(const Word& w) const {
@@ -244,15 +301,23 @@ void PlayScreenManager::FlipWordVisibility() {
 }
 
 void PlayScreenManager::OnCorrectButton() {
-    if (currentWordShownAtPresent) EnterScore(currentWordShownAtPresent->name, true, 1);
+    if (currentWordShownAtPresent) {
+        turnWords.push_back(currentWordShownAtPresent);
+        EnterScore(currentWordShownAtPresent->name, true, 1);
+    }
     FlipWordVisibility();
     DisplayWord();
+    SaveDealtWord();
 }
 
 void PlayScreenManager::OnWrongButton() {
-    if (currentWordShownAtPresent) EnterScore(currentWordShownAtPresent->name, false, 0);
+    if (currentWordShownAtPresent) {
+        turnWords.push_back(currentWordShownAtPresent);
+        EnterScore(currentWordShownAtPresent->name, false, 0);
+    }
     FlipWordVisibility();
     DisplayWord();
+    SaveDealtWord();
 }
 
 void PlayScreenManager::OnShowHideValueChanged(bool isOn) {
@@ -306,6 +371,11 @@ void PlayScreenManager::EnterScore(const std::string& word, bool isCorrect, int 
     ScoreBoardTwo::GetInstance().EnterScore(word, isCorrect, scoreToAward);
 }
 
+void PlayScreenManager::SaveDealtWord() {
+    // Once the turn has closed, closing it saved the game already (or, at the end, removed it).
+    if (turnOpen_ && ScoreBoardTwo::GetInstance().gameInProgress) SaveGame();
+}
+
 void PlayScreenManager::SetTimeInSeconds(float timeDuration) {
     ScoreBoardTwo::GetInstance().SetSubRoundTime(
         static_cast<float>(PreferenceManager::GetTimerDurationSeconds()) - timeDuration);
@@ -313,11 +383,28 @@ void PlayScreenManager::SetTimeInSeconds(float timeDuration) {
 
 void PlayScreenManager::LoadNextRoundSubRound() {
     Hide();
-    const GAMESTATES r = ScoreBoardTwo::GetInstance().SetSubRoundStatus(GAMECYCLE::COMPLETED);
-    if (r == GAMESTATES::ROUND || r == GAMESTATES::SUBROUND) {
-        if (instanceCategoryManager) instanceCategoryManager->Show();
-    } else if (r == GAMESTATES::RESULT) {
+    turnOpen_ = false;
+    ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    const int round = board.currentActiveRound, side = board.currentActiveSubRound;
+    const GAMESTATES r = board.SetSubRoundStatus(GAMECYCLE::COMPLETED);
+    if (r == GAMESTATES::RESULT) {
         shownWords.clear();
+        historyGameBegun_ = false;  // a replay is a new game
+        SavedGame::Forget();
+    } else {
+        SaveGame();
+    }
+    if (PreferenceManager::GetReviewTurns() && instanceTurnReviewManager && !turnWords.empty()) {
+        instanceTurnReviewManager->Open(round, side, turnWords, r);
+        return;
+    }
+    ShowAfterTurn(r);
+}
+
+void PlayScreenManager::ShowAfterTurn(GAMESTATES next) {
+    if (next == GAMESTATES::ROUND || next == GAMESTATES::SUBROUND) {
+        if (instanceCategoryManager) instanceCategoryManager->Show();
+    } else if (next == GAMESTATES::RESULT) {
         if (instanceResultScreenManager) instanceResultScreenManager->Show();
     }
 }

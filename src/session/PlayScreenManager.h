@@ -8,12 +8,15 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
+#include "session/ScoreBoardTwo.h"
+#include "session/WordHistory.h"
 
 namespace game {
 
 class AdsManager;
 class CategoryManager;
 class ResultScreenManager;
+class TurnReviewManager;
 
 // The screen of one turn and its word dealer: the pool of the turn's topics, one word at a
 // time, the countdown, the answers and the hand-over when the turn ends.
@@ -31,6 +34,10 @@ class PlayScreenManager : public platform::Screen {
     int noOfWords = 0;
     int noOfWordsShown = 0;
     std::vector<WordPtr> shownWords;
+    // Words shown in earlier games, put last when the word history is switched on.
+    WordHistory wordHistory;
+    // The words answered in the current turn, in the order of the answers (the review's rows).
+    std::vector<WordPtr> turnWords;
     int loopCounter = 0;
     // Empty until first set (by the dealer's default or by the screen's onShow).
     std::string language;
@@ -53,6 +60,8 @@ class PlayScreenManager : public platform::Screen {
     ResultScreenManager* instanceResultScreenManager = nullptr;
     // The topic selection screen, shown after every turn but the last.
     CategoryManager* instanceCategoryManager = nullptr;
+    // Shown between turns when the review is switched on.
+    TurnReviewManager* instanceTurnReviewManager = nullptr;
     AdsManager* adsManager = nullptr;
     platform::Element* m_ControlsPanelParent = nullptr;
     // The drawing surface; its pixel size (the device's screen size) scales the safe area.
@@ -89,6 +98,12 @@ class PlayScreenManager : public platform::Screen {
     void EnterScore(const std::string& word, bool isCorrect, int scoreToAward);
     void SetTimeInSeconds(float timeDuration);
     void LoadNextRoundSubRound();
+    // The screen that follows a closed turn: the next side's topic choice or the results.
+    void ShowAfterTurn(GAMESTATES next);
+    // Keeps the game in progress in the data folder (see SavedGame).
+    void SaveGame();
+    // Takes up a saved game: the words it had already shown stay out of its later turns.
+    void ContinueGame(const std::vector<std::string>& shownWordNames);
     void PauseTimer() { pauseTimer = true; }
     void ResumePauseTimer() { pauseTimer = false; }
     void Halt() { continueTimer = false; }
@@ -105,6 +120,15 @@ class PlayScreenManager : public platform::Screen {
     static std::string ToggleLanguage(const platform::Toggle& toggle);
 
   private:
+    // With the word history on: a word of the pool not yet shown in this game, among those
+    // shown longest ago (never, first); -1 when every word left was shown in this game.
+    int PickLeastRecent();
+    // The history counts this game once its first word is dealt.
+    bool historyGameBegun_ = false;
+    // From the start of a turn's dealing until the turn closes.
+    bool turnOpen_ = false;
+    // Saves the game after an answer and the word dealt next, or the turn's first word.
+    void SaveDealtWord();
     // Off and on again, so the word shows for its full few seconds.
     void FlipWordVisibility();
 };

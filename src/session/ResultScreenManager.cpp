@@ -5,6 +5,7 @@
 #include "localisation/UILocalizationManager.h"
 #include "preparation/CategoryManager.h"
 #include "session/PlayerScoreView.h"
+#include "session/SavedGame.h"
 #include "session/ScoreBoardTwo.h"
 #include "session/WinnerCalculator.h"
 #include "settings/PreferenceManager.h"
@@ -13,6 +14,7 @@ namespace game {
 
 void ResultScreenManager::onShow() {
     ScoreBoardTwo::GetInstance().gameInProgress = false;
+    SavedGame::Forget();
     numberOfPlayers = PreferenceManager::GetTotalPlayers();
     CalculateResult(numberOfPlayers);
 }

@@ -5,6 +5,9 @@
 #include "platform/Services.h"
 #include "platform/ui/Element.h"
 #include "presentation/Audio.h"
+#include "preparation/CategoryManager.h"
+#include "session/PlayScreenManager.h"
+#include "session/SavedGame.h"
 #include "session/ScoreBoardTwo.h"
 #include "settings/GamePlaySettingsManager.h"
 #include "settings/PreferenceManager.h"
@@ -22,6 +25,8 @@ void MainScreenManager::onShow() {
 }
 
 void MainScreenManager::onFirstFrame() {
+    // Finds out once whether a kept game can go on; a damaged one is set aside here.
+    SavedGame::Load();
     WordConversion::ReadyAllLanguages();
     if (Audio* audio = Audio::instance) {
         if (PreferenceManager::GetSoundOnOff() == 1) {
@@ -41,6 +46,8 @@ void MainScreenManager::onFirstFrame() {
 }
 
 void MainScreenManager::onFrame() {
+    if (m_Continue_Button && m_Continue_Button->IsActiveSelf() != SavedGame::Available())
+        m_Continue_Button->SetActive(SavedGame::Available());
     if (platform::Services::Get().device->BackKeyPressed() && isMainMenuScreenVisible() &&
         GamePlayManager::ins)
         GamePlayManager::ins->ShowExitGamePanel();
@@ -69,6 +76,20 @@ void MainScreenManager::OneVsOne() {
 void MainScreenManager::TeamVsTeam() {
     ScoreBoardTwo::GetInstance().IsGameOneVsOne(false);
     if (instanceTeamGamePlaySettingsManager) instanceTeamGamePlaySettingsManager->Show();
+}
+
+void MainScreenManager::ContinueGame() {
+    const auto state = SavedGame::Load();
+    if (!state) return;
+    ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    SavedGame::Apply(*state, board);
+    // The rest of the game reads its settings from the store, so they go back to the game's own.
+    PreferenceManager::SetTotalPlayers(state->numberOfTeams);
+    PreferenceManager::SetPlayerRounds(state->numberOfRounds);
+    PreferenceManager::SetNumberWords(state->numberOfWordsPerSubRound);
+    PreferenceManager::SetTimerDurationSeconds(state->timerValueInSeconds);
+    if (instancePlayScreenManager) instancePlayScreenManager->ContinueGame(state->shownWords);
+    if (instanceCategoryManager) instanceCategoryManager->Show();
 }
 
 void MainScreenManager::OnVolumeValueChanged(bool isOn) {

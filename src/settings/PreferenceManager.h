@@ -13,6 +13,10 @@ public:
     static inline const std::string timerDurationSeconds = "TIMERDURATIONSECONDS";
     static inline const std::string gameSoundOnOff = "GAMESOUNDONOFF";
     static inline const std::string activeLanguage = "ACTIVELANGUAGE";
+    // Switches of the game options, all off on a fresh install: 1 on, 0 off.
+    static inline const std::string reviewTurns = "REVIEWTURNS";
+    static inline const std::string wordHistory = "WORDHISTORY";
+    static inline const std::string tiltAnswers = "TILTANSWERS";
 
     // While true, a language-following label also sets its font size when it refreshes.
     static inline bool shouldUpdate = true;
@@ -29,6 +33,12 @@ public:
     static int GetSoundOnOff();
     static void SetActiveLanguage(const std::string& value);
     static std::string GetActiveLanguage();
+    static void SetReviewTurns(bool on);
+    static bool GetReviewTurns();
+    static void SetWordHistory(bool on);
+    static bool GetWordHistory();
+    static void SetTiltAnswers(bool on);
+    static bool GetTiltAnswers();
 };
 
 }  // namespace game
