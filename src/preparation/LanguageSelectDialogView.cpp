@@ -22,6 +22,10 @@ std::string LanguageSelectDialogView::LanguageKey(const platform::Toggle* toggle
 }
 
 void LanguageSelectDialogView::onShow() {
+    if (showCurrentChoice) {
+        UpdateToggleState();
+        return;
+    }
     for (size_t i = 0; i < languageToggle.size(); ++i)
         if (languageToggle[i]) languageToggle[i]->SetIsOn(i == 0);
 }

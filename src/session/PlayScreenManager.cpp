@@ -26,8 +26,7 @@ namespace game {
 namespace {
 
 std::string AddNewline(const std::string& message, int length) {
-    return UILocalizationManager::ins ? UILocalizationManager::ins->AddNewline(message, length)
-                                      : message;
+    return UILocalizationManager::ins->AddNewline(message, length);
 }
 
 bool InterfaceIsFarsi() {
@@ -70,6 +69,15 @@ void PlayScreenManager::AssignCategory(const std::vector<CategoryPtr>& cat, int 
     userOptionsAvailable.clear();
     userChosenCategory = std::move(pool);
     turnWords.clear();
+    // Chosen words go to the front, still shuffled among themselves.
+    const std::vector<std::string> first = std::move(dealFirst);
+    dealFirst.clear();
+    const auto chosen = [&first](const WordPtr& w) {
+        return std::find(first.begin(), first.end(), w->name) != first.end();
+    };
+    firstWordsLeft_ = static_cast<size_t>(
+        std::stable_partition(userOptionsAvailable.begin(), userOptionsAvailable.end(), chosen) -
+        userOptionsAvailable.begin());
     noOfWords = PreferenceManager::GetNumberWords();
     noOfWordsShown = 0;
     defaultDuration = static_cast<float>(PreferenceManager::GetTimerDurationSeconds());
@@ -86,9 +94,11 @@ Category PlayScreenManager::PassCategoryByValue(const std::vector<CategoryPtr>& 
         for (const WordPtr& word : topic->listOfWords) {
             if (!word) continue;
             // The flag goes on the turn's copy only: a player's word in a shipped topic is shared
-            // with the user file, and marking the shared word would change what is saved.
+            // with the user file, and marking the shared word would change what is saved. A word
+            // the player typed stays theirs in a shipped topic: it has no translation and needs
+            // the typed-text display form.
             auto copy = std::make_shared<Word>(*word);
-            copy->isEditable = topic->isEditable;
+            copy->isEditable = topic->isEditable || word->isEditable;
             pool.listOfWords.push_back(std::move(copy));
         }
     }
@@ -130,11 +140,12 @@ void PlayScreenManager::DisplayWord() {
             LoadNextRoundSubRound();
             return;
         }
+        const size_t range =
+            firstWordsLeft_ > 0 ? firstWordsLeft_ : userOptionsAvailable.size();
         const bool useHistory = PreferenceManager::GetWordHistory();
-        const int leastRecent = useHistory ? PickLeastRecent() : -1;
-        const int i = leastRecent >= 0
-                          ? leastRecent
-                          : random.Range(0, static_cast<int>(userOptionsAvailable.size()));
+        const int leastRecent = useHistory ? PickLeastRecent(range) : -1;
+        const int i =
+            leastRecent >= 0 ? leastRecent : random.Range(0, static_cast<int>(range));
         currentWordShownAtPresent = userOptionsAvailable[i];
         if (!CheckPreviousOccurrence(*currentWordShownAtPresent)) {
             ++loopCounter;
@@ -161,14 +172,15 @@ void PlayScreenManager::DisplayWord() {
         if (instanceUserOption) instanceUserOption->text = FormatWord(*currentWordShownAtPresent);
         shownWords.push_back(currentWordShownAtPresent);
         userOptionsAvailable.erase(userOptionsAvailable.begin() + i);
+        if (static_cast<size_t>(i) < firstWordsLeft_) --firstWordsLeft_;
         return;
     }
 }
 
-int PlayScreenManager::PickLeastRecent() {
+int PlayScreenManager::PickLeastRecent(size_t range) {
     std::vector<int> picks;
     int oldest = 0;
-    for (size_t k = 0; k < userOptionsAvailable.size(); ++k) {
+    for (size_t k = 0; k < range && k < userOptionsAvailable.size(); ++k) {
         const WordPtr& w = userOptionsAvailable[k];
         if (!w || !CheckPreviousOccurrence(*w)) continue;
         const int seen = wordHistory.LastShown(w->category, w->name);
@@ -235,10 +247,10 @@ void PlayScreenManager::onShow() {
     isTimerSoundEnabled = false;
     if (instanceBackgroundMusic) instanceBackgroundMusic->SetMute(true);
 
-    WordConversion::OnDownloadingData.Add([this] { PauseTimer(); }, this);
-    WordConversion::OnDownloadingData.Add([this] { EnableLoadingScreen(); }, this);
-    WordConversion::OnDataDownloaded.Add([this] { ResumePauseTimer(); }, this);
-    WordConversion::OnDataDownloaded.Add([this] { DisableLoadingScreen(); }, this);
+    WordConversion::OnDownloadingData().Add([this] { PauseTimer(); }, this);
+    WordConversion::OnDownloadingData().Add([this] { EnableLoadingScreen(); }, this);
+    WordConversion::OnDataDownloaded().Add([this] { ResumePauseTimer(); }, this);
+    WordConversion::OnDataDownloaded().Add([this] { DisableLoadingScreen(); }, this);
 
     continueTimer = true;
     pauseTimer = false;
@@ -255,7 +267,7 @@ void PlayScreenManager::onFrame() {
     if (!pauseTimer) defaultDuration -= platform::Services::Get().clock->DeltaTime();
 
     if (defaultDuration > 0 && defaultDuration <= WARNING_SECONDS && !isTimerSoundEnabled) {
-        if (Audio::instance) Audio::instance->PlayEffect(Audio::CLOCK);
+        Audio::instance->PlayEffect(Audio::CLOCK);
         isTimerSoundEnabled = true;
         if (instanceTimerText)
             if (auto* pulse = instanceTimerText->GetBehaviour<ButtonSizeHandler>())
@@ -270,7 +282,7 @@ void PlayScreenManager::onFrame() {
         defaultDuration = 0;
         SetTimeInSeconds(0);
         LoadNextRoundSubRound();
-        if (Audio::instance) Audio::instance->StopEffect();
+        Audio::instance->StopEffect();
         if (instanceTimerText)
             if (auto* pulse = instanceTimerText->GetBehaviour<ButtonSizeHandler>())
                 pulse->SetAnimationState(false);
@@ -289,9 +301,9 @@ void PlayScreenManager::onHide() {
     }
     if (PreferenceManager::GetSoundOnOff() == 1 && instanceBackgroundMusic)
         instanceBackgroundMusic->SetMute(false);
-    if (Audio::instance) Audio::instance->StopEffect();
-    WordConversion::OnDownloadingData.RemoveOwner(this);
-    WordConversion::OnDataDownloaded.RemoveOwner(this);
+    Audio::instance->StopEffect();
+    WordConversion::OnDownloadingData().RemoveOwner(this);
+    WordConversion::OnDataDownloaded().RemoveOwner(this);
 }
 
 void PlayScreenManager::FlipWordVisibility() {
@@ -410,11 +422,11 @@ void PlayScreenManager::ShowAfterTurn(GAMESTATES next) {
 }
 
 void PlayScreenManager::EnableLoadingScreen() {
-    if (LoadingIconRotator::ins) LoadingIconRotator::ins->EnableIndicator(true);
+    LoadingIconRotator::ins->EnableIndicator(true);
 }
 
 void PlayScreenManager::DisableLoadingScreen() {
-    if (LoadingIconRotator::ins) LoadingIconRotator::ins->EnableIndicator(false);
+    LoadingIconRotator::ins->EnableIndicator(false);
 }
 
 void PlayScreenManager::OnBannerAdAvailable() {

@@ -39,6 +39,9 @@ class PlayScreenManager : public platform::Screen {
     // The words answered in the current turn, in the order of the answers (the review's rows).
     std::vector<WordPtr> turnWords;
     int loopCounter = 0;
+    // Words to deal before the rest of the pool (the words a team ticked), by name; taken up
+    // and emptied by the next AssignCategory.
+    std::vector<std::string> dealFirst;
     // Empty until first set (by the dealer's default or by the screen's onShow).
     std::string language;
     platform::Label* instanceUserOption = nullptr;
@@ -120,9 +123,11 @@ class PlayScreenManager : public platform::Screen {
     static std::string ToggleLanguage(const platform::Toggle& toggle);
 
   private:
-    // With the word history on: a word of the pool not yet shown in this game, among those
-    // shown longest ago (never, first); -1 when every word left was shown in this game.
-    int PickLeastRecent();
+    // How many words at the front of the pool are dealt before the others.
+    size_t firstWordsLeft_ = 0;
+    // With the word history on: a word of the first `range` of the pool not yet shown in this
+    // game, among those shown longest ago (never, first); -1 when all were shown in this game.
+    int PickLeastRecent(size_t range);
     // The history counts this game once its first word is dealt.
     bool historyGameBegun_ = false;
     // From the start of a turn's dealing until the turn closes.

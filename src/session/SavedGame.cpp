@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Context.h"
 #include "platform/Services.h"
 #include "platform/device/Log.h"
 
@@ -12,6 +13,16 @@ namespace {
 using nlohmann::json;
 
 platform::IDataFolder* Folder() { return platform::Services::Get().dataFolder; }
+
+// Whether this game's data folder holds a game that can go on.
+struct SavedGameKnown {
+    bool available = false;
+};
+
+void SetAvailable(bool available) {
+    if (platform::Context* context = platform::Context::Current())
+        context->Value<SavedGameKnown>().available = available;
+}
 
 bool KnownLanguage(const std::string& l) {
     return l == "English" || l == "Farsi" || l == "Finglish";
@@ -175,25 +186,30 @@ void SavedGame::Apply(const State& state, ScoreBoardTwo& board) {
         board.rounds[board.currentActiveRound].isThisRoundCompleted = GAMECYCLE::NOTSTARTED;
 }
 
+bool SavedGame::Available() {
+    platform::Context* context = platform::Context::Current();
+    return context && context->Value<SavedGameKnown>().available;
+}
+
 bool SavedGame::Save(const ScoreBoardTwo& board, const std::vector<std::string>& shownWords) {
     platform::IDataFolder* folder = Folder();
     if (!folder) return false;
     const bool ok = folder->WriteText(FILE_NAME, ToText(board, shownWords));
     if (!ok) platform::Log("saved game: could not write " + FILE_NAME);
     // A failed write leaves the previous save whole, which can still be continued.
-    available_ = ok || folder->FileExists(FILE_NAME);
+    SetAvailable(ok || folder->FileExists(FILE_NAME));
     return ok;
 }
 
 void SavedGame::Forget() {
-    available_ = false;
+    SetAvailable(false);
     platform::IDataFolder* folder = Folder();
     if (!folder || !folder->FileExists(FILE_NAME)) return;
     if (!folder->RemoveFile(FILE_NAME)) platform::Log("saved game: could not delete " + FILE_NAME);
 }
 
 std::optional<SavedGame::State> SavedGame::Load() {
-    available_ = false;
+    SetAvailable(false);
     platform::IDataFolder* folder = Folder();
     if (!folder || !folder->FileExists(FILE_NAME)) return std::nullopt;
     const auto text = folder->ReadText(FILE_NAME);
@@ -203,7 +219,7 @@ std::optional<SavedGame::State> SavedGame::Load() {
         platform::Log("saved game: " + FILE_NAME + " cannot be continued, moved to " + aside);
         return std::nullopt;
     }
-    available_ = true;
+    SetAvailable(true);
     return state;
 }
 

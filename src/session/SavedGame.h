@@ -43,15 +43,11 @@ class SavedGame {
     static void Apply(const State& state, ScoreBoardTwo& board);
     // Whether a saved game exists, as last checked with Load or changed by Save and Forget;
     // cheap enough for every frame.
-    static bool Available() { return available_; }
-    static void ResetStatics() { available_ = false; }
+    static bool Available();
 
     static std::string ToText(const ScoreBoardTwo& board,
                               const std::vector<std::string>& shownWords);
     static std::optional<State> FromText(const std::string& text);
-
-  private:
-    static inline bool available_ = false;
 };
 
 }  // namespace game

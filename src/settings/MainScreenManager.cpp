@@ -28,13 +28,12 @@ void MainScreenManager::onFirstFrame() {
     // Finds out once whether a kept game can go on; a damaged one is set aside here.
     SavedGame::Load();
     WordConversion::ReadyAllLanguages();
-    if (Audio* audio = Audio::instance) {
-        if (PreferenceManager::GetSoundOnOff() == 1) {
-            audio->StopSound(false);
-            audio->PlayMusic();
-        } else {
-            audio->StopSound(true);
-        }
+    Audio& audio = *Audio::instance;
+    if (PreferenceManager::GetSoundOnOff() == 1) {
+        audio.StopSound(false);
+        audio.PlayMusic();
+    } else {
+        audio.StopSound(true);
     }
     // The picture shows the language the run started in; a later change does not move it.
     const std::string language = PreferenceManager::GetActiveLanguage();
@@ -93,19 +92,15 @@ void MainScreenManager::ContinueGame() {
 }
 
 void MainScreenManager::OnVolumeValueChanged(bool isOn) {
-    Audio* audio = Audio::instance;
+    Audio& audio = *Audio::instance;
     if (isOn) {
         PreferenceManager::SetSoundOnOff(0);
-        if (audio) {
-            audio->StopMusic();
-            audio->StopSound(true);
-        }
+        audio.StopMusic();
+        audio.StopSound(true);
     } else {
         PreferenceManager::SetSoundOnOff(1);
-        if (audio) {
-            audio->PlayMusic();
-            audio->StopSound(false);
-        }
+        audio.PlayMusic();
+        audio.StopSound(false);
     }
 }
 

@@ -33,10 +33,7 @@ namespace fs = std::filesystem;
 // earlier run, as after the game was killed and started again.
 class Party {
   public:
-    explicit Party(const std::string& dataDir = "") : t(dataDir) {
-        game::CategoryManager::ResetStatics();
-        game::CategoryView::ResetStatics();
-    }
+    explicit Party(const std::string& dataDir = "") : t(dataDir) {}
     // Preferences before start-up; rounds and words small enough for a quick game.
     void Start(int rounds = 1, int words = 3, bool review = false, bool history = false) {
         t.preferences.SetInt("NUMBEROFROUNDS", rounds);

@@ -1,4 +1,3 @@
-#include "app/scene/ReadingOrder.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "platform/ui/Toggle.h"
@@ -56,7 +55,6 @@ platform::Toggle* OptionCard(platform::Element& panel, const std::string& name,
     text->align = platform::HAlign::LEFT;
     text->verticalAlign = platform::VAlign::TOP;
     text->minFontSize = 30;
-    FollowReadingOrder({title, toggle, text});
     if (card) *card = c;
     return toggle;
 }

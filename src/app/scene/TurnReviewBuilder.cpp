@@ -1,4 +1,3 @@
-#include "app/scene/ReadingOrder.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "platform/ui/ScrollList.h"
@@ -48,7 +47,6 @@ ReviewWordView* MakeReviewRow(platform::Element& holder) {
     mark->minFontSize = 28;
     view->instanceMarkPanel = pill;
     view->instanceMark = mark;
-    FollowReadingOrder({word, pill});
     return view;
 }
 
@@ -87,7 +85,6 @@ void BuildTurnReview(Scene& scene, platform::Element& panel) {
     auto* time = theme::Text(*totals, "TimeText", "", 64);
     time->SetAnchors({0.62f, 0}, {1, 1}, {0, 0}, {-20, 0});
     review->instanceTimeText = time;
-    FollowReadingOrder({scoreCaption, score, timeCaption, time});
 
     auto* done = theme::CaptionButton(panel, "DoneButton", "Done", theme::kAccent, 80);
     At(done, 540, 1780, 760, 190);
