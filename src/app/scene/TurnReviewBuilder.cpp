@@ -59,8 +59,11 @@ void BuildTurnReview(Scene& scene, platform::Element& panel) {
     At(heading, 540, 130, 1000, 160);
     heading->bold = true;
     review->instanceHeading = heading;
-    At(SizedCaption(panel, "Hint", "Tap a word to change its mark", 54, 62, theme::kTextDim),
-       540, 265, 1000, 110);
+    auto* hint = SizedCaption(panel, "Hint", "Tap a word to change its mark", 54, 62,
+                              theme::kTextDim);
+    At(hint, 540, 265, 1000, 110);
+    hint->wrap = false;  // one line under the heading, smaller if it must
+    hint->minFontSize = 36;
 
     auto* list = panel.Add<platform::ScrollList>("WordList");
     list->SetAnchors({0, 0}, {1, 0}, {60, 340}, {-60, 1440});
