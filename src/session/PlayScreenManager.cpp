@@ -259,12 +259,16 @@ void PlayScreenManager::onShow() {
 
     SelectToggleString();
     FlipWordVisibility();
+    tiltAnswer.Reset();
 }
 
 void PlayScreenManager::onFrame() {
     if (!continueTimer) return;
+    const float delta = platform::Services::Get().clock->DeltaTime();
+    // A tilt may end the turn; the countdown then has nothing more to do this frame.
+    if (!pauseTimer && AnswerByTilt(delta) && !IsShown()) return;
     if (instanceTimerText) instanceTimerText->text = TimeText(defaultDuration);
-    if (!pauseTimer) defaultDuration -= platform::Services::Get().clock->DeltaTime();
+    if (!pauseTimer) defaultDuration -= delta;
 
     if (defaultDuration > 0 && defaultDuration <= WARNING_SECONDS && !isTimerSoundEnabled) {
         Audio::instance->PlayEffect(Audio::CLOCK);
@@ -290,6 +294,23 @@ void PlayScreenManager::onFrame() {
             if (auto* tilt = instanceClock->GetBehaviour<ObjectTilter>())
                 tilt->PerformAnimation(false);
     }
+}
+
+bool PlayScreenManager::AnswerByTilt(float seconds) {
+    if (!PreferenceManager::GetTiltAnswers()) return false;
+    platform::IDevice& device = *platform::Services::Get().device;
+    if (!device.HasMotionSensor()) return false;
+    const TiltAnswer::Result result = tiltAnswer.Update(device.ReadMotion(), seconds);
+    if (result == TiltAnswer::Result::NONE) return false;
+    const bool correct = result == TiltAnswer::Result::CORRECT;
+    if (correct)
+        OnCorrectButton();
+    else
+        OnWrongButton();
+    // After the answer: a last answer closes the turn, and closing silences the effects.
+    if (Audio::instance)
+        Audio::instance->PlayEffect(correct ? Audio::TILT_CORRECT : Audio::TILT_WRONG);
+    return true;
 }
 
 void PlayScreenManager::onHide() {

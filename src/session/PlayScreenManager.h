@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "session/ScoreBoardTwo.h"
+#include "session/TiltAnswer.h"
 #include "session/WordHistory.h"
 
 namespace game {
@@ -34,6 +35,8 @@ class PlayScreenManager : public platform::Screen {
     int noOfWords = 0;
     int noOfWordsShown = 0;
     std::vector<WordPtr> shownWords;
+    // Answers by tilting the phone, when switched on and the device can tell.
+    TiltAnswer tiltAnswer;
     // Words shown in earlier games, put last when the word history is switched on.
     WordHistory wordHistory;
     // The words answered in the current turn, in the order of the answers (the review's rows).
@@ -110,7 +113,11 @@ class PlayScreenManager : public platform::Screen {
     void PauseTimer() { pauseTimer = true; }
     void ResumePauseTimer() { pauseTimer = false; }
     void Halt() { continueTimer = false; }
-    void Move() { continueTimer = true; }
+    // Going on after the quit question: a tilt held meanwhile is not an answer.
+    void Move() {
+        continueTimer = true;
+        tiltAnswer.Reset();
+    }
     bool IsOnHalt() const { return !continueTimer; }
     void EnableLoadingScreen();
     void DisableLoadingScreen();
@@ -134,6 +141,8 @@ class PlayScreenManager : public platform::Screen {
     bool turnOpen_ = false;
     // Saves the game after an answer and the word dealt next, or the turn's first word.
     void SaveDealtWord();
+    // One frame of tilt answering; true when it answered.
+    bool AnswerByTilt(float seconds);
     // Off and on again, so the word shows for its full few seconds.
     void FlipWordVisibility();
 };

@@ -65,8 +65,9 @@ std::string SavedGame::ToText(const ScoreBoardTwo& board,
             turn["timeToComplete"] = s.timeToComplete;
             auto records = nlohmann::ordered_json::array();
             for (const WordRecords& w : s.TotalWordsShown)
-                records.push_back(
-                    {{"word", w.word}, {"score", w.scoreAwarded}, {"correct", w.isCorrectlyAnswered}});
+                records.push_back({{"word", w.word},
+                                   {"score", w.scoreAwarded},
+                                   {"correct", w.isCorrectlyAnswered}});
             turn["records"] = std::move(records);
             turns.push_back(std::move(turn));
         }

@@ -105,7 +105,8 @@ void TurnReviewManager::onFrame() {
 
 void TurnReviewManager::ShowTotals() {
     const auto& board = ScoreBoardTwo::GetInstance();
-    if (instanceScoreText) instanceScoreText->text = Number(board.TurnScore(reviewedRound, reviewedSide));
+    if (instanceScoreText)
+        instanceScoreText->text = Number(board.TurnScore(reviewedRound, reviewedSide));
     if (instanceTimeText) {
         float time = 0;
         if (reviewedRound >= 0 && reviewedRound < static_cast<int>(board.rounds.size()) &&

@@ -1,9 +1,8 @@
 #include "session/WordHistory.h"
 
 #include <algorithm>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "platform/Services.h"
 #include "platform/device/Log.h"
@@ -22,8 +21,7 @@ void WordHistory::Load() const {
     platform::IDataFolder* folder = Folder();
     if (!folder || !folder->FileExists(FILE_NAME)) return;
     const auto text = folder->ReadText(FILE_NAME);
-    const nlohmann::json j =
-        text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    const nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     bool ok = j.is_object() && j.value("version", 0) == VERSION && j.contains("game") &&
               j["game"].is_number_integer() && j.contains("topics") && j["topics"].is_object();
     if (ok) {

@@ -27,6 +27,9 @@ void MainScreenManager::onShow() {
 void MainScreenManager::onFirstFrame() {
     // Finds out once whether a kept game can go on; a damaged one is set aside here.
     SavedGame::Load();
+    // A browser that wants leave to read motion asks at the player's first tap of this run.
+    if (PreferenceManager::GetTiltAnswers())
+        platform::Services::Get().device->RequestMotionPermission();
     WordConversion::ReadyAllLanguages();
     Audio& audio = *Audio::instance;
     if (PreferenceManager::GetSoundOnOff() == 1) {

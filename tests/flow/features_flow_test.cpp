@@ -93,8 +93,8 @@ class Party {
     }
     std::string Heading() { return S().categoryManager->instanceDisclaimer->text; }
     std::string HeadingFor(int actingSide) {
-        return Text("Player " + std::to_string(actingSide % 2 + 1) + ": Choose a Topic for Player " +
-                    std::to_string(actingSide));
+        return Text("Player " + std::to_string(actingSide % 2 + 1) +
+                    ": Choose a Topic for Player " + std::to_string(actingSide));
     }
     std::vector<bool> Marks(int round, int side) {
         std::vector<bool> marks;
@@ -259,10 +259,10 @@ TEST(TurnReview, TheSwitchesAreRememberedAcrossRuns) {
 TEST(ResumeGame, AGameKilledMidTurnOrBetweenTurnsContinuesWithEveryFinishedTurnIntact) {
     struct Case {
         const char* name;
-        int finishedTurns;    // turns played to the end before the kill
-        int answersInTurn;    // answers given in the turn that was killed
-        int round, side;      // where the game must take up again
-        bool announcement;    // the round is announced again
+        int finishedTurns;  // turns played to the end before the kill
+        int answersInTurn;  // answers given in the turn that was killed
+        int round, side;    // where the game must take up again
+        bool announcement;  // the round is announced again
     } cases[] = {
         {"mid-turn of player 2", 1, 2, 0, 1, false},
         {"between turns, player 2 to choose", 1, 0, 0, 1, false},
@@ -358,7 +358,8 @@ TEST(ResumeGame, ADamagedOrForeignSaveIsSetAsideAndNoContinueIsOffered) {
         p.Start();
         EXPECT_FALSE(p.ContinueOffered());
         EXPECT_FALSE(SavedFileExists(p.DataDir()));
-        EXPECT_TRUE(fs::exists(fs::path(p.DataDir()) / (game::SavedGame::FILE_NAME + ".unreadable-1")));
+        EXPECT_TRUE(
+            fs::exists(fs::path(p.DataDir()) / (game::SavedGame::FILE_NAME + ".unreadable-1")));
     }
 }
 
@@ -404,4 +405,81 @@ TEST(WordHistoryFlow, ASecondGameDealsNoWordOfTheFirstUntilTheTopicRunsOut) {
         EXPECT_TRUE(next.S().playScreenManager->wordHistory.Empty());
     }
     fs::remove_all(dir);
+}
+
+// ---------------------------------------------------------------- tilt
+
+TEST(TiltFlow, NodsThroughATurnMarkTheAnswersOnceEachWithASoundAndTheButtonsStillWork) {
+    Party p;
+    WriteTopic(p.DataDir(), "Fruit", 12);
+    p.t.device.motionSensor = true;
+    p.t.preferences.SetInt("TILTANSWERS", 1);
+    p.Start(1, 4);
+    p.StartTwoPlayers();
+    p.ChooseAndPlay("Fruit");
+    auto& effects = p.t.audio.effects.played;
+    auto hold = [&](float degrees, float seconds) {
+        p.t.device.motion = platform::MotionReading{degrees};
+        p.t.Run(seconds);
+    };
+    const auto answers = [&] { return p.Marks(0, 0); };
+
+    // Still tilted from picking the phone up: nothing counts before it has been upright.
+    hold(70, 0.5f);
+    EXPECT_TRUE(answers().empty());
+    hold(0, 0.5f);
+    // A long nod down is one correct answer, however long it is held.
+    hold(60, 2.f);
+    EXPECT_EQ(answers(), (std::vector<bool>{true}));
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "audio/tilt_correct"), 1);
+    // Swinging back up past upright on the way back is no answer: the phone must settle first.
+    hold(0, 0.1f);
+    hold(-60, 0.1f);
+    hold(10, 1.f);
+    EXPECT_EQ(answers().size(), 1u);
+    // Up is wrong; small movements around upright are nothing.
+    hold(-50, 0.3f);
+    hold(15, 1.f);
+    hold(-30, 1.f);
+    EXPECT_EQ(answers(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "audio/tilt_wrong"), 1);
+    // A button between the nods.
+    p.Answer(true);
+    hold(0, 1.f);
+    hold(80, 0.5f);
+    EXPECT_EQ(answers(), (std::vector<bool>{true, false, true, true}));
+    EXPECT_FALSE(p.S().playScreen->IsActiveSelf());
+    EXPECT_EQ(p.Heading(), p.HeadingFor(2));
+    // The sound of the last nod is heard after the turn closed.
+    EXPECT_EQ(effects.back(), "audio/tilt_correct");
+}
+
+TEST(TiltFlow, ReadingsAreIgnoredWhenTiltIsOffOrTheTurnIsHalted) {
+    Party p;
+    WriteTopic(p.DataDir(), "Fruit", 12);
+    p.t.device.motionSensor = true;
+    p.Start(1, 4);
+    p.StartTwoPlayers();
+    p.ChooseAndPlay("Fruit");
+    for (float degrees : {0.f, 70.f, 0.f, -70.f, 0.f}) {
+        p.t.device.motion = platform::MotionReading{degrees};
+        p.t.Run(1.f);
+    }
+    EXPECT_TRUE(p.Marks(0, 0).empty()) << "tilt is off on a fresh install";
+
+    game::PreferenceManager::SetTiltAnswers(true);
+    p.Press(p.S().playScreen, "Controls/QuitButton");
+    for (float degrees : {0.f, 70.f}) {
+        p.t.device.motion = platform::MotionReading{degrees};
+        p.t.Run(1.f);
+    }
+    EXPECT_TRUE(p.Marks(0, 0).empty()) << "no answers beneath the quit question";
+    p.Press(p.S().quitPopUp, "Card/NoButton");
+    p.t.Run(1.f);  // still held down from beneath the question
+    EXPECT_TRUE(p.Marks(0, 0).empty());
+    for (float degrees : {0.f, 70.f}) {
+        p.t.device.motion = platform::MotionReading{degrees};
+        p.t.Run(1.f);
+    }
+    EXPECT_EQ(p.Marks(0, 0), (std::vector<bool>{true}));
 }

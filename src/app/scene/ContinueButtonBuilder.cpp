@@ -8,8 +8,8 @@ namespace game {
 void AddContinueButton(Scene& scene) {
     MainScreenManager* menu = scene.mainScreenManager;
     // Above the logo, first thing the eye meets when a game was left unfinished.
-    auto* button = theme::CaptionButton(*scene.mainMenu, "ContinueButton", "Continue",
-                                        theme::kSky, 66, theme::kTextDark);
+    auto* button = theme::CaptionButton(*scene.mainMenu, "ContinueButton", "Continue", theme::kSky,
+                                        66, theme::kTextDark);
     theme::At(button, 540, 125, 760, 160);
     button->cornerRadius = 80;
     theme::ButtonLabel(*button)->bold = true;

@@ -72,24 +72,24 @@ void BuildGameOptions(Scene& scene, platform::Element& panel) {
     heading->minFontSize = 56;
 
     platform::Element* card = nullptr;
-    options->m_Review_Toggle = OptionCard(panel, "ReviewCard", "Review After Each Turn",
-                                          "After each turn, see its words and tap one to fix its mark.",
-                                          280, 380, &card);
-    options->m_History_Toggle = OptionCard(panel, "HistoryCard", "No Repeated Words",
-                                           "Words shown in earlier games come last.", 700, 540,
-                                           &card);
-    auto* forget = theme::CaptionButton(*card, "ForgetButton", "Forget Shown Words",
-                                        theme::kCardLight, 52);
+    options->m_Review_Toggle =
+        OptionCard(panel, "ReviewCard", "Review After Each Turn",
+                   "After each turn, see its words and tap one to fix its mark.", 280, 380, &card);
+    options->m_History_Toggle =
+        OptionCard(panel, "HistoryCard", "No Repeated Words",
+                   "Words shown in earlier games come last.", 700, 540, &card);
+    auto* forget =
+        theme::CaptionButton(*card, "ForgetButton", "Forget Shown Words", theme::kCardLight, 52);
     forget->SetAnchors({0, 0}, {1, 0}, {40, 370}, {-40, 500});
     forget->cornerRadius = 65;
     theme::ButtonLabel(*forget)->AddBehaviour<LanguageFontSize>(52, 64);
     theme::PlayTap(*forget);
     forget->onClick.Add([options] { options->OnForgetButton(); });
     options->m_Forget_Button = forget;
-    options->m_Tilt_Toggle = OptionCard(
-        panel, "TiltCard", "Tilt to Answer",
-        "Hold the phone to your forehead: tilt it down for correct, up for wrong.", 1280, 380,
-        &card);
+    options->m_Tilt_Toggle =
+        OptionCard(panel, "TiltCard", "Tilt to Answer",
+                   "Hold the phone to your forehead: tilt it down for correct, up for wrong.", 1280,
+                   380, &card);
     options->m_Tilt_Card = card;
 
     options->m_Review_Toggle->onValueChanged.Add(
@@ -104,8 +104,8 @@ void WireGameOptions(Scene& scene) {
     scene.gameOptionsScreenManager->instanceWordHistory = &scene.playScreenManager->wordHistory;
     // The settings screen opens the options from a button below its cards.
     platform::Element* options = scene.gameOptions;
-    auto* opener = theme::CaptionButton(*scene.settingsScreen, "GameOptionsButton",
-                                        "Game Options", theme::kCardLight, 60);
+    auto* opener = theme::CaptionButton(*scene.settingsScreen, "GameOptionsButton", "Game Options",
+                                        theme::kCardLight, 60);
     At(opener, 540, 1805, 860, 150);
     opener->cornerRadius = 75;
     theme::ButtonLabel(*opener)->AddBehaviour<LanguageFontSize>(60, 76);

@@ -59,8 +59,8 @@ void BuildTurnReview(Scene& scene, platform::Element& panel) {
     At(heading, 540, 130, 1000, 160);
     heading->bold = true;
     review->instanceHeading = heading;
-    auto* hint = SizedCaption(panel, "Hint", "Tap a word to change its mark", 54, 62,
-                              theme::kTextDim);
+    auto* hint =
+        SizedCaption(panel, "Hint", "Tap a word to change its mark", 54, 62, theme::kTextDim);
     At(hint, 540, 265, 1000, 110);
     hint->wrap = false;  // one line under the heading, smaller if it must
     hint->minFontSize = 36;
