@@ -7,7 +7,7 @@
 #include "session/PlayScreenManager.h"
 #include "session/SavedGame.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 

@@ -20,7 +20,7 @@
 #include "preparation/CategoryView.h"
 #include "session/PlayScreenManager.h"
 #include "session/SavedGame.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "preparation/WordSelectionScreenManager.h"
 #include "session/SavedGame.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 

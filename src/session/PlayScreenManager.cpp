@@ -9,7 +9,6 @@
 #include "localisation/WordConversion.h"
 #include "platform/Services.h"
 #include "platform/text/Shaper.h"
-#include "preparation/CategoryManager.h"
 #include "presentation/Audio.h"
 #include "presentation/ButtonSizeHandler.h"
 #include "presentation/LoadingIconRotator.h"
@@ -19,7 +18,7 @@
 #include "session/ScoreBoardTwo.h"
 #include "session/TurnReviewManager.h"
 #include "session/TimeText.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -436,7 +435,7 @@ void PlayScreenManager::LoadNextRoundSubRound() {
 
 void PlayScreenManager::ShowAfterTurn(GAMESTATES next) {
     if (next == GAMESTATES::ROUND || next == GAMESTATES::SUBROUND) {
-        if (instanceCategoryManager) instanceCategoryManager->Show();
+        if (instanceCategoryManager) instanceCategoryManager->OpenChoice();
     } else if (next == GAMESTATES::RESULT) {
         if (instanceResultScreenManager) instanceResultScreenManager->Show();
     }

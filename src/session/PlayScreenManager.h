@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
+#include "session/ITopicChoice.h"
 #include "session/ScoreBoardTwo.h"
 #include "session/TiltAnswer.h"
 #include "session/WordHistory.h"
@@ -15,7 +16,6 @@
 namespace game {
 
 class AdsManager;
-class CategoryManager;
 class ResultScreenManager;
 class TurnReviewManager;
 
@@ -65,7 +65,7 @@ class PlayScreenManager : public platform::Screen {
     platform::IAudioChannel* instanceBackgroundMusic = nullptr;
     ResultScreenManager* instanceResultScreenManager = nullptr;
     // The topic selection screen, shown after every turn but the last.
-    CategoryManager* instanceCategoryManager = nullptr;
+    ITopicChoice* instanceCategoryManager = nullptr;
     // Shown between turns when the review is switched on.
     TurnReviewManager* instanceTurnReviewManager = nullptr;
     AdsManager* adsManager = nullptr;

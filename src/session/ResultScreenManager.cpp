@@ -3,12 +3,11 @@
 #include <string>
 
 #include "localisation/UILocalizationManager.h"
-#include "preparation/CategoryManager.h"
 #include "session/PlayerScoreView.h"
 #include "session/SavedGame.h"
 #include "session/ScoreBoardTwo.h"
 #include "session/WinnerCalculator.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -77,7 +76,7 @@ void ResultScreenManager::DestroyPreviousTransform() {
 
 void ResultScreenManager::ReplayGame() {
     ScoreBoardTwo::GetInstance().InitializeGamePlay(false);
-    if (instanceCategoryManager) instanceCategoryManager->Show();
+    if (instanceCategoryManager) instanceCategoryManager->OpenChoice();
     Hide();
 }
 

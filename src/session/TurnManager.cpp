@@ -2,18 +2,16 @@
 
 #include <utility>
 
-#include "app/GamePlayManager.h"
 #include "localisation/Converter.h"
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
 #include "platform/Services.h"
 #include "platform/text/Shaper.h"
-#include "preparation/CategoryManager.h"
 #include "presentation/Audio.h"
 #include "presentation/ButtonSizeHandler.h"
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -84,8 +82,8 @@ void TurnManager::onShow() {
 
     if (instanceTurnNumberMiddle) {
         CategoryPtr topic;
-        if (instanceCategoryManager && !instanceCategoryManager->SelectedCategories.empty())
-            topic = instanceCategoryManager->SelectedCategories.front();
+        if (instanceCategoryManager && !instanceCategoryManager->ChosenTopics().empty())
+            topic = instanceCategoryManager->ChosenTopics().front();
         std::string d;
         if (topic) d = topic->description;
         std::string instruction = UILocalizationManager::NO_VALUE;
@@ -110,10 +108,10 @@ void TurnManager::onHide() {
 
 void TurnManager::MouseClick() {
     if (instancePlayScreenManager && instanceCategoryManager)
-        instancePlayScreenManager->dealFirst = instanceCategoryManager->chosenWords;
+        instancePlayScreenManager->dealFirst = instanceCategoryManager->ChosenWords();
     if (instancePlayScreenManager)
         instancePlayScreenManager->AssignCategory(instanceCategoryManager
-                                                      ? instanceCategoryManager->SelectedCategories
+                                                      ? instanceCategoryManager->ChosenTopics()
                                                       : std::vector<CategoryPtr>{},
                                                   0);
     if (instanceContinueTimerText) instanceContinueTimerText->SetActive(true);
@@ -147,8 +145,7 @@ bool TurnManager::CountDownStep() {
     if (!continueCounter) return false;
     // While the quit confirmation asks, the countdown holds its digit: the turn must not open
     // (and its clock run) beneath the question.
-    if (GamePlayManager::ins->m_QuitPopUpPanel &&
-        GamePlayManager::ins->m_QuitPopUpPanel->IsActiveInHierarchy())
+    if (m_QuitPopUpPanel && m_QuitPopUpPanel->IsActiveInHierarchy())
         return true;
     counter -= 1;
     if (counter <= 0) {

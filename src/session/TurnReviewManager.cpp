@@ -11,7 +11,7 @@
 #include "session/PlayScreenManager.h"
 #include "session/ReviewWordView.h"
 #include "session/TimeText.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "platform/Services.h"
 #include "session/WordHistory.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 

@@ -1,16 +1,15 @@
 #include "settings/MainScreenManager.h"
 
-#include "app/GamePlayManager.h"
 #include "localisation/WordConversion.h"
 #include "platform/Services.h"
 #include "platform/ui/Element.h"
 #include "presentation/Audio.h"
-#include "preparation/CategoryManager.h"
+#include "session/ITopicChoice.h"
 #include "session/PlayScreenManager.h"
 #include "session/SavedGame.h"
 #include "session/ScoreBoardTwo.h"
 #include "settings/GamePlaySettingsManager.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 #include "settings/TeamGamePlaySettingsManager.h"
 
 namespace game {
@@ -50,9 +49,8 @@ void MainScreenManager::onFirstFrame() {
 void MainScreenManager::onFrame() {
     if (m_Continue_Button && m_Continue_Button->IsActiveSelf() != SavedGame::Available())
         m_Continue_Button->SetActive(SavedGame::Available());
-    if (platform::Services::Get().device->BackKeyPressed() && isMainMenuScreenVisible() &&
-        GamePlayManager::ins)
-        GamePlayManager::ins->ShowExitGamePanel();
+    if (platform::Services::Get().device->BackKeyPressed() && isMainMenuScreenVisible())
+        onExitRequested.Invoke();
 }
 
 bool MainScreenManager::isMainMenuScreenVisible() const {
@@ -91,7 +89,7 @@ void MainScreenManager::ContinueGame() {
     PreferenceManager::SetNumberWords(state->numberOfWordsPerSubRound);
     PreferenceManager::SetTimerDurationSeconds(state->timerValueInSeconds);
     if (instancePlayScreenManager) instancePlayScreenManager->ContinueGame(state->shownWords);
-    if (instanceCategoryManager) instanceCategoryManager->Show();
+    if (instanceCategoryManager) instanceCategoryManager->OpenChoice();
 }
 
 void MainScreenManager::OnVolumeValueChanged(bool isOn) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "platform/host/CallbackList.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -10,7 +11,7 @@
 
 namespace game {
 
-class CategoryManager;
+class ITopicChoice;
 class GamePlaySettingsManager;
 class PlayScreenManager;
 class TeamGamePlaySettingsManager;
@@ -28,7 +29,8 @@ class MainScreenManager : public platform::Screen {
     platform::Label* m_Title_Text = nullptr;
     // Offered only while an interrupted game is kept.
     platform::Button* m_Continue_Button = nullptr;
-    CategoryManager* instanceCategoryManager = nullptr;
+    // The topic choice the continued game goes back to.
+    ITopicChoice* instanceCategoryManager = nullptr;
     PlayScreenManager* instancePlayScreenManager = nullptr;
     // On means muted.
     platform::Toggle* m_Volume_Toggle = nullptr;
@@ -36,6 +38,8 @@ class MainScreenManager : public platform::Screen {
     std::array<std::string, 3> languageString{"English", "Farsi", "Finglish"};
     std::array<std::string, 3> languageSprites{"pictures/flags/English", "pictures/flags/Farsi",
                                                "pictures/flags/Finglish"};
+    // Raised when the back key asks to leave the game from the menu; the in-game host answers.
+    platform::CallbackList<> onExitRequested;
 
     void onShow() override;
     void onFirstFrame() override;

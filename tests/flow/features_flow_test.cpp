@@ -20,7 +20,7 @@
 #include "session/TurnReviewManager.h"
 #include "session/WordHistory.h"
 #include "settings/GameOptionsScreenManager.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 #include "test_support/TestGame.h"
 
 using game::ScoreBoardTwo;

@@ -1,6 +1,7 @@
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "settings/LanguageFontSize.h"
+#include "preparation/CategoryManager.h"
 #include "settings/MainScreenManager.h"
 
 namespace game {
