@@ -322,6 +322,8 @@ void PlayScreenManager::onHide() {
     if (PreferenceManager::GetSoundOnOff() == 1 && instanceBackgroundMusic)
         instanceBackgroundMusic->SetMute(false);
     Audio::instance->StopEffect();
+    // The turn's words go into the history when the turn ends or is left.
+    wordHistory.Flush();
     WordConversion::OnDownloadingData().RemoveOwner(this);
     WordConversion::OnDataDownloaded().RemoveOwner(this);
 }

@@ -83,13 +83,20 @@ void WordHistory::Bound() {
 void WordHistory::BeginGame() {
     Load();
     ++game_;
-    Save();
+    dirty_ = true;
+    Flush();
 }
 
 void WordHistory::Record(const std::string& topic, const std::string& word) {
     Load();
     topics_[topic][word] = game_;
     Bound();
+    dirty_ = true;
+}
+
+void WordHistory::Flush() {
+    if (!dirty_) return;
+    dirty_ = false;
     Save();
 }
 
@@ -103,6 +110,7 @@ int WordHistory::LastShown(const std::string& topic, const std::string& word) co
 
 void WordHistory::Forget() {
     loaded_ = true;
+    dirty_ = false;
     game_ = 0;
     topics_.clear();
     platform::IDataFolder* folder = Folder();

@@ -16,9 +16,18 @@ class WordHistory {
     static constexpr size_t MAX_TOPICS = 100;
     static constexpr int NEVER = -1;
 
+    WordHistory() = default;
+    WordHistory(const WordHistory&) = delete;
+    WordHistory& operator=(const WordHistory&) = delete;
+    ~WordHistory() { Flush(); }
+
     // A new game: words shown from now on count for it.
     void BeginGame();
+    // Kept in memory until the next Flush: a word is dealt every few seconds, a turn ends
+    // every minute or two.
     void Record(const std::string& topic, const std::string& word);
+    // Writes what was recorded since the last write.
+    void Flush();
     // The game the word was last shown in, or NEVER.
     int LastShown(const std::string& topic, const std::string& word) const;
     void Forget();
@@ -30,6 +39,7 @@ class WordHistory {
     void Save();
     void Bound();
     mutable bool loaded_ = false;
+    bool dirty_ = false;
     mutable int game_ = 0;
     mutable std::map<std::string, std::map<std::string, int>> topics_;
 };
