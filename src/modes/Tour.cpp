@@ -39,6 +39,24 @@ TypedTopic TopicFor(const std::string& language) {
     return {"Fruit", {"Apple", "Banana", "Watermelon"}};
 }
 
+// The device the tour runs on, reporting a motion sensor so that the options a phone offers are
+// seen; everything else is the real device's.
+class WithMotionSensor : public platform::IDevice {
+  public:
+    explicit WithMotionSensor(platform::IDevice& device) : device_(device) {}
+    void KeepScreenAwake(bool awake) override { device_.KeepScreenAwake(awake); }
+    bool BackKeyPressed() const override { return device_.BackKeyPressed(); }
+    void Quit() override { device_.Quit(); }
+    bool QuitRequested() const override { return device_.QuitRequested(); }
+    void SetLogEnabled(bool enabled) override { device_.SetLogEnabled(enabled); }
+    platform::Rect SafeArea() const override { return device_.SafeArea(); }
+    platform::Vec2 ScreenSize() const override { return device_.ScreenSize(); }
+    bool HasMotionSensor() const override { return true; }
+
+  private:
+    platform::IDevice& device_;
+};
+
 // One language's walk through every screen and dialog, pressing the buttons a player presses;
 // every step names what it was doing when it fails, so a broken screen is found from the
 // message alone.
@@ -91,15 +109,21 @@ class TourRun {
         Frames(2);
         if (!Capture("02-settings")) return false;
 
-        // The game options, with the review after each turn switched on for the games below.
-        if (!Press(S().settingsScreen, "GameOptionsButton") ||
-            !Expect(S().gameOptions, "the game options"))
-            return false;
-        if (!Tap(S().gameOptions, "ReviewCard/Switch")) return false;
-        Frames(2);
-        if (!Capture("21-game-options")) return false;
-        if (!Press(S().gameOptions, "BackButton") || !Gone(S().gameOptions, "the game options"))
-            return false;
+        // The game options, as a phone with motion sensors shows them, with the review after
+        // each turn switched on for the games below.
+        platform::Services& services = platform::Services::Get();
+        platform::IDevice* desktop = services.device;
+        WithMotionSensor phone(*desktop);
+        services.device = &phone;
+        const bool shown = Press(S().settingsScreen, "GameOptionsButton") &&
+                           Expect(S().gameOptions, "the game options") &&
+                           Tap(S().gameOptions, "ReviewCard/Switch");
+        if (shown) Frames(2);
+        const bool captured = shown && Capture("21-game-options");
+        const bool closed = captured && Press(S().gameOptions, "BackButton") &&
+                            Gone(S().gameOptions, "the game options");
+        services.device = desktop;
+        if (!closed) return false;
         return Press(S().settingsScreen, "BackButton") && Gone(S().settingsScreen, "the settings");
     }
 

@@ -47,6 +47,7 @@ platform::Toggle* OptionCard(platform::Element& panel, const std::string& name,
     title->SetAnchors({0, 0}, {1, 0}, {40, 30}, {-290, 150});
     title->align = platform::HAlign::LEFT;
     title->bold = true;
+    title->wrap = false;  // one line beside the switch, smaller if it must
     title->minFontSize = 36;
     auto* toggle = Switch(*c, "Switch");
     toggle->SetAnchors({1, 0}, {1, 0}, {-260, 35}, {-40, 145});
