@@ -59,7 +59,17 @@ const std::vector<std::string> kTopicPictures{"pictures/topics/sayings",
                                               "pictures/topics/situations",
                                               "pictures/topics/professions",
                                               "pictures/topics/movies",
-                                              "pictures/topics/food"};
+                                              "pictures/topics/food",
+                                              "pictures/topics/celebrations",
+                                              "pictures/topics/legends",
+                                              "pictures/topics/tv-cartoons",
+                                              "pictures/topics/music",
+                                              "pictures/topics/at-home",
+                                              "pictures/topics/feelings",
+                                              "pictures/topics/games-toys",
+                                              "pictures/topics/travel",
+                                              "pictures/topics/kids",
+                                              "pictures/topics/nature"};
 const std::string kGenericTopicPicture = "pictures/topics/generic";
 const std::string kUserTopicPicture = "pictures/topics/custom";
 
