@@ -119,7 +119,7 @@ def check_fields(fields, errors, warnings, where):
         for warning in style_warnings(language, text):
             warnings.append(f"{where}: {warning}: {text!r}")
     if len(fields) == 3 and persian_rules.ain_needs_mark(fields[1]) and "'" not in fields[2]:
-        errors.append(f"{where}: {fields[1]!r} holds an \u0639 or hamza between consonants; "
+        errors.append(f"{where}: {fields[1]!r} holds an \u0639 between consonant letters; "
                       f"mark it with an apostrophe in {fields[2]!r}")
 
 

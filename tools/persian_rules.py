@@ -68,8 +68,8 @@ def finglish_problems(text):
 
 
 def ain_needs_mark(farsi):
-    """True when the Farsi holds an \u0639 or hamza that the Finglish must mark with an apostrophe:
-    one after a consonant letter and before a consonant letter or the end of the word
+    """True when the Farsi holds an \u0639 that the Finglish must mark with an apostrophe: one
+    after a consonant letter and before a consonant letter or the end of the word
     (\u0634\u0645\u0639 sham', \u062a\u0639\u0645\u06cc\u0631 ta'mir), where leaving it out changes the word."""
     for word in re.split(r"[\s\u200c]+", farsi):
         for i, ch in enumerate(word):

@@ -299,7 +299,7 @@ def problems_of(rows):
         for problem in persian_rules.farsi_problems(fa) + persian_rules.tanvin_problems(fa):
             problems.append(f"{en!r}: Farsi text: {problem}")
         if persian_rules.ain_needs_mark(fa) and "'" not in fi:
-            problems.append(f"{en!r}: the Finglish {fi!r} does not mark the \u0639 or hamza with an apostrophe")
+            problems.append(f"{en!r}: the Finglish {fi!r} does not mark the \u0639 with an apostrophe")
     keys = {en for en, _, _ in rows}
     for description in topic_descriptions():
         if description not in keys:
