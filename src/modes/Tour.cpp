@@ -343,6 +343,8 @@ class TourRun {
                 const char* answer = step % 3 == 0 ? "Controls/WrongButton" : "Controls/CorrectButton";
                 Seconds(0.4f);
                 if (!Press(S().playScreen, answer)) return false;
+            } else if (S().turnReview->IsActiveInHierarchy()) {
+                if (!Press(S().turnReview, "DoneButton")) return false;
             } else if (S().turnMenu->IsActiveInHierarchy()) {
                 if (!Press(S().turnMenu, "StartButton")) return false;
                 Seconds(3.2f);

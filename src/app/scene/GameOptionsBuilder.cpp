@@ -26,7 +26,7 @@ platform::Toggle* Switch(platform::Element& parent, const std::string& name) {
     toggle->color = theme::kBackgroundDeep;
     toggle->outlineColor = theme::kCardLight;
     toggle->outlineWidth = 4;
-    toggle->cornerRadius = 55;
+    toggle->cornerRadius = 60;
     auto* knobOff = theme::Panel(*toggle, "Knob", theme::kTextDim, 40);
     knobOff->SetAnchors({0, 0.5f}, {0, 0.5f}, {15, -40}, {95, 40});
     auto* lit = theme::Panel(*toggle, "On", theme::kAccent, 55);
@@ -50,7 +50,7 @@ platform::Toggle* OptionCard(platform::Element& panel, const std::string& name,
     title->wrap = false;  // one line beside the switch, smaller if it must
     title->minFontSize = 36;
     auto* toggle = Switch(*c, "Switch");
-    toggle->SetAnchors({1, 0}, {1, 0}, {-260, 35}, {-40, 145});
+    toggle->SetAnchors({1, 0}, {1, 0}, {-260, 30}, {-40, 150});
     auto* text = SizedCaption(*c, "Text", textKey, 44, 56, theme::kTextDim);
     text->SetAnchors({0, 0}, {1, 0}, {40, 160}, {-40, 330});
     text->align = platform::HAlign::LEFT;
