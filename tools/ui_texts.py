@@ -100,7 +100,7 @@ TEXTS = [
     ("Add", "افزودن", "Ezafe kon"),
     ("Edit", "ویرایش", "Virayesh"),
     ("Delete", "حذف", "Hazf"),
-    ("Done", "بساز", "Besaz"),
+    ("Done", "ثبت", "Sabt"),
     ("Empty Field", "قسمت خالی", "Ghesmate khali"),
     ("One/More of the fields is empty", "یک یا چند قسمت خالی است", "Yek ya chand ghesmat khalie"),
     ("Field can not be empty!", "این قسمت نباید خالی باشد!", "In ghesmat nabayad khali bashe!"),
