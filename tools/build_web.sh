@@ -80,6 +80,9 @@ build_deps() {
         -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNM=OFF \
         -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF \
         -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+    # Its package file asks for libpng even when PNG comes from the built-in stb loader.
+    sed -i 's/^if(SDL2IMAGE_PNG AND NOT SDL2IMAGE_VENDORED/if(SDL2IMAGE_PNG AND NOT SDL2IMAGE_BACKEND_STB AND NOT SDL2IMAGE_VENDORED/' \
+        "$prefix/lib/cmake/SDL2_image/SDL2_imageConfig.cmake"
     echo "build_web: SDL2_mixer"
     cmake_lib sdl2_mixer "$(ls -d "$s"/libsdl2-mixer_*/)" -DSDL2MIXER_VENDORED=OFF \
         -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
@@ -97,4 +100,53 @@ if [ ! -f "$prefix/.complete" ]; then
     echo "build_web: libraries built in $(( $(date +%s) - start )) s (cached in $deps)"
 fi
 
+# JSON is headers only: Debian's copy, beside the other libraries so the web build never
+# looks in the machine's own include folder.
+if [ ! -f "$prefix/share/cmake/nlohmann_json/nlohmann_jsonConfig.cmake" ]; then
+    mkdir -p "$prefix/include" "$prefix/share/cmake"
+    cp -r /usr/include/nlohmann "$prefix/include/"
+    cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
+fi
+
 [ "${1:-}" = "--deps-only" ] && exit 0
+
+echo "build_web: the game"
+emcmake cmake -S . -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" \
+    -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCHARADES_TESTS=OFF -DCHARADES_BENCH=OFF >"$out/game-configure.log" 2>&1 ||
+    { cat "$out/game-configure.log"; exit 1; }
+cmake --build "$out/game" -j"$jobs"
+
+# The folder of static files: page, script, wasm, packed data, manifest, service worker, icons.
+site="$out/site"
+rm -rf "$site.new"
+mkdir -p "$site.new/icons"
+cp "$out/game/charades.js" "$out/game/charades.wasm" "$out/game/charades.data" "$site.new/"
+cp web/index.html web/manifest.webmanifest "$site.new/"
+
+# Icons from the game's own logo: the masks on the game's background, at the sizes phones ask
+# for; the maskable one keeps them inside the middle 80 % that every mask shape leaves.
+logo=$(base64 -w0 assets/pictures/logo.png)
+icon() {  # size file corner-radius logo-width
+    local size=$1 file=$2 radius=$3 width=$4
+    local x=$(( (size - width) / 2 )) h=$(( width * 500 / 800 ))
+    local y=$(( (size - h) / 2 ))
+    printf '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="%d" height="%d"><rect width="%d" height="%d" rx="%d" fill="#1b1842"/><image x="%d" y="%d" width="%d" height="%d" xlink:href="data:image/png;base64,%s"/></svg>' \
+        "$size" "$size" "$size" "$size" "$radius" "$x" "$y" "$width" "$h" "$logo" >"$out/icon.svg"
+    rsvg-convert -w "$size" -h "$size" "$out/icon.svg" -o "$site.new/icons/$file"
+}
+icon 180 icon-180.png 0 250
+icon 192 icon-192.png 36 270
+icon 512 icon-512.png 96 720
+icon 512 icon-maskable-512.png 0 560
+cp assets/pictures/logo.png "$site.new/icons/logo.png"
+
+# The service worker's version is a hash of every file it keeps, so any change makes a new one.
+files=(./ index.html)
+while IFS= read -r f; do files+=("$f"); done < <(cd "$site.new" && find . -type f ! -name index.html | sed 's|^\./||' | sort)
+version=$(cd "$site.new" && cat index.html $(printf '%s\n' "${files[@]:2}") | sha256sum | cut -c1-16)
+list=$(printf '"%s",' "${files[@]}")
+sed -e "s/__VERSION__/$version/" -e "s|__FILES__|[${list%,}]|" web/sw.js >"$site.new/sw.js"
+rm -rf "$site"
+mv "$site.new" "$site"
+echo "build_web: $site (version $version)"

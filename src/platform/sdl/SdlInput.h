@@ -34,6 +34,8 @@ class SdlInput {
 
     // The topmost active raycast target under a canvas point (null when none).
     static Element* HitTest(Element& root, Vec2 point);
+    // The field typing goes to (may be stale: check it against the tree before use).
+    InputField* Focused() const { return focused_; }
 
   private:
     enum class Drag { NONE, VERTICAL, HORIZONTAL };
