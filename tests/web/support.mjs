@@ -14,7 +14,7 @@ const types = {
   '.data': 'application/octet-stream', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
 };
 
-// A static server on 127.0.0.1 only, on a free port, over `dir`.
+// A static server on 127.0.0.1 only, on a free port, over `dir` (setDir swaps in another build).
 export async function serve(dir = siteDir) {
   const server = createServer(async (req, res) => {
     const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
@@ -31,7 +31,8 @@ export async function serve(dir = siteDir) {
     }
   });
   await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close(),
+           setDir: (d) => { dir = resolve(d); } };
 }
 
 export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
@@ -60,6 +61,7 @@ export async function openGame(page, url) {
 // The window rectangle and text of the nth active element whose names end with `path`, or null.
 export function find(page, path, nth = 0) {
   return page.evaluate(([p, n]) => {
+    if (!window.Module || !Module.calledRun) return null;  // still loading
     // Called directly, not through ccall: the game may be asleep in a save just then.
     const size = Module.lengthBytesUTF8(p) + 1;
     const text = Module._malloc(size);
@@ -71,7 +73,7 @@ export function find(page, path, nth = 0) {
 }
 
 // The names of the screens on show.
-export function screens(page) { return find(page, ''); }
+export async function screens(page) { return (await find(page, '')) || []; }
 
 export async function waitFor(page, path, nth = 0, timeout = 15000) {
   const end = Date.now() + timeout;
@@ -96,4 +98,27 @@ export async function waitForScreen(page, name, timeout = 15000) {
     if (Date.now() > end) throw new Error(`${name} did not show; screens: ${await screens(page)}`);
     await page.waitForTimeout(50);
   }
+}
+
+// Share of sampled pixels unlike the top-left one, and how many colours they take: a drawn
+// screen has text and shapes; a blank or failed one is one colour.
+export async function drawnShare(page, png) {
+  return page.evaluate(async (b64) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + b64;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width; c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const d = g.getImageData(0, 0, c.width, c.height).data;
+    const colours = new Set();
+    let unlike = 0, n = 0;
+    for (let i = 0; i < d.length; i += 4 * 97, ++n) {
+      const key = (d[i] << 16) | (d[i + 1] << 8) | d[i + 2];
+      colours.add(key);
+      if (Math.abs(d[i] - d[0]) + Math.abs(d[i + 1] - d[1]) + Math.abs(d[i + 2] - d[2]) > 30) ++unlike;
+    }
+    return { share: unlike / n, colours: colours.size };
+  }, png.toString('base64'));
 }

@@ -118,6 +118,7 @@ EMSCRIPTEN_KEEPALIVE const char* charades_web_test_find(const char* path, int nt
             const platform::Vec2 b = attached->CanvasToWindow({r.x + r.w, r.y + r.h});
             std::string text;
             if (auto* label = dynamic_cast<platform::Label*>(&e)) text = label->text;
+            else if (auto* field = dynamic_cast<platform::InputField*>(&e)) text = field->Text();
             else if (auto* label = e.FindDescendant("Text")) {
                 if (auto* l = dynamic_cast<platform::Label*>(label)) text = l->text;
             }
