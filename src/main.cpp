@@ -106,10 +106,9 @@ int RunAuthoring(const platform::sdl::SdlAppOptions& app) {
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
     platform::HeadlessServices services(assets, data);
+    platform::Context context;
     platform::Services::Install(services.Bundle());
-    const int code = game::RunAuthoring();
-    platform::Services::Install({});
-    return code;
+    return game::RunAuthoring();
 }
 
 // The tour needs no display: every language gets a fresh game on a fresh data folder, drawn

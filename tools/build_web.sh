@@ -144,7 +144,7 @@ cp assets/pictures/logo.png "$site.new/icons/logo.png"
 # The service worker's version is a hash of every file it keeps, so any change makes a new one.
 files=(./ index.html)
 while IFS= read -r f; do files+=("$f"); done < <(cd "$site.new" && find . -type f ! -name index.html | sed 's|^\./||' | sort)
-version=$(cd "$site.new" && cat index.html $(printf '%s\n' "${files[@]:2}") | sha256sum | cut -c1-16)
+version=$( (cat web/sw.js; cd "$site.new" && cat index.html $(printf '%s\n' "${files[@]:2}")) | sha256sum | cut -c1-16)
 list=$(printf '"%s",' "${files[@]}")
 sed -e "s/__VERSION__/$version/" -e "s|__FILES__|[${list%,}]|" web/sw.js >"$site.new/sw.js"
 rm -rf "$site"

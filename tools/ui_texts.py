@@ -72,6 +72,9 @@ TEXTS = [
     ("Not Enough Words", "کلمه کم است", "Kalame kame"),
     ("Choose Words", "انتخاب کلمه ها", "Entekhabe kalame ha"),
     ("Select All", "انتخاب همه", "Entekhabe hame"),
+    ("Ticked: {} of at least {}", "علامت خورده: {} از دست کم {}", "Tik khorde: {} az dast kam {}"),
+    ("Tick at least {} words to go on", "برای ادامه دست کم {} کلمه را علامت بزنید",
+     "Baraye edame dast kam {} kalame ro tik bezanid"),
     # Topic editor
     ("New Topic", "موضوع جدید", "Mozooe jadid"),
     ("Topic Name", "اسم موضوع", "Esme mozoo"),
@@ -169,6 +172,10 @@ TEXTS = [
     ("Act out the words you see on the screen!",
      "کلمه هایی را که روی صفحه می بینید نشان دهید!",
      "Kalame haei ro ke rooye safhe mibinid neshoon bedid!"),
+    # A player's own topic has no instruction of its own: this one names it.
+    ("Act out the words of {} without speaking!",
+     "کلمه های {} را بدون حرف زدن نشان دهید!",
+     "Kalame haye {} ro bedoone harf zadan neshoon bedid!"),
 ]
 
 

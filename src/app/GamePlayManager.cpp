@@ -6,14 +6,11 @@
 #include "presentation/QuitPopUpManager.h"
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
-GamePlayManager* GamePlayManager::ins = nullptr;
-
 void GamePlayManager::onCreate() {
-    ins = this;
     auto& device = *platform::Services::Get().device;
     device.KeepScreenAwake(true);
     device.SetLogEnabled(false);
@@ -63,7 +60,7 @@ void GamePlayManager::ShowExitGamePanel() {
 }
 
 void GamePlayManager::PlayEffect() {
-    if (Audio::instance) Audio::instance->PlayEffect(Audio::TAP);
+    Audio::instance->PlayEffect(Audio::TAP);
 }
 
 }  // namespace game

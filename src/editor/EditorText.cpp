@@ -4,7 +4,7 @@
 #include "platform/text/Shaper.h"
 #include "platform/ui/InputField.h"
 #include "presentation/AlertBoxManager.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game::editor {
 
@@ -56,8 +56,7 @@ bool IsTooLong(const std::string& text) {
 }
 
 std::string UiText(const std::string& key) {
-    return UILocalizationManager::ins ? UILocalizationManager::ins->GetAppropriateText(key)
-                                      : UILocalizationManager::NO_VALUE;
+    return UILocalizationManager::ins->GetAppropriateText(key);
 }
 
 bool IsFarsi() { return PreferenceManager::GetActiveLanguage() == "Farsi"; }

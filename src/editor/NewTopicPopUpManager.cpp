@@ -41,14 +41,14 @@ void NewTopicPopUpManager::OnInputFeildValueChanged(const std::string& /*value*/
 }
 
 bool NewTopicPopUpManager::IsUnique(const std::string& name) const {
-    return DataManager::ins && DataManager::ins->MatchNameWithCategoryNames(name);
+    return DataManager::ins->MatchNameWithCategoryNames(name);
 }
 
 std::string NewTopicPopUpManager::ActiveToggleString() const {
     if (!instanceToggleGroup) return "";
     for (platform::Toggle* toggle : instanceToggleGroup->ActiveToggles()) {
         if (!toggle || !toggle->IsOn()) continue;
-        const platform::Element* label = toggle->Child(1);
+        const platform::Element* label = toggle->FindChild("Text");
         const auto* language = label ? label->GetBehaviour<ChangeLanguageComponent>() : nullptr;
         return language ? language->key : "";
     }

@@ -9,7 +9,7 @@
 #include "platform/text/Shaper.h"
 #include "preparation/CategoryManager.h"
 #include "presentation/Audio.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -34,24 +34,22 @@ void WordView::SetData(const WordPtr& w, bool /*isDefault*/) {
 }
 
 void WordView::DeleteButtonClicked() {
-    if (Audio::instance) Audio::instance->PlayEffect(Audio::TAP);
+    Audio::instance->PlayEffect(Audio::TAP);
     // The rebuild below destroys this row; keep what is needed.
     const WordPtr doomed = word;
     if (!doomed) return;
-    if (CategoryManager* topics = CategoryManager::ins) {
-        for (const CategoryPtr& chosen : topics->SelectedCategories) {
-            if (!chosen || chosen->categoryName != doomed->category) continue;
-            auto& words = chosen->listOfWords;
-            const auto it = std::find(words.begin(), words.end(), doomed);
-            if (it != words.end()) words.erase(it);
-            break;
-        }
+    for (const CategoryPtr& chosen : CategoryManager::ins->SelectedCategories) {
+        if (!chosen || chosen->categoryName != doomed->category) continue;
+        auto& words = chosen->listOfWords;
+        const auto it = std::find(words.begin(), words.end(), doomed);
+        if (it != words.end()) words.erase(it);
+        break;
     }
-    CategoryEditScreenManager* screen = CategoryEditScreenManager::ins;
-    if (!screen || !screen->DeleteWord(doomed->name)) return;
+    CategoryEditScreenManager& screen = *CategoryEditScreenManager::ins;
+    if (!screen.DeleteWord(doomed->name)) return;
     // The tiles are rebuilt first, so that the rows are made from the topic as reloaded.
-    screen->RefreshCategoryList();
-    screen->AddWordsToScrollList(screen->IsDefault());
+    screen.RefreshCategoryList();
+    screen.AddWordsToScrollList(screen.IsDefault());
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "localisation/FarsiFormat.h"
 #include "platform/device/Log.h"
 #include "platform/text/Shaper.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -27,12 +27,7 @@ std::string Trim(const std::string& s) {
 
 }  // namespace
 
-UILocalizationManager::~UILocalizationManager() {
-    if (ins == this) ins = nullptr;
-}
-
 void UILocalizationManager::onCreate() {
-    ins = this;
     ConstructDictionary();
     if (instanceMainScreenManager) instanceMainScreenManager->Show();
 }

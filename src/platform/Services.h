@@ -10,8 +10,9 @@
 
 namespace platform {
 
-// The platform services the game stands on. The scene installs one set at start-up (the real
-// backend in the game, headless ones in tests); game code reaches them through Services::Get().
+// The platform services the game stands on. A game installs one set in its context at start-up
+// (the real backend in the game, headless ones in tests); game code reaches them through
+// Services::Get().
 struct Services {
     IResources* resources = nullptr;
     IDataFolder* dataFolder = nullptr;
@@ -22,7 +23,7 @@ struct Services {
     Scheduler* scheduler = nullptr;
     FrameClock* clock = nullptr;
     // Canvas the interface is laid out on, in canvas units.
-    Vec2 canvasSize{1080, 1920};
+    Vec2 canvasSize = kCanvasSize;
 
     static Services& Get();
     static void Install(const Services& services);

@@ -9,19 +9,14 @@
 #include "presentation/AlertBoxManager.h"
 #include "presentation/QuitPopUpManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
 using preparation::IsFarsi;
 using preparation::UiText;
 
-CategoryManager::~CategoryManager() {
-    if (ins == this) ins = nullptr;
-}
-
 void CategoryManager::onCreate() {
-    ins = this;
     lastClickedCategory = nullptr;
 }
 
@@ -40,6 +35,7 @@ void CategoryManager::onShow() {
     // The tiles refresh their names on every show; the create tile follows a language change too.
     ShowCreateTileCaption();
     SelectedCategories.clear();
+    chosenWords.clear();
 }
 
 void CategoryManager::onFirstFrame() {
@@ -81,17 +77,18 @@ void CategoryManager::AddCreateNewButton() {
         owned->SetCentered({0.5f, 0.5f}, {scrollSnap->itemSize.x, scrollSnap->itemSize.y});
     owned->localScale = {1, 1, 1};
     auto* tile = instanceCategoryViewHolder->AddChild(std::move(owned));
-    if (auto* image = tile->Child(0)) image->SetActive(true);
+    if (auto* image = tile->FindChild("Picture")) image->SetActive(true);
     if (auto* button = dynamic_cast<platform::Button*>(tile)) button->interactable = true;
     ShowCreateTileCaption();
     tile->SetActive(true);
 }
 
 void CategoryManager::ShowCreateTileCaption() {
-    platform::Element* tile =
-        instanceCategoryViewHolder ? instanceCategoryViewHolder->Child(0) : nullptr;
+    platform::Element* tile = instanceCategoryViewHolder
+                                  ? instanceCategoryViewHolder->FindChild("CreateNewTopic")
+                                  : nullptr;
     if (!tile) return;
-    if (auto* label = dynamic_cast<platform::Label*>(tile->Child(1))) {
+    if (auto* label = tile->Find<platform::Label>("Text")) {
         std::string text = UiText("Create Your Own Topic");
         if (IsFarsi()) text = preparation::AddNewline(text, 10);
         label->text = text;
@@ -99,7 +96,7 @@ void CategoryManager::ShowCreateTileCaption() {
 }
 
 void CategoryManager::LoadDefaultData() {
-    if (DataManager::ins) data = DataManager::ins->LoadDefaultFile();
+    data = DataManager::ins->LoadDefaultFile();
     m_CategoryView_List.clear();
     const auto& topics = data.allCategoriesWithWords.listOfCategories;
     for (size_t i = 0; i < topics.size(); ++i) {
@@ -113,7 +110,7 @@ void CategoryManager::LoadDefaultData() {
 }
 
 void CategoryManager::LoadUserAddedData() {
-    if (DataManager::ins) userAdded = DataManager::ins->LoadUserAddedFile();
+    userAdded = DataManager::ins->LoadUserAddedFile();
     const int n = static_cast<int>(data.allCategoriesWithWords.listOfCategories.size());
     const auto& entries = userAdded.allCategoriesWithWords.listOfCategories;
     for (size_t j = 0; j < entries.size(); ++j) {
@@ -179,7 +176,7 @@ void CategoryManager::OnCategoryViewClicked(CategoryView* categoryView, bool isO
         if (!tile || !tile->category || tile->category->categoryName == name) continue;
         tile->UpdateUI(isOn);
     }
-    CategoryView::isSwitchingSelection = false;
+    CategoryView::SetSwitchingSelection(false);
 }
 
 void CategoryManager::EnablePlayButtonOnCategorySelection() {
@@ -235,8 +232,9 @@ bool CategoryManager::HasEnoughWordsForTurn() {
         "Please add at least " + std::to_string(needed) +
         (SelectedCategories.size() == 1 ? " words in the selected topic to play game!"
                                         : " words in the selected topics to play game!");
-    std::string message = UiText(key);
-    if (IsFarsi()) message = preparation::AddNewline(message, 30);
+    // The alert's label wraps the message to its width; wrapping it here as well would break
+    // the lines twice.
+    const std::string message = UiText(key);
     if (instanceAlertBoxManager)
         instanceAlertBoxManager->ShowAlert(UiText("Not Enough Words"), message);
     return false;

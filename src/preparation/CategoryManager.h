@@ -6,11 +6,13 @@
 #include "content/Data.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/host/CallbackList.h"
+#include "platform/Context.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PageScrollList.h"
 #include "preparation/ElementTemplate.h"
+#include "session/ITopicChoice.h"
 
 namespace game {
 
@@ -22,11 +24,10 @@ class QuitPopUpManager;
 // The topic selection screen, shown before every turn: a heading naming who chooses for whom,
 // one tile per topic (the create tile, the shipped topics, the user topics), play and back.
 // It owns SelectedCategories, the topics chosen for the coming turn.
-class CategoryManager : public platform::Screen {
+class CategoryManager : public platform::Screen,
+                        public platform::CurrentInstance<CategoryManager>,
+                        public ITopicChoice {
   public:
-    static inline CategoryManager* ins = nullptr;
-    static void ResetStatics() { ins = nullptr; }
-
     platform::Element* instanceCategoryViewHolder = nullptr;
     ElementTemplate templateCategoryView;
     ElementTemplate templateCategoryViewUserLoaded;
@@ -43,7 +44,14 @@ class CategoryManager : public platform::Screen {
     std::vector<CategoryView*> m_CategoryView_List;
     // References into data and userAdded, in the order they were switched on.
     std::vector<CategoryPtr> SelectedCategories;
+    // The words a team ticked for the coming turn, by name: dealt before the topic's others.
+    // Empty for a turn of whole topics.
+    std::vector<std::string> chosenWords;
     CategoryPtr lastClickedCategory;
+
+    const std::vector<CategoryPtr>& ChosenTopics() const override { return SelectedCategories; }
+    const std::vector<std::string>& ChosenWords() const override { return chosenWords; }
+    void OpenChoice() override { Show(); }
 
     platform::Label* instanceDisclaimer = nullptr;
     platform::Button* instancePlayButton = nullptr;
@@ -61,7 +69,6 @@ class CategoryManager : public platform::Screen {
     std::function<void(const CategoryPtr&, bool)> categoryEditAssignData;
     platform::IAudioChannel* background_AudioSource = nullptr;
 
-    ~CategoryManager() override;
     void onCreate() override;
     void onShow() override;
     void onFirstFrame() override;

@@ -16,12 +16,16 @@ std::string* SideLanguage(int index) {
 
 std::string LanguageSelectDialogView::LanguageKey(const platform::Toggle* toggle) {
     if (!toggle) return "";
-    const platform::Element* label = toggle->Child(1);
+    const platform::Element* label = toggle->FindChild("Text");
     const auto* key = label ? label->GetBehaviour<ChangeLanguageComponent>() : nullptr;
     return key ? key->key : "";
 }
 
 void LanguageSelectDialogView::onShow() {
+    if (showCurrentChoice) {
+        UpdateToggleState();
+        return;
+    }
     for (size_t i = 0; i < languageToggle.size(); ++i)
         if (languageToggle[i]) languageToggle[i]->SetIsOn(i == 0);
 }

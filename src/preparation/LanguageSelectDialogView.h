@@ -14,6 +14,9 @@ class LanguageSelectDialogView : public platform::Screen {
     int index = 0;
     platform::ToggleGroup* toggleGroup = nullptr;
     std::vector<platform::Toggle*> languageToggle;
+    // Set by the screen before it shows the picker: true shows the side's current language
+    // (a game under way), false starts on the first toggle (a new game).
+    bool showCurrentChoice = false;
 
     void onShow() override;
     void onHide() override;

@@ -5,7 +5,7 @@
 #include "preparation/UiText.h"
 #include "preparation/WordSelectionScreenManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -17,8 +17,13 @@ void LanguageSelectionScreenManager::onShow() {
         m_Heading_Text->text = UiText("Language Selection");
     }
     const int n = PreferenceManager::GetTotalPlayers();
-    for (platform::Element* panel : teamUI)
-        if (panel) panel->SetActive(false);
+    for (platform::Element* panel : teamUI) {
+        if (!panel) continue;
+        panel->SetActive(false);
+        // In the middle of a game every side keeps the language it plays in.
+        if (auto* picker = panel->GetBehaviour<LanguageSelectDialogView>())
+            picker->showCurrentChoice = continueToTurn;
+    }
     for (int i = 0; i < n && i < static_cast<int>(teamUI.size()); ++i)
         if (teamUI[static_cast<size_t>(i)]) teamUI[static_cast<size_t>(i)]->SetActive(true);
     const bool twoPlayers = ScoreBoardTwo::GetInstance().IsGameOneVsOne();

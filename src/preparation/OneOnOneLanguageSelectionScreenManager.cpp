@@ -4,7 +4,6 @@
 #include "preparation/LanguageSelectDialogView.h"
 #include "preparation/PlayCategoryManager.h"
 #include "preparation/UiText.h"
-#include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
 
 namespace game {
@@ -35,11 +34,9 @@ void OneOnOneLanguageSelectionScreenManager::OnNextButton() {
         for (platform::Toggle* toggle : instanceToggleGroup->ActiveToggles())
             board.languagePreferred[static_cast<size_t>(side)] =
                 LanguageSelectDialogView::LanguageKey(toggle);
-    if (instancePlayScreen) {
-        if (instanceCategoryManager)
-            instancePlayScreen->AssignCategory(instanceCategoryManager->SelectedCategories, 0);
-        instancePlayScreen->Show();
-    }
+    // Like every other turn: the round and turn announcements, then the 3-2-1, so the word is
+    // not in view of the side that chose it and the clock starts with the actor ready.
+    if (instanceCategoryManager) instanceCategoryManager->GoToRoundAnnouncement();
     Hide();
 }
 

@@ -1,6 +1,10 @@
 #include "preparation/WordSelectionScreenManager.h"
 
 #include <memory>
+#include <vector>
+
+#include "localisation/Converter.h"
+#include "localisation/UILocalizationManager.h"
 
 #include "preparation/CategoryManager.h"
 #include "preparation/Extension.h"
@@ -29,8 +33,35 @@ void WordSelectionScreenManager::AddWordsToScrollList() {
     if (!category || !instanceWordViewHolder || !templateWordWithToggleView) return;
     for (const WordPtr& word : category->listOfWords) {
         platform::Element* row = instanceWordViewHolder->AddChild(templateWordWithToggleView());
-        if (auto* view = Extension::GetToggleView(row)) view->SetData(word);
+        if (auto* view = Extension::GetToggleView(row)) {
+            view->SetData(word);
+            if (view->toggle) view->toggle->onValueChanged.Add([this](bool) { ShowTickCount(); });
+        }
     }
+    ShowTickCount();
+}
+
+int WordSelectionScreenManager::TickedCount() const {
+    int count = 0;
+    if (category)
+        for (const WordPtr& word : category->listOfWords) count += word && word->isSelected;
+    return count;
+}
+
+namespace {
+std::string WithNumbers(const std::string& key, const std::vector<int>& numbers) {
+    const UILocalizationManager* texts = &*UILocalizationManager::ins;
+    std::vector<std::string> shown;
+    for (int n : numbers) shown.push_back(texts->GetAppropriateNumber(n));
+    return Converter::GetFormattedString(
+        Converter::AppendVariables(texts->GetAppropriateTextWithoutArabicFix(key), shown));
+}
+}  // namespace
+
+void WordSelectionScreenManager::ShowTickCount() {
+    if (!instanceTickCount) return;
+    instanceTickCount->text = WithNumbers("Ticked: {} of at least {}", {TickedCount(), MIN_WORDS});
+    instanceTickCount->color = tickCountColor;
 }
 
 void WordSelectionScreenManager::RemovePreviousAddedWords() {
@@ -48,13 +79,21 @@ void WordSelectionScreenManager::NextButton() {
             ++count;
         }
     }
-    if (count < MIN_WORDS) return;
-    // The coming turn deals from the ticked words only: a copy of the topic (name, instruction,
-    // kind) holding just those words.
+    if (count < MIN_WORDS) {
+        if (instanceTickCount) {
+            instanceTickCount->text = WithNumbers("Tick at least {} words to go on", {MIN_WORDS});
+            instanceTickCount->color = hintColor;
+        }
+        return;
+    }
+    // The coming turn deals the ticked words first, then the topic's others, so that it is as
+    // long as any other turn.
     if (instanceCategoryManager) {
-        auto chosen = std::make_shared<Category>(*category);
-        chosen->listOfWords = selectedCategoryWord->listOfWords;
-        instanceCategoryManager->SelectedCategories = {chosen};
+        instanceCategoryManager->SelectedCategories = {category};
+        if (!instanceCategoryManager->HasEnoughWordsForTurn()) return;
+        std::vector<std::string> names;
+        for (const WordPtr& word : selectedCategoryWord->listOfWords) names.push_back(word->name);
+        instanceCategoryManager->chosenWords = std::move(names);
     }
     if (instanceLanguaeSelectionScreenManager) {
         instanceLanguaeSelectionScreenManager->continueToTurn = true;

@@ -26,6 +26,10 @@ class WordSelectionScreenManager : public platform::Screen {
     static constexpr int MIN_WORDS = 3;
 
     platform::Label* instanceCategoryName = nullptr;
+    // How many words are ticked and how many are needed; after a refused next, why.
+    platform::Label* instanceTickCount = nullptr;
+    platform::Color tickCountColor{255, 255, 255, 255};
+    platform::Color hintColor{255, 107, 107, 255};
     // Where the chosen words go, and the way back.
     CategoryManager* instanceCategoryManager = nullptr;
     PlayCategoryManager* instancePlayCategory = nullptr;
@@ -37,6 +41,8 @@ class WordSelectionScreenManager : public platform::Screen {
     void AddWordsToScrollList();
     void RemovePreviousAddedWords();
     CategoryPtr GetSelectedCategoryWord() const { return selectedCategoryWord; }
+    int TickedCount() const;
+    void ShowTickCount();
 
     // Handlers.
     void NextButton();

@@ -2,24 +2,16 @@
 
 #include "platform/device/Log.h"
 #include "platform/ui/Element.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
-
-Audio* Audio::instance = nullptr;
 
 Audio::Audio(platform::IAudioChannel& music, platform::IAudioChannel& effects)
     : musicAudioSource(&music), effectAudioSource(&effects) {}
 
 void Audio::onCreate() {
-    if (instance == nullptr) {
-        instance = this;
-        musicAudioSource->SetVolume(MUSIC_VOLUME);
-        effectAudioSource->SetVolume(EFFECT_VOLUME);
-        return;
-    }
-    // The first service stays for the whole run; a later one removes itself.
-    if (instance != this && element()) element()->Destroy();
+    musicAudioSource->SetVolume(MUSIC_VOLUME);
+    effectAudioSource->SetVolume(EFFECT_VOLUME);
 }
 
 void Audio::PlayMusic() {

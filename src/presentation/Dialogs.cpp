@@ -3,7 +3,7 @@
 #include "presentation/AlertBoxManager.h"
 #include "presentation/ExitPopupPanel.h"
 #include "presentation/QuitPopUpManager.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -58,8 +58,6 @@ void ExitPopupPanel::OnYesButtonClicked() {
 }
 
 void ExitPopupPanel::OnNoButtonClicked() { Hide(); }
-
-AlertBoxManager* AlertBoxManager::ins = nullptr;
 
 void AlertBoxManager::ShowAlert(const std::string& title, const std::string& message,
                                 float /*duration*/) {

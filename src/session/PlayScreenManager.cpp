@@ -9,7 +9,6 @@
 #include "localisation/WordConversion.h"
 #include "platform/Services.h"
 #include "platform/text/Shaper.h"
-#include "preparation/CategoryManager.h"
 #include "presentation/Audio.h"
 #include "presentation/ButtonSizeHandler.h"
 #include "presentation/LoadingIconRotator.h"
@@ -17,15 +16,14 @@
 #include "session/ResultScreenManager.h"
 #include "session/ScoreBoardTwo.h"
 #include "session/TimeText.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
 namespace {
 
 std::string AddNewline(const std::string& message, int length) {
-    return UILocalizationManager::ins ? UILocalizationManager::ins->AddNewline(message, length)
-                                      : message;
+    return UILocalizationManager::ins->AddNewline(message, length);
 }
 
 bool InterfaceIsFarsi() {
@@ -43,6 +41,15 @@ void PlayScreenManager::AssignCategory(const std::vector<CategoryPtr>& cat, int 
     Category pool = PassCategoryByValue(cat);
     userOptionsAvailable.clear();
     userChosenCategory = std::move(pool);
+    // Chosen words go to the front, still shuffled among themselves.
+    const std::vector<std::string> first = std::move(dealFirst);
+    dealFirst.clear();
+    const auto chosen = [&first](const WordPtr& w) {
+        return std::find(first.begin(), first.end(), w->name) != first.end();
+    };
+    firstWordsLeft_ = static_cast<size_t>(
+        std::stable_partition(userOptionsAvailable.begin(), userOptionsAvailable.end(), chosen) -
+        userOptionsAvailable.begin());
     noOfWords = PreferenceManager::GetNumberWords();
     noOfWordsShown = 0;
     defaultDuration = static_cast<float>(PreferenceManager::GetTimerDurationSeconds());
@@ -57,9 +64,11 @@ Category PlayScreenManager::PassCategoryByValue(const std::vector<CategoryPtr>& 
         for (const WordPtr& word : topic->listOfWords) {
             if (!word) continue;
             // The flag goes on the turn's copy only: a player's word in a shipped topic is shared
-            // with the user file, and marking the shared word would change what is saved.
+            // with the user file, and marking the shared word would change what is saved. A word
+            // the player typed stays theirs in a shipped topic: it has no translation and needs
+            // the typed-text display form.
             auto copy = std::make_shared<Word>(*word);
-            copy->isEditable = topic->isEditable;
+            copy->isEditable = topic->isEditable || word->isEditable;
             pool.listOfWords.push_back(std::move(copy));
         }
     }
@@ -101,7 +110,9 @@ void PlayScreenManager::DisplayWord() {
             LoadNextRoundSubRound();
             return;
         }
-        const int i = random.Range(0, static_cast<int>(userOptionsAvailable.size()));
+        const size_t range =
+            firstWordsLeft_ > 0 ? firstWordsLeft_ : userOptionsAvailable.size();
+        const int i = random.Range(0, static_cast<int>(range));
         currentWordShownAtPresent = userOptionsAvailable[i];
         if (!CheckPreviousOccurrence(*currentWordShownAtPresent)) {
             ++loopCounter;
@@ -122,6 +133,7 @@ void PlayScreenManager::DisplayWord() {
         if (instanceUserOption) instanceUserOption->text = FormatWord(*currentWordShownAtPresent);
         shownWords.push_back(currentWordShownAtPresent);
         userOptionsAvailable.erase(userOptionsAvailable.begin() + i);
+        if (static_cast<size_t>(i) < firstWordsLeft_) --firstWordsLeft_;
         return;
     }
 }
@@ -178,10 +190,10 @@ void PlayScreenManager::onShow() {
     isTimerSoundEnabled = false;
     if (instanceBackgroundMusic) instanceBackgroundMusic->SetMute(true);
 
-    WordConversion::OnDownloadingData.Add([this] { PauseTimer(); }, this);
-    WordConversion::OnDownloadingData.Add([this] { EnableLoadingScreen(); }, this);
-    WordConversion::OnDataDownloaded.Add([this] { ResumePauseTimer(); }, this);
-    WordConversion::OnDataDownloaded.Add([this] { DisableLoadingScreen(); }, this);
+    WordConversion::OnDownloadingData().Add([this] { PauseTimer(); }, this);
+    WordConversion::OnDownloadingData().Add([this] { EnableLoadingScreen(); }, this);
+    WordConversion::OnDataDownloaded().Add([this] { ResumePauseTimer(); }, this);
+    WordConversion::OnDataDownloaded().Add([this] { DisableLoadingScreen(); }, this);
 
     continueTimer = true;
     pauseTimer = false;
@@ -198,7 +210,7 @@ void PlayScreenManager::onFrame() {
     if (!pauseTimer) defaultDuration -= platform::Services::Get().clock->DeltaTime();
 
     if (defaultDuration > 0 && defaultDuration <= WARNING_SECONDS && !isTimerSoundEnabled) {
-        if (Audio::instance) Audio::instance->PlayEffect(Audio::CLOCK);
+        Audio::instance->PlayEffect(Audio::CLOCK);
         isTimerSoundEnabled = true;
         if (instanceTimerText)
             if (auto* pulse = instanceTimerText->GetBehaviour<ButtonSizeHandler>())
@@ -213,7 +225,7 @@ void PlayScreenManager::onFrame() {
         defaultDuration = 0;
         SetTimeInSeconds(0);
         LoadNextRoundSubRound();
-        if (Audio::instance) Audio::instance->StopEffect();
+        Audio::instance->StopEffect();
         if (instanceTimerText)
             if (auto* pulse = instanceTimerText->GetBehaviour<ButtonSizeHandler>())
                 pulse->SetAnimationState(false);
@@ -232,9 +244,9 @@ void PlayScreenManager::onHide() {
     }
     if (PreferenceManager::GetSoundOnOff() == 1 && instanceBackgroundMusic)
         instanceBackgroundMusic->SetMute(false);
-    if (Audio::instance) Audio::instance->StopEffect();
-    WordConversion::OnDownloadingData.RemoveOwner(this);
-    WordConversion::OnDataDownloaded.RemoveOwner(this);
+    Audio::instance->StopEffect();
+    WordConversion::OnDownloadingData().RemoveOwner(this);
+    WordConversion::OnDataDownloaded().RemoveOwner(this);
 }
 
 void PlayScreenManager::FlipWordVisibility() {
@@ -315,7 +327,7 @@ void PlayScreenManager::LoadNextRoundSubRound() {
     Hide();
     const GAMESTATES r = ScoreBoardTwo::GetInstance().SetSubRoundStatus(GAMECYCLE::COMPLETED);
     if (r == GAMESTATES::ROUND || r == GAMESTATES::SUBROUND) {
-        if (instanceCategoryManager) instanceCategoryManager->Show();
+        if (instanceCategoryManager) instanceCategoryManager->OpenChoice();
     } else if (r == GAMESTATES::RESULT) {
         shownWords.clear();
         if (instanceResultScreenManager) instanceResultScreenManager->Show();
@@ -323,11 +335,11 @@ void PlayScreenManager::LoadNextRoundSubRound() {
 }
 
 void PlayScreenManager::EnableLoadingScreen() {
-    if (LoadingIconRotator::ins) LoadingIconRotator::ins->EnableIndicator(true);
+    LoadingIconRotator::ins->EnableIndicator(true);
 }
 
 void PlayScreenManager::DisableLoadingScreen() {
-    if (LoadingIconRotator::ins) LoadingIconRotator::ins->EnableIndicator(false);
+    LoadingIconRotator::ins->EnableIndicator(false);
 }
 
 void PlayScreenManager::OnBannerAdAvailable() {

@@ -8,11 +8,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
+#include "session/ITopicChoice.h"
 
 namespace game {
 
 class AdsManager;
-class CategoryManager;
 class ResultScreenManager;
 
 // The screen of one turn and its word dealer: the pool of the turn's topics, one word at a
@@ -32,6 +32,9 @@ class PlayScreenManager : public platform::Screen {
     int noOfWordsShown = 0;
     std::vector<WordPtr> shownWords;
     int loopCounter = 0;
+    // Words to deal before the rest of the pool (the words a team ticked), by name; taken up
+    // and emptied by the next AssignCategory.
+    std::vector<std::string> dealFirst;
     // Empty until first set (by the dealer's default or by the screen's onShow).
     std::string language;
     platform::Label* instanceUserOption = nullptr;
@@ -52,7 +55,7 @@ class PlayScreenManager : public platform::Screen {
     platform::IAudioChannel* instanceBackgroundMusic = nullptr;
     ResultScreenManager* instanceResultScreenManager = nullptr;
     // The topic selection screen, shown after every turn but the last.
-    CategoryManager* instanceCategoryManager = nullptr;
+    ITopicChoice* instanceCategoryManager = nullptr;
     AdsManager* adsManager = nullptr;
     platform::Element* m_ControlsPanelParent = nullptr;
     // The drawing surface; its pixel size (the device's screen size) scales the safe area.
@@ -105,6 +108,8 @@ class PlayScreenManager : public platform::Screen {
     static std::string ToggleLanguage(const platform::Toggle& toggle);
 
   private:
+    // How many words at the front of the pool are dealt before the others.
+    size_t firstWordsLeft_ = 0;
     // Off and on again, so the word shows for its full few seconds.
     void FlipWordVisibility();
 };

@@ -2,18 +2,16 @@
 
 #include <utility>
 
-#include "app/GamePlayManager.h"
 #include "localisation/Converter.h"
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
 #include "platform/Services.h"
 #include "platform/text/Shaper.h"
-#include "preparation/CategoryManager.h"
 #include "presentation/Audio.h"
 #include "presentation/ButtonSizeHandler.h"
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -36,6 +34,20 @@ const std::pair<const char*, int> kInstructionWraps[] = {
     {"Act out the words you see on the screen!", 12},
 };
 
+// The instruction naming the topic, in display form. In Farsi the name is put in before
+// shaping, so it takes its place in the sentence's reading order.
+std::string NamedInstruction(const UILocalizationManager& texts, const std::string& name) {
+    const std::string raw =
+        texts.GetAppropriateTextWithoutArabicFix("Act out the words of {} without speaking!");
+    const size_t at = raw.find("{}");
+    if (raw == UILocalizationManager::NO_VALUE || at == std::string::npos)
+        return FarsiFormat::TypedForDisplay(name);
+    if (PreferenceManager::GetActiveLanguage() == "Farsi")
+        return FarsiFormat::ShapeForDisplay(raw.substr(0, at) + name + raw.substr(at + 2));
+    // A left-to-right sentence: only a Persian name needs its display order.
+    return raw.substr(0, at) + FarsiFormat::TypedForDisplay(name) + raw.substr(at + 2);
+}
+
 }  // namespace
 
 int TurnManager::InstructionWrapLength(const std::string& description) {
@@ -53,8 +65,7 @@ void TurnManager::onShow() {
     const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
     const int n = board.currentActiveSubRound + 1;
     const std::string key = board.IsGameOneVsOne() ? "Player {} turn" : "Team {} turn";
-    const UILocalizationManager* texts = UILocalizationManager::ins;
-    if (!texts) return;
+    const UILocalizationManager* texts = &*UILocalizationManager::ins;
 
     if (instanceTurnNumberTop) {
         const std::string raw = texts->GetAppropriateTextWithoutArabicFix(key);
@@ -70,12 +81,20 @@ void TurnManager::onShow() {
     }
 
     if (instanceTurnNumberMiddle) {
+        CategoryPtr topic;
+        if (instanceCategoryManager && !instanceCategoryManager->ChosenTopics().empty())
+            topic = instanceCategoryManager->ChosenTopics().front();
         std::string d;
-        if (instanceCategoryManager && !instanceCategoryManager->SelectedCategories.empty() &&
-            instanceCategoryManager->SelectedCategories.front())
-            d = instanceCategoryManager->SelectedCategories.front()->description;
-        std::string instruction = texts->GetAppropriateText(d);
-        if (farsi) instruction = texts->AddNewline(instruction, InstructionWrapLength(d));
+        if (topic) d = topic->description;
+        std::string instruction = UILocalizationManager::NO_VALUE;
+        if (!d.empty()) instruction = texts->GetAppropriateText(d);
+        if (instruction == UILocalizationManager::NO_VALUE && topic) {
+            // A player's topic has no instruction of its own (or one the texts lack): name it.
+            instruction = NamedInstruction(*texts, topic->categoryName);
+            if (farsi) instruction = texts->AddNewline(instruction, 20);
+        } else if (farsi) {
+            instruction = texts->AddNewline(instruction, InstructionWrapLength(d));
+        }
         instanceTurnNumberMiddle->text = instruction;
     }
 }
@@ -83,14 +102,16 @@ void TurnManager::onShow() {
 void TurnManager::onHide() {
     continueCounter = false;
     platform::Services::Get().scheduler->CancelOwner(this);
-    if (Audio::instance) Audio::instance->StopEffect();
+    Audio::instance->StopEffect();
     if (instanceContinueTimerText) instanceContinueTimerText->SetActive(false);
 }
 
 void TurnManager::MouseClick() {
+    if (instancePlayScreenManager && instanceCategoryManager)
+        instancePlayScreenManager->dealFirst = instanceCategoryManager->ChosenWords();
     if (instancePlayScreenManager)
         instancePlayScreenManager->AssignCategory(instanceCategoryManager
-                                                      ? instanceCategoryManager->SelectedCategories
+                                                      ? instanceCategoryManager->ChosenTopics()
                                                       : std::vector<CategoryPtr>{},
                                                   0);
     if (instanceContinueTimerText) instanceContinueTimerText->SetActive(true);
@@ -109,8 +130,7 @@ bool TurnManager::CountDownStep() {
     auto showDigit = [this] {
         if (!instanceContinueTimerText) return;
         instanceContinueTimerText->text =
-            UILocalizationManager::ins ? UILocalizationManager::ins->GetAppropriateNumber(counter)
-                                       : std::to_string(counter);
+            UILocalizationManager::ins->GetAppropriateNumber(counter);
         if (auto* pulse = instanceContinueTimerText->GetBehaviour<ButtonSizeHandler>())
             pulse->SetAnimationState(true);
     };
@@ -118,15 +138,14 @@ bool TurnManager::CountDownStep() {
         countdownStarted_ = true;
         counter = 3;
         continueCounter = true;
-        if (Audio::instance) Audio::instance->PlayEffect(Audio::CLOCK);
+        Audio::instance->PlayEffect(Audio::CLOCK);
         showDigit();
         return true;
     }
     if (!continueCounter) return false;
     // While the quit confirmation asks, the countdown holds its digit: the turn must not open
     // (and its clock run) beneath the question.
-    if (GamePlayManager::ins && GamePlayManager::ins->m_QuitPopUpPanel &&
-        GamePlayManager::ins->m_QuitPopUpPanel->IsActiveInHierarchy())
+    if (m_QuitPopUpPanel && m_QuitPopUpPanel->IsActiveInHierarchy())
         return true;
     counter -= 1;
     if (counter <= 0) {
@@ -137,7 +156,7 @@ bool TurnManager::CountDownStep() {
         showDigit();
         return true;
     }
-    if (Audio::instance) Audio::instance->StopEffect();
+    Audio::instance->StopEffect();
     if (instanceContinueTimerText) instanceContinueTimerText->SetActive(false);
     if (instancePlayScreenManager) instancePlayScreenManager->Show();
     Hide();

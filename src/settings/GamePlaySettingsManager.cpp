@@ -4,14 +4,13 @@
 #include "localisation/UILocalizationManager.h"
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
 std::string GamePlaySettingsManager::NumberText(int n) const {
     if (PreferenceManager::GetActiveLanguage() == "Farsi") return FarsiFormat::ToFarsiDigits(n);
-    if (UILocalizationManager::ins) return UILocalizationManager::ins->GetAppropriateNumber(n);
-    return std::to_string(n);
+    return UILocalizationManager::ins->GetAppropriateNumber(n);
 }
 
 void GamePlaySettingsManager::NextButton() {

@@ -1,14 +1,11 @@
 #include "settings/GameSetupScreen.h"
 
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 #include "settings/SetupSlider.h"
 
 namespace game {
 
 void GameSetupScreen::ShowStoredGameSettings() {
-    const bool rightToLeft = PreferenceManager::GetActiveLanguage() == "Farsi";
-    for (platform::Slider* slider : {instanceSliderTimer, instanceSliderWords, instanceSliderRounds})
-        if (slider) slider->rightToLeft = rightToLeft;
     if (instanceSliderWords) instanceSliderWords->SetMaxValue(MAX_WORDS);
     ShowStoredOnSlider(instanceSliderTimer, PreferenceManager::GetTimerDurationSeconds() / 60,
                        [this](float v) { OnSliderTimerValueChange(v); });

@@ -1,13 +1,12 @@
 #include "settings/MainScreenManager.h"
 
-#include "app/GamePlayManager.h"
 #include "localisation/WordConversion.h"
 #include "platform/Services.h"
 #include "platform/ui/Element.h"
 #include "presentation/Audio.h"
 #include "session/ScoreBoardTwo.h"
 #include "settings/GamePlaySettingsManager.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 #include "settings/TeamGamePlaySettingsManager.h"
 
 namespace game {
@@ -23,13 +22,12 @@ void MainScreenManager::onShow() {
 
 void MainScreenManager::onFirstFrame() {
     WordConversion::ReadyAllLanguages();
-    if (Audio* audio = Audio::instance) {
-        if (PreferenceManager::GetSoundOnOff() == 1) {
-            audio->StopSound(false);
-            audio->PlayMusic();
-        } else {
-            audio->StopSound(true);
-        }
+    Audio& audio = *Audio::instance;
+    if (PreferenceManager::GetSoundOnOff() == 1) {
+        audio.StopSound(false);
+        audio.PlayMusic();
+    } else {
+        audio.StopSound(true);
     }
     // The picture shows the language the run started in; a later change does not move it.
     const std::string language = PreferenceManager::GetActiveLanguage();
@@ -41,9 +39,8 @@ void MainScreenManager::onFirstFrame() {
 }
 
 void MainScreenManager::onFrame() {
-    if (platform::Services::Get().device->BackKeyPressed() && isMainMenuScreenVisible() &&
-        GamePlayManager::ins)
-        GamePlayManager::ins->ShowExitGamePanel();
+    if (platform::Services::Get().device->BackKeyPressed() && isMainMenuScreenVisible())
+        onExitRequested.Invoke();
 }
 
 bool MainScreenManager::isMainMenuScreenVisible() const {
@@ -72,19 +69,15 @@ void MainScreenManager::TeamVsTeam() {
 }
 
 void MainScreenManager::OnVolumeValueChanged(bool isOn) {
-    Audio* audio = Audio::instance;
+    Audio& audio = *Audio::instance;
     if (isOn) {
         PreferenceManager::SetSoundOnOff(0);
-        if (audio) {
-            audio->StopMusic();
-            audio->StopSound(true);
-        }
+        audio.StopMusic();
+        audio.StopSound(true);
     } else {
         PreferenceManager::SetSoundOnOff(1);
-        if (audio) {
-            audio->PlayMusic();
-            audio->StopSound(false);
-        }
+        audio.PlayMusic();
+        audio.StopSound(false);
     }
 }
 

@@ -3,14 +3,13 @@
 #include "localisation/UILocalizationManager.h"
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 #include "settings/SetupSlider.h"
 
 namespace game {
 
 std::string TeamGamePlaySettingsManager::NumberText(int n) const {
-    if (UILocalizationManager::ins) return UILocalizationManager::ins->GetAppropriateNumber(n);
-    return std::to_string(n);
+    return UILocalizationManager::ins->GetAppropriateNumber(n);
 }
 
 void TeamGamePlaySettingsManager::onShow() {

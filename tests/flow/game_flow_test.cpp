@@ -12,7 +12,7 @@
 #include "preparation/WordSelectionScreenManager.h"
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 #include "test_support/TestGame.h"
 
 using game::ScoreBoardTwo;
@@ -22,11 +22,7 @@ namespace {
 // A whole game played through the real screens with the real buttons, from the main menu.
 class Match {
   public:
-    Match() {
-        game::CategoryManager::ResetStatics();
-        game::CategoryView::ResetStatics();
-        t.Start();
-    }
+    Match() { t.Start(); }
 
     game::Scene& S() { return t.S(); }
     ScoreBoardTwo& Board() { return ScoreBoardTwo::GetInstance(); }
@@ -151,12 +147,8 @@ TEST(GameFlow, TwoPlayersPlayAWholeGameAndAReplay) {
     m.Press(m.S().playCategory, "Card/ChooseLanguageButton");
     m.Tap(m.S().oneOnOneLanguage, "Languages/FinglishToggle");
     m.Press(m.S().oneOnOneLanguage, "NextButton");
-    ASSERT_TRUE(m.S().playScreen->IsActiveSelf());
     EXPECT_EQ(board.languagePreferred[1], "Finglish");
-    EXPECT_EQ(m.S().playScreenManager->currentWordShownAtPresent->category,
-              m.Tile(7)->category->categoryName);
-    for (bool correct : {true, true, true})
-        m.Press(m.S().playScreen, correct ? "Controls/CorrectButton" : "Controls/WrongButton");
+    m.PlayTurn({true, true, true}, false);
 
     ASSERT_TRUE(m.S().resultScreen->IsActiveSelf());
     EXPECT_FALSE(m.S().categorySelection->IsActiveSelf());
@@ -238,8 +230,8 @@ TEST(GameFlow, ThreeTeamsPlayAWholeGameWithTheirLanguagesAndChosenWords) {
     EXPECT_FALSE(board.gameInProgress);
     EXPECT_EQ(m.Correct(0, 2) + m.Correct(1, 2), 2 * words);
     EXPECT_EQ(m.Correct(0, 0) + m.Correct(1, 0), 0);
-    // The mid-game language screen reset every team to its first language; team 2 chose again.
-    EXPECT_EQ(board.languagePreferred, (std::array<std::string, 3>{"English", "Farsi", "English"}));
+    // The mid-game language screen kept every team's language.
+    EXPECT_EQ(board.languagePreferred, (std::array<std::string, 3>{"English", "Farsi", "Finglish"}));
 
     m.Press(m.S().resultScreen, "Content/ReplayButton");
     EXPECT_TRUE(board.gameInProgress);

@@ -11,7 +11,7 @@
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 #include "test_support/TestGame.h"
 
 namespace prep_test {
@@ -35,11 +35,6 @@ inline game::CategoryPtr Topic(const std::string& name, int words, bool editable
 // game (the set-up screens have their own tests; the whole-game flows go through them).
 class PrepScene {
   public:
-    PrepScene() {
-        game::CategoryManager::ResetStatics();
-        game::CategoryView::ResetStatics();
-    }
-
     // Writes the user topic file before the game starts.
     void WriteUserTopics(const std::vector<game::CategoryPtr>& topics) {
         game::Data data;

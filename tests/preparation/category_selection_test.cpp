@@ -8,7 +8,7 @@
 #include "preparation/CategoryView.h"
 #include "preparation/PrepScene.h"
 #include "presentation/AlertBoxManager.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 using game::CategoryView;
 using prep_test::ChosenNames;
@@ -106,7 +106,7 @@ TEST(CategorySelection, ChoiceIsSingleAndMovesToATappedDimmedTile) {
     EXPECT_EQ(CountSelected(screen), 1);
     EXPECT_EQ(CountDimmed(screen), kShipped - 1);
     EXPECT_EQ(ChosenNames(), std::vector<std::string>{"Sports"});
-    EXPECT_FALSE(CategoryView::isSwitchingSelection);
+    EXPECT_FALSE(CategoryView::GetSwitchingSelection());
     EXPECT_TRUE(play->interactable);
 
     ASSERT_TRUE(p.TapTile(b));  // its own toggle again: nothing chosen, nothing dimmed
@@ -233,10 +233,7 @@ TEST(CategorySelection, PlayRefusesTopicsWithTooFewWordsWithTheExactMessage) {
         ASSERT_NE(p.Text(c.key), "NoValue");
         EXPECT_EQ(alert->instanceTitle->text, p.Text("Not Enough Words"));
         const std::string message = p.Text(c.key);
-        EXPECT_EQ(alert->instanceMessage->text,
-                  std::string(c.language) == "Farsi"
-                      ? game::UILocalizationManager::ins->AddNewline(message, 30)
-                      : message);
+        EXPECT_EQ(alert->instanceMessage->text, message);  // the label wraps it
         EXPECT_EQ(ChosenNames(), c.chosen);
     }
 }

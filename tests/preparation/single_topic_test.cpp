@@ -126,7 +126,12 @@ TEST(SingleTopic, ChooseLanguageStartsTheTurnInTheChosenLanguage) {
     EXPECT_EQ(board.languagePreferred[0], "Farsi");
     EXPECT_EQ(board.languagePreferred[1], "English");
     EXPECT_FALSE(p.S().oneOnOneLanguage->IsActiveSelf());
-    EXPECT_TRUE(p.S().playScreen->IsActiveSelf());
+    // The announcements come first, as for every turn; start deals the first word.
+    ASSERT_TRUE(p.S().roundMenu->IsActiveSelf());
+    ASSERT_TRUE(p.Press(p.S().roundMenu, "TapArea"));
+    ASSERT_TRUE(p.Press(p.S().turnMenu, "StartButton"));
+    p.t.Run(3.5f);
+    ASSERT_TRUE(p.S().playScreen->IsActiveSelf());
     auto* play = p.S().playScreenManager;
     ASSERT_NE(play->currentWordShownAtPresent, nullptr);
     EXPECT_EQ(play->currentWordShownAtPresent->category, "Animals");
@@ -150,7 +155,7 @@ TEST(WordSelection, ListsTheTopicsWordsUntickedAndNeedsThreeToGoOn) {
     EXPECT_EQ(Ticked(p), 0);
 
     for (int i : {0, 2}) ASSERT_TRUE(rows[i]->toggle->Click());
-    ASSERT_TRUE(p.Press(p.S().wordSelection, "NextButton"));  // two are not enough, silently
+    ASSERT_TRUE(p.Press(p.S().wordSelection, "NextButton"));  // two are not enough
     EXPECT_TRUE(p.S().wordSelection->IsActiveSelf());
     EXPECT_FALSE(p.S().alertBox->IsActiveSelf());
     EXPECT_EQ(words->GetSelectedCategoryWord()->listOfWords.size(), 2u);
@@ -164,13 +169,12 @@ TEST(WordSelection, ListsTheTopicsWordsUntickedAndNeedsThreeToGoOn) {
     ASSERT_EQ(ticked.size(), 3u);
     EXPECT_EQ(ticked[2], words->category->listOfWords[4]);  // the topic's own words, in its order
 
-    // The coming turn deals from a copy of the topic holding just those words.
+    // The coming turn deals the whole topic, the ticked words first.
     const auto& chosen = game::CategoryManager::ins->SelectedCategories;
     ASSERT_EQ(chosen.size(), 1u);
-    EXPECT_NE(chosen[0], words->category);
-    EXPECT_EQ(chosen[0]->categoryName, "Five");
-    EXPECT_TRUE(chosen[0]->isEditable);
-    EXPECT_EQ(chosen[0]->listOfWords, ticked);
+    EXPECT_EQ(chosen[0], words->category);
+    EXPECT_EQ(game::CategoryManager::ins->chosenWords,
+              (std::vector<std::string>{"Five word 1", "Five word 3", "Five word 5"}));
     EXPECT_EQ(words->category->listOfWords.size(), 5u);
 }
 
@@ -247,7 +251,7 @@ TEST(WordSelection, TheTeamsLanguageScreenAfterTheWordsLeadsIntoTheTurn) {
     EXPECT_FALSE(p.S().categorySelection->IsActiveSelf());
     EXPECT_TRUE(p.S().roundMenu->IsActiveSelf());
     ASSERT_EQ(game::CategoryManager::ins->SelectedCategories.size(), 1u);
-    EXPECT_EQ(game::CategoryManager::ins->SelectedCategories[0]->listOfWords.size(), 4u);
+    EXPECT_EQ(game::CategoryManager::ins->chosenWords.size(), 4u);
 }
 
 TEST(WordSelection, APlayersPersianTopicAndWordsAreShownInDisplayOrder) {

@@ -79,7 +79,8 @@ TEST(WordDealer, DealingAShippedTopicLeavesThePlayersSharedWordsAlone) {
     shipped->listOfWords.push_back(mine);
     Category pool = g.play().PassCategoryByValue({shipped});
     EXPECT_TRUE(mine->isEditable);
-    for (auto& w : pool.listOfWords) EXPECT_FALSE(w->isEditable) << w->name;
+    // The turn's copy of the player's word stays theirs (shown as typed); shipped words not.
+    for (auto& w : pool.listOfWords) EXPECT_EQ(w->isEditable, w->name == "My Word") << w->name;
 }
 
 TEST(WordDealer, AWordInTwoTopicsIsInThePoolTwiceButDealtOnce) {

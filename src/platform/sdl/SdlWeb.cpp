@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "platform/sdl/Affine.h"
+#include "platform/ui/Affine.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/ui/Label.h"
 
@@ -113,7 +113,7 @@ EMSCRIPTEN_KEEPALIVE const char* charades_web_test_find(const char* path, int nt
     std::function<bool(Element&)> visit = [&](Element& e) {
         if (!e.IsActiveSelf()) return false;
         if (EndsWithPath(e, wanted) && seen++ == nth) {
-            const platform::Rect r = platform::sdl::Bounds(e.rect, platform::sdl::Affine::World(e));
+            const platform::Rect r = platform::Bounds(e.rect, platform::Affine::World(e));
             const platform::Vec2 a = attached->CanvasToWindow({r.x, r.y});
             const platform::Vec2 b = attached->CanvasToWindow({r.x + r.w, r.y + r.h});
             std::string text;

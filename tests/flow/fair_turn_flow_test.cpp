@@ -1,0 +1,210 @@
+// Turns that start from a single topic or from chosen words, and what players see on the way:
+// every route goes through the announcements, keeps each side's language and deals a full turn.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "editor/EditorScene.h"
+#include "localisation/FarsiFormat.h"
+#include "localisation/UILocalizationManager.h"
+#include "platform/ui/Toggle.h"
+#include "preparation/CategoryManager.h"
+#include "preparation/CategoryView.h"
+#include "preparation/Extension.h"
+#include "preparation/WordSelectionScreenManager.h"
+#include "session/PlayScreenManager.h"
+#include "session/ScoreBoardTwo.h"
+#include "session/TurnManager.h"
+#include "preferences/PreferenceManager.h"
+#include "test_support/TestGame.h"
+
+using editor_test::EditorScene;
+using game::ScoreBoardTwo;
+
+namespace {
+
+class Table {
+  public:
+    explicit Table(const std::string& language = "English", int wordsPerTurn = 3) {
+        t.preferences.SetString("ACTIVELANGUAGE", language);
+        t.preferences.SetInt("NUMBEROFWORDS", wordsPerTurn);
+        t.Start();
+    }
+    game::Scene& S() { return t.S(); }
+    ScoreBoardTwo& Board() { return ScoreBoardTwo::GetInstance(); }
+
+    void Press(platform::Element* panel, const std::string& path) {
+        ASSERT_NE(t.ButtonAt(panel, path), nullptr) << path;
+        ASSERT_TRUE(t.Press(panel, path)) << path;
+    }
+    void Tap(platform::Element* panel, const std::string& path) {
+        auto* toggle = panel->Find<platform::Toggle>(path);
+        ASSERT_NE(toggle, nullptr) << path;
+        ASSERT_TRUE(toggle->Click()) << path;
+        t.Frame();
+    }
+    game::CategoryView* Tile(size_t k) { return S().categoryManager->m_CategoryView_List.at(k); }
+    // The tile's ▶: the single-topic screen.
+    void OpenSingleTopic(size_t k) {
+        ASSERT_TRUE(Tile(k)->element()->Find<platform::Button>("PlayButton")->Click());
+        t.Frame();
+        ASSERT_TRUE(S().playCategory->IsActiveSelf());
+    }
+    void StartTeams(int teams) {
+        Press(S().mainMenu, "TeamPlayButton");
+        Tap(S().teamGamePlaySettings, teams == 3 ? "TeamsCard/TeamToggles/ThreeTeamsToggle"
+                                                 : "TeamsCard/TeamToggles/TwoTeamsToggle");
+        Press(S().teamGamePlaySettings, "NextButton");
+        ASSERT_TRUE(S().languageSelection->IsActiveSelf());
+    }
+    // Round announcement (when due), turn announcement and its 3-2-1, to the open play screen.
+    void ToPlayScreen() {
+        if (S().roundMenu->IsActiveSelf()) Press(S().roundMenu, "TapArea");
+        ASSERT_TRUE(S().turnMenu->IsActiveSelf());
+        Press(S().turnMenu, "StartButton");
+        t.Run(3.5f);
+        ASSERT_TRUE(S().playScreen->IsActiveSelf());
+    }
+    // Answers correct until the turn closes; the words in the order dealt.
+    std::vector<std::string> AnswerAll() {
+        std::vector<std::string> dealt;
+        for (int guard = 0; guard < 100 && S().playScreen->IsActiveSelf(); ++guard) {
+            dealt.push_back(S().playScreenManager->currentWordShownAtPresent->name);
+            t.Run(1);  // the word has been in view a moment before the answer
+            t.Press(S().playScreen, "Controls/CorrectButton");
+        }
+        return dealt;
+    }
+
+    test_support::TestGame t;
+};
+
+}  // namespace
+
+TEST(FairTurnFlow, PersianTypedIntoAShippedTopicShowsInDisplayOrderWhenDealt) {
+    const std::string persian = "\u0686\u0645\u062F\u0627\u0646";
+    const std::vector<game::CategoryPtr> shipped{
+        editor_test::Topic("Tiny", {"Alpha", "Beta"}, false, "", false)};
+    EditorScene e("", shipped);
+    e.StartFromMenu("English", 3);
+    ASSERT_TRUE(e.OpenEdit("Tiny"));
+    e.AddWord(persian);
+    ASSERT_TRUE(e.Back());
+    ASSERT_TRUE(e.Tile("Tiny")->selectionToggle->Click());
+    ASSERT_TRUE(e.t.Press(e.S().categorySelection, "PlayButton"));
+    if (e.S().roundMenu->IsActiveSelf()) e.t.Press(e.S().roundMenu, "TapArea");
+    ASSERT_TRUE(e.t.Press(e.S().turnMenu, "StartButton"));
+    e.t.Run(4);
+    bool seen = false;
+    for (int i = 0; i < 3 && e.S().playScreen->IsActiveSelf(); ++i) {
+        auto& play = *e.S().playScreenManager;
+        if (play.currentWordShownAtPresent->name == persian) {
+            seen = true;
+            EXPECT_EQ(play.instanceUserOption->text, game::FarsiFormat::ShapeForDisplay(persian));
+        }
+        e.t.Run(1);
+        e.t.Press(e.S().playScreen, "Controls/CorrectButton");
+    }
+    EXPECT_TRUE(seen);
+}
+
+TEST(FairTurnFlow, APlayersTopicIsAnnouncedWithAnInstructionNamingIt) {
+    for (const char* language : {"English", "Farsi", "Finglish"}) {
+        SCOPED_TRACE(language);
+        EditorScene e;
+        e.StartFromMenu(language, 3);
+        ASSERT_TRUE(e.CreateTopic("Picnic"));
+        for (const char* w : {"Basket", "Blanket", "Ants"}) e.AddWord(w);
+        ASSERT_TRUE(e.Back());
+        ASSERT_TRUE(e.Tile("Picnic")->selectionToggle->Click());
+        ASSERT_TRUE(e.t.Press(e.S().categorySelection, "PlayButton"));
+        ASSERT_TRUE(e.t.Press(e.S().roundMenu, "TapArea"));
+        const std::string shown = e.S().turnManager->instanceTurnNumberMiddle->text;
+        EXPECT_EQ(shown.find(game::UILocalizationManager::NO_VALUE), std::string::npos) << shown;
+        EXPECT_NE(shown.find("Picnic"), std::string::npos) << shown;
+    }
+}
+
+TEST(FairTurnFlow, ChoosingALanguageForOneTopicGoesThroughTheAnnouncements) {
+    Table m;
+    m.Press(m.S().mainMenu, "OneOnOneButton");
+    m.Press(m.S().gamePlaySettings, "NextButton");
+    m.t.Frame();
+    m.OpenSingleTopic(3);
+    m.Press(m.S().playCategory, "Card/ChooseLanguageButton");
+    m.Tap(m.S().oneOnOneLanguage, "Languages/FarsiToggle");
+    m.Press(m.S().oneOnOneLanguage, "NextButton");
+    EXPECT_FALSE(m.S().playScreen->IsActiveSelf());
+    ASSERT_TRUE(m.S().roundMenu->IsActiveSelf());
+    EXPECT_EQ(m.Board().rounds[0].isThisRoundCompleted, game::GAMECYCLE::INPROGRESS);
+    m.Press(m.S().roundMenu, "TapArea");
+    ASSERT_TRUE(m.S().turnMenu->IsActiveSelf());
+    EXPECT_EQ(m.S().turnManager->instanceTurnNumberTop->text, "Player 1 turn");
+    m.ToPlayScreen();
+    EXPECT_EQ(m.Board().languagePreferred[0], "Farsi");
+    EXPECT_EQ(m.S().playScreenManager->currentWordShownAtPresent->category,
+              m.Tile(3)->category->categoryName);
+    EXPECT_EQ(m.AnswerAll().size(), 3u);
+}
+
+TEST(FairTurnFlow, ChosenWordsKeepEveryTeamsLanguageAndMakeAFullTurn) {
+    Table m("English", 10);
+    m.StartTeams(3);
+    m.Tap(m.S().languageSelection, "Teams/Team2/Languages/FarsiToggle");
+    m.Tap(m.S().languageSelection, "Teams/Team3/Languages/FinglishToggle");
+    m.Press(m.S().languageSelection, "NextButton");
+    m.t.Frame();
+
+    m.OpenSingleTopic(2);
+    m.Press(m.S().playCategory, "Card/ChooseWordsButton");
+    auto& words = *m.S().wordSelectionScreenManager;
+    const auto countShown = [&] { return words.instanceTickCount->text; };
+    EXPECT_EQ(countShown(), "Ticked: 0 of at least 3");
+    std::set<std::string> ticked;
+    for (size_t i = 0; i < 3; ++i) {
+        if (i == 2) {
+            // Two ticked: next stays and says why.
+            m.Press(m.S().wordSelection, "NextButton");
+            ASSERT_TRUE(m.S().wordSelection->IsActiveSelf());
+            EXPECT_EQ(countShown(), "Tick at least 3 words to go on");
+        }
+        auto* row = game::Extension::GetToggleView(words.instanceWordViewHolder->Child(i));
+        ASSERT_TRUE(row->toggle->Click());
+        ticked.insert(row->recievedWord->name);
+    }
+    m.t.Frame();
+    EXPECT_EQ(countShown(), "Ticked: 3 of at least 3");
+    m.Press(m.S().wordSelection, "NextButton");
+
+    // The language screen comes back showing the choices made, and keeps them.
+    ASSERT_TRUE(m.S().languageSelection->IsActiveSelf());
+    for (auto [team, language] : {std::pair{1, "English"}, {2, "Farsi"}, {3, "Finglish"}}) {
+        auto* toggle = m.S().languageSelection->Find<platform::Toggle>(
+            "Teams/Team" + std::to_string(team) + "/Languages/" + language + "Toggle");
+        EXPECT_TRUE(toggle->IsOn()) << team;
+    }
+    m.Press(m.S().languageSelection, "NextButton");
+    EXPECT_EQ(m.Board().languagePreferred,
+              (std::array<std::string, 3>{"English", "Farsi", "Finglish"}));
+
+    // The ticked words come first, then the topic's others, to a turn as long as any other.
+    m.ToPlayScreen();
+    const std::vector<std::string> dealt = m.AnswerAll();
+    ASSERT_EQ(dealt.size(), 10u);
+    EXPECT_EQ(std::set<std::string>(dealt.begin(), dealt.begin() + 3), ticked);
+    EXPECT_EQ(std::set<std::string>(dealt.begin(), dealt.end()).size(), 10u);
+}
+
+TEST(FairTurnFlow, TheFarsiNotEnoughWordsAlertIsWrappedOnlyByItsLabel) {
+    EditorScene e("", {editor_test::Topic("Tiny", {"Alpha", "Beta"}, false, "", false)});
+    e.StartFromMenu("Farsi", 3);
+    ASSERT_TRUE(e.Tile("Tiny")->selectionToggle->Click());
+    ASSERT_TRUE(e.t.Press(e.S().categorySelection, "PlayButton"));
+    ASSERT_TRUE(e.S().alertBox->IsActiveSelf());
+    const std::string message = e.S().alertBoxManager->instanceMessage->text;
+    EXPECT_EQ(message, e.Text("Please add at least 3 words in the selected topic to play game!"));
+    EXPECT_EQ(message.find('\n'), std::string::npos);
+    EXPECT_TRUE(e.S().alertBoxManager->instanceMessage->wrap);
+}
