@@ -140,10 +140,20 @@
     });
     canvas.addEventListener('mouseup', function (e) { release(e.clientX, e.clientY); });
 
-    // The browser's Back is the game's back key; one history entry of our own catches it.
-    history.pushState({ charades: true }, '');
+    // The browser's Back is the game's back key: one history entry of our own catches it.
+    // Browsers pass over entries a page adds before it is touched, so the first comes with the
+    // first tap.
+    var guarded = false;
+    var guard = function () {
+      if (guarded || leaving) return;
+      guarded = true;
+      history.pushState({ charades: true }, '');
+    };
+    ['touchend', 'mousedown', 'keydown'].forEach(function (type) {
+      window.addEventListener(type, guard, true);
+    });
     window.addEventListener('popstate', function () {
-      if (leaving) return;
+      if (leaving || !guarded) return;
       history.pushState({ charades: true }, '');
       Module._charades_web_key(2);
     });
@@ -156,12 +166,17 @@
     ['touchend', 'mousedown', 'keydown'].forEach(function (type) {
       window.addEventListener(type, unlock, true);
     });
-    // A page in the background is silent; its frames stop, and the game's clock with them.
+    // A page in the background is silent and runs no frames, so the turn's clock waits for the
+    // players (the first frame back counts as at most a tenth of a second).
     document.addEventListener('visibilitychange', function () {
       var ctx = audioContext();
-      if (!ctx) return;
-      if (document.hidden) ctx.suspend();
-      else ctx.resume();
+      if (document.hidden) {
+        Browser.mainLoop.pause();
+        if (ctx) ctx.suspend();
+      } else {
+        Browser.mainLoop.resume();
+        if (ctx) ctx.resume();
+      }
     });
   });
 })();

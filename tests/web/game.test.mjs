@@ -78,3 +78,52 @@ test('the canvas fills every phone shape at its pixel ratio and survives a turn 
     await context.close();
   }
 });
+
+test("the browser's Back is the game's back key, and a page put away stops the turn's clock", async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  await openGame(page, server.url);
+  // On the main menu the back key asks whether to leave the game.
+  await tap(page, 'MainMenu/VolumeToggle');  // a first tap, as any player's
+  await tap(page, 'MainMenu/VolumeToggle');
+  await page.evaluate(() => history.back());
+  await waitForScreen(page, 'ExitPopUp');
+  assert.equal(new URL(page.url()).pathname, '/');  // still on the game's page
+  await tap(page, 'ExitPopUp/Card/NoButton');
+  await page.evaluate(() => history.back());  // and again: the page keeps catching it
+  await waitForScreen(page, 'ExitPopUp');
+  await tap(page, 'ExitPopUp/Card/NoButton');
+
+  await tap(page, 'MainMenu/OneOnOneButton');
+  await tap(page, 'GamePlaySettings/NextButton');
+  await waitForScreen(page, 'CategorySelection');
+  await tap(page, 'SelectionToggle', 0);
+  await tap(page, 'CategorySelection/PlayButton');
+  await tap(page, 'RoundMenu/TapArea');
+  await tap(page, 'TurnMenu/StartButton');
+  await waitFor(page, 'PlayScreen/Controls/CorrectButton');
+  await page.waitForTimeout(3600);
+  // "mm:ss:cc" as the timer shows it, in seconds.
+  const clock = async () => {
+    const [m, s, c] = (await find(page, 'TimerText')).text.split(':').map(Number);
+    return m * 60 + s + c / 100;
+  };
+  // What the browser tells a page put in the background, and on its return.
+  const visibility = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const before = await clock();
+  await visibility(true);
+  await page.waitForTimeout(3000);
+  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'suspended');  // quiet
+  await visibility(false);
+  await page.waitForTimeout(50);
+  const after = await clock();
+  assert.ok(before - after < 1, `the clock ran on while the page was away: ${before} -> ${after}`);
+  await page.waitForTimeout(1500);
+  assert.ok(after - (await clock()) > 0.8, 'the clock runs again once the page is back');
+  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running');
+  await context.close();
+});
