@@ -2,7 +2,7 @@
 // input included) is in IndexedDB when the save reports, and the game finds it after a reload.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, phone, openGame, tap, find, waitFor, waitForScreen } from './support.mjs';
+import { serve, launch, phone, openGame, tap, find, screens, waitFor, waitForScreen } from './support.mjs';
 
 let server, browser;
 before(async () => { server = await serve(); browser = await launch(); });
@@ -83,5 +83,35 @@ test('a Persian topic typed on the keyboard, with its words, is still there afte
   assert.ok(tile.text.length > 0);
   assert.equal(await find(page, 'UserCategoryView', 1), null);  // exactly one
   assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a browser that refuses storage gets told, can still play, and sees saves fail', async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    IDBFactory.prototype.open = () => { throw new DOMException('refused', 'SecurityError'); };
+  });
+  await page.goto(server.url + '?test-hooks');
+  const message = page.locator('#message');
+  await message.getByText('Play without saving').waitFor({ timeout: 60000 });
+  assert.match(await message.innerText(), /does not let the game keep anything/);
+  await message.getByText('Play without saving').tap();
+  await toTopicScreen(page);
+  await tap(page, 'CreateNewTopic');
+  await tap(page, 'Card/NameInput');
+  await page.keyboard.type('Road Trip');
+  await tap(page, 'Card/DoneButton');
+  await waitForScreen(page, 'AlertBox');  // "Could Not Save", not a silent loss
+  assert.ok(!(await screens(page)).includes('CategoryEdit'));
+  await context.close();
+});
+
+test('a browser without WebAssembly gets a message, not a blank page', async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  await page.addInitScript(() => { delete window.WebAssembly; });
+  await page.goto(server.url);
+  assert.match(await page.locator('#message').innerText(), /no WebAssembly/);
   await context.close();
 });
