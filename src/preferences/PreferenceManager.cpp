@@ -38,5 +38,8 @@ void PreferenceManager::SetActiveLanguage(const std::string& value) {
 std::string PreferenceManager::GetActiveLanguage() {
     return Store().GetString(activeLanguage, "English");
 }
+Language PreferenceManager::GetLanguage() {
+    return LanguageFromName(GetActiveLanguage()).value_or(Language::ENGLISH);
+}
 
 }  // namespace game

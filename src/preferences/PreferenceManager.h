@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "preferences/Language.h"
+
 namespace game {
 
 // Every setting the game keeps between runs, on the platform's preference store. Values are
@@ -29,8 +31,14 @@ public:
     static int GetTimerDurationSeconds();
     static void SetSoundOnOff(int value);
     static int GetSoundOnOff();
+    // The interface language as stored (the name used for files and dictionary keys).
     static void SetActiveLanguage(const std::string& value);
     static std::string GetActiveLanguage();
+    // The same as a language; a stored name that is none of them reads as English.
+    static Language GetLanguage();
 };
+
+// True while the interface is in Farsi.
+inline bool IsFarsi() { return PreferenceManager::GetLanguage() == Language::FARSI; }
 
 }  // namespace game

@@ -12,7 +12,6 @@
 namespace game {
 
 namespace {
-bool IsFarsi() { return PreferenceManager::GetActiveLanguage() == "Farsi"; }
 }  // namespace
 
 void MainScreenManager::onShow() {
