@@ -147,7 +147,8 @@ void BuildNewTopicDialog(Scene& scene, platform::Element& panel) {
         lit->SetActive(false);
         toggle->graphic = lit;
         auto* caption = theme::Caption(*toggle, "Text", language, 56);
-        caption->SetAnchors({0, 0}, {1, 1}, {12, 6}, {-12, -6});
+        caption->SetAnchors({0, 0}, {1, 1}, {theme::kCaptionInset, 6},
+                            {-theme::kCaptionInset, -6});
         caption->bold = true;
         caption->minFontSize = 38;
         caption->AddBehaviour<LanguageFontSize>(56, 70);
