@@ -583,13 +583,18 @@ void SdlRenderer::DrawDropdownBox(const Dropdown& d, const Affine& m, float alph
     Panel(d, m, d.color.a > 0 ? d.color : d.listColor, alpha);
     const float arrowW = static_cast<float>(d.fontSize) * 0.9f;
     const Rect& r = d.rect;
-    const Rect textBox{r.x + kWidgetPadding, r.y, r.w - 2 * kWidgetPadding - arrowW, r.h};
+    // The choice leads in reading order, the arrow ends the line.
+    const bool rtl = d.IsRightToLeft();
+    const HAlign lead = rtl ? HAlign::RIGHT : HAlign::LEFT, end = rtl ? HAlign::LEFT : HAlign::RIGHT;
+    const float textW = r.w - 2 * kWidgetPadding - arrowW;
+    const Rect textBox{rtl ? r.x + kWidgetPadding + arrowW : r.x + kWidgetPadding, r.y, textW, r.h};
     const Color color = Fade(d.textColor, alpha);
-    DrawText(d.SelectedText(), {d.fontSize, d.fontSize / 2, false, false, HAlign::LEFT}, textBox,
-             HAlign::LEFT, VAlign::MIDDLE, color, m);
-    const Rect arrowBox{r.x + r.w - kWidgetPadding - arrowW, r.y, arrowW, r.h};
-    DrawText("\u25BC", {std::max(1, d.fontSize * 3 / 5), 0, false, false, HAlign::RIGHT}, arrowBox,
-             HAlign::RIGHT, VAlign::MIDDLE, color, m);
+    DrawText(d.SelectedText(), {d.fontSize, d.fontSize / 2, false, false, lead}, textBox, lead,
+             VAlign::MIDDLE, color, m);
+    const Rect arrowBox{rtl ? r.x + kWidgetPadding : r.x + r.w - kWidgetPadding - arrowW, r.y,
+                        arrowW, r.h};
+    DrawText("\u25BC", {std::max(1, d.fontSize * 3 / 5), 0, false, false, end}, arrowBox, end,
+             VAlign::MIDDLE, color, m);
 }
 
 void SdlRenderer::DrawDropdownList(const Dropdown& d, float alpha) {
@@ -598,12 +603,13 @@ void SdlRenderer::DrawDropdownList(const Dropdown& d, float alpha) {
     shapes_.Fill({list.x, list.y + 10, list.w, list.h}, radius, Fade({0, 0, 0, 90}, alpha));
     shapes_.Fill(list, radius, Fade(d.listColor, alpha));
     shapes_.Outline(list, radius, 3, Fade({255, 255, 255, 60}, alpha));
-    const TextStyle style{d.fontSize, d.fontSize / 2, false, false, HAlign::LEFT};
+    const HAlign lead = d.IsRightToLeft() ? HAlign::RIGHT : HAlign::LEFT;
+    const TextStyle style{d.fontSize, d.fontSize / 2, false, false, lead};
     for (int i = 0; i < static_cast<int>(d.options.size()); ++i) {
         const Rect row = DropdownOptionRect(d, i, canvas_);
         if (i == d.Value()) shapes_.Fill(row, radius, Fade({255, 255, 255, 40}, alpha));
         const Rect textBox{row.x + kWidgetPadding, row.y, row.w - 2 * kWidgetPadding, row.h};
-        DrawText(d.options[i], style, textBox, HAlign::LEFT, VAlign::MIDDLE,
+        DrawText(d.options[i], style, textBox, lead, VAlign::MIDDLE,
                  Fade(d.textColor, alpha), {});
     }
 }
@@ -632,7 +638,10 @@ void SdlRenderer::DrawInputField(InputField& f, const Affine& m, const Clip& cli
         const float w = static_cast<float>(image->w) / scale_;
         const float h = static_cast<float>(image->h) / scale_;
         const bool alignRight = rtl != (w > inner.w);
-        drawn = {alignRight ? inner.x + inner.w - w : inner.x, inner.y + (inner.h - h) / 2, w, h};
+        // A placeholder stands clear of the caret waiting at its reading start.
+        const float caretRoom = typed ? 0 : 16;
+        drawn = {alignRight ? inner.x + inner.w - w - caretRoom : inner.x + caretRoom,
+                 inner.y + (inner.h - h) / 2, w, h};
         const Rect visible = Bounds(inner, m);
         const Clip textClip{clip.on ? Intersect(clip.rect, visible) : visible, true};
         SetClip(textClip);
