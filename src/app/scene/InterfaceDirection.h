@@ -27,7 +27,7 @@ class InterfaceDirection : public platform::Screen, public IChangeLanguage {
     void onHide() override { DeregisterListener(); }
 
     void UpdateValues() override {
-        root_.direction = PreferenceManager::GetActiveLanguage() == "Farsi"
+        root_.direction = IsFarsi()
                               ? platform::LayoutDirection::RIGHT_TO_LEFT
                               : platform::LayoutDirection::LEFT_TO_RIGHT;
     }
@@ -55,7 +55,7 @@ class DirectionalCaption : public platform::Screen, public IChangeLanguage {
 
     void UpdateValues() override {
         const std::string& shown =
-            PreferenceManager::GetActiveLanguage() == "Farsi" ? rightToLeft_ : leftToRight_;
+            IsFarsi() ? rightToLeft_ : leftToRight_;
         if (auto* label = dynamic_cast<platform::Label*>(element())) label->text = shown;
         if (auto* image = dynamic_cast<platform::Image*>(element())) image->picture = shown;
     }

@@ -12,7 +12,7 @@ inline constexpr platform::Color kCardLight{70, 64, 150, 255};
 inline constexpr platform::Color kCoral{255, 107, 107, 255};
 inline constexpr platform::Color kGold{255, 200, 61, 255};
 inline constexpr platform::Color kGreen{46, 204, 113, 255};
-inline constexpr platform::Color kRed{231, 76, 60, 255};
+inline constexpr platform::Color kRed{214, 48, 49, 255};
 inline constexpr platform::Color kSky{72, 186, 255, 255};
 inline constexpr platform::Color kWhite{255, 255, 255, 255};
 inline constexpr platform::Color kSnow{238, 240, 250, 255};

@@ -6,6 +6,7 @@
 #include "platform/ui/Element.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
 
 namespace game::theme {
 
@@ -20,12 +21,22 @@ inline constexpr Color kCardLight = palette::kCardLight;
 inline constexpr Color kAccent = palette::kCoral;  // primary actions
 inline constexpr Color kGold = palette::kGold;     // highlights, the winner
 inline constexpr Color kCorrect = palette::kGreen;
-inline constexpr Color kWrong = palette::kRed;
+inline constexpr Color kWrong = palette::kRed;  // deep enough for white text at 4.5:1
 inline constexpr Color kSky = palette::kSky;
 inline constexpr Color kText = palette::kWhite;
 inline constexpr Color kTextDim = palette::kTextDim;
 inline constexpr Color kTextDark = palette::kInk;
 inline constexpr Color kDim{0, 0, 0, 170};
+
+// WCAG contrast ratio of two colours (1 to 21), ignoring alpha.
+float Contrast(Color a, Color b);
+// The caption colour for text on `fill`: white where it reads at 4.5:1 (WCAG AA), else the dark
+// ink.
+Color TextOn(Color fill);
+
+// Room a caption keeps from the sides of its pill or button, so it never touches the edge; a
+// caption too long for what is left shrinks.
+inline constexpr float kCaptionInset = 36;
 
 // Corner radius that rounds an element into a pill or disc whatever its size (corners are
 // clamped to half the shorter side).
@@ -79,6 +90,8 @@ platform::Button* MakeButton(platform::Element& parent, const std::string& name,
                              const std::string& caption, Color color, int fontSize = 64,
                              Color textColor = kText);
 platform::Label* ButtonLabel(platform::Button& button);
+// Gives a toggle's caption the colour that reads on its lit face while it is on.
+void CaptionReadsOnFace(platform::Toggle& toggle, platform::Label& caption, Color face);
 // A label that shows the interface text of `key` in the current language and follows language
 // changes (it carries a ChangeLanguageComponent).
 platform::Label* Caption(platform::Element& parent, const std::string& name, const std::string& key,
@@ -111,6 +124,9 @@ E* TopLeft(E* e, float x, float y, float w, float h) {
     e->SetAnchors({0, 0}, {0, 0}, {x, y}, {x + w, y + h});
     return e;
 }
+// The close control of a dialog card, the same on every dialog: a disc with a cross in the card's
+// top corner at the end of the reading order, with the tap sound.
+platform::Button* CloseButton(platform::Element& card);
 // The tap sound on every press of the button.
 void PlayTap(platform::Button& button);
 // The round back arrow in a screen's top-left corner, with the tap sound; the caller adds what

@@ -156,6 +156,11 @@ std::string SdlFonts::FindFontFile(const std::string& assetsDir, bool bold) {
     return FindWorkingFile(assetsDir, face.name, face.probe, SystemFolders());
 }
 
+std::string SdlFonts::FindDisplayFile(const std::string& assetsDir) {
+    const FaceFile& face = kFaces[Index(FontSlot::DISPLAY)];
+    return FindWorkingFile(assetsDir, face.name, face.probe, SystemFolders());
+}
+
 bool SdlFonts::Load(const std::string& assetsDir, const std::vector<std::string>& systemFolders) {
     for (auto& [key, font] : open_) TTF_CloseFont(font);
     open_.clear();

@@ -51,6 +51,8 @@ class SdlFonts {
                                        const std::vector<std::string>& systemFolders);
     // The body face (DejaVu Sans, or its bold), checked the same way; "" when none.
     static std::string FindFontFile(const std::string& assetsDir, bool bold);
+    // The display face (Comfortaa Bold), checked the same way; "" when none.
+    static std::string FindDisplayFile(const std::string& assetsDir);
 
     bool Any() const;
     bool Has(FontSlot slot) const { return !files_[Index(slot)].path.empty(); }

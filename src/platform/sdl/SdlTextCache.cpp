@@ -13,7 +13,7 @@ namespace platform::sdl {
 namespace {
 
 constexpr size_t kMaxEntries = 384;
-constexpr size_t kMaxBytes = 64u << 20;
+constexpr size_t kMaxBytes = SdlTextCache::kBytes;
 
 template <typename T>
 void AppendBytes(std::string& key, const T& value) {
