@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/SdlDigitGlyphs.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/TextWrap.h"
 #include "platform/text/Shaper.h"
@@ -189,6 +190,30 @@ TEST_F(FontsTest, OnlyTheBodyFaceBundledStillDrawsEverything) {
     EXPECT_EQ(none.RenderLine("Play", FontFace::BODY, false, 40, {255, 255, 255, 255},
                               none.Metrics("Play", FontFace::BODY, false, 40)),
               nullptr);
+}
+
+// The turn's clock is drawn glyph by glyph, apart from the text: it still takes the label's face.
+TEST_F(FontsTest, ClockDigitsTakeTheDisplayFace) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    {
+        platform::sdl::SdlDigitGlyphs digits(renderer);
+        ASSERT_TRUE(digits.LoadFonts(""));
+        ASSERT_FALSE(platform::sdl::SdlFonts::FindDisplayFile("").empty());
+        const auto width = [&](FontFace face) {
+            int w = 0;
+            for (const auto& g : digits.Glyphs("00:59", 80, false, {255, 255, 255, 255}, face))
+                w += g.w;
+            return w;
+        };
+        const int body = width(FontFace::BODY), display = width(FontFace::DISPLAY);
+        EXPECT_GT(body, 0);
+        EXPECT_GT(display, 0);
+        EXPECT_NE(body, display);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
 
 }  // namespace
