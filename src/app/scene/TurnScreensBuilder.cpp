@@ -17,6 +17,8 @@
 #include "presentation/FixCanvasScaler.h"
 #include "presentation/LoadingIconRotator.h"
 #include "presentation/ObjectTilter.h"
+#include "preparation/CategoryManager.h"
+#include "preparation/CategoryView.h"
 #include "session/PlayScreenManager.h"
 #include "session/PlayerScoreView.h"
 #include "session/ResultScreenManager.h"
@@ -170,6 +172,32 @@ class WinnerSpotlight : public platform::Screen {
     platform::Label& name_;
 };
 
+// The turn announcement names the topic about to be played, with its tile's picture: both are
+// read from the topic screen's tile of the first chosen topic, as the player last saw them.
+class TurnTopic : public platform::Screen {
+  public:
+    TurnTopic(const Scene& scene, platform::Element& row, platform::Image& picture,
+              platform::Label& name)
+        : scene_(scene), row_(row), picture_(picture), name_(name) {}
+    void onShow() override {
+        const CategoryManager* topics = scene_.categoryManager;
+        const CategoryView* tile = nullptr;
+        if (topics && !topics->ChosenTopics().empty())
+            for (const CategoryView* view : topics->m_CategoryView_List)
+                if (view && view->category == topics->ChosenTopics().front()) tile = view;
+        row_.SetActive(tile && tile->instanceTextCategoryName);
+        if (!row_.IsActiveSelf()) return;
+        name_.text = tile->instanceTextCategoryName->text;
+        picture_.picture = tile->instanceUserImage ? tile->instanceUserImage->picture : "";
+    }
+
+  private:
+    const Scene& scene_;
+    platform::Element& row_;
+    platform::Image& picture_;
+    platform::Label& name_;
+};
+
 // A phone banner (50 dp) is about as high as the local test network's bar.
 constexpr float kBannerBand = 160;
 static_assert(kBannerBand >= TestBannerNetworkB::kBannerHeight);
@@ -270,6 +298,23 @@ void BuildTurnMenu(Scene& scene, platform::Element& panel) {
     turn->instanceTurnNumberMiddle = theme::Text(*card, "TurnNumberMiddle", "", 68);
     turn->instanceTurnNumberMiddle->SetAnchors({0, 0}, {1, 1}, {60, 50}, {-60, -50});
     turn->instanceTurnNumberMiddle->minFontSize = 40;
+
+    // The topic: its picture, then its name, in reading order, centred under the card.
+    auto* topic = panel.Add<platform::Element>("Topic");
+    topic->SetAnchors({0, 0}, {1, 0}, {60, 1240}, {-60, 1380});
+    topic->layout = platform::LayoutKind::HORIZONTAL;
+    topic->mainAlign = platform::BoxAlign::CENTER;
+    topic->spacing = 30;
+    auto* topicPicture = theme::Picture(*topic, "Picture", "");
+    topicPicture->preferredSize = 140;
+    auto* topicName = theme::Text(*topic, "Name", "", 72, theme::kGold);
+    topicName->preferredSize = 700;
+    topicName->align = platform::HAlign::LEFT;
+    topicName->bold = true;
+    topicName->wrap = false;
+    topicName->minFontSize = 44;
+    topic->SetActive(false);
+    panel.AddBehaviour<TurnTopic>(scene, *topic, *topicPicture, *topicName);
 
     turn->instanceStartButton =
         SizedButton(panel, "StartButton", "Start", theme::kAccent, 100, 120);
