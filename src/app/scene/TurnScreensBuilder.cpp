@@ -42,7 +42,7 @@ class SizedCaption : public ChangeLanguageComponent {
     void UpdateValues() override {
         ChangeLanguageComponent::UpdateValues();
         if (auto* label = dynamic_cast<platform::Label*>(element()))
-            label->fontSize = PreferenceManager::GetActiveLanguage() == "Farsi" ? farsi : english;
+            label->fontSize = IsFarsi() ? farsi : english;
     }
     int english, farsi;
 };
