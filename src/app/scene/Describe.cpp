@@ -13,7 +13,9 @@ Place Centre(float cx, float cy, float w, float h) {
     return {at, at, {-w / 2, -h / 2}, {w / 2, h / 2}};
 }
 
-Place Card(float w, float h) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {-w / 2, -h / 2}, {w / 2, h / 2}}; }
+Place Card(float w, float h) {
+    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {-w / 2, -h / 2}, {w / 2, h / 2}};
+}
 
 Place Fill(float margin) { return {{0, 0}, {1, 1}, {margin, margin}, {-margin, -margin}}; }
 

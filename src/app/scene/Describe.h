@@ -22,7 +22,8 @@ Place Card(float w, float h);
 // The whole parent, less a margin all round (or per side: left, top, right, bottom).
 Place Fill(float margin = 0);
 Place Inset(float left, float top, float right, float bottom);
-// A full-width strip from `top` to `bottom` below the parent's upper edge, `side` in from the sides.
+// A full-width strip from `top` to `bottom` below the parent's upper edge, `side` in from the
+// sides.
 Place Strip(float top, float bottom, float side = 40);
 // A strip above the parent's lower edge: from `top` to `bottom` measured up from it.
 Place FromBottom(float x0, float x1, float left, float top, float right, float bottom);
