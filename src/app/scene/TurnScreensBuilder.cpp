@@ -94,14 +94,18 @@ const std::vector<Color> kConfettiColours{theme::kGold, theme::kAccent, theme::k
 // and the edge pulses (on the word's card and on the card that hides it), until the turn ends.
 class LastSeconds : public platform::Screen {
   public:
-    LastSeconds(PlayScreenManager& play, platform::Label& timer, platform::Element& timerCard,
-                std::vector<platform::Element*> cards)
-        : play_(play), timer_(timer), timerCard_(timerCard), cards_(std::move(cards)),
+    LastSeconds(const Scene& scene, PlayScreenManager& play, platform::Label& timer,
+                platform::Element& timerCard, std::vector<platform::Element*> cards)
+        : scene_(scene), play_(play), timer_(timer), timerCard_(timerCard), cards_(std::move(cards)),
           timerColour_(timer.textColor), timerEdge_(timerCard.outlineColor) {
         for (platform::Element* card : cards_) edges_.push_back({card->outlineColor, card->outlineWidth});
     }
     void onShow() override { Show(false); }
-    void onHide() override { Show(false); }
+    void onHide() override {
+        Show(false);
+        // The clock ran out (not a quit, nor the last word): say so over what comes next.
+        if (scene_.timesUpFlash && play_.defaultDuration <= 0) scene_.timesUpFlash->SetActive(true);
+    }
     void onFrame() override {
         const bool last = play_.defaultDuration > 0 &&
                           play_.defaultDuration <= PlayScreenManager::WARNING_SECONDS;
@@ -126,6 +130,7 @@ class LastSeconds : public platform::Screen {
         float width;
     };
     static constexpr Color kAlarm{255, 72, 72, 255};
+    const Scene& scene_;
     PlayScreenManager& play_;
     platform::Label& timer_;
     platform::Element& timerCard_;
@@ -170,6 +175,38 @@ class WinnerSpotlight : public platform::Screen {
     platform::Element& rows_;
     platform::Element& spotlight_;
     platform::Label& name_;
+};
+
+// Flashes its element once at every show, then hides it: in fast, held, out.
+class Flash : public platform::Screen {
+  public:
+    Flash(platform::Label& caption, float seconds) : caption_(caption), seconds_(seconds) {}
+    void onShow() override {
+        time_ = 0;
+        Fade();
+    }
+    void onFrame() override {
+        time_ += platform::Services::Get().clock->DeltaTime();
+        if (time_ >= seconds_) {
+            element()->SetActive(false);
+            return;
+        }
+        Fade();
+    }
+
+  private:
+    void Fade() {
+        const float in = std::min(1.f, time_ / 0.15f);
+        const float out = std::clamp((seconds_ - time_) / 0.4f, 0.f, 1.f);
+        const float a = std::min(in, out);
+        element()->color.a = static_cast<uint8_t>(200 * a);
+        caption_.textColor.a = static_cast<uint8_t>(255 * a);
+        const float s = 0.8f + 0.2f * in;
+        caption_.localScale = {s, s, 1};
+    }
+    platform::Label& caption_;
+    float seconds_;
+    float time_ = 0;
 };
 
 // The turn announcement names the topic about to be played, with its tile's picture: both are
@@ -433,7 +470,7 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     play->correct_Text = theme::ButtonLabel(*correct);
     correct->onClick.Add([play] { play->OnCorrectButton(); });
     PlaceTurnControls(*controls, 0, 0);
-    panel.AddBehaviour<LastSeconds>(*play, *time, *timer,
+    panel.AddBehaviour<LastSeconds>(scene, *play, *time, *timer,
                                     std::vector<platform::Element*>{word, dummy});
 
     showHide->m_Word = word;
@@ -524,6 +561,18 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
     panel.AddBehaviour<Confetti>(kConfettiColours, 90, 5.f);
 
     scene.resultScreenManager = results;
+}
+
+void BuildTimesUpFlash(Scene& scene, platform::Element& root) {
+    auto* flash = root.Add<platform::Element>("TimesUp");
+    flash->color = {255, 72, 72, 0};
+    auto* caption = SizedText(*flash, "Caption", "Time's up!", 150, 170);
+    caption->SetPreset(platform::AnchorPreset::CENTRED_CARD, {1000, 400});
+    caption->bold = true;
+    caption->minFontSize = 90;
+    flash->AddBehaviour<Flash>(*caption, 1.4f);
+    flash->SetActive(false);
+    scene.timesUpFlash = flash;
 }
 
 void BuildLoadingIndicator(Scene& scene, platform::Element& panel) {
