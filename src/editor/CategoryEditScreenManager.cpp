@@ -119,7 +119,7 @@ void CategoryEditScreenManager::RemovePreviousAddedWords() {
 }
 
 void CategoryEditScreenManager::CreateWord() {
-    if (!instanceEnglishInputField || !category || !DataManager::ins) return;
+    if (!instanceEnglishInputField || !category) return;
     DataManager& data = *DataManager::ins;
     const std::string text = editor::TrimWhiteSpace(instanceEnglishInputField->Text());
     instanceEnglishInputField->SetText(text);
@@ -173,7 +173,7 @@ void CategoryEditScreenManager::CreateWord() {
 }
 
 bool CategoryEditScreenManager::DeleteWord(const std::string& wordName) {
-    if (!category || !DataManager::ins) return false;
+    if (!category) return false;
     if (isDefault_) {
         // The player's words of a shipped topic live in its user-file entry; removing by name
         // from the shipped topic itself could take a shipped word of the same name instead.
@@ -209,7 +209,7 @@ void CategoryEditScreenManager::CloseButton() {
 }
 
 void CategoryEditScreenManager::Reattach() {
-    if (!category || !DataManager::ins) return;
+    if (!category) return;
     const std::string& name = category->categoryName;
     const auto find = [&name](const std::vector<CategoryPtr>& topics, bool editable) {
         for (const CategoryPtr& c : topics)

@@ -82,7 +82,7 @@ void FrameSignature::Begin(const Element& e) {
         Put(field->IsFocused());
     }
     if (auto* pages = dynamic_cast<const PageScrollList*>(&e)) {
-        Put(pages->PageCount());  // the dots under the list
+        Put(pages->LaidOutPages());  // the dots under the list
         Put(pages->CurrentPage());
     }
 }
