@@ -122,3 +122,43 @@ export async function drawnShare(page, png) {
     return { share: unlike / n, colours: colours.size };
   }, png.toString('base64'));
 }
+
+export async function waitGone(page, name, timeout = 15000) {
+  const end = Date.now() + timeout;
+  while ((await screens(page)).includes(name)) {
+    if (Date.now() > end) throw new Error(`${name} stayed; screens: ${await screens(page)}`);
+    await page.waitForTimeout(50);
+  }
+}
+
+// One turn from its announcements to the last word, every answer by a tap.
+export async function playTurn(page, answers) {
+  if ((await screens(page)).includes('RoundMenu')) await tap(page, 'RoundMenu/TapArea');
+  await tap(page, 'TurnMenu/StartButton');
+  await waitFor(page, 'PlayScreen/Controls/CorrectButton', 0, 10000);  // after the 3-2-1
+  for (const correct of answers)
+    await tap(page, correct ? 'PlayScreen/Controls/CorrectButton' : 'PlayScreen/Controls/WrongButton');
+}
+
+// From the main menu to the results of a two-player game of two rounds, three words a turn;
+// `firstTurnStarted` when the first turn is already on the play screen.
+export async function playTwoPlayerGame(page, firstTurnStarted = false) {
+  const turns = [[true, true, false], [true, false, false], [false, false, false], [true, true, true]];
+  if (!firstTurnStarted) {
+    await tap(page, 'MainMenu/OneOnOneButton');
+    await tap(page, 'GamePlaySettings/NextButton');
+  }
+  for (const [i, answers] of turns.entries()) {
+    if (i === 0 && firstTurnStarted) {
+      for (const correct of answers)
+        await tap(page, correct ? 'PlayScreen/Controls/CorrectButton' : 'PlayScreen/Controls/WrongButton');
+      continue;
+    }
+    await waitForScreen(page, 'CategorySelection');
+    await tap(page, 'SelectionToggle', i);
+    await tap(page, 'CategorySelection/PlayButton');
+    await playTurn(page, answers);
+  }
+  await waitForScreen(page, 'ResultScreen');
+}
+
