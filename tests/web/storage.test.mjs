@@ -47,6 +47,13 @@ test('a Persian topic typed on the keyboard, with its words, is still there afte
   // A tap on the field puts the keyboard's focus on the page's hidden field.
   await tap(page, 'Card/NameInput');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'charades-text');
+  // The keyboard takes the lower part of the screen: the field stays in what is left.
+  await page.setViewportSize({ width: 390, height: 500 });
+  await page.waitForTimeout(200);
+  const field = await find(page, 'Card/NameInput');
+  assert.ok(field.y >= 0 && field.y + field.h <= 500, JSON.stringify(field));
+  await page.setViewportSize(phone.viewport);
+  await page.waitForTimeout(200);
   await page.keyboard.type('سفر ');
   // The last word composed, as Persian phone keyboards send it: composition, then the commit.
   const cdp = await context.newCDPSession(page);
