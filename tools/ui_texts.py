@@ -49,6 +49,21 @@ TEXTS = [
     ("Farsi", "فارسی", "Farsi"),
     ("Finglish", "فینگلیش", "Finglish"),
     ("Exit Game", "خروج از بازی", "Khorooj az bazi"),
+    ("Continue", "ادامه‌ی بازی", "Edame bazi"),
+    ("Game Options", "گزینه‌های بازی", "Gozine haye bazi"),
+    ("Review After Each Turn", "مرور بعد از هر نوبت", "Moroor ba'd az har nobat"),
+    ("After each turn, see its words and tap one to fix its mark.",
+     "بعد از هر نوبت کلمه‌هایش را ببینید و با یک ضربه علامت هر کدام را درست کنید.",
+     "Ba'd az har nobat kalame hash ro bebinid va ba ye tap alamate har kodoom ro dorost konid."),
+    ("No Repeated Words", "بدون کلمه‌ی تکراری", "Bedoone kalame tekrari"),
+    ("Words shown in earlier games come last.",
+     "کلمه‌هایی که در بازی‌های قبلی آمده‌اند، آخر از همه می‌آیند.",
+     "Kalame haei ke too bazi haye ghabli oomadan, akhar az hame miand."),
+    ("Forget Shown Words", "فراموش کردن کلمه‌های دیده‌شده", "Faramoosh kardane kalame haye dide shode"),
+    ("Tilt to Answer", "جواب با کج کردن گوشی", "Javab ba kaj kardane gooshi"),
+    ("Hold the phone to your forehead: tilt it down for correct, up for wrong.",
+     "گوشی را روی پیشانی بگیرید: به پایین کج کنید یعنی درست، به بالا یعنی غلط.",
+     "Gooshi ro rooye pishooni begirid: be paein kaj konid yani dorost, be bala yani ghalat."),
     ("Are you sure you want to exit the game?",
      "مطمئنید که می‌خواهید از بازی خارج شوید؟",
      "Motmaenid mikhayd az bazi kharej shid?"),
@@ -69,16 +84,16 @@ TEXTS = [
     ("Language Selection", "انتخاب زبان", "Entekhabe zaban"),
     ("Choose Language", "انتخاب زبان", "Entekhabe zaban"),
     ("Topics", "موضوع‌ها", "Mozoo ha"),
-    ("Create Your Own Topic", "موضوع خودتان را بسازید", "Mozooe khodetoon ro besazid"),
+    ("Create Your Own Topic", "موضوع خودتان را بسازید", "Mozooye khodetoon ro besazid"),
     ("Play", "بازی", "Bazi"),
     ("Not Enough Words", "کلمه کافی نیست", "Kalame kafi nist"),
     ("Choose Words", "انتخاب کلمه‌ها", "Entekhabe kalame ha"),
     ("Select All", "انتخاب همه", "Entekhabe hame"),
-    ("Ticked: {} of at least {}", "علامت خورده: {} از دست کم {}", "Tik khorde: {} az dast kam {}"),
-    ("Tick at least {} words to go on", "برای ادامه دست کم {} کلمه را علامت بزنید",
-     "Baraye edame dast kam {} kalame ro tik bezanid"),
+    ("Ticked: {} of at least {}", "انتخاب‌شده: {} از دست‌کم {}", "Entekhab shode: {} az dast kam {}"),
+    ("Tick at least {} words to go on", "برای ادامه، دست‌کم {} کلمه را انتخاب کنید",
+     "Baraye edame, dast kam {} kalame entekhab konid"),
     # Topic editor
-    ("New Topic", "موضوع جدید", "Mozooe jadid"),
+    ("New Topic", "موضوع جدید", "Mozooye jadid"),
     ("Topic Name", "اسم موضوع", "Esme mozoo"),
     ("Type a topic name", "اسم موضوع را بنویسید", "Esme mozoo ro benevisid"),
     ("Type a word", "یک کلمه بنویسید", "Ye kalame benevisid"),
@@ -101,7 +116,10 @@ TEXTS = [
     ("Could Not Save", "ذخیره نشد", "Zakhire nashod"),
     ("Your change could not be saved. Please check your device's free space and try again.",
      "تغییرات شما ذخیره نشد. لطفاً فضای خالی دستگاه را بررسی کنید و دوباره امتحان کنید.",
-     "Taghirat zakhire nashod. Lotfan fazaye khalie gooshi ro check konid va dobare emtehan konid."),
+     "Taghirat zakhire nashod. Lotfan fazaye khaliye gooshi ro check konid va dobare emtehan konid."),
+    ("No words yet. Type one below and tap Add.",
+     "هنوز کلمه‌ای نیست. یکی را پایین بنویسید و «افزودن» را بزنید.",
+     "Hanooz kalamei nist. Yeki ro paiin benevisid va Ezafe kon ro bezanid."),
     # Rounds, turns and play
     # Shown with a number: in Farsi the number is put straight beside the shaped text, so the
     # Farsi word carries a trailing space, which display order puts between the two.
@@ -125,6 +143,8 @@ TEXTS = [
     ("Are you sure you want to quit? Your game will not be saved.",
      "مطمئنید که می‌خواهید این بازی را رها کنید؟ این بازی ذخیره نمی‌شود.",
      "Motmaenid mikhayd in bazi ro vel konid? Bazi zakhire nemishe."),
+    ("Tap a word to change its mark", "برای تغییر علامت، روی کلمه ضربه بزنید",
+     "Baraye taghire alamat, rooye kalame tap konid"),
     # Results
     ("Results", "نتایج", "Natayej"),
     ("Winner", "برنده", "Barande"),
@@ -200,7 +220,7 @@ TEXTS = [
      "In vasile ha va lahze haye safar ro bedoone harf zadan neshoon bedid!"),
     ("Easy words for little actors: act them out without speaking!",
      "کلمه‌های آسان برای بازیگرهای کوچولو: بدون حرف زدن نشانشان دهید!",
-     "Kalame haye asoon baraye bazigar haye koochoolo: bedoone harf zadan neshoonesh bedid!"),
+     "Kalame haye asoon baraye bazigar haye koochoolo: bedoone harf zadan neshooneshoon bedid!"),
     ("Act out these sights of nature and kinds of weather without speaking!",
      "این منظره‌های طبیعت و حالت‌های آب‌وهوا را بدون حرف زدن نشان دهید!",
      "In manzare haye tabiat va halat haye ab o hava ro bedoone harf zadan neshoon bedid!"),
@@ -251,12 +271,12 @@ def composed_texts():
         rows.append((
             f"Please add at least {n} words in the selected topic to play game!",
             f"برای شروع بازی، حداقل {farsi_digits(n)} کلمه به موضوع انتخاب‌شده اضافه کنید!",
-            f"Baraye shoroe bazi, hadeaghal {n} kalame be mozooe entekhab shode ezafe konid!",
+            f"Baraye shorooe bazi, hadeaghal {n} kalame be mozooye entekhab shode ezafe konid!",
         ))
         rows.append((
             f"Please add at least {n} words in the selected topics to play game!",
             f"برای شروع بازی، حداقل {farsi_digits(n)} کلمه به موضوع‌های انتخاب‌شده اضافه کنید!",
-            f"Baraye shoroe bazi, hadeaghal {n} kalame be mozoo haye entekhab shode ezafe konid!",
+            f"Baraye shorooe bazi, hadeaghal {n} kalame be mozoo haye entekhab shode ezafe konid!",
         ))
     return rows
 
@@ -299,7 +319,7 @@ def problems_of(rows):
         for problem in persian_rules.farsi_problems(fa) + persian_rules.tanvin_problems(fa):
             problems.append(f"{en!r}: Farsi text: {problem}")
         if persian_rules.ain_needs_mark(fa) and "'" not in fi:
-            problems.append(f"{en!r}: the Finglish {fi!r} does not mark the \u0639 or hamza with an apostrophe")
+            problems.append(f"{en!r}: the Finglish {fi!r} does not mark the \u0639 with an apostrophe")
     keys = {en for en, _, _ in rows}
     for description in topic_descriptions():
         if description not in keys:

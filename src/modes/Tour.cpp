@@ -19,6 +19,7 @@
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
 #include "session/PlayScreenManager.h"
+#include "session/SavedGame.h"
 #include "preferences/PreferenceManager.h"
 
 namespace game {
@@ -37,6 +38,24 @@ TypedTopic TopicFor(const std::string& language) {
     if (language == "Farsi") return {"میوه", {"سیب", "موز", "هندوانه"}};
     return {"Fruit", {"Apple", "Banana", "Watermelon"}};
 }
+
+// The device the tour runs on, reporting a motion sensor so that the options a phone offers are
+// seen; everything else is the real device's.
+class WithMotionSensor : public platform::IDevice {
+  public:
+    explicit WithMotionSensor(platform::IDevice& device) : device_(device) {}
+    void KeepScreenAwake(bool awake) override { device_.KeepScreenAwake(awake); }
+    bool BackKeyPressed() const override { return device_.BackKeyPressed(); }
+    void Quit() override { device_.Quit(); }
+    bool QuitRequested() const override { return device_.QuitRequested(); }
+    void SetLogEnabled(bool enabled) override { device_.SetLogEnabled(enabled); }
+    platform::Rect SafeArea() const override { return device_.SafeArea(); }
+    platform::Vec2 ScreenSize() const override { return device_.ScreenSize(); }
+    bool HasMotionSensor() const override { return true; }
+
+  private:
+    platform::IDevice& device_;
+};
 
 // One language's walk through every screen and dialog, pressing the buttons a player presses;
 // every step names what it was doing when it fails, so a broken screen is found from the
@@ -73,8 +92,8 @@ class TourRun {
         return Expect(S().mainMenu, "the main menu at start-up");
     }
 
-    // 01, 24, 23, 17, 02: the bare main menu, muted, the loading indicator over it, the exit
-    // question its back key asks, the settings.
+    // 01, 24, 23, 17, 02, 28: the bare main menu, muted, the loading indicator over it, the exit
+    // question its back key asks, the settings, the game options.
     bool MenuAndDialogs() {
         if (!Capture("01-main-menu")) return false;
         if (!Tap(S().mainMenu, "VolumeToggle")) return false;
@@ -101,10 +120,27 @@ class TourRun {
             return false;
         Frames(2);
         if (!Capture("02-settings")) return false;
+
+        // The game options, as a phone with motion sensors shows them, with the review after
+        // each turn switched on for the games below.
+        platform::Services& services = platform::Services::Get();
+        platform::IDevice* desktop = services.device;
+        WithMotionSensor phone(*desktop);
+        services.device = &phone;
+        const bool shown = Press(S().settingsScreen, "GameOptionsButton") &&
+                           Expect(S().gameOptions, "the game options") &&
+                           Tap(S().gameOptions, "ReviewCard/Switch");
+        if (shown) Frames(2);
+        const bool captured = shown && Capture("28-game-options");
+        const bool closed = captured && Press(S().gameOptions, "BackButton") &&
+                            Gone(S().gameOptions, "the game options");
+        services.device = desktop;
+        if (!closed) return false;
         return Press(S().settingsScreen, "BackButton") && Gone(S().settingsScreen, "the settings");
     }
 
-    // 03, 06, 07, 10-14, 09, 16: a short two-player game, one round of three words a turn.
+    // 03, 06, 25, 07, 10, 11, 21, 12, 22, 13, 29, 14, 09, 16: a short two-player game, one round
+    // of three words a turn.
     bool TwoPlayerGame() {
         if (!Press(S().mainMenu, "OneOnOneButton") ||
             !Expect(S().gamePlaySettings, "the two-player set-up"))
@@ -170,6 +206,14 @@ class TourRun {
         for (const char* answer : {"CorrectButton", "CorrectButton", "WrongButton"})
             if (!Press(S().playScreen, std::string("Controls/") + answer)) return false;
 
+        // The review of player 1's turn: the first word was marked with a slip of the thumb.
+        if (!Expect(S().turnReview, "the review of player 1's turn")) return false;
+        if (!Press(S().turnReview, "WordList/Content/ReviewWord")) return false;
+        Frames(2);
+        if (!Capture("29-turn-review")) return false;
+        if (!Press(S().turnReview, "DoneButton") || !Gone(S().turnReview, "the review"))
+            return false;
+
         // Player 2 plays one topic in a word language of their own.
         if (!Expect(S().categorySelection, "the topic screen for player 2")) return false;
         if (!OpenSingleTopic(2)) return false;
@@ -200,6 +244,8 @@ class TourRun {
             Seconds(1.5f);
             if (!Press(S().playScreen, std::string("Controls/") + answer)) return false;
         }
+        if (!Expect(S().turnReview, "the review of player 2's turn")) return false;
+        if (!Press(S().turnReview, "DoneButton")) return false;
         if (!Expect(S().resultScreen, "the results")) return false;
         Frames(5);
         if (!Capture("14-results")) return false;
@@ -297,6 +343,8 @@ class TourRun {
                 const char* answer = step % 3 == 0 ? "Controls/WrongButton" : "Controls/CorrectButton";
                 Seconds(0.4f);
                 if (!Press(S().playScreen, answer)) return false;
+            } else if (S().turnReview->IsActiveInHierarchy()) {
+                if (!Press(S().turnReview, "DoneButton")) return false;
             } else if (S().turnMenu->IsActiveInHierarchy()) {
                 if (!Press(S().turnMenu, "StartButton")) return false;
                 Seconds(3.2f);
@@ -330,7 +378,8 @@ class TourRun {
         return Expect(S().categorySelection, "the topic screen after editing");
     }
 
-    // 20: a turn of a fresh game on the local test ad network, once the banner is up.
+    // 20, 30: a turn of a fresh game on the local test ad network, once the banner is up; the
+    // main menu after that game was cut off.
     bool BannerGame() {
         if (!NewGame("/data-banner", true)) return false;
         if (!Press(S().mainMenu, "OneOnOneButton") || !Press(S().gamePlaySettings, "NextButton") ||
@@ -342,7 +391,23 @@ class TourRun {
         for (int i = 0; i < 600 && !BannerShown(); ++i) Frames(1);
         if (!BannerShown()) return Fail("no test banner within ten seconds of play");
         Frames(5);
-        return Capture("20-play-banner");
+        if (!Capture("20-play-banner")) return false;
+
+        // One answer, and the game is cut off: the next start offers to continue it.
+        if (!Press(S().playScreen, "Controls/CorrectButton")) return false;
+        platform::IDataFolder* data = platform::Services::Get().dataFolder;
+        const auto kept = data ? data->ReadText(SavedGame::FILE_NAME) : std::nullopt;
+        if (!kept) return Fail("no saved game after an answer");
+        // Every new game of the tour starts on an empty folder: the kept game is put back, and
+        // the menu looks for it as it does at start-up.
+        if (!NewGame("/data-continue", false)) return false;
+        data = platform::Services::Get().dataFolder;
+        if (!data || !data->WriteText(SavedGame::FILE_NAME, *kept))
+            return Fail("could not put the saved game back");
+        SavedGame::Load();
+        Frames(2);
+        if (!Expect(S().mainMenu->Find("ContinueButton"), "the main menu's continue")) return false;
+        return Capture("30-main-menu-continue");
     }
 
     bool BannerShown() {

@@ -15,6 +15,10 @@ public:
     static inline const std::string timerDurationSeconds = "TIMERDURATIONSECONDS";
     static inline const std::string gameSoundOnOff = "GAMESOUNDONOFF";
     static inline const std::string activeLanguage = "ACTIVELANGUAGE";
+    // Switches of the game options, all off on a fresh install: 1 on, 0 off.
+    static inline const std::string reviewTurns = "REVIEWTURNS";
+    static inline const std::string wordHistory = "WORDHISTORY";
+    static inline const std::string tiltAnswers = "TILTANSWERS";
 
     // While true (the default), a language-following label also sets its font size when it
     // refreshes. Kept in the game's context.
@@ -36,6 +40,12 @@ public:
     static std::string GetActiveLanguage();
     // The same as a language; a stored name that is none of them reads as English.
     static Language GetLanguage();
+    static void SetReviewTurns(bool on);
+    static bool GetReviewTurns();
+    static void SetWordHistory(bool on);
+    static bool GetWordHistory();
+    static void SetTiltAnswers(bool on);
+    static bool GetTiltAnswers();
 };
 
 // True while the interface is in Farsi.

@@ -8,6 +8,7 @@
 #include "preparation/UiText.h"
 #include "presentation/AlertBoxManager.h"
 #include "presentation/QuitPopUpManager.h"
+#include "session/SavedGame.h"
 #include "session/ScoreBoardTwo.h"
 #include "preferences/PreferenceManager.h"
 
@@ -258,12 +259,14 @@ void CategoryManager::BackButton() {
     }
     ShowSetUpScreen();
     board.gameInProgress = false;
+    SavedGame::Forget();
     Hide();
 }
 
 void CategoryManager::OnQuitPopUpYesButtonClicked() {
     ShowSetUpScreen();
     ScoreBoardTwo::GetInstance().gameInProgress = false;
+    SavedGame::Forget();
     Hide();
 }
 

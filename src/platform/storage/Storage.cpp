@@ -125,4 +125,10 @@ std::string DiskDataFolder::MoveAside(const std::string& path) {
     return {};
 }
 
+bool DiskDataFolder::RemoveFile(const std::string& path) {
+    std::error_code ec;
+    fs::remove(FullPath(path), ec);
+    return !fs::exists(FullPath(path), ec);
+}
+
 }  // namespace platform
