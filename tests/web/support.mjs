@@ -162,3 +162,18 @@ export async function playTwoPlayerGame(page, firstTurnStarted = false) {
   await waitForScreen(page, 'ResultScreen');
 }
 
+
+// A finger drag from one point to another over `ms`, as a flick on a phone.
+export async function swipe(page, from, to, ms = 150) {
+  const cdp = await page.context().newCDPSession(page);
+  const steps = 8;
+  const point = (t) => [{ x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(0) });
+  for (let i = 1; i <= steps; ++i) {
+    await page.waitForTimeout(ms / steps);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(i / steps) });
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+  await page.waitForTimeout(400);  // the page list settles on its page
+}
