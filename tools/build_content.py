@@ -119,7 +119,7 @@ def check_fields(fields, errors, warnings, where):
         for warning in style_warnings(language, text):
             warnings.append(f"{where}: {warning}: {text!r}")
     if len(fields) == 3 and persian_rules.ain_needs_mark(fields[1]) and "'" not in fields[2]:
-        errors.append(f"{where}: {fields[1]!r} holds an \u0639 or hamza between consonants; "
+        errors.append(f"{where}: {fields[1]!r} holds an \u0639 between consonant letters; "
                       f"mark it with an apostrophe in {fields[2]!r}")
 
 
@@ -209,7 +209,7 @@ def read_all():
 # Farsi words written alike but read differently, so with two Finglish spellings.
 # A name taken from English keeps its English spelling, which may match a Persian word.
 HOMOGRAPHS = {"گل", "بر", "و", "پر", "کرم", "کرد", "سر", "در", "مه", "کی", "را", "رو", "دو", "کشی",
-              "باز", "گردی", "لی", "هلو", "کونگ", "نفس", "پیک", "پاپ", "کشتی", "سنج", "شیر", "تن"}
+              "باز", "گردی", "لی", "هلو", "کونگ", "نفس", "پیک", "پاپ", "کشتی", "سنج", "شیر", "تن", "مینی"}
 
 
 def check_across_topics(topics, errors):
@@ -238,7 +238,8 @@ def check_across_topics(topics, errors):
                 if persian_rules.ZWNJ in token:
                     spellings.setdefault(token.replace(persian_rules.ZWNJ, ""), {}).setdefault(token, where)
             for a, b in zip(tokens, tokens[1:]):
-                spellings.setdefault(a + b, {}).setdefault(a + " " + b, where)
+                if persian_rules.ZWNJ not in a + b:
+                    spellings.setdefault(a + b, {}).setdefault(a + " " + b, where)
             if "_" in fields[1]:
                 continue
             parts = persian_rules.units(fields[1])
@@ -248,11 +249,10 @@ def check_across_topics(topics, errors):
             for part, form in zip(parts, forms):
                 if part not in HOMOGRAPHS:
                     finglish.setdefault(part, {}).setdefault(form, where)
-    for joined, ways in spellings.items():
-        written = dict(ways)
-        for token in {joined} if joined in spellings else set():
-            pass
-        if len(written) > 1:
+    for joined, written in spellings.items():
+        # Only a half-space against a space: different words may join to the same letters
+        # (با دو، باد و; لیلی، لی‌لی).
+        if any(" " in way for way in written) and any(persian_rules.ZWNJ in way for way in written):
             listed = ", ".join(f"{w!r} ({at})" for w, at in written.items())
             errors.append(f"one Farsi word written in {len(written)} ways: {listed}")
     for part, forms in finglish.items():

@@ -20,12 +20,9 @@ AIN = "ع"
 
 
 def farsi_problems(text):
-    """Half-space, letter and hamza rules for one Farsi text."""
+    """Half-space, letter and vowel-mark rules for one Farsi text (the Arabic yeh and kaf are
+    refused by each script's own character check)."""
     problems = []
-    if "\u064a" in text:
-        problems.append("Arabic yeh (use \u06cc)")
-    if "\u0643" in text:
-        problems.append("Arabic kaf (use \u06a9)")
     if "\u0629" in text:
         problems.append("teh marbuta (write \u0647 or \u062a)")
     if any("\u064c" <= ch <= "\u0652" or (ch == "\u064b" and (i == 0 or text[i - 1] != "\u0627"))
@@ -71,8 +68,8 @@ def finglish_problems(text):
 
 
 def ain_needs_mark(farsi):
-    """True when the Farsi holds an \u0639 or hamza that the Finglish must mark with an apostrophe:
-    one after a consonant letter and before a consonant letter or the end of the word
+    """True when the Farsi holds an \u0639 that the Finglish must mark with an apostrophe: one
+    after a consonant letter and before a consonant letter or the end of the word
     (\u0634\u0645\u0639 sham', \u062a\u0639\u0645\u06cc\u0631 ta'mir), where leaving it out changes the word."""
     for word in re.split(r"[\s\u200c]+", farsi):
         for i, ch in enumerate(word):

@@ -84,16 +84,16 @@ TEXTS = [
     ("Language Selection", "انتخاب زبان", "Entekhabe zaban"),
     ("Choose Language", "انتخاب زبان", "Entekhabe zaban"),
     ("Topics", "موضوع‌ها", "Mozoo ha"),
-    ("Create Your Own Topic", "موضوع خودتان را بسازید", "Mozooe khodetoon ro besazid"),
+    ("Create Your Own Topic", "موضوع خودتان را بسازید", "Mozooye khodetoon ro besazid"),
     ("Play", "بازی", "Bazi"),
     ("Not Enough Words", "کلمه کافی نیست", "Kalame kafi nist"),
     ("Choose Words", "انتخاب کلمه‌ها", "Entekhabe kalame ha"),
     ("Select All", "انتخاب همه", "Entekhabe hame"),
-    ("Ticked: {} of at least {}", "علامت خورده: {} از دست کم {}", "Tik khorde: {} az dast kam {}"),
-    ("Tick at least {} words to go on", "برای ادامه دست کم {} کلمه را علامت بزنید",
-     "Baraye edame dast kam {} kalame ro tik bezanid"),
+    ("Ticked: {} of at least {}", "انتخاب‌شده: {} از دست‌کم {}", "Entekhab shode: {} az dast kam {}"),
+    ("Tick at least {} words to go on", "برای ادامه، دست‌کم {} کلمه را انتخاب کنید",
+     "Baraye edame, dast kam {} kalame entekhab konid"),
     # Topic editor
-    ("New Topic", "موضوع جدید", "Mozooe jadid"),
+    ("New Topic", "موضوع جدید", "Mozooye jadid"),
     ("Topic Name", "اسم موضوع", "Esme mozoo"),
     ("Type a topic name", "اسم موضوع را بنویسید", "Esme mozoo ro benevisid"),
     ("Type a word", "یک کلمه بنویسید", "Ye kalame benevisid"),
@@ -116,7 +116,7 @@ TEXTS = [
     ("Could Not Save", "ذخیره نشد", "Zakhire nashod"),
     ("Your change could not be saved. Please check your device's free space and try again.",
      "تغییرات شما ذخیره نشد. لطفاً فضای خالی دستگاه را بررسی کنید و دوباره امتحان کنید.",
-     "Taghirat zakhire nashod. Lotfan fazaye khalie gooshi ro check konid va dobare emtehan konid."),
+     "Taghirat zakhire nashod. Lotfan fazaye khaliye gooshi ro check konid va dobare emtehan konid."),
     # Rounds, turns and play
     # Shown with a number: in Farsi the number is put straight beside the shaped text, so the
     # Farsi word carries a trailing space, which display order puts between the two.
@@ -217,7 +217,7 @@ TEXTS = [
      "In vasile ha va lahze haye safar ro bedoone harf zadan neshoon bedid!"),
     ("Easy words for little actors: act them out without speaking!",
      "کلمه‌های آسان برای بازیگرهای کوچولو: بدون حرف زدن نشانشان دهید!",
-     "Kalame haye asoon baraye bazigar haye koochoolo: bedoone harf zadan neshoonesh bedid!"),
+     "Kalame haye asoon baraye bazigar haye koochoolo: bedoone harf zadan neshooneshoon bedid!"),
     ("Act out these sights of nature and kinds of weather without speaking!",
      "این منظره‌های طبیعت و حالت‌های آب‌وهوا را بدون حرف زدن نشان دهید!",
      "In manzare haye tabiat va halat haye ab o hava ro bedoone harf zadan neshoon bedid!"),
@@ -268,12 +268,12 @@ def composed_texts():
         rows.append((
             f"Please add at least {n} words in the selected topic to play game!",
             f"برای شروع بازی، حداقل {farsi_digits(n)} کلمه به موضوع انتخاب‌شده اضافه کنید!",
-            f"Baraye shoroe bazi, hadeaghal {n} kalame be mozooe entekhab shode ezafe konid!",
+            f"Baraye shorooe bazi, hadeaghal {n} kalame be mozooye entekhab shode ezafe konid!",
         ))
         rows.append((
             f"Please add at least {n} words in the selected topics to play game!",
             f"برای شروع بازی، حداقل {farsi_digits(n)} کلمه به موضوع‌های انتخاب‌شده اضافه کنید!",
-            f"Baraye shoroe bazi, hadeaghal {n} kalame be mozoo haye entekhab shode ezafe konid!",
+            f"Baraye shorooe bazi, hadeaghal {n} kalame be mozoo haye entekhab shode ezafe konid!",
         ))
     return rows
 
@@ -316,7 +316,7 @@ def problems_of(rows):
         for problem in persian_rules.farsi_problems(fa) + persian_rules.tanvin_problems(fa):
             problems.append(f"{en!r}: Farsi text: {problem}")
         if persian_rules.ain_needs_mark(fa) and "'" not in fi:
-            problems.append(f"{en!r}: the Finglish {fi!r} does not mark the \u0639 or hamza with an apostrophe")
+            problems.append(f"{en!r}: the Finglish {fi!r} does not mark the \u0639 with an apostrophe")
     keys = {en for en, _, _ in rows}
     for description in topic_descriptions():
         if description not in keys:

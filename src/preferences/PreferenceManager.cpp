@@ -38,6 +38,9 @@ void PreferenceManager::SetActiveLanguage(const std::string& value) {
 std::string PreferenceManager::GetActiveLanguage() {
     return Store().GetString(activeLanguage, "English");
 }
+Language PreferenceManager::GetLanguage() {
+    return LanguageFromName(GetActiveLanguage()).value_or(Language::ENGLISH);
+}
 
 void PreferenceManager::SetReviewTurns(bool on) { Store().SetInt(reviewTurns, on ? 1 : 0); }
 bool PreferenceManager::GetReviewTurns() { return Store().GetInt(reviewTurns, 0) == 1; }

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "preferences/Language.h"
+
 namespace game {
 
 // Every setting the game keeps between runs, on the platform's preference store. Values are
@@ -33,8 +35,11 @@ public:
     static int GetTimerDurationSeconds();
     static void SetSoundOnOff(int value);
     static int GetSoundOnOff();
+    // The interface language as stored (the name used for files and dictionary keys).
     static void SetActiveLanguage(const std::string& value);
     static std::string GetActiveLanguage();
+    // The same as a language; a stored name that is none of them reads as English.
+    static Language GetLanguage();
     static void SetReviewTurns(bool on);
     static bool GetReviewTurns();
     static void SetWordHistory(bool on);
@@ -42,5 +47,8 @@ public:
     static void SetTiltAnswers(bool on);
     static bool GetTiltAnswers();
 };
+
+// True while the interface is in Farsi.
+inline bool IsFarsi() { return PreferenceManager::GetLanguage() == Language::FARSI; }
 
 }  // namespace game

@@ -14,7 +14,6 @@
 
 namespace game {
 
-using preparation::IsFarsi;
 using preparation::UiText;
 
 void CategoryManager::onCreate() {
@@ -112,28 +111,16 @@ void CategoryManager::LoadDefaultData() {
 
 void CategoryManager::LoadUserAddedData() {
     userAdded = DataManager::ins->LoadUserAddedFile();
+    DataManager::MergeUserWords(data, userAdded);
     const int n = static_cast<int>(data.allCategoriesWithWords.listOfCategories.size());
     const auto& entries = userAdded.allCategoriesWithWords.listOfCategories;
     for (size_t j = 0; j < entries.size(); ++j) {
         const CategoryPtr& entry = entries[j];
-        if (!entry) continue;
-        if (!entry->isEditable) {
-            AddWordsToDefaultCategory(entry);
-            continue;
-        }
+        if (!entry || !entry->isEditable) continue;  // a shipped topic's entry: merged above
         CategoryView* view = AddTile(templateCategoryViewUserLoaded);
         if (!view) continue;
         m_CategoryView_List.push_back(view);
         view->AssignData(entry, n + static_cast<int>(j), CATEGORYTYPE::EDITABLE, std::nullopt);
-    }
-}
-
-void CategoryManager::AddWordsToDefaultCategory(const CategoryPtr& entry) {
-    for (const CategoryPtr& shipped : data.allCategoriesWithWords.listOfCategories) {
-        if (!shipped || shipped->categoryName != entry->categoryName) continue;
-        shipped->listOfWords.insert(shipped->listOfWords.end(), entry->listOfWords.begin(),
-                                    entry->listOfWords.end());
-        return;
     }
 }
 

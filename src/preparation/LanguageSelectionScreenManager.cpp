@@ -14,7 +14,7 @@ using preparation::UiText;
 
 void LanguageSelectionScreenManager::onShow() {
     if (m_Heading_Text) {
-        m_Heading_Text->fontSize = preparation::IsFarsi() ? 83 : 80;
+        m_Heading_Text->fontSize = IsFarsi() ? 83 : 80;
         m_Heading_Text->text = UiText("Language Selection");
     }
     const int n = PreferenceManager::GetTotalPlayers();

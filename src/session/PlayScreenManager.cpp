@@ -101,8 +101,8 @@ Category PlayScreenManager::PassCategoryByValue(const std::vector<CategoryPtr>& 
             pool.listOfWords.push_back(std::move(copy));
         }
     }
-    // Fisher-Yates from the end, on a generator seeded from the clock for every pool.
-    platform::Random random;
+    // Fisher-Yates from the end, on the game's random source (seeded in tests).
+    platform::Random& random = *platform::Services::Get().random;
     auto& words = pool.listOfWords;
     for (size_t n = words.size(); n > 0; --n) {
         const float r = random.Value();

@@ -15,7 +15,6 @@
 namespace game {
 
 namespace {
-bool IsFarsi() { return PreferenceManager::GetActiveLanguage() == "Farsi"; }
 }  // namespace
 
 void MainScreenManager::onShow() {
