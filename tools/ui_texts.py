@@ -117,6 +117,9 @@ TEXTS = [
     ("Your change could not be saved. Please check your device's free space and try again.",
      "تغییرات شما ذخیره نشد. لطفاً فضای خالی دستگاه را بررسی کنید و دوباره امتحان کنید.",
      "Taghirat zakhire nashod. Lotfan fazaye khaliye gooshi ro check konid va dobare emtehan konid."),
+    ("No words yet. Type one below and tap Add.",
+     "هنوز کلمه‌ای نیست. یکی را پایین بنویسید و «افزودن» را بزنید.",
+     "Hanooz kalamei nist. Yeki ro paiin benevisid va Ezafe kon ro bezanid."),
     # Rounds, turns and play
     # Shown with a number: in Farsi the number is put straight beside the shaped text, so the
     # Farsi word carries a trailing space, which display order puts between the two.

@@ -343,12 +343,12 @@ class TourRun {
                 const char* answer = step % 3 == 0 ? "Controls/WrongButton" : "Controls/CorrectButton";
                 Seconds(0.4f);
                 if (!Press(S().playScreen, answer)) return false;
-            } else if (S().turnMenu->IsActiveInHierarchy()) {
-                if (!Press(S().turnMenu, "StartButton")) return false;
-                Seconds(3.2f);
             } else if (S().turnReview->IsActiveInHierarchy()) {
                 // The review is on since the options were shown; the marks stand as played.
                 if (!Press(S().turnReview, "DoneButton")) return false;
+            } else if (S().turnMenu->IsActiveInHierarchy()) {
+                if (!Press(S().turnMenu, "StartButton")) return false;
+                Seconds(3.2f);
             } else if (S().roundMenu->IsActiveInHierarchy()) {
                 if (!Press(S().roundMenu, "TapArea")) return false;
             } else if (S().categorySelection->IsActiveInHierarchy()) {

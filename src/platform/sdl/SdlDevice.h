@@ -19,7 +19,8 @@ class SdlDevice : public IDevice {
     void Quit() override { quit_ = true; }
     bool QuitRequested() const override { return quit_; }
     void SetLogEnabled(bool enabled) override;
-    // The whole drawable: desktop windows have no notches.
+    // The whole drawable on desktops, which have no notches; in a browser, what the page's
+    // safe-area insets leave of the canvas.
     Rect SafeArea() const override;
     Vec2 ScreenSize() const override;
     bool HasMotionSensor() const override { return motion_->Available(); }
@@ -30,6 +31,7 @@ class SdlDevice : public IDevice {
     void ClearBack() { back_ = false; }
 
   private:
+    Vec2 OutputSize() const;
     SDL_Renderer* renderer_;
     bool back_ = false;
     bool quit_ = false;

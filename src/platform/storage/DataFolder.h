@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,10 @@ public:
     const std::string& Root() const { return root_; }
     // Test seam: the next n writes fail midway, after the temporary file was partly written.
     int failNextWrites = 0;
+    // Runs after each write's rename, before it reports; false fails the write and puts the old
+    // file back. Where the folder is a copy of slower storage (the browser's IndexedDB), it
+    // waits until that storage holds the folder.
+    std::function<bool()> makeDurable;
 
 private:
     std::string root_;
