@@ -83,6 +83,11 @@ struct GameOnSdl {
         Frames(1);
         return true;
     }
+    // A deliberate tap on what has just come into view (sooner counts as a double tap).
+    bool PressAfterPause(platform::Element* panel, const std::string& path) {
+        Frames(24);
+        return Press(panel, path);
+    }
     // A two-player game of the shortest turns, from the main menu into the last ten seconds of
     // the first turn, where the timer pulses and the clock tilts.
     bool IntoLastSeconds() {
@@ -97,8 +102,8 @@ struct GameOnSdl {
         platform::Toggle* tile = s.categoryManager->m_CategoryView_List[0]->selectionToggle;
         if (!tile || !tile->Click()) return false;
         Frames(1);
-        if (!Press(s.categorySelection, "PlayButton") || !Press(s.roundMenu, "TapArea") ||
-            !Press(s.turnMenu, "StartButton"))
+        if (!Press(s.categorySelection, "PlayButton") || !PressAfterPause(s.roundMenu, "TapArea") ||
+            !PressAfterPause(s.turnMenu, "StartButton"))
             return false;
         Frames(200);  // 3-2-1
         game::PlayScreenManager& play = *s.playScreenManager;

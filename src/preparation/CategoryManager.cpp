@@ -141,9 +141,12 @@ void CategoryManager::AddWordsToDefaultCategory(const CategoryPtr& entry) {
 }
 
 void CategoryManager::RefreshUserAddedData() {
+    // The player comes back to the page they were on (or the last one, when it went away).
+    const int page = scrollSnap ? scrollSnap->CurrentPage() : 0;
     if (instanceCategoryViewHolder) instanceCategoryViewHolder->DestroyChildren();
     m_CategoryView_List.clear();
     BuildTiles();
+    if (scrollSnap) scrollSnap->GoToPage(page);
 }
 
 // --- the chosen topics ---

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
+#include "presentation/TapHold.h"
 
 namespace game {
 
@@ -84,6 +85,9 @@ class PlayScreenManager : public platform::Screen {
     // Handlers.
     void OnCorrectButton();
     void OnWrongButton();
+    // The answer buttons' taps: taken only once the word has been in view for a moment.
+    void CorrectTapped();
+    void WrongTapped();
     void OnShowHideValueChanged(bool isOn);
     void OnToggleClicked(platform::Toggle* toggle);
     void SelectToggleString();
@@ -110,6 +114,7 @@ class PlayScreenManager : public platform::Screen {
   private:
     // How many words at the front of the pool are dealt before the others.
     size_t firstWordsLeft_ = 0;
+    TapHold answerHold_;
     // Off and on again, so the word shows for its full few seconds.
     void FlipWordVisibility();
 };

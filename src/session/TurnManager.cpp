@@ -59,6 +59,7 @@ int TurnManager::InstructionWrapLength(const std::string& description) {
 }
 
 void TurnManager::onShow() {
+    hold_.Start();
     const bool farsi = PreferenceManager::GetActiveLanguage() == "Farsi";
     if (instanceTurnNumberTop) instanceTurnNumberTop->fontSize = farsi ? 110 : 80;
     if (instanceContinueTimerText) instanceContinueTimerText->SetActive(false);
@@ -107,6 +108,10 @@ void TurnManager::onHide() {
     platform::Services::Get().scheduler->CancelOwner(this);
     if (Audio::instance) Audio::instance->StopEffect();
     if (instanceContinueTimerText) instanceContinueTimerText->SetActive(false);
+}
+
+void TurnManager::StartTapped() {
+    if (hold_.IsOver()) MouseClick();
 }
 
 void TurnManager::MouseClick() {

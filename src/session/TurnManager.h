@@ -5,6 +5,7 @@
 #include "platform/host/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "presentation/TapHold.h"
 
 namespace game {
 
@@ -29,6 +30,8 @@ class TurnManager : public platform::Screen {
     void onShow() override;
     void onHide() override;
     void MouseClick();
+    // The start button: a tap meant for the screen before is dropped.
+    void StartTapped();
     void CountDownTimer();
 
     // The Farsi wrap width of a topic's instruction.
@@ -38,6 +41,7 @@ class TurnManager : public platform::Screen {
     // One step of the countdown routine; false when it has finished.
     bool CountDownStep();
     bool countdownStarted_ = false;
+    TapHold hold_;
 };
 
 }  // namespace game

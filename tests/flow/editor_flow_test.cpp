@@ -93,12 +93,12 @@ Words PlayTurn(EditorScene& e, int wordsPerTurn) {
     Words dealt;
     auto& s = e.S();
     if (!e.t.Press(s.categorySelection, "PlayButton")) return dealt;
-    if (s.roundMenu->IsActiveSelf()) e.t.Press(s.roundMenu, "TapArea");
-    if (!e.t.Press(s.turnMenu, "StartButton")) return dealt;
+    if (s.roundMenu->IsActiveSelf()) e.t.PressAfterPause(s.roundMenu, "TapArea");
+    if (!e.t.PressAfterPause(s.turnMenu, "StartButton")) return dealt;
     e.t.Run(4);
     for (int i = 0; i < wordsPerTurn && s.playScreen->IsActiveSelf(); ++i) {
         dealt.push_back(s.playScreenManager->currentWordShownAtPresent->name);
-        e.t.Press(s.playScreen, "Controls/CorrectButton");
+        e.t.PressAfterPause(s.playScreen, "Controls/CorrectButton");
     }
     return dealt;
 }

@@ -241,7 +241,12 @@ void SdlInput::Key(const SDL_KeyboardEvent& key, Element& root) {
     }
     if (!focused_ || !Alive(root, focused_)) return;
     if (sym == SDLK_BACKSPACE) focused_->Backspace();
-    if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) Unfocus(root);
+    if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) {
+        if (focused_->onSubmit.HasHandlers())
+            focused_->Submit();
+        else
+            Unfocus(root);
+    }
 }
 
 void SdlInput::Wheel(Element& root, float dy) {
