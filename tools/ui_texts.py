@@ -100,6 +100,12 @@ TEXTS = [
     ("Your change could not be saved. Please check your device's free space and try again.",
      "تغییرات شما ذخیره نشد. لطفا فضای خالی دستگاه را بررسی کنید و دوباره امتحان کنید.",
      "Taghirat zakhire nashod. Lotfan fazaye khalie gooshi ro check konid va dobare emtehan konid."),
+    ("Your change could not be saved: the game's data folder can not be written to.",
+     "تغییرات شما ذخیره نشد: پوشه داده های بازی قابل نوشتن نیست.",
+     "Taghirat zakhire nashod: too pooshe dade haye bazi nemishe nevesht."),
+    ("Your change could not be saved. Please try again.",
+     "تغییرات شما ذخیره نشد. لطفا دوباره امتحان کنید.",
+     "Taghirat zakhire nashod. Lotfan dobare emtehan konid."),
     # Rounds, turns and play
     # Shown with a number: in Farsi the number is put straight beside the shaped text, so the
     # Farsi word carries a trailing space, which display order puts between the two.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <set>
 
 #include "editor/EditorScene.h"
@@ -144,4 +145,28 @@ TEST(EditorFlow, WordsAddedToAShippedTopicCountTowardsItsMinimumAndAreDealt) {
     EXPECT_EQ(e.Rows(), (Words{"Gamma", "Delta"}));
     ASSERT_TRUE(e.DeleteRow("Gamma"));
     EXPECT_EQ(Names(e.Saved("Tiny", false)), Words{"Delta"});
+}
+
+TEST(EditorFlow, AFailedSaveSaysWhyItFailed) {
+    const struct {
+        int error;
+        const char* message;
+    } cases[] = {
+        {ENOSPC,
+         "Your change could not be saved. Please check your device's free space and try again."},
+        {EROFS, "Your change could not be saved: the game's data folder can not be written to."},
+        {EACCES, "Your change could not be saved: the game's data folder can not be written to."},
+        {EFBIG, "Your change could not be saved. Please try again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        EditorScene e;
+        e.StartFromMenu();
+        ASSERT_TRUE(e.CreateTopic("Shed"));
+        e.t.folder.failNextWrites = 1;
+        e.t.folder.failNextWritesError = c.error;
+        e.AddWord("Saw");
+        EXPECT_TRUE(e.AlertShows("Could Not Save", c.message));
+        EXPECT_EQ(e.WordField()->Text(), "Saw");  // handed back to try again
+    }
 }

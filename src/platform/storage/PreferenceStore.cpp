@@ -13,7 +13,7 @@ PreferenceStore::PreferenceStore(IDataFolder& folder, std::string fileName)
 
 void PreferenceStore::Load() {
     if (!folder_->FileExists(fileName_)) return;
-    auto text = folder_->ReadText(fileName_);
+    auto text = folder_->ReadText(fileName_, IDataFolder::MAX_SETTINGS_BYTES);
     nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!text || j.is_discarded() || !j.is_object()) {
         const std::string aside = folder_->MoveAside(fileName_);
