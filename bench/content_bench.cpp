@@ -12,6 +12,7 @@
 #include "content/DataManager.h"
 #include "content/XMLFileSaver.h"
 #include "localisation/WordConversion.h"
+#include "platform/Context.h"
 #include "platform/Services.h"
 
 namespace {
@@ -49,6 +50,7 @@ class BenchWorld {
     }
 
     std::string root;
+    platform::Context context;
     platform::DiskResources resources;
     platform::DiskDataFolder folder;
     platform::PreferenceStore preferences;
@@ -155,5 +157,66 @@ void BM_GetTranslationFarsi(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GetTranslationFarsi);
+
+}  // namespace
+
+namespace {
+
+// Players' topics of 20 words each, in memory and saved once.
+struct SaveWorld {
+    explicit SaveWorld(int topics) : world(0) {
+        for (int t = 0; t < topics; ++t) {
+            auto topic = std::make_shared<Category>();
+            topic->categoryName = "Topic " + std::to_string(t);
+            topic->categoryLanguage = "English";
+            topic->isEditable = true;
+            for (int w = 0; w < 20; ++w) {
+                auto word = std::make_shared<Word>();
+                word->name = "Word " + std::to_string(t) + "-" + std::to_string(w);
+                word->category = topic->categoryName;
+                word->categoryLanguage = "English";
+                word->isEditable = true;
+                topic->listOfWords.push_back(word);
+            }
+            data.allCategoriesWithWords.listOfCategories.push_back(topic);
+        }
+        world.Install();
+        XMLFileSaver::SaveUserAddedFile("saved", data);
+        bytes = world.folder.ReadText(XMLFileSaver::UserFilePath("saved")).value_or("");
+    }
+    BenchWorld world;
+    Data data;
+    std::string bytes;
+};
+
+// One word renamed in one topic, then the whole user file saved, as the editor does.
+void BM_SaveAfterOneEdit(benchmark::State& state) {
+    SaveWorld w(static_cast<int>(state.range(0)));
+    w.world.Install();
+    const auto& topics = w.data.allCategoriesWithWords.listOfCategories;
+    int n = 0;
+    for (auto _ : state) {
+        topics[topics.size() / 2]->listOfWords[0]->name = "Renamed " + std::to_string(++n);
+        if (!XMLFileSaver::SaveUserAddedFile("saved", w.data)) {
+            state.SkipWithError("the save failed");
+            return;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(w.bytes.size()));
+}
+BENCHMARK(BM_SaveAfterOneEdit)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// nlohmann::json parsing the same bytes: a yardstick for the save above.
+void BM_ParseSavedBytes(benchmark::State& state) {
+    SaveWorld w(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        nlohmann::json parsed = nlohmann::json::parse(w.bytes);
+        benchmark::DoNotOptimize(parsed);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(w.bytes.size()));
+}
+BENCHMARK(BM_ParseSavedBytes)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,22 +3,30 @@
 // The bare benchmark runs first and leaves its figure behind, so the game's benchmarks report
 // how many times the bare cost they are ("x_bare", by CPU time of the frame loop's thread).
 // Frames come in two kinds: a screen standing still (shown again, not drawn) and a screen that
-// moves every frame (drawn in full).
+// moves every frame. Beside the in-process figures, start-up and peak memory are measured on
+// whole processes: the game's executable against this binary run as a bare SDL program.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/Game.h"
+#include "content/XMLFileSaver.h"
+#include "platform/HeadlessServices.h"
 #include "app/scene/Scene.h"
 #include "platform/device/Log.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlBaseline.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/PageScrollList.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "preparation/CategoryManager.h"
@@ -43,14 +51,38 @@ double WallSeconds() {
         .count();
 }
 
-const std::string& DataDir() {
-    static const std::string dir = [] {
-        const auto path = std::filesystem::temp_directory_path() /
-                          ("charades-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path.string();
-    }();
-    return dir;
+// A fresh data folder for each use of `name` in this process.
+std::string DataDir(const std::string& name = "game") {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("charades-bench-" + std::to_string(::getpid())) / name;
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+    std::filesystem::create_directories(path);
+    return path.string();
+}
+
+// A players' topic file of `topics` topics of 20 words, as the editor writes it.
+void WriteUserTopics(const std::string& dataDir, int topics) {
+    platform::HeadlessServices services(CHARADES_SOURCE_ASSETS, dataDir);
+    platform::Services::Install(services.Bundle());
+    game::Data user;
+    for (int t = 0; t < topics; ++t) {
+        auto topic = std::make_shared<game::Category>();
+        topic->categoryName = "Topic " + std::to_string(t);
+        topic->categoryLanguage = "English";
+        topic->isEditable = true;
+        for (int w = 0; w < 20; ++w) {
+            auto word = std::make_shared<game::Word>();
+            word->name = "Word " + std::to_string(t) + "-" + std::to_string(w);
+            word->category = topic->categoryName;
+            word->categoryLanguage = "English";
+            word->isEditable = true;
+            topic->listOfWords.push_back(word);
+        }
+        user.allCategoriesWithWords.listOfCategories.push_back(topic);
+    }
+    game::XMLFileSaver::SaveUserAddedFile("useradded", user);
+    platform::Services::Install({});
 }
 
 void Headless() {
@@ -62,9 +94,9 @@ void Headless() {
 struct GameOnSdl {
     SdlApp app;
     std::unique_ptr<game::Game> game;
-    bool Open() {
+    bool Open(const std::string& dataDir = DataDir()) {
         platform::sdl::SdlAppOptions options;
-        options.dataDir = DataDir();
+        options.dataDir = dataDir;
         options.fixedStep = true;
         if (!app.Open(options)) return false;
         game = std::make_unique<game::Game>(app.GetServices());
@@ -88,17 +120,20 @@ struct GameOnSdl {
         Frames(24);
         return Press(panel, path);
     }
-    // A two-player game of the shortest turns, from the main menu into the last ten seconds of
-    // the first turn, where the timer pulses and the clock tilts.
-    bool IntoLastSeconds() {
+    // From the main menu to the topic screen of a two-player game of the shortest turns.
+    bool IntoTopics() {
         game::Scene& s = game->GetScene();
         Frames(3);
         if (!Press(s.mainMenu, "OneOnOneButton")) return false;
         if (auto* timer = s.gamePlaySettings->Find<platform::Slider>("TimerCard/Slider"))
             timer->SetValue(timer->MinValue());
-        if (!Press(s.gamePlaySettings, "NextButton") || !s.categoryManager ||
-            s.categoryManager->m_CategoryView_List.empty())
-            return false;
+        return Press(s.gamePlaySettings, "NextButton") && s.categoryManager &&
+               !s.categoryManager->m_CategoryView_List.empty();
+    }
+    // Into the first turn of that game, past its 3-2-1, with the clock running.
+    bool IntoTurn() {
+        game::Scene& s = game->GetScene();
+        if (!IntoTopics()) return false;
         platform::Toggle* tile = s.categoryManager->m_CategoryView_List[0]->selectionToggle;
         if (!tile || !tile->Click()) return false;
         Frames(1);
@@ -106,6 +141,12 @@ struct GameOnSdl {
             !PressAfterPause(s.turnMenu, "StartButton"))
             return false;
         Frames(200);  // 3-2-1
+        return s.playScreen->IsActiveSelf();
+    }
+    // Into the last ten seconds of the first turn, where the timer pulses and the clock tilts.
+    bool IntoLastSeconds() {
+        game::Scene& s = game->GetScene();
+        if (!IntoTurn()) return false;
         game::PlayScreenManager& play = *s.playScreenManager;
         for (int i = 0; i < 60 * 600 && play.defaultDuration > 9.5f; ++i) game->Frame(kStep);
         Frames(30);
@@ -142,6 +183,23 @@ void BM_BareFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BareFrame)->Unit(benchmark::kMicrosecond);
 
+// A kept picture copied over the window and presented: the floor for a frame that changes
+// nothing or little.
+void BM_BareCopyFrame(benchmark::State& state) {
+    Headless();
+    SdlBaseline bare;
+    if (!bare.Open()) {
+        state.SkipWithError("bare SDL did not open");
+        return;
+    }
+    bare.CopyFrame();
+    const double cpu = CpuSeconds(), wall = WallSeconds();
+    for (auto _ : state) bare.CopyFrame();
+    const auto n = static_cast<double>(state.iterations());
+    Report(state, {(CpuSeconds() - cpu) / n, (WallSeconds() - wall) / n}, bareFrame);
+}
+BENCHMARK(BM_BareCopyFrame)->Unit(benchmark::kMicrosecond);
+
 // One frame of the main menu standing still: game frame, the kept picture shown again, present.
 void BM_IdleMenuFrame(benchmark::State& state) {
     Headless();
@@ -157,6 +215,32 @@ void BM_IdleMenuFrame(benchmark::State& state) {
     Report(state, {(CpuSeconds() - cpu) / n, (WallSeconds() - wall) / n}, bareFrame);
 }
 BENCHMARK(BM_IdleMenuFrame)->Unit(benchmark::kMicrosecond);
+
+// One frame of the play screen in the middle of a turn: the timer's hundredths change every
+// frame, nothing else moves.
+void BM_MidTurnFrame(benchmark::State& state) {
+    Headless();
+    GameOnSdl g;
+    if (!g.Open()) {
+        state.SkipWithError("the game did not open");
+        return;
+    }
+    if (!g.IntoTurn()) {
+        state.SkipWithError("the game did not reach a turn");
+        return;
+    }
+    game::PlayScreenManager& play = *g.game->GetScene().playScreenManager;
+    play.defaultDuration = 40;
+    g.Frames(30);
+    const double cpu = CpuSeconds(), wall = WallSeconds();
+    for (auto _ : state) {
+        g.app.Step(kStep);
+        if (play.defaultDuration < 20) play.defaultDuration = 40;  // never the last seconds
+    }
+    const auto n = static_cast<double>(state.iterations());
+    Report(state, {(CpuSeconds() - cpu) / n, (WallSeconds() - wall) / n}, bareFrame);
+}
+BENCHMARK(BM_MidTurnFrame)->Unit(benchmark::kMicrosecond);
 
 // One frame of the play screen in its last ten seconds, where something moves every frame: the
 // timer label pulses and counts down, the clock tilts.
@@ -181,6 +265,58 @@ void BM_LastSecondsFrame(benchmark::State& state) {
     Report(state, {(CpuSeconds() - cpu) / n, (WallSeconds() - wall) / n}, bareFrame);
 }
 BENCHMARK(BM_LastSecondsFrame)->Unit(benchmark::kMicrosecond);
+
+// The topic screen with the 11 shipped topics and 0 / 1,000 / 10,000 players' topics: its first
+// frame (counter first_ms, the tap on Next included), then frames standing still, or frames of
+// the list easing from page to page (`scrolling`).
+void TopicScreen(benchmark::State& state, bool scrolling) {
+    Headless();
+    const int topics = static_cast<int>(state.range(0));
+    const std::string data = DataDir("topics-" + std::to_string(topics));
+    WriteUserTopics(data, topics);
+    GameOnSdl g;
+    if (!g.Open(data)) {
+        state.SkipWithError("the game did not open");
+        return;
+    }
+    game::Scene& s = g.game->GetScene();
+    g.Frames(3);
+    if (!g.Press(s.mainMenu, "OneOnOneButton")) {
+        state.SkipWithError("no set-up screen");
+        return;
+    }
+    auto* next = s.gamePlaySettings->Find<platform::Button>("NextButton");
+    const double firstWall = WallSeconds();
+    if (!next || !next->Click()) {
+        state.SkipWithError("no topic screen");
+        return;
+    }
+    g.Frames(1);
+    state.counters["first_ms"] = (WallSeconds() - firstWall) * 1e3;
+    platform::PageScrollList* pages = s.categoryManager ? s.categoryManager->scrollSnap : nullptr;
+    if (!pages) {
+        state.SkipWithError("no topic list");
+        return;
+    }
+    g.Frames(30);
+    int step = 1;
+    const double cpu = CpuSeconds(), wall = WallSeconds();
+    for (auto _ : state) {
+        if (scrolling && pages->scrollX == pages->CurrentPage() * pages->rect.w) {
+            if (pages->CurrentPage() + step < 0 || pages->CurrentPage() + step >= pages->PageCount())
+                step = -step;
+            pages->GoToPage(pages->CurrentPage() + step);
+        }
+        g.app.Step(kStep);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["pages"] = pages->PageCount();
+    Report(state, {(CpuSeconds() - cpu) / n, (WallSeconds() - wall) / n}, bareFrame);
+}
+void BM_TopicScreenIdle(benchmark::State& state) { TopicScreen(state, false); }
+void BM_TopicScreenScroll(benchmark::State& state) { TopicScreen(state, true); }
+BENCHMARK(BM_TopicScreenIdle)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TopicScreenScroll)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // SDL start-up, window, renderer, font open and one presented frame.
 void BM_BareStartup(benchmark::State& state) {
@@ -231,5 +367,188 @@ void BM_Startup(benchmark::State& state) {
     Report(state, {total.cpu / n, total.wall / n}, bareStartup);
 }
 BENCHMARK(BM_Startup)->Unit(benchmark::kMillisecond);
+
+std::string BesideThisBinary(const std::string& name) {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return (self.parent_path() / name).string();
+}
+
+// Runs a program to its end with the headless drivers; its wall time and peak resident size.
+// The peak comes from a helper (this binary with --peak-of) that starts the program itself: a
+// spawned child's peak counts the memory of the process that spawned it, which is this one.
+struct ProcessFigures {
+    bool ok = false;
+    double wall = 0;
+    double peakMb = 0;
+};
+ProcessFigures RunProcess(const std::vector<std::string>& program, bool peak) {
+    const std::string report = DataDir("peak") + "/peak.txt";
+    std::vector<std::string> args;
+    if (peak) args = {BesideThisBinary("charades_bench"), "--peak-of", report};
+    args.insert(args.end(), program.begin(), program.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ProcessFigures f;
+    const double wall = WallSeconds();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return f;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return f;
+    f.wall = WallSeconds() - wall;
+    long peakKb = 0;
+    if (FILE* in = std::fopen(report.c_str(), "r")) {
+        if (std::fscanf(in, "%ld", &peakKb) != 1) peakKb = 0;
+        std::fclose(in);
+    }
+    f.peakMb = static_cast<double>(peakKb) / 1024.0;
+    f.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && (!peak || peakKb > 0);
+    return f;
+}
+
+Figures bareProcess;
+double bareProcessMb = 0;
+
+// This binary started again as a bare SDL program: start, window, font, one frame, exit.
+void BM_BareProgramProcess(benchmark::State& state) {
+    Headless();
+    Figures total;
+    double peak = 0;
+    for (auto _ : state) {
+        const ProcessFigures f =
+            RunProcess({BesideThisBinary("charades_bench"), "--bare-program"}, false);
+        if (!f.ok) {
+            state.SkipWithError("the bare program failed");
+            return;
+        }
+        total.wall += f.wall;
+    }
+    const auto n = static_cast<double>(state.iterations());
+    bareProcess = {0, total.wall / n};
+    const ProcessFigures once =
+        RunProcess({BesideThisBinary("charades_bench"), "--bare-program"}, true);
+    peak = once.peakMb;
+    bareProcessMb = peak;
+    state.counters["wall_ms"] = bareProcess.wall * 1e3;
+    state.counters["peak_mb"] = peak;
+}
+BENCHMARK(BM_BareProgramProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// `charades --frames 1` as a whole process, beside the bare program.
+void BM_StartupProcess(benchmark::State& state) {
+    Headless();
+    const std::string data = DataDir("process");
+    Figures total;
+    for (auto _ : state) {
+        const ProcessFigures f =
+            RunProcess({BesideThisBinary("charades"), "--frames", "1", "--data-dir", data}, false);
+        if (!f.ok) {
+            state.SkipWithError("charades --frames 1 failed");
+            return;
+        }
+        total.wall += f.wall;
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["wall_ms"] = total.wall / n * 1e3;
+    if (bareProcess.wall > 0) state.counters["x_bare_wall"] = total.wall / n / bareProcess.wall;
+}
+BENCHMARK(BM_StartupProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Peak resident memory at the full 1080 x 1920 canvas of the screen tour (every screen and two
+// games in both languages in one process) and of a whole game played to its results with every
+// turn's clock running out (this binary with --whole-game).
+void PeakMemory(benchmark::State& state, const std::vector<std::string>& program) {
+    Headless();
+    ::setenv("CHARADES_WINDOW", "1080x1920", 1);
+    double peak = 0;
+    for (auto _ : state) {
+        const ProcessFigures f = RunProcess(program, true);
+        if (!f.ok) {
+            state.SkipWithError("the run failed");
+            break;
+        }
+        peak = std::max(peak, f.peakMb);
+    }
+    ::unsetenv("CHARADES_WINDOW");
+    state.counters["peak_mb"] = peak;
+    state.counters["bare_mb"] = bareProcessMb;
+}
+void BM_PeakMemoryTour(benchmark::State& state) {
+    const std::string dir = DataDir("tour");
+    PeakMemory(state, {BesideThisBinary("charades"), "--tour", dir + "/shots", "--data-dir",
+                       dir + "/data"});
+}
+void BM_PeakMemoryWholeGame(benchmark::State& state) {
+    PeakMemory(state, {BesideThisBinary("charades_bench"), "--whole-game"});
+}
+BENCHMARK(BM_PeakMemoryWholeGame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_PeakMemoryTour)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+
+// The bare SDL program BM_BareProgramProcess runs.
+int RunBareProgram() {
+    Headless();
+    SdlBaseline bare;
+    if (!bare.Open()) return 1;
+    bare.Frame();
+    return 0;
+}
+
+// A two-player game of two rounds of the shortest turns, played to its results on the headless
+// drivers; every turn runs until its clock is out. Exits 0 once the results show.
+int RunWholeGame() {
+    Headless();
+    GameOnSdl g;
+    if (!g.Open(DataDir("whole-game"))) return 1;
+    game::Scene& s = g.game->GetScene();
+    g.Frames(3);
+    if (!g.Press(s.mainMenu, "OneOnOneButton")) return 1;
+    if (auto* timer = s.gamePlaySettings->Find<platform::Slider>("TimerCard/Slider"))
+        timer->SetValue(timer->MinValue());
+    if (auto* rounds = s.gamePlaySettings->Find<platform::Slider>("RoundsCard/Slider"))
+        rounds->SetValue(2);
+    if (!g.Press(s.gamePlaySettings, "NextButton")) return 1;
+    for (int frame = 0; frame < 60 * 60 * 10; ++frame) {
+        if (s.resultScreen->IsActiveSelf()) return 0;
+        if (s.categorySelection->IsActiveSelf() && !s.categoryManager->m_CategoryView_List.empty()) {
+            auto* play = s.categorySelection->Find<platform::Button>("PlayButton");
+            if (play && !play->interactable) {
+                if (platform::Toggle* tile =
+                        s.categoryManager->m_CategoryView_List[0]->selectionToggle)
+                    tile->Click();
+            }
+            if (play && play->interactable) play->Click();
+        } else if (s.roundMenu->IsActiveSelf()) {
+            g.Press(s.roundMenu, "TapArea");
+        } else if (s.turnMenu->IsActiveSelf()) {
+            g.Press(s.turnMenu, "StartButton");
+        }
+        g.Frames(1);
+    }
+    return 1;
+}
+
+// Runs argv[0] with its arguments, waits, writes its peak resident size in KiB to `report` and
+// exits as it did.
+int RunPeakOf(const char* report, char** argv) {
+    const pid_t pid = fork();
+    if (pid < 0) return 1;
+    if (pid == 0) {
+        execv(argv[0], argv);
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return 1;
+    if (FILE* out = std::fopen(report, "w")) {
+        std::fprintf(out, "%ld\n", usage.ru_maxrss);
+        std::fclose(out);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+namespace {
 
 }  // namespace

@@ -124,10 +124,9 @@ int RunAuthoring(const platform::sdl::SdlAppOptions& app) {
                      data.c_str());
         return kFolderInUse;
     }
+    platform::Context context;
     platform::Services::Install(services.Bundle());
-    const int code = game::RunAuthoring();
-    platform::Services::Install({});
-    return code;
+    return game::RunAuthoring();
 }
 
 // The tour needs no display: every language gets a fresh game on a fresh data folder, drawn

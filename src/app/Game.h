@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "platform/Context.h"
 #include "platform/Services.h"
 #include "platform/host/Host.h"
 #include "platform/ui/Element.h"
@@ -10,8 +11,8 @@ namespace game {
 struct Scene;
 
 // The whole game on a set of platform services: builds the scene, starts it and runs frames.
-// This is the one seam through which tests get a fresh game: every process-wide instance of the
-// game is reset when a Game is made.
+// This is the one seam through which tests get a fresh game: every process-wide instance and
+// value of the game lives in the game's context, made with it and ended with it.
 class Game {
 public:
     explicit Game(const platform::Services& services);
@@ -27,6 +28,8 @@ public:
     const platform::Services& GetServices() const { return services_; }
 
 private:
+    // First, so it is current while everything else is made and still current while it ends.
+    platform::Context context_;
     platform::Services services_;
     std::unique_ptr<platform::Element> root_;
     std::unique_ptr<Scene> scene_;

@@ -10,10 +10,7 @@
 
 namespace game {
 
-GamePlayManager* GamePlayManager::ins = nullptr;
-
 void GamePlayManager::onCreate() {
-    ins = this;
     auto& device = *platform::Services::Get().device;
     device.KeepScreenAwake(true);
     device.SetLogEnabled(false);
@@ -63,7 +60,7 @@ void GamePlayManager::ShowExitGamePanel() {
 }
 
 void GamePlayManager::PlayEffect() {
-    if (Audio::instance) Audio::instance->PlayEffect(Audio::TAP);
+    Audio::instance->PlayEffect(Audio::TAP);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/audio/AudioPlayer.h"
 #include "platform/host/CallbackList.h"
+#include "platform/Context.h"
 #include "platform/host/Screen.h"
 
 namespace game {
@@ -10,10 +11,8 @@ class QuitPopUpManager;
 
 // The in-game host: active for the whole run; answers the quit confirmation during a game and
 // opens the exit confirmation.
-class GamePlayManager : public platform::Screen {
+class GamePlayManager : public platform::Screen, public platform::CurrentInstance<GamePlayManager> {
 public:
-    static GamePlayManager* ins;
-    static void ResetStatics() { ins = nullptr; }
 
     platform::Element* m_QuitPopUpPanel = nullptr;
     platform::Element* m_ExitGamePopUpPanel = nullptr;

@@ -15,6 +15,8 @@ class Category {
     std::string description;
     bool isEditable = false;
     std::vector<WordPtr> listOfWords;
+    // Keys of the topic the game does not know, as one compact JSON object ("" when none).
+    std::string otherKeys;
 
     // True when no word of the topic is named exactly `value`.
     bool IsValidEntry(const std::string& value) const;

@@ -14,12 +14,6 @@ const std::string kDefaultFileName = "AllCategories";
 const std::string kUserFileName = "useradded";
 }  // namespace
 
-DataManager::~DataManager() {
-    if (ins == this) ins = nullptr;
-}
-
-void DataManager::onCreate() { ins = this; }
-
 void DataManager::onFirstFrame() {
     ScoreBoardTwo::GetInstance();
     LoadDefaultFile();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/Data.h"
+#include "platform/Context.h"
 #include "platform/host/Screen.h"
 
 namespace game {
@@ -9,18 +10,14 @@ namespace game {
 // Holds the shipped and the user topic sets and is the only code that asks the file store to
 // read or write topic files. Every load builds fresh objects; topics handed out earlier stay
 // alive and unchanged.
-class DataManager : public platform::Screen {
+class DataManager : public platform::Screen, public platform::CurrentInstance<DataManager> {
   public:
-    static inline DataManager* ins = nullptr;
-    static void ResetStatics() { ins = nullptr; }
 
     Data loadedData;
     Data loadedUserAddedData;
     // Result of the last save of the user file (AddNewCategory saves on its own).
     bool lastSaveOk = true;
 
-    ~DataManager() override;
-    void onCreate() override;
     void onFirstFrame() override;
 
     // Both return a Data sharing the topics of the newly loaded set.

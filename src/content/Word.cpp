@@ -7,7 +7,8 @@ Word::Word(const Word& word)
       category(word.category),
       categoryLanguage(word.categoryLanguage),
       isSelected(false),
-      isEditable(word.isEditable) {}
+      isEditable(word.isEditable),
+      otherKeys(word.otherKeys) {}
 
 std::string Word::ToString() const {
     return "[Word -> NAME: " + name + " CATEGORY: " + category + "]\n";

@@ -20,6 +20,9 @@ class Word {
     std::string categoryLanguage;
     bool isSelected = false;
     bool isEditable = false;
+    // Keys of the word the game does not know (a newer version's), as one compact JSON object,
+    // "" when none: written back as they came so the next save keeps them.
+    std::string otherKeys;
 
     // Diagnostic text form.
     std::string ToString() const;

@@ -1,8 +1,12 @@
 #include "content/XMLFileSaver.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "content/ALLCONSTANTS.h"
+#include "platform/Context.h"
 #include "platform/Services.h"
 #include "platform/device/Log.h"
 
@@ -105,6 +109,21 @@ std::string Dump(const OrderedJson& json, bool indented) {
     return json.dump(indented ? 4 : -1, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
+// The members of `object` not named in `known`, as a compact object; "" when there are none.
+std::string OtherKeys(const Json& object, std::initializer_list<std::string_view> known) {
+    if (object.size() <= known.size()) {
+        bool onlyKnown = true;
+        for (const auto& [key, value] : object.items())
+            if (std::find(known.begin(), known.end(), key) == known.end()) onlyKnown = false;
+        if (onlyKnown) return {};
+    }
+    OrderedJson others = OrderedJson::object();
+    for (const auto& [key, value] : object.items())
+        if (std::find(known.begin(), known.end(), key) == known.end())
+            others[key] = OrderedJson::parse(value.dump());
+    return others.empty() ? std::string() : Dump(others, false);
+}
+
 OrderedJson ValuesJson(const UIValues& v) {
     OrderedJson j = OrderedJson::object();
     j["key"] = v.key;
@@ -112,6 +131,98 @@ OrderedJson ValuesJson(const UIValues& v) {
     j["description"] = v.description;
     return j;
 }
+
+// Writes topic files straight to text, in exactly the form nlohmann's dump gives the same
+// document (4-space indent, or compact), without building the document first: a save of many
+// topics spent most of its time building it.
+class TopicWriter {
+  public:
+    explicit TopicWriter(bool indented) : indented_(indented) {}
+    std::string& Text() { return out_; }
+
+    // `"key": ` then the opening bracket; the first member of its object when `first`.
+    void Open(const char* key, char bracket, bool first = true) {
+        Key(key, first);
+        out_ += bracket;
+        ++depth_;
+    }
+    // An element of the array being written.
+    void Item(bool& first, char bracket) {
+        if (!first) out_ += ',';
+        first = false;
+        NewLine();
+        out_ += bracket;
+        ++depth_;
+    }
+    // Closes the innermost bracket; `empty` when nothing was written inside it.
+    void Close(char bracket, bool empty = false) {
+        --depth_;
+        if (!empty) NewLine();
+        out_ += bracket;
+    }
+    void Field(const char* key, const std::string& value, bool first = false) {
+        Key(key, first);
+        String(value);
+    }
+    void Field(const char* key, bool value, bool first = false) {
+        Key(key, first);
+        out_ += value ? "true" : "false";
+    }
+    // The members of a compact JSON object, appended to the object being written.
+    void OtherKeys(const std::string& object) {
+        if (object.empty()) return;
+        const OrderedJson others = OrderedJson::parse(object, nullptr, false);
+        if (!others.is_object()) return;
+        for (const auto& [key, value] : others.items()) {
+            Key(key, false);
+            std::string text = Dump(value, indented_);
+            if (indented_) {
+                // Nested lines move in to this depth; strings in dumped JSON hold no raw newline.
+                const std::string pad = "\n" + std::string(4 * depth_, ' ');
+                for (size_t at = text.find('\n'); at != std::string::npos;
+                     at = text.find('\n', at + pad.size()))
+                    text.replace(at, 1, pad);
+            }
+            out_ += text;
+        }
+    }
+
+  private:
+    void NewLine() {
+        if (!indented_) return;
+        out_ += '\n';
+        out_.append(4 * depth_, ' ');
+    }
+    void Key(std::string_view key, bool first) {
+        if (!first) out_ += ',';
+        NewLine();
+        String(key);
+        out_ += indented_ ? ": " : ":";
+    }
+    // Plain ASCII is copied as it is; anything else is escaped by nlohmann, malformed UTF-8
+    // replaced as the document form did.
+    void String(std::string_view text) {
+        bool plain = true;
+        for (const char c : text) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u < 0x20 || u > 0x7E || c == '"' || c == '\\') {
+                plain = false;
+                break;
+            }
+        }
+        if (plain) {
+            out_ += '"';
+            out_ += text;
+            out_ += '"';
+        } else {
+            out_ += Dump(OrderedJson(std::string(text)), false);
+        }
+    }
+
+    bool indented_;
+    int depth_ = 1;
+    std::string out_;
+};
 
 platform::IDataFolder* Folder() { return platform::Services::Get().dataFolder; }
 
@@ -170,7 +281,7 @@ Data XMLFileSaver::LoadUserAddedFile(const std::string& fileName) {
     if (outcome.exactShape) return data;
     const std::string aside = folder->MoveAside(path);
     if (aside.empty()) {
-        unsafeToOverwrite.insert(path);
+        UnsafeToOverwrite().insert(path);
         platform::Log("user topics " + path +
                       " are unreadable and could not be moved aside; they will not be overwritten");
     } else {
@@ -185,12 +296,12 @@ bool XMLFileSaver::SaveUserAddedFile(const std::string& fileName, const Data& da
     platform::IDataFolder* folder = Folder();
     const std::string path = UserFilePath(fileName);
     if (!folder) return false;
-    if (unsafeToOverwrite.contains(path)) {
+    if (UnsafeToOverwrite().contains(path)) {
         if (folder->FileExists(path) && folder->MoveAside(path).empty()) {
             platform::Log("not saving " + path + ": the unreadable old file is still in the way");
             return false;
         }
-        unsafeToOverwrite.erase(path);
+        UnsafeToOverwrite().erase(path);
     }
     if (!folder->WriteText(path, TopicFileText(data, true))) {
         platform::Log("could not save " + path + "; the previous file is kept");
@@ -247,33 +358,45 @@ bool XMLFileSaver::SaveUserAddedLanguageCategory(const std::string& fileName,
 }
 
 std::string XMLFileSaver::TopicFileText(const Data& data, bool indented) {
-    OrderedJson topics = OrderedJson::array();
+    TopicWriter out(indented);
+    size_t words = 0;
+    for (const CategoryPtr& category : data.allCategoriesWithWords.listOfCategories)
+        if (category) words += category->listOfWords.size();
+    // Roughly the indented size, so the text is not copied as it grows.
+    out.Text().reserve(128 + 256 * data.allCategoriesWithWords.listOfCategories.size() +
+                       (indented ? 256 : 128) * words);
+    out.Text() = "{";
+    out.Open("allCategoriesWithWords", '{');
+    out.Open("listOfCategories", '[');
+    bool firstTopic = true;
     for (const CategoryPtr& category : data.allCategoriesWithWords.listOfCategories) {
         if (!category) continue;
-        OrderedJson words = OrderedJson::array();
+        out.Item(firstTopic, '{');
+        out.Field("categoryName", category->categoryName, true);
+        out.Field("categoryLanguage", category->categoryLanguage);
+        out.Field("description", category->description);
+        out.Field("isEditable", category->isEditable);
+        out.Open("listOfWords", '[', false);
+        bool firstWord = true;
         for (const WordPtr& word : category->listOfWords) {
             if (!word) continue;
-            OrderedJson w = OrderedJson::object();
-            w["name"] = word->name;
-            w["category"] = word->category;
-            w["categoryLanguage"] = word->categoryLanguage;
-            w["isSelected"] = word->isSelected;
-            w["isEditable"] = word->isEditable;
-            words.push_back(std::move(w));
+            out.Item(firstWord, '{');
+            out.Field("name", word->name, true);
+            out.Field("category", word->category);
+            out.Field("categoryLanguage", word->categoryLanguage);
+            out.Field("isSelected", word->isSelected);
+            out.Field("isEditable", word->isEditable);
+            out.OtherKeys(word->otherKeys);
+            out.Close('}');
         }
-        OrderedJson t = OrderedJson::object();
-        t["categoryName"] = category->categoryName;
-        t["categoryLanguage"] = category->categoryLanguage;
-        t["description"] = category->description;
-        t["isEditable"] = category->isEditable;
-        t["listOfWords"] = std::move(words);
-        topics.push_back(std::move(t));
+        out.Close(']', firstWord);
+        out.OtherKeys(category->otherKeys);
+        out.Close('}');
     }
-    OrderedJson categories = OrderedJson::object();
-    categories["listOfCategories"] = std::move(topics);
-    OrderedJson root = OrderedJson::object();
-    root["allCategoriesWithWords"] = std::move(categories);
-    return Dump(root, indented);
+    out.Close(']', firstTopic);
+    out.Close('}');
+    out.Close('}');
+    return std::move(out.Text());
 }
 
 std::string XMLFileSaver::TranslationFileText(const MasterCategoryList& data, bool indented) {
@@ -306,6 +429,8 @@ Data XMLFileSaver::ParseTopicFile(const std::string& text, ParseOutcome* outcome
             category->categoryLanguage = r.String(*t, "categoryLanguage");
             category->description = r.String(*t, "description");
             category->isEditable = r.Bool(*t, "isEditable");
+            category->otherKeys = OtherKeys(*t, {"categoryName", "categoryLanguage", "description",
+                                                 "isEditable", "listOfWords"});
             for (const Json* w : r.Objects(*t, "listOfWords")) {
                 auto word = std::make_shared<Word>();
                 word->name = r.String(*w, "name");
@@ -313,6 +438,8 @@ Data XMLFileSaver::ParseTopicFile(const std::string& text, ParseOutcome* outcome
                 word->categoryLanguage = r.String(*w, "categoryLanguage");
                 word->isSelected = r.Bool(*w, "isSelected");
                 word->isEditable = r.Bool(*w, "isEditable");
+                word->otherKeys = OtherKeys(
+                    *w, {"name", "category", "categoryLanguage", "isSelected", "isEditable"});
                 category->listOfWords.push_back(std::move(word));
             }
             data.allCategoriesWithWords.listOfCategories.push_back(std::move(category));
@@ -356,6 +483,11 @@ MasterCategoryList XMLFileSaver::ParseMasterCategoryList(const std::string& text
     return result;
 }
 
-void XMLFileSaver::ResetStatics() { unsafeToOverwrite.clear(); }
+std::set<std::string>& XMLFileSaver::UnsafeToOverwrite() {
+    struct Unsafe {
+        std::set<std::string> paths;
+    };
+    return platform::Context::Require(typeid(Unsafe)).Value<Unsafe>().paths;
+}
 
 }  // namespace game

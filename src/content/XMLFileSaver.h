@@ -51,12 +51,10 @@ class XMLFileSaver {
     static std::string UserFolder();
     static std::string UserFilePath(const std::string& fileName);
 
-    static void ResetStatics();
-
   private:
     // User files that were unreadable and could not be moved aside: never overwritten until
-    // they can be.
-    static inline std::set<std::string> unsafeToOverwrite;
+    // they can be. Kept in the game's context.
+    static std::set<std::string>& UnsafeToOverwrite();
 };
 
 }  // namespace game

@@ -36,12 +36,6 @@ void Erase(std::vector<WordPtr>& words, const WordPtr& word) {
 
 }  // namespace
 
-CategoryEditScreenManager::~CategoryEditScreenManager() {
-    if (ins == this) ins = nullptr;
-}
-
-void CategoryEditScreenManager::onCreate() { ins = this; }
-
 void CategoryEditScreenManager::onShow() {
     if (m_ScrollRect) m_ScrollRect->SetVerticalNormalizedPosition(0);
     if (instanceEnglishInputField) {
@@ -52,10 +46,9 @@ void CategoryEditScreenManager::onShow() {
 }
 
 void CategoryEditScreenManager::onHide() {
-    if (CategoryManager* topics = CategoryManager::ins) {
-        if (topics->instancePlayButton) topics->instancePlayButton->interactable = false;
-        if (topics->lastClickedCategory) topics->RemovePlayCategory(topics->lastClickedCategory);
-    }
+    CategoryManager& topics = *CategoryManager::ins;
+    if (topics.instancePlayButton) topics.instancePlayButton->interactable = false;
+    if (topics.lastClickedCategory) topics.RemovePlayCategory(topics.lastClickedCategory);
     if (instanceEnglishInputField) instanceEnglishInputField->Unfocus();
     RemovePreviousAddedWords();
 }
@@ -212,7 +205,7 @@ bool CategoryEditScreenManager::DeleteWord(const std::string& wordName) {
 }
 
 void CategoryEditScreenManager::RefreshCategoryList() {
-    if (CategoryManager::ins) CategoryManager::ins->RefreshUserAddedData();
+    CategoryManager::ins->RefreshUserAddedData();
     Reattach();
 }
 

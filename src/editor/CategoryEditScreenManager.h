@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/Category.h"
+#include "platform/Context.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -17,10 +18,9 @@ class WordView;
 // Lists the words of one topic and lets the player add and delete words; every change is saved
 // to the user topic file at once. A user topic shows all its words; a shipped topic shows only
 // the player's own, and new words go to the topic's entry in the user file.
-class CategoryEditScreenManager : public platform::Screen {
+class CategoryEditScreenManager : public platform::Screen,
+                                  public platform::CurrentInstance<CategoryEditScreenManager> {
   public:
-    static inline CategoryEditScreenManager* ins = nullptr;
-    static void ResetStatics() { ins = nullptr; }
 
     // The topic being edited: a user topic; or a shipped topic as loaded for the tiles, replaced
     // by its user-file entry at the first word added in a visit.
@@ -33,8 +33,6 @@ class CategoryEditScreenManager : public platform::Screen {
     platform::InputField* instanceEnglishInputField = nullptr;
     AlertBoxManager* instanceAlertBoxManager = nullptr;
 
-    ~CategoryEditScreenManager() override;
-    void onCreate() override;
     void onShow() override;
     void onHide() override;
 

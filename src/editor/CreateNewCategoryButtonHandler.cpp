@@ -9,14 +9,13 @@
 namespace game {
 
 void CreateNewCategoryButtonHandler::OnCreateNewCategoryButtonClicked() {
-    if (CategoryManager* screen = CategoryManager::ins) {
-        // Switching a tile off runs the tiles' handlers, which touch the list; walk a copy.
-        const std::vector<CategoryView*> tiles = screen->m_CategoryView_List;
-        for (CategoryView* tile : tiles)
-            if (tile && tile->selectionToggle) tile->selectionToggle->SetIsOn(false);
-        screen->CreateNewTopicScreen();
-    }
-    if (Audio::instance) Audio::instance->PlayEffect(Audio::TAP);
+    CategoryManager& screen = *CategoryManager::ins;
+    // Switching a tile off runs the tiles' handlers, which touch the list; walk a copy.
+    const std::vector<CategoryView*> tiles = screen.m_CategoryView_List;
+    for (CategoryView* tile : tiles)
+        if (tile && tile->selectionToggle) tile->selectionToggle->SetIsOn(false);
+    screen.CreateNewTopicScreen();
+    Audio::instance->PlayEffect(Audio::TAP);
 }
 
 }  // namespace game

@@ -57,8 +57,7 @@ bool IsTooLong(const std::string& text) {
 }
 
 std::string UiText(const std::string& key) {
-    return UILocalizationManager::ins ? UILocalizationManager::ins->GetAppropriateText(key)
-                                      : UILocalizationManager::NO_VALUE;
+    return UILocalizationManager::ins->GetAppropriateText(key);
 }
 
 bool IsFarsi() { return PreferenceManager::GetActiveLanguage() == "Farsi"; }

@@ -41,7 +41,7 @@ void NewTopicPopUpManager::OnInputFeildValueChanged(const std::string& /*value*/
 }
 
 bool NewTopicPopUpManager::IsUnique(const std::string& name) const {
-    return DataManager::ins && DataManager::ins->MatchNameWithCategoryNames(name);
+    return DataManager::ins->MatchNameWithCategoryNames(name);
 }
 
 std::string NewTopicPopUpManager::ActiveToggleString() const {

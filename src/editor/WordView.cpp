@@ -55,7 +55,7 @@ void WordView::SetArmed(bool armed) {
 
 void WordView::DeleteButtonClicked() {
     if (Audio::instance) Audio::instance->PlayEffect(Audio::TAP);
-    CategoryEditScreenManager* edit = CategoryEditScreenManager::ins;
+    CategoryEditScreenManager* edit = CategoryEditScreenManager::ins.get();
     if (edit && !armed_) {
         if (edit->armedRow) edit->armedRow->SetArmed(false);
         SetArmed(true);
@@ -67,20 +67,18 @@ void WordView::DeleteButtonClicked() {
     // The rebuild below destroys this row; keep what is needed.
     const WordPtr doomed = word;
     if (!doomed) return;
-    if (CategoryManager* topics = CategoryManager::ins) {
-        for (const CategoryPtr& chosen : topics->SelectedCategories) {
-            if (!chosen || chosen->categoryName != doomed->category) continue;
-            auto& words = chosen->listOfWords;
-            const auto it = std::find(words.begin(), words.end(), doomed);
-            if (it != words.end()) words.erase(it);
-            break;
-        }
+    for (const CategoryPtr& chosen : CategoryManager::ins->SelectedCategories) {
+        if (!chosen || chosen->categoryName != doomed->category) continue;
+        auto& words = chosen->listOfWords;
+        const auto it = std::find(words.begin(), words.end(), doomed);
+        if (it != words.end()) words.erase(it);
+        break;
     }
-    CategoryEditScreenManager* screen = CategoryEditScreenManager::ins;
-    if (!screen || !screen->DeleteWord(doomed->name)) return;
+    CategoryEditScreenManager& screen = *CategoryEditScreenManager::ins;
+    if (!screen.DeleteWord(doomed->name)) return;
     // The tiles are rebuilt first, so that the rows are made from the topic as reloaded.
-    screen->RefreshCategoryList();
-    screen->AddWordsToScrollList(screen->IsDefault());
+    screen.RefreshCategoryList();
+    screen.AddWordsToScrollList(screen.IsDefault());
 }
 
 }  // namespace game

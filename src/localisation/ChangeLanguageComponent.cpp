@@ -20,7 +20,7 @@ void ChangeLanguageComponent::UpdateValues() {
     auto* label = dynamic_cast<platform::Label*>(element());
     if (!label || !UILocalizationManager::ins) return;
     const std::string text = UILocalizationManager::ins->GetAppropriateText(key);
-    if (PreferenceManager::shouldUpdate)
+    if (PreferenceManager::GetShouldUpdate())
         label->fontSize = PreferenceManager::GetActiveLanguage() == "Farsi" ? 81 : 59;
     label->text = text;
 }

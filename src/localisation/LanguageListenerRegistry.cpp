@@ -2,17 +2,31 @@
 
 #include <algorithm>
 
+#include "platform/Context.h"
+
 namespace game {
 
-void LanguageListenerRegistry::AddListener(IChangeLanguage* m) {
-    if (m && std::find(behaviourTrack.begin(), behaviourTrack.end(), m) == behaviourTrack.end())
-        behaviourTrack.push_back(m);
+namespace {
+struct Listeners {
+    std::vector<IChangeLanguage*> track;
+};
+}  // namespace
+
+std::vector<IChangeLanguage*>& LanguageListenerRegistry::BehaviourTrack() {
+    return platform::Context::Require(typeid(Listeners)).Value<Listeners>().track;
 }
 
-void LanguageListenerRegistry::RemoveListener(IChangeLanguage* m) { std::erase(behaviourTrack, m); }
+void LanguageListenerRegistry::AddListener(IChangeLanguage* m) {
+    auto& track = BehaviourTrack();
+    if (m && std::find(track.begin(), track.end(), m) == track.end()) track.push_back(m);
+}
+
+void LanguageListenerRegistry::RemoveListener(IChangeLanguage* m) {
+    std::erase(BehaviourTrack(), m);
+}
 
 void LanguageListenerRegistry::CallUpdateText() {
-    for (IChangeLanguage* listener : behaviourTrack) listener->UpdateValues();
+    for (IChangeLanguage* listener : BehaviourTrack()) listener->UpdateValues();
 }
 
 }  // namespace game

@@ -8,12 +8,12 @@ namespace game {
 // The shown labels that follow the interface language, in order of registration.
 class LanguageListenerRegistry {
   public:
-    static inline std::vector<IChangeLanguage*> behaviourTrack;
+    // Kept in the game's context.
+    static std::vector<IChangeLanguage*>& BehaviourTrack();
 
     static void AddListener(IChangeLanguage* m);
     static void RemoveListener(IChangeLanguage* m);
     static void CallUpdateText();
-    static void ResetStatics() { behaviourTrack.clear(); }
 };
 
 }  // namespace game

@@ -27,12 +27,7 @@ std::string Trim(const std::string& s) {
 
 }  // namespace
 
-UILocalizationManager::~UILocalizationManager() {
-    if (ins == this) ins = nullptr;
-}
-
 void UILocalizationManager::onCreate() {
-    ins = this;
     ConstructDictionary();
     if (instanceMainScreenManager) instanceMainScreenManager->Show();
 }

@@ -3,16 +3,16 @@
 #include <unordered_map>
 
 #include "content/UIKeysValue.h"
+#include "platform/Context.h"
 #include "platform/host/Screen.h"
 
 namespace game {
 
 // The interface text table of the active interface language, looked up by English wording, and
 // the number and line helpers every screen uses. The language is read afresh at every lookup.
-class UILocalizationManager : public platform::Screen {
+class UILocalizationManager : public platform::Screen,
+                              public platform::CurrentInstance<UILocalizationManager> {
   public:
-    static inline UILocalizationManager* ins = nullptr;
-    static void ResetStatics() { ins = nullptr; }
     static inline const std::string NO_VALUE = "NoValue";
 
     std::unordered_map<std::string, std::string> activeLanguageDictionary;
@@ -20,7 +20,6 @@ class UILocalizationManager : public platform::Screen {
     // The main menu, shown once the table is built at start-up.
     platform::Screen* instanceMainScreenManager = nullptr;
 
-    ~UILocalizationManager() override;
     void onCreate() override;
 
     void ConstructDictionary();

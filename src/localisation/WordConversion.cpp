@@ -6,23 +6,30 @@
 
 namespace game {
 
-void WordConversion::ResetStatics() {
-    ins = nullptr;
-    MasterDictionary.clear();
-    AllUiKeysValue.clear();
-    OnDownloadingData.Clear();
-    OnDataDownloaded.Clear();
+namespace {
+struct Dictionaries {
+    std::map<std::string, WordConversion::TopicMap> words;
+    std::map<std::string, MasterCategoryList> uiKeys;
+    platform::CallbackList<> downloading;
+    platform::CallbackList<> downloaded;
+};
+Dictionaries& Shared() {
+    return platform::Context::Require(typeid(Dictionaries)).Value<Dictionaries>();
 }
+}  // namespace
 
-WordConversion::~WordConversion() {
-    if (ins == this) ins = nullptr;
+std::map<std::string, WordConversion::TopicMap>& WordConversion::MasterDictionary() {
+    return Shared().words;
 }
-
-void WordConversion::onCreate() { ins = this; }
+std::map<std::string, MasterCategoryList>& WordConversion::AllUiKeysValue() {
+    return Shared().uiKeys;
+}
+platform::CallbackList<>& WordConversion::OnDownloadingData() { return Shared().downloading; }
+platform::CallbackList<>& WordConversion::OnDataDownloaded() { return Shared().downloaded; }
 
 void WordConversion::ReadyAllLanguages() {
     for (const std::string* language : {&ENGLISH_STRING, &FARSI_STRING, &FINGLISH_STRING})
-        if (!MasterDictionary.contains(*language)) ConstructDictionary(*language);
+        if (!MasterDictionary().contains(*language)) ConstructDictionary(*language);
 }
 
 MasterCategoryList WordConversion::LoadLanguageUIkeys(const std::string& lang) {
@@ -30,9 +37,9 @@ MasterCategoryList WordConversion::LoadLanguageUIkeys(const std::string& lang) {
 }
 
 const WordConversion::TopicMap& WordConversion::ConstructDictionary(const std::string& language) {
-    auto stored = AllUiKeysValue.find(language);
-    const bool firstBuild = stored == AllUiKeysValue.end();
-    if (firstBuild) stored = AllUiKeysValue.emplace(language, LoadLanguageUIkeys(language)).first;
+    auto stored = AllUiKeysValue().find(language);
+    const bool firstBuild = stored == AllUiKeysValue().end();
+    if (firstBuild) stored = AllUiKeysValue().emplace(language, LoadLanguageUIkeys(language)).first;
 
     TopicMap topics;
     for (const Keyvaluecategorylist& topic : stored->second.categoryInfo) {
@@ -49,25 +56,25 @@ const WordConversion::TopicMap& WordConversion::ConstructDictionary(const std::s
         for (const UIValues& v : topic.languageValues) table.try_emplace(v.key, v.value);
     }
 
-    TopicMap& slot = MasterDictionary[language];
+    TopicMap& slot = MasterDictionary()[language];
     slot = std::move(topics);
-    OnDataDownloaded.Invoke();
+    OnDataDownloaded().Invoke();
     return slot;
 }
 
 Word WordConversion::GetTranslation(const std::string& word, const std::string& lang,
                                     const std::string& cat) {
     const WordTable* table = nullptr;
-    const auto dictionary = MasterDictionary.find(lang);
-    if (dictionary == MasterDictionary.end()) {
-        OnDownloadingData.Invoke();
+    const auto dictionary = MasterDictionary().find(lang);
+    if (dictionary == MasterDictionary().end()) {
+        OnDownloadingData().Invoke();
         const TopicMap& built = ConstructDictionary(lang);
         const auto it = built.find(cat);
         if (it != built.end()) table = &it->second;
     } else if (const auto it = dictionary->second.find(cat); it != dictionary->second.end()) {
         table = &it->second;
     } else {
-        OnDownloadingData.Invoke();
+        OnDownloadingData().Invoke();
         ConstructDictionary(lang);
     }
 

@@ -6,13 +6,14 @@
 #include "content/MasterCategoryList.h"
 #include "content/Word.h"
 #include "platform/host/CallbackList.h"
+#include "platform/Context.h"
 #include "platform/host/Screen.h"
 
 namespace game {
 
 // The word translation dictionaries of the three word languages, built from the shipped
 // translation files and kept for the whole run.
-class WordConversion : public platform::Screen {
+class WordConversion : public platform::Screen, public platform::CurrentInstance<WordConversion> {
   public:
     static inline const std::string ENGLISH_STRING = "English";
     static inline const std::string FARSI_STRING = "Farsi";
@@ -23,17 +24,12 @@ class WordConversion : public platform::Screen {
     // Topic key to the topic's word table.
     using TopicMap = std::unordered_map<std::string, WordTable>;
 
-    static inline WordConversion* ins = nullptr;
-    static inline std::map<std::string, TopicMap> MasterDictionary;
-    static inline std::map<std::string, MasterCategoryList> AllUiKeysValue;
+    // Kept in the game's context, so a new game starts with none built.
+    static std::map<std::string, TopicMap>& MasterDictionary();
+    static std::map<std::string, MasterCategoryList>& AllUiKeysValue();
     // Raised just before a dictionary is built on demand, and when a build has finished.
-    static inline platform::CallbackList<> OnDownloadingData;
-    static inline platform::CallbackList<> OnDataDownloaded;
-
-    static void ResetStatics();
-
-    ~WordConversion() override;
-    void onCreate() override;
+    static platform::CallbackList<>& OnDownloadingData();
+    static platform::CallbackList<>& OnDataDownloaded();
 
     // Builds each language's dictionary that is not built yet, English, Farsi, Finglish.
     static void ReadyAllLanguages();

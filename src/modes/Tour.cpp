@@ -152,8 +152,11 @@ class TourRun {
         Frames(2);
         if (!Capture("09-language-one-on-one")) return false;
         if (!Press(S().oneOnOneLanguage, "NextButton") ||
-            !Expect(S().playScreen, "player 2's play screen"))
+            !Expect(S().turnMenu, "player 2's turn announcement") ||
+            !PressAfterPause(S().turnMenu, "StartButton"))
             return false;
+        Seconds(3.2f);
+        if (!Expect(S().playScreen, "player 2's play screen")) return false;
         Seconds(1.5f);
 
         // The quit control halts the turn; no goes on with it.

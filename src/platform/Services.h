@@ -10,8 +10,9 @@
 
 namespace platform {
 
-// The platform services the game stands on. The scene installs one set at start-up (the real
-// backend in the game, headless ones in tests); game code reaches them through Services::Get().
+// The platform services the game stands on. A game installs one set in its context at start-up
+// (the real backend in the game, headless ones in tests); game code reaches them through
+// Services::Get().
 struct Services {
     IResources* resources = nullptr;
     IDataFolder* dataFolder = nullptr;

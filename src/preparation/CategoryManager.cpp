@@ -16,12 +16,7 @@ namespace game {
 using preparation::IsFarsi;
 using preparation::UiText;
 
-CategoryManager::~CategoryManager() {
-    if (ins == this) ins = nullptr;
-}
-
 void CategoryManager::onCreate() {
-    ins = this;
     lastClickedCategory = nullptr;
 }
 
@@ -100,7 +95,7 @@ void CategoryManager::ShowCreateTileCaption() {
 }
 
 void CategoryManager::LoadDefaultData() {
-    if (DataManager::ins) data = DataManager::ins->LoadDefaultFile();
+    data = DataManager::ins->LoadDefaultFile();
     m_CategoryView_List.clear();
     const auto& topics = data.allCategoriesWithWords.listOfCategories;
     for (size_t i = 0; i < topics.size(); ++i) {
@@ -114,7 +109,7 @@ void CategoryManager::LoadDefaultData() {
 }
 
 void CategoryManager::LoadUserAddedData() {
-    if (DataManager::ins) userAdded = DataManager::ins->LoadUserAddedFile();
+    userAdded = DataManager::ins->LoadUserAddedFile();
     const int n = static_cast<int>(data.allCategoriesWithWords.listOfCategories.size());
     const auto& entries = userAdded.allCategoriesWithWords.listOfCategories;
     for (size_t j = 0; j < entries.size(); ++j) {
@@ -183,7 +178,7 @@ void CategoryManager::OnCategoryViewClicked(CategoryView* categoryView, bool isO
         if (!tile || !tile->category || tile->category->categoryName == name) continue;
         tile->UpdateUI(isOn);
     }
-    CategoryView::isSwitchingSelection = false;
+    CategoryView::SetSwitchingSelection(false);
 }
 
 void CategoryManager::EnablePlayButtonOnCategorySelection() {

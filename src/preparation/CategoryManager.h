@@ -6,6 +6,7 @@
 #include "content/Data.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/host/CallbackList.h"
+#include "platform/Context.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -22,10 +23,8 @@ class QuitPopUpManager;
 // The topic selection screen, shown before every turn: a heading naming who chooses for whom,
 // one tile per topic (the create tile, the shipped topics, the user topics), play and back.
 // It owns SelectedCategories, the topics chosen for the coming turn.
-class CategoryManager : public platform::Screen {
+class CategoryManager : public platform::Screen, public platform::CurrentInstance<CategoryManager> {
   public:
-    static inline CategoryManager* ins = nullptr;
-    static void ResetStatics() { ins = nullptr; }
 
     platform::Element* instanceCategoryViewHolder = nullptr;
     ElementTemplate templateCategoryView;
@@ -64,7 +63,6 @@ class CategoryManager : public platform::Screen {
     std::function<void(const CategoryPtr&, bool)> categoryEditAssignData;
     platform::IAudioChannel* background_AudioSource = nullptr;
 
-    ~CategoryManager() override;
     void onCreate() override;
     void onShow() override;
     void onFirstFrame() override;

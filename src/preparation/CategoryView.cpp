@@ -2,6 +2,7 @@
 
 #include "localisation/FarsiFormat.h"
 #include "localisation/WordConversion.h"
+#include "platform/Context.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/UiText.h"
 #include "presentation/Audio.h"
@@ -10,10 +11,19 @@
 namespace game {
 
 namespace {
+struct SwitchingSelection {
+    bool value = false;
+};
+bool& SwitchingFlag() {
+    return platform::Context::Require(typeid(SwitchingSelection)).Value<SwitchingSelection>().value;
+}
 void PlayTap() {
-    if (Audio::instance) Audio::instance->PlayEffect(Audio::TAP);
+    Audio::instance->PlayEffect(Audio::TAP);
 }
 }  // namespace
+
+bool CategoryView::GetSwitchingSelection() { return SwitchingFlag(); }
+void CategoryView::SetSwitchingSelection(bool value) { SwitchingFlag() = value; }
 
 void CategoryView::onShow() {
     isDisabledManually = false;
@@ -74,23 +84,19 @@ void CategoryView::InitializeSelection() {
 }
 
 void CategoryView::OnClickToggleView(bool isOn) {
-    CategoryManager* screen = CategoryManager::ins;
+    CategoryManager& screen = *CategoryManager::ins;
     if (isOn) {
         isSelected = true;
-        if (screen) {
-            screen->AddPlayCategory(referenceToCategory);
-            screen->lastClickedCategory = category;
-            screen->OnCategoryViewClicked(this, true);
-        }
+        screen.AddPlayCategory(referenceToCategory);
+        screen.lastClickedCategory = category;
+        screen.OnCategoryViewClicked(this, true);
     } else {
         isSelected = false;
-        if (screen) {
-            screen->RemovePlayCategory(referenceToCategory);
-            screen->RemovePlayCategory(category);
-            if (!isSwitchingSelection) screen->OnCategoryViewClicked(this, false);
-        }
+        screen.RemovePlayCategory(referenceToCategory);
+        screen.RemovePlayCategory(category);
+        if (!GetSwitchingSelection()) screen.OnCategoryViewClicked(this, false);
     }
-    if (screen) screen->EnablePlayButtonOnCategorySelection();
+    screen.EnablePlayButtonOnCategorySelection();
 }
 
 void CategoryView::UpdateUI(bool isOn) {
@@ -102,14 +108,14 @@ void CategoryView::UpdateUI(bool isOn) {
 void CategoryView::OnOverlayClicked() {
     if (!isDisabledManually) return;
     if (selectionOverlay) selectionOverlay->SetActive(false);
-    isSwitchingSelection = true;
+    SetSwitchingSelection(true);
     if (selectionToggle) selectionToggle->SetIsOn(true);
 }
 
 void CategoryView::EditACategory() {
     PlayTap();
-    CategoryManager* screen = CategoryManager::ins;
-    if (!screen || !category) return;
+    CategoryManager* screen = &*CategoryManager::ins;
+    if (!category) return;
     if (screen->categoryEditScreenManager) screen->categoryEditScreenManager->SetActive(true);
     if (screen->categoryEditAssignData)
         screen->categoryEditAssignData(category, !category->isEditable);
@@ -117,7 +123,7 @@ void CategoryView::EditACategory() {
 
 void CategoryView::PlayCategoryScreen() {
     PlayTap();
-    if (CategoryManager::ins) CategoryManager::ins->LoadPlayCategory(referenceToCategory);
+    CategoryManager::ins->LoadPlayCategory(referenceToCategory);
 }
 
 }  // namespace game

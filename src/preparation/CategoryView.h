@@ -19,8 +19,9 @@ class CategoryView : public platform::Screen {
   public:
     // True only while the choice moves from one tile to another: the tile that loses it must not
     // undim the others.
-    static inline bool isSwitchingSelection = false;
-    static void ResetStatics() { isSwitchingSelection = false; }
+    // Kept in the game's context.
+    static bool GetSwitchingSelection();
+    static void SetSwitchingSelection(bool value);
 
     CategoryPtr category;
     int referenceToCategory = -1;

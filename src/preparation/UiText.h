@@ -8,20 +8,16 @@
 
 namespace game::preparation {
 
-// Interface texts of the preparation screens; the lookup's own fallback when the texts are not
-// loaded at all.
+// Interface texts of the preparation screens.
 inline std::string UiText(const std::string& key) {
-    return UILocalizationManager::ins ? UILocalizationManager::ins->GetAppropriateText(key)
-                                      : UILocalizationManager::NO_VALUE;
+    return UILocalizationManager::ins->GetAppropriateText(key);
 }
 inline std::string UiText(const std::string& key, int number) {
-    return UILocalizationManager::ins ? UILocalizationManager::ins->GetAppropriateText(key, number)
-                                      : UILocalizationManager::NO_VALUE;
+    return UILocalizationManager::ins->GetAppropriateText(key, number);
 }
 inline bool IsFarsi() { return PreferenceManager::GetActiveLanguage() == "Farsi"; }
 inline std::string AddNewline(const std::string& message, int length) {
-    return UILocalizationManager::ins ? UILocalizationManager::ins->AddNewline(message, length)
-                                      : message;
+    return UILocalizationManager::ins->AddNewline(message, length);
 }
 
 // A word or topic name as a label shows it in the interface language. A name the player typed in

@@ -50,8 +50,7 @@ int WordSelectionScreenManager::TickedCount() const {
 
 namespace {
 std::string WithNumbers(const std::string& key, const std::vector<int>& numbers) {
-    const UILocalizationManager* texts = UILocalizationManager::ins;
-    if (!texts) return UILocalizationManager::NO_VALUE;
+    const UILocalizationManager* texts = &*UILocalizationManager::ins;
     std::vector<std::string> shown;
     for (int n : numbers) shown.push_back(texts->GetAppropriateNumber(n));
     return Converter::GetFormattedString(

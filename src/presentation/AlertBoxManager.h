@@ -1,21 +1,19 @@
 #pragma once
 #include <string>
 
+#include "platform/Context.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/Label.h"
 
 namespace game {
 
 // A title and a message, up until the player dismisses it.
-class AlertBoxManager : public platform::Screen {
+class AlertBoxManager : public platform::Screen, public platform::CurrentInstance<AlertBoxManager> {
 public:
-    static AlertBoxManager* ins;
-    static void ResetStatics() { ins = nullptr; }
 
     platform::Label* instanceTitle = nullptr;
     platform::Label* instanceMessage = nullptr;
 
-    void onCreate() override { ins = this; }
     // The texts arrive localised; the box stays until dismissed, whatever the duration.
     void ShowAlert(const std::string& title, const std::string& message, float duration = 0);
     void WaitAndRedirect();

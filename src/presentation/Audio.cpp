@@ -6,20 +6,12 @@
 
 namespace game {
 
-Audio* Audio::instance = nullptr;
-
 Audio::Audio(platform::IAudioChannel& music, platform::IAudioChannel& effects)
     : musicAudioSource(&music), effectAudioSource(&effects) {}
 
 void Audio::onCreate() {
-    if (instance == nullptr) {
-        instance = this;
-        musicAudioSource->SetVolume(MUSIC_VOLUME);
-        effectAudioSource->SetVolume(EFFECT_VOLUME);
-        return;
-    }
-    // The first service stays for the whole run; a later one removes itself.
-    if (instance != this && element()) element()->Destroy();
+    musicAudioSource->SetVolume(MUSIC_VOLUME);
+    effectAudioSource->SetVolume(EFFECT_VOLUME);
 }
 
 void Audio::PlayMusic() {

@@ -3,16 +3,16 @@
 #include <vector>
 
 #include "platform/audio/AudioPlayer.h"
+#include "platform/Context.h"
 #include "platform/host/Screen.h"
 
 namespace game {
 
 // The game's sound service: a music channel, an effect channel and the table of effect clips.
 // What is heard follows the sound preference.
-class Audio : public platform::Screen {
+class Audio : public platform::Screen, public platform::CurrentInstance<Audio> {
 public:
-    static Audio* instance;
-    static void ResetStatics() { instance = nullptr; }
+    static constexpr platform::Current<Audio> instance{};
 
     static constexpr float MUSIC_VOLUME = 1.0f;
     static constexpr float EFFECT_VOLUME = 1.0f;

@@ -59,8 +59,6 @@ void ExitPopupPanel::OnYesButtonClicked() {
 
 void ExitPopupPanel::OnNoButtonClicked() { Hide(); }
 
-AlertBoxManager* AlertBoxManager::ins = nullptr;
-
 void AlertBoxManager::ShowAlert(const std::string& title, const std::string& message,
                                 float /*duration*/) {
     const bool farsi = PreferenceManager::GetActiveLanguage() == "Farsi";

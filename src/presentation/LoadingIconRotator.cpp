@@ -7,12 +7,7 @@
 
 namespace game {
 
-LoadingIconRotator::~LoadingIconRotator() {
-    if (ins == this) ins = nullptr;
-}
-
 void LoadingIconRotator::onCreate() {
-    ins = this;
     if (element()) element()->SetActive(false);
 }
 

@@ -24,8 +24,7 @@ namespace game {
 namespace {
 
 std::string AddNewline(const std::string& message, int length) {
-    return UILocalizationManager::ins ? UILocalizationManager::ins->AddNewline(message, length)
-                                      : message;
+    return UILocalizationManager::ins->AddNewline(message, length);
 }
 
 bool InterfaceIsFarsi() {
@@ -193,10 +192,10 @@ void PlayScreenManager::onShow() {
     isTimerSoundEnabled = false;
     if (instanceBackgroundMusic) instanceBackgroundMusic->SetMute(true);
 
-    WordConversion::OnDownloadingData.Add([this] { PauseTimer(); }, this);
-    WordConversion::OnDownloadingData.Add([this] { EnableLoadingScreen(); }, this);
-    WordConversion::OnDataDownloaded.Add([this] { ResumePauseTimer(); }, this);
-    WordConversion::OnDataDownloaded.Add([this] { DisableLoadingScreen(); }, this);
+    WordConversion::OnDownloadingData().Add([this] { PauseTimer(); }, this);
+    WordConversion::OnDownloadingData().Add([this] { EnableLoadingScreen(); }, this);
+    WordConversion::OnDataDownloaded().Add([this] { ResumePauseTimer(); }, this);
+    WordConversion::OnDataDownloaded().Add([this] { DisableLoadingScreen(); }, this);
 
     continueTimer = true;
     pauseTimer = false;
@@ -214,7 +213,7 @@ void PlayScreenManager::onFrame() {
     if (!pauseTimer) defaultDuration -= platform::Services::Get().clock->DeltaTime();
 
     if (defaultDuration > 0 && defaultDuration <= WARNING_SECONDS && !isTimerSoundEnabled) {
-        if (Audio::instance) Audio::instance->PlayEffect(Audio::CLOCK);
+        Audio::instance->PlayEffect(Audio::CLOCK);
         isTimerSoundEnabled = true;
         if (instanceTimerText)
             if (auto* pulse = instanceTimerText->GetBehaviour<ButtonSizeHandler>())
@@ -229,7 +228,7 @@ void PlayScreenManager::onFrame() {
         defaultDuration = 0;
         SetTimeInSeconds(0);
         LoadNextRoundSubRound();
-        if (Audio::instance) Audio::instance->StopEffect();
+        Audio::instance->StopEffect();
         if (instanceTimerText)
             if (auto* pulse = instanceTimerText->GetBehaviour<ButtonSizeHandler>())
                 pulse->SetAnimationState(false);
@@ -248,9 +247,9 @@ void PlayScreenManager::onHide() {
     }
     if (PreferenceManager::GetSoundOnOff() == 1 && instanceBackgroundMusic)
         instanceBackgroundMusic->SetMute(false);
-    if (Audio::instance) Audio::instance->StopEffect();
-    WordConversion::OnDownloadingData.RemoveOwner(this);
-    WordConversion::OnDataDownloaded.RemoveOwner(this);
+    Audio::instance->StopEffect();
+    WordConversion::OnDownloadingData().RemoveOwner(this);
+    WordConversion::OnDataDownloaded().RemoveOwner(this);
 }
 
 void PlayScreenManager::FlipWordVisibility() {
@@ -352,11 +351,11 @@ void PlayScreenManager::LoadNextRoundSubRound() {
 }
 
 void PlayScreenManager::EnableLoadingScreen() {
-    if (LoadingIconRotator::ins) LoadingIconRotator::ins->EnableIndicator(true);
+    LoadingIconRotator::ins->EnableIndicator(true);
 }
 
 void PlayScreenManager::DisableLoadingScreen() {
-    if (LoadingIconRotator::ins) LoadingIconRotator::ins->EnableIndicator(false);
+    LoadingIconRotator::ins->EnableIndicator(false);
 }
 
 void PlayScreenManager::OnBannerAdAvailable() {

@@ -18,8 +18,7 @@ std::string CountText(const std::string& decimal, bool farsi) {
     const auto [at, error] = std::from_chars(decimal.data(), end, n);
     if (error != std::errc() || at != end || n < 0) return decimal;
     if (farsi) return FarsiFormat::ToFarsiDigits(n);
-    return UILocalizationManager::ins ? UILocalizationManager::ins->GetAppropriateNumber(n)
-                                      : decimal;
+    return UILocalizationManager::ins->GetAppropriateNumber(n);
 }
 
 }  // namespace
@@ -36,10 +35,7 @@ void PlayerScoreView::SetData(const std::string& playerName, const std::string& 
     if (winner != WINNER::WINNER) return;
     if (instanceWinner) instanceWinner->SetActive(true);
     if (instanceWinnerText) {
-        std::string text =
-            (UILocalizationManager::ins ? UILocalizationManager::ins->GetAppropriateText("Winner")
-                                        : std::string("Winner")) +
-            " !";
+        std::string text = UILocalizationManager::ins->GetAppropriateText("Winner") + " !";
         if (farsi) text = FarsiFormat::ConvertStringToFormat(text);
         instanceWinnerText->text = text;
     }

@@ -7,26 +7,8 @@
 
 namespace game {
 
-ScoreBoardTwo* ScoreBoardTwo::ins = nullptr;
-
-namespace {
-std::unique_ptr<ScoreBoardTwo>& Holder() {
-    static std::unique_ptr<ScoreBoardTwo> holder;
-    return holder;
-}
-}  // namespace
-
 ScoreBoardTwo& ScoreBoardTwo::GetInstance() {
-    if (!Holder()) {
-        Holder() = std::make_unique<ScoreBoardTwo>();
-        ins = Holder().get();
-    }
-    return *Holder();
-}
-
-void ScoreBoardTwo::ResetStatics() {
-    Holder().reset();
-    ins = nullptr;
+    return platform::Context::Require(typeid(ScoreBoardTwo)).Value<ScoreBoardTwo>();
 }
 
 void ScoreBoardTwo::InitializeGamePlay(bool value) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Context.h"
+
 namespace game {
 
 enum class GAMECYCLE { INPROGRESS = 0, COMPLETED = 1, NOTSTARTED = 2, NOTCOMPLETED = 3 };
@@ -41,12 +43,10 @@ struct Round {
 // The single record of the game being played: mode, sides, the grid of rounds and turns, the
 // cursor on the current turn, every answer, every turn's time and each side's word language.
 // It alone decides what follows a finished turn.
-class ScoreBoardTwo {
+class ScoreBoardTwo : public platform::CurrentInstance<ScoreBoardTwo> {
 public:
+    // The game's board, made at first use and ended with the game's context.
     static ScoreBoardTwo& GetInstance();
-    // Fresh instance for a fresh scene; the game's one test seam calls it.
-    static void ResetStatics();
-    static ScoreBoardTwo* ins;
 
     bool gameInProgress = false;
     bool IsGameOneVsOne() const { return isGameOneVsOne_; }

@@ -68,8 +68,7 @@ void TurnManager::onShow() {
     const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
     const int n = board.currentActiveSubRound + 1;
     const std::string key = board.IsGameOneVsOne() ? "Player {} turn" : "Team {} turn";
-    const UILocalizationManager* texts = UILocalizationManager::ins;
-    if (!texts) return;
+    const UILocalizationManager* texts = &*UILocalizationManager::ins;
 
     if (instanceTurnNumberTop) {
         const std::string raw = texts->GetAppropriateTextWithoutArabicFix(key);
@@ -106,7 +105,7 @@ void TurnManager::onShow() {
 void TurnManager::onHide() {
     continueCounter = false;
     platform::Services::Get().scheduler->CancelOwner(this);
-    if (Audio::instance) Audio::instance->StopEffect();
+    Audio::instance->StopEffect();
     if (instanceContinueTimerText) instanceContinueTimerText->SetActive(false);
 }
 
@@ -138,8 +137,7 @@ bool TurnManager::CountDownStep() {
     auto showDigit = [this] {
         if (!instanceContinueTimerText) return;
         instanceContinueTimerText->text =
-            UILocalizationManager::ins ? UILocalizationManager::ins->GetAppropriateNumber(counter)
-                                       : std::to_string(counter);
+            UILocalizationManager::ins->GetAppropriateNumber(counter);
         if (auto* pulse = instanceContinueTimerText->GetBehaviour<ButtonSizeHandler>())
             pulse->SetAnimationState(true);
     };
@@ -147,14 +145,14 @@ bool TurnManager::CountDownStep() {
         countdownStarted_ = true;
         counter = 3;
         continueCounter = true;
-        if (Audio::instance) Audio::instance->PlayEffect(Audio::CLOCK);
+        Audio::instance->PlayEffect(Audio::CLOCK);
         showDigit();
         return true;
     }
     if (!continueCounter) return false;
     // While the quit confirmation asks, the countdown holds its digit: the turn must not open
     // (and its clock run) beneath the question.
-    if (GamePlayManager::ins && GamePlayManager::ins->m_QuitPopUpPanel &&
+    if (GamePlayManager::ins->m_QuitPopUpPanel &&
         GamePlayManager::ins->m_QuitPopUpPanel->IsActiveInHierarchy())
         return true;
     counter -= 1;
@@ -166,7 +164,7 @@ bool TurnManager::CountDownStep() {
         showDigit();
         return true;
     }
-    if (Audio::instance) Audio::instance->StopEffect();
+    Audio::instance->StopEffect();
     if (instanceContinueTimerText) instanceContinueTimerText->SetActive(false);
     if (instancePlayScreenManager) instancePlayScreenManager->Show();
     Hide();

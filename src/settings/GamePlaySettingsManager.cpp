@@ -10,8 +10,7 @@ namespace game {
 
 std::string GamePlaySettingsManager::NumberText(int n) const {
     if (PreferenceManager::GetActiveLanguage() == "Farsi") return FarsiFormat::ToFarsiDigits(n);
-    if (UILocalizationManager::ins) return UILocalizationManager::ins->GetAppropriateNumber(n);
-    return std::to_string(n);
+    return UILocalizationManager::ins->GetAppropriateNumber(n);
 }
 
 void GamePlaySettingsManager::NextButton() {

@@ -6,9 +6,6 @@
 namespace game {
 
 void GameSetupScreen::ShowStoredGameSettings() {
-    const bool rightToLeft = PreferenceManager::GetActiveLanguage() == "Farsi";
-    for (platform::Slider* slider : {instanceSliderTimer, instanceSliderWords, instanceSliderRounds})
-        if (slider) slider->rightToLeft = rightToLeft;
     if (instanceSliderWords) instanceSliderWords->SetMaxValue(MAX_WORDS);
     ShowStoredOnSlider(instanceSliderTimer, PreferenceManager::GetTimerDurationSeconds() / 60,
                        [this](float v) { OnSliderTimerValueChange(v); });

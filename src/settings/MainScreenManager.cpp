@@ -23,13 +23,12 @@ void MainScreenManager::onShow() {
 
 void MainScreenManager::onFirstFrame() {
     WordConversion::ReadyAllLanguages();
-    if (Audio* audio = Audio::instance) {
-        if (PreferenceManager::GetSoundOnOff() == 1) {
-            audio->StopSound(false);
-            audio->PlayMusic();
-        } else {
-            audio->StopSound(true);
-        }
+    Audio& audio = *Audio::instance;
+    if (PreferenceManager::GetSoundOnOff() == 1) {
+        audio.StopSound(false);
+        audio.PlayMusic();
+    } else {
+        audio.StopSound(true);
     }
     // The picture shows the language the run started in; a later change does not move it.
     const std::string language = PreferenceManager::GetActiveLanguage();
@@ -72,19 +71,15 @@ void MainScreenManager::TeamVsTeam() {
 }
 
 void MainScreenManager::OnVolumeValueChanged(bool isOn) {
-    Audio* audio = Audio::instance;
+    Audio& audio = *Audio::instance;
     if (isOn) {
         PreferenceManager::SetSoundOnOff(0);
-        if (audio) {
-            audio->StopMusic();
-            audio->StopSound(true);
-        }
+        audio.StopMusic();
+        audio.StopSound(true);
     } else {
         PreferenceManager::SetSoundOnOff(1);
-        if (audio) {
-            audio->PlayMusic();
-            audio->StopSound(false);
-        }
+        audio.PlayMusic();
+        audio.StopSound(false);
     }
 }
 

@@ -1,12 +1,22 @@
 #include "settings/PreferenceManager.h"
 
+#include "platform/Context.h"
 #include "platform/Services.h"
 
 namespace game {
 
 namespace {
 platform::IPreferenceStore& Store() { return *platform::Services::Get().preferences; }
+struct ShouldUpdate {
+    bool value = true;
+};
+bool& ShouldUpdateFlag() {
+    return platform::Context::Require(typeid(ShouldUpdate)).Value<ShouldUpdate>().value;
+}
 }  // namespace
+
+bool PreferenceManager::GetShouldUpdate() { return ShouldUpdateFlag(); }
+void PreferenceManager::SetShouldUpdate(bool value) { ShouldUpdateFlag() = value; }
 
 void PreferenceManager::SetTotalPlayers(int number) { Store().SetInt(numberOfPlayer, number); }
 int PreferenceManager::GetTotalPlayers() { return Store().GetInt(numberOfPlayer, 2); }

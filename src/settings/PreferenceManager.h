@@ -14,8 +14,10 @@ public:
     static inline const std::string gameSoundOnOff = "GAMESOUNDONOFF";
     static inline const std::string activeLanguage = "ACTIVELANGUAGE";
 
-    // While true, a language-following label also sets its font size when it refreshes.
-    static inline bool shouldUpdate = true;
+    // While true (the default), a language-following label also sets its font size when it
+    // refreshes. Kept in the game's context.
+    static bool GetShouldUpdate();
+    static void SetShouldUpdate(bool value);
 
     static void SetTotalPlayers(int number);
     static int GetTotalPlayers();

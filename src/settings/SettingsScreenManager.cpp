@@ -27,7 +27,7 @@ std::vector<std::string> SplitDroppingEmpty(const std::string& text, char separa
 }
 
 void RefreshInterfaceTexts() {
-    if (UILocalizationManager::ins) UILocalizationManager::ins->ConstructDictionary();
+    UILocalizationManager::ins->ConstructDictionary();
     LanguageListenerRegistry::CallUpdateText();
 }
 
@@ -37,7 +37,7 @@ void SettingsScreenManager::onShow() {
     // While this screen is up, labels that follow the language keep the sizes set here; that
     // holds already for the list brought in line with the language below, which refreshes the
     // texts when the language was changed by icon since the last showing.
-    PreferenceManager::shouldUpdate = false;
+    PreferenceManager::SetShouldUpdate(false);
     ShowInactiveLanguages();
     if (languageDropDown) {
         const std::string language = PreferenceManager::GetActiveLanguage();
@@ -56,7 +56,7 @@ void SettingsScreenManager::onShow() {
     SetFontSizes(100, 45, IsFarsi() ? 100 : 66);
 }
 
-void SettingsScreenManager::onHide() { PreferenceManager::shouldUpdate = true; }
+void SettingsScreenManager::onHide() { PreferenceManager::SetShouldUpdate(true); }
 
 void SettingsScreenManager::ShowInactiveLanguages() {
     if (!m_ContentPanel) return;
@@ -93,19 +93,15 @@ void SettingsScreenManager::OnDropdownValueChange(platform::Dropdown* dropdown) 
 void SettingsScreenManager::OnToggleValue(bool value) {
     if (!value) return;
     PreferenceManager::SetSoundOnOff(1);
-    if (Audio* audio = Audio::instance) {
-        audio->PlayMusic();
-        audio->StopSound(false);
-    }
+    Audio::instance->PlayMusic();
+    Audio::instance->StopSound(false);
 }
 
 void SettingsScreenManager::OffToggleValue(bool value) {
     if (!value) return;
     PreferenceManager::SetSoundOnOff(0);
-    if (Audio* audio = Audio::instance) {
-        audio->StopMusic();
-        audio->StopSound(true);
-    }
+    Audio::instance->StopMusic();
+    Audio::instance->StopSound(true);
 }
 
 void SettingsScreenManager::SetFontSizes(int heading, int onOff, int rows) {

@@ -9,8 +9,7 @@
 namespace game {
 
 std::string TeamGamePlaySettingsManager::NumberText(int n) const {
-    if (UILocalizationManager::ins) return UILocalizationManager::ins->GetAppropriateNumber(n);
-    return std::to_string(n);
+    return UILocalizationManager::ins->GetAppropriateNumber(n);
 }
 
 void TeamGamePlaySettingsManager::onShow() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "platform/Context.h"
 #include "platform/HeadlessServices.h"
 #include "platform/host/Host.h"
 #include "test_support/TempDir.h"
@@ -34,6 +35,7 @@ inline std::string AssetsDir() {
 struct AdsRigFolders {
     ScopedAdsEnvironment environment;
     test_support::TempDir dir;
+    platform::Context context;
 };
 
 class AdsRig : public AdsRigFolders, public platform::HeadlessServices {
@@ -44,7 +46,6 @@ class AdsRig : public AdsRigFolders, public platform::HeadlessServices {
         banners = root.Add<platform::Element>("Banners");
         ads->SetBannerContainer(banners);
     }
-    ~AdsRig() { platform::Services::Install(platform::Services()); }
     AdsRig(const AdsRig&) = delete;
     AdsRig& operator=(const AdsRig&) = delete;
 

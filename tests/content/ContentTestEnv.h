@@ -10,6 +10,7 @@
 #include "localisation/LanguageListenerRegistry.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/WordConversion.h"
+#include "platform/Context.h"
 #include "platform/HeadlessServices.h"
 #include "session/ScoreBoardTwo.h"
 #include "settings/PreferenceManager.h"
@@ -40,21 +41,13 @@ inline std::string AssetsRoot() {
     return CHARADES_SOURCE_ASSETS;
 }
 
-inline void ResetContentStatics() {
-    XMLFileSaver::ResetStatics();
-    DataManager::ResetStatics();
-    UILocalizationManager::ResetStatics();
-    WordConversion::ResetStatics();
-    LanguageListenerRegistry::ResetStatics();
-    ScoreBoardTwo::ResetStatics();
-    PreferenceManager::shouldUpdate = true;
-}
-
-// Headless services on a fresh data folder; resources from `resourceRoot` (the shipped assets
-// unless a fixture folder is given).
+// Headless services on a fresh data folder and a context of their own, so every test starts as
+// a fresh run does; resources from `resourceRoot` (the shipped assets unless a fixture folder is
+// given).
 // Holds the data folder, made before the services that use it.
 struct DataRootHolder {
     std::filesystem::path dataRoot = MakeTempDir("charades-content");
+    platform::Context context;
 };
 
 class Env : public DataRootHolder, public platform::HeadlessServices {
@@ -62,11 +55,8 @@ class Env : public DataRootHolder, public platform::HeadlessServices {
     explicit Env(const std::string& resourceRoot = AssetsRoot())
         : HeadlessServices(resourceRoot, dataRoot.string(), 7, Preferences::IN_MEMORY) {
         platform::Services::Install(Bundle());
-        ResetContentStatics();
     }
     ~Env() {
-        ResetContentStatics();
-        platform::Services::Install(platform::Services());
         std::error_code ec;
         std::filesystem::remove_all(dataRoot, ec);
     }

@@ -50,10 +50,10 @@ TEST_F(DataManagerTest, FirstFrameCreatesTheScoreboardAndLoadsTheShippedTopics) 
     auto* dm = panel->AddBehaviour<DataManager>();
     platform::Host host(root, env->clock, env->scheduler);
     host.Start();
-    EXPECT_EQ(DataManager::ins, dm);
-    EXPECT_EQ(ScoreBoardTwo::ins, nullptr);
+    EXPECT_EQ(DataManager::ins.get(), dm);
+    EXPECT_EQ(ScoreBoardTwo::ins.get(), nullptr);
     host.Frame(0.016f);
-    EXPECT_NE(ScoreBoardTwo::ins, nullptr);
+    EXPECT_NE(ScoreBoardTwo::ins.get(), nullptr);
     ASSERT_EQ(dm->loadedData.allCategoriesWithWords.listOfCategories.size(), 3u);
     EXPECT_EQ(dm->loadedData.allCategoriesWithWords.listOfCategories[0]->description,
               "Sing it silently");

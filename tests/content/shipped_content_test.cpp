@@ -33,7 +33,7 @@ TEST(ShippedContent, TopicsAreExactAndEveryNameHasATranslation) {
     for (const std::string& language :
          {WordConversion::ENGLISH_STRING, WordConversion::FARSI_STRING,
           WordConversion::FINGLISH_STRING}) {
-        const WordConversion::TopicMap& topics = WordConversion::MasterDictionary[language];
+        const WordConversion::TopicMap& topics = WordConversion::MasterDictionary()[language];
         for (const CategoryPtr& topic : data.allCategoriesWithWords.listOfCategories) {
             EXPECT_FALSE(topic->isEditable) << topic->categoryName;
             EXPECT_FALSE(topic->description.empty()) << topic->categoryName;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
@@ -117,6 +119,96 @@ TEST(XMLFileSaver, SavesTheWorkedExampleByteForByte) {
         return s;
     };
     EXPECT_EQ(chomp(ReadFile(env.Data(kUserFile))), chomp(kWorkedExample));
+}
+
+// The topic file as a JSON document dumped by nlohmann, the form the file has always had.
+std::string DocumentForm(const Data& data, bool indented) {
+    using J = nlohmann::ordered_json;
+    J topics = J::array();
+    for (const CategoryPtr& c : data.allCategoriesWithWords.listOfCategories) {
+        J words = J::array();
+        for (const WordPtr& w : c->listOfWords)
+            words.push_back({{"name", w->name},
+                             {"category", w->category},
+                             {"categoryLanguage", w->categoryLanguage},
+                             {"isSelected", w->isSelected},
+                             {"isEditable", w->isEditable}});
+        topics.push_back({{"categoryName", c->categoryName},
+                          {"categoryLanguage", c->categoryLanguage},
+                          {"description", c->description},
+                          {"isEditable", c->isEditable},
+                          {"listOfWords", std::move(words)}});
+    }
+    const J root = {{"allCategoriesWithWords", {{"listOfCategories", std::move(topics)}}}};
+    return root.dump(indented ? 4 : -1, ' ', false, J::error_handler_t::replace);
+}
+
+TEST(XMLFileSaver, WrittenTextIsTheDocumentFormByteForByte) {
+    Data tricky = WorkedExampleData();
+    auto odd = std::make_shared<Category>();
+    odd->categoryName = "Quotes \"and\" \\ back\tslash\n\x01 \x7f";
+    odd->categoryLanguage = "Farsi";
+    odd->description = "فیلم‌ها 🎬";
+    odd->listOfWords = {MakeWord("bad \xC3\x28 utf8 \xFF", "x", "", false),
+                        MakeWord("", "", "", true)};
+    odd->listOfWords[0]->isSelected = true;
+    tricky.allCategoriesWithWords.listOfCategories.push_back(odd);
+    tricky.allCategoriesWithWords.listOfCategories.push_back(std::make_shared<Category>());
+    tricky.allCategoriesWithWords.listOfCategories.push_back(nullptr);
+    Data withNullWord = WorkedExampleData();
+    withNullWord.allCategoriesWithWords.listOfCategories[0]->listOfWords.push_back(nullptr);
+    Data expectedNullWord = WorkedExampleData();
+    struct Case {
+        const char* what;
+        Data data, expected;
+    } cases[] = {{"empty", Data(), Data()},
+                 {"worked example", WorkedExampleData(), WorkedExampleData()},
+                 {"escapes, Farsi, emoji, malformed UTF-8, empty topic", tricky, tricky},
+                 {"a null word is left out", withNullWord, expectedNullWord}};
+    // The null topic is left out as well.
+    cases[2].expected.allCategoriesWithWords.listOfCategories.pop_back();
+    for (const Case& c : cases) {
+        for (const bool indented : {true, false})
+            EXPECT_EQ(XMLFileSaver::TopicFileText(c.data, indented),
+                      DocumentForm(c.expected, indented))
+                << c.what << (indented ? " indented" : " compact");
+    }
+}
+
+TEST(XMLFileSaver, KeysTheGameDoesNotKnowSurviveTheNextSave) {
+    Env env;
+    const std::string newer = R"({"allCategoriesWithWords": {"listOfCategories": [
+        {"categoryName": "Movies", "categoryLanguage": "English", "description": "",
+         "isEditable": true, "colour": "#ff8800", "tags": {"age": [6, 12], "note": "ü"},
+         "listOfWords": [{"name": "Up", "category": "Movies", "categoryLanguage": "English",
+                          "isSelected": false, "isEditable": true, "hint": "a house flies",
+                          "plays": 3}]}]}})";
+    WriteFile(env.Data(kUserFile), newer);
+    Data data = XMLFileSaver::LoadUserAddedFile("useradded");
+    ASSERT_EQ(data.allCategoriesWithWords.listOfCategories.size(), 1u);
+    // An edit, as the editor makes one, then the save.
+    Category& movies = *data.allCategoriesWithWords.listOfCategories[0];
+    movies.listOfWords.push_back(MakeWord("Frozen", "Movies", "English", true));
+    ASSERT_TRUE(XMLFileSaver::SaveUserAddedFile("useradded", data));
+
+    const auto saved = nlohmann::json::parse(ReadFile(env.Data(kUserFile)));
+    const auto& topic = saved["allCategoriesWithWords"]["listOfCategories"][0];
+    EXPECT_EQ(topic["colour"], "#ff8800");
+    EXPECT_EQ(topic["tags"], nlohmann::json::parse(R"({"age": [6, 12], "note": "ü"})"));
+    EXPECT_EQ(topic["listOfWords"][0]["hint"], "a house flies");
+    EXPECT_EQ(topic["listOfWords"][0]["plays"], 3);
+    EXPECT_FALSE(topic["listOfWords"][1].contains("hint"));
+    EXPECT_EQ(topic["listOfWords"][1]["name"], "Frozen");
+    // A word copied for a turn keeps them too, and the file still reads as exact.
+    EXPECT_EQ(Word(*movies.listOfWords[0]).otherKeys, movies.listOfWords[0]->otherKeys);
+    XMLFileSaver::ParseOutcome outcome;
+    XMLFileSaver::ParseTopicFile(ReadFile(env.Data(kUserFile)), &outcome);
+    EXPECT_TRUE(outcome.exactShape);
+    // The known keys come first in their usual order, the others after them.
+    const std::string text = ReadFile(env.Data(kUserFile));
+    EXPECT_LT(text.find("\"listOfWords\""), text.find("\"colour\""));
+    EXPECT_LT(text.find("\"isEditable\": true,\n                        \"hint\""),
+              std::string::npos);
 }
 
 TEST(XMLFileSaver, UserFileRoundTripsFieldByFieldWithUtf8) {

@@ -58,9 +58,6 @@ class EditorScene {
     explicit EditorScene(const std::string& dataDir = "",
                          const std::vector<game::CategoryPtr>& shipped = {})
         : t(dataDir) {
-        game::CategoryManager::ResetStatics();
-        game::CategoryView::ResetStatics();
-        game::CategoryEditScreenManager::ResetStatics();
         if (!shipped.empty()) {
             const std::filesystem::path assets = std::filesystem::path(t.temp.path) / "assets";
             std::filesystem::copy(test_support::AssetsDir(), assets,

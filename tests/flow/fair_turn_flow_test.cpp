@@ -28,8 +28,6 @@ namespace {
 class Table {
   public:
     explicit Table(const std::string& language = "English", int wordsPerTurn = 3) {
-        game::CategoryManager::ResetStatics();
-        game::CategoryView::ResetStatics();
         t.preferences.SetString("ACTIVELANGUAGE", language);
         t.preferences.SetInt("NUMBEROFWORDS", wordsPerTurn);
         t.Start();

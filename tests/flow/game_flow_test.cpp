@@ -22,11 +22,7 @@ namespace {
 // A whole game played through the real screens with the real buttons, from the main menu.
 class Match {
   public:
-    Match() {
-        game::CategoryManager::ResetStatics();
-        game::CategoryView::ResetStatics();
-        t.Start();
-    }
+    Match() { t.Start(); }
 
     game::Scene& S() { return t.S(); }
     ScoreBoardTwo& Board() { return ScoreBoardTwo::GetInstance(); }

@@ -16,7 +16,7 @@ TEST(StartupFlow, ServicesComeUpInOrderAndTheMainMenuIsShownWithItsTexts) {
     t.Start(1);
     Scene& s = t.S();
     EXPECT_EQ(GamePlayManager::ins, s.gamePlayManager);
-    EXPECT_EQ(Audio::instance, s.audio);
+    EXPECT_EQ(Audio::instance.get(), s.audio);
     EXPECT_EQ(UILocalizationManager::ins, s.localization);
     EXPECT_EQ(DataManager::ins, s.dataManager);
     EXPECT_TRUE(t.device.keepAwake);
@@ -27,7 +27,7 @@ TEST(StartupFlow, ServicesComeUpInOrderAndTheMainMenuIsShownWithItsTexts) {
     // Before the first frame: shipped topics loaded, all three dictionaries built.
     EXPECT_FALSE(DataManager::ins->loadedData.allCategoriesWithWords.listOfCategories.empty());
     for (const char* lang : {"English", "Farsi", "Finglish"})
-        EXPECT_TRUE(WordConversion::MasterDictionary.count(lang)) << lang;
+        EXPECT_TRUE(WordConversion::MasterDictionary().count(lang)) << lang;
     EXPECT_NE(UILocalizationManager::ins->GetAppropriateText("Round"), "NoValue");
 }
 

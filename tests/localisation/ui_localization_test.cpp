@@ -34,18 +34,18 @@ const char* const kFarsi = R"({"languageValues": [
 
 class UiTextTest : public testing::Test {
   protected:
-    UiTextTest() {
-        fixture.Add("XMLSerialization/gamedefault/English.json", kEnglish);
-        fixture.Add("XMLSerialization/gamedefault/Farsi.json", kFarsi);
-        env = std::make_unique<Env>(fixture.root.string());
-    }
     void Use(const std::string& language) {
         PreferenceManager::SetActiveLanguage(language);
         manager.ConstructDictionary();
     }
 
     FixtureResources fixture;
-    std::unique_ptr<Env> env;
+    // Made before the manager, which registers itself in the environment's context.
+    std::unique_ptr<Env> env = [this] {
+        fixture.Add("XMLSerialization/gamedefault/English.json", kEnglish);
+        fixture.Add("XMLSerialization/gamedefault/Farsi.json", kFarsi);
+        return std::make_unique<Env>(fixture.root.string());
+    }();
     UILocalizationManager manager;
 };
 
@@ -175,14 +175,14 @@ TEST_F(UiTextTest, ShownLabelsFollowTheLanguageAndSetFontsOnlyWhenAllowed) {
     EXPECT_EQ(label->text, "Play");
     EXPECT_EQ(label->fontSize, 59);
     hiddenLabel->SetActive(false);
-    EXPECT_EQ(LanguageListenerRegistry::behaviourTrack,
+    EXPECT_EQ(LanguageListenerRegistry::BehaviourTrack(),
               (std::vector<IChangeLanguage*>{static_cast<IChangeLanguage*>(component)}));
 
     // The settings screen changes the language with font updates off.
-    PreferenceManager::shouldUpdate = false;
+    PreferenceManager::SetShouldUpdate(false);
     Use("Farsi");
     LanguageListenerRegistry::CallUpdateText();
-    PreferenceManager::shouldUpdate = true;
+    PreferenceManager::SetShouldUpdate(true);
     EXPECT_EQ(label->text, FarsiFormat::ShapeForDisplay("بازی"));
     EXPECT_EQ(label->fontSize, 59);
     EXPECT_EQ(hiddenLabel->text, "Team");
@@ -190,7 +190,7 @@ TEST_F(UiTextTest, ShownLabelsFollowTheLanguageAndSetFontsOnlyWhenAllowed) {
     hiddenLabel->SetActive(true);
     EXPECT_EQ(hiddenLabel->text, FarsiFormat::ShapeForDisplay("تیم"));
     EXPECT_EQ(hiddenLabel->fontSize, 81);
-    EXPECT_EQ(LanguageListenerRegistry::behaviourTrack.size(), 2u);
+    EXPECT_EQ(LanguageListenerRegistry::BehaviourTrack().size(), 2u);
 }
 
 TEST(LanguageListenerRegistry, AddsOnceRemovesAndCallsInOrder) {
@@ -202,7 +202,7 @@ TEST(LanguageListenerRegistry, AddsOnceRemovesAndCallsInOrder) {
         std::string& log;
         char c;
     };
-    LanguageListenerRegistry::ResetStatics();
+    platform::Context context;
     std::string log;
     Probe a(log, 'a'), b(log, 'b'), c(log, 'c');
     for (IChangeLanguage* p : {&b, &a, &b, &c}) LanguageListenerRegistry::AddListener(p);
@@ -210,7 +210,6 @@ TEST(LanguageListenerRegistry, AddsOnceRemovesAndCallsInOrder) {
     LanguageListenerRegistry::RemoveListener(&c);
     LanguageListenerRegistry::CallUpdateText();
     EXPECT_EQ(log, "ba");
-    LanguageListenerRegistry::ResetStatics();
 }
 
 }  // namespace

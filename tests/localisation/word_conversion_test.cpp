@@ -43,8 +43,8 @@ class WordConversionTest : public testing::Test {
                 Topic("Food", "ghaza", Entry("Pizza", "pitza") + "," + Entry("Tea", "chai")) +
                 "]}");
         env = std::make_unique<Env>(fixture.root.string());
-        WordConversion::OnDownloadingData.Add([this] { events += "<"; });
-        WordConversion::OnDataDownloaded.Add([this] { events += ">"; });
+        WordConversion::OnDownloadingData().Add([this] { events += "<"; });
+        WordConversion::OnDataDownloaded().Add([this] { events += ">"; });
     }
 
     FixtureResources fixture;
@@ -78,8 +78,8 @@ TEST_F(WordConversionTest, TranslatesWordsAndTopicNames) {
 TEST_F(WordConversionTest, FirstBuildsRaiseOnceAndASecondReadyBuildsNothing) {
     WordConversion::ReadyAllLanguages();
     EXPECT_EQ(events, ">>>");
-    EXPECT_EQ(WordConversion::MasterDictionary.size(), 3u);
-    EXPECT_EQ(WordConversion::AllUiKeysValue.size(), 3u);
+    EXPECT_EQ(WordConversion::MasterDictionary().size(), 3u);
+    EXPECT_EQ(WordConversion::AllUiKeysValue().size(), 3u);
     events.clear();
     WordConversion::ReadyAllLanguages();
     EXPECT_EQ(events, "");
@@ -110,7 +110,7 @@ TEST_F(WordConversionTest, AMissingOrBrokenFileLeavesOnlyItsLanguageEmpty) {
 
 TEST_F(WordConversionTest, RebuildReplacesTheDictionaryFromTheStoredList) {
     WordConversion::ConstructDictionary("Farsi");
-    WordConversion::MasterDictionary["Farsi"]["Food"]["Pizza"] = "changed";
+    WordConversion::MasterDictionary()["Farsi"]["Food"]["Pizza"] = "changed";
     fixture.Add(kDir + "wordlist-Farsi.json", "{}");  // not read again
     const WordConversion::TopicMap& rebuilt = WordConversion::ConstructDictionary("Farsi");
     EXPECT_EQ(rebuilt.at("Food").at("Pizza"), "پیتزا");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Context.h"
 #include "platform/host/Host.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Element.h"
@@ -27,6 +28,7 @@ public:
 
 struct HostFixture : ::testing::Test {
     void SetUp() override { gLog.clear(); }
+    Context context;
     Element root{"root"};
     FrameClock clock;
     Scheduler scheduler;

@@ -35,11 +35,6 @@ inline game::CategoryPtr Topic(const std::string& name, int words, bool editable
 // game (the set-up screens have their own tests; the whole-game flows go through them).
 class PrepScene {
   public:
-    PrepScene() {
-        game::CategoryManager::ResetStatics();
-        game::CategoryView::ResetStatics();
-    }
-
     // Writes the user topic file before the game starts.
     void WriteUserTopics(const std::vector<game::CategoryPtr>& topics) {
         game::Data data;

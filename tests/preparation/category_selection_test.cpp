@@ -106,7 +106,7 @@ TEST(CategorySelection, ChoiceIsSingleAndMovesToATappedDimmedTile) {
     EXPECT_EQ(CountSelected(screen), 1);
     EXPECT_EQ(CountDimmed(screen), kShipped - 1);
     EXPECT_EQ(ChosenNames(), std::vector<std::string>{"Sports"});
-    EXPECT_FALSE(CategoryView::isSwitchingSelection);
+    EXPECT_FALSE(CategoryView::GetSwitchingSelection());
     EXPECT_TRUE(play->interactable);
 
     ASSERT_TRUE(p.TapTile(b));  // its own toggle again: nothing chosen, nothing dimmed

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/Context.h"
 #include "platform/Services.h"
 #include "platform/device/Device.h"
 #include "platform/host/Host.h"
@@ -21,11 +22,11 @@ struct EffectsFixture : ::testing::Test {
         s.scheduler = &scheduler;
         s.device = &device;
         platform::Services::Install(s);
-        LoadingIconRotator::ResetStatics();
         target = root.Add<platform::Element>("Target");
     }
     void Frame(float seconds) { host.Frame(seconds); }
 
+    platform::Context context;
     platform::FrameClock clock;
     platform::Scheduler scheduler;
     platform::HeadlessDevice device;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/Context.h"
 #include "platform/Services.h"
 #include "platform/storage/PreferenceStore.h"
 #include "session/ScoreBoardTwo.h"
@@ -12,14 +13,14 @@ using namespace game;
 namespace {
 
 struct ScoreBoardFixture : ::testing::Test {
-    void SetUp() override {
+    void SetUp() override { Install(); }
+    void Install() {
         platform::Services s;
         s.preferences = &prefs;
         platform::Services::Install(s);
-        ScoreBoardTwo::ResetStatics();
     }
-    void TearDown() override { ScoreBoardTwo::ResetStatics(); }
     platform::PreferenceStore prefs;
+    platform::Context context;
 };
 
 }  // namespace
@@ -50,7 +51,8 @@ TEST_F(ScoreBoardFixture, ClosingTurnsWalksTheCursorAndReportsWhatFollows) {
         {3, 2, {S::SUBROUND, S::ROUND, S::SUBROUND, S::ROUND, S::SUBROUND, S::RESULT}},
     };
     for (const Case& c : cases) {
-        ScoreBoardTwo::ResetStatics();
+        platform::Context fresh;  // a new game's board
+        Install();
         PreferenceManager::SetPlayerRounds(c.rounds);
         PreferenceManager::SetTotalPlayers(c.sides);
         auto& sb = ScoreBoardTwo::GetInstance();

@@ -10,6 +10,7 @@
 #include "app/Game.h"
 #include "app/scene/Scene.h"
 #include "localisation/UILocalizationManager.h"
+#include "platform/Context.h"
 #include "platform/HeadlessServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -114,6 +115,8 @@ class Resources {
 struct MenuSceneFolders {
     Resources texts;
     test_support::TempDir data;
+    // Preferences may be set before Start; the game then makes its own context.
+    platform::Context context;
 };
 
 class MenuScene : public MenuSceneFolders, public platform::HeadlessServices {
@@ -125,7 +128,6 @@ class MenuScene : public MenuSceneFolders, public platform::HeadlessServices {
     }
     ~MenuScene() {
         game.reset();
-        platform::Services::Install(platform::Services());
     }
 
     // Builds the scene (a new Game starts from the process-wide state of a fresh run) and runs

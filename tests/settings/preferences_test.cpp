@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/Context.h"
 #include "platform/Services.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PreferenceStore.h"
@@ -13,6 +14,7 @@ using namespace game;
 TEST(Preferences, FreshDefaultsThenEveryValueSurvivesARestart) {
     test_support::TempDir dir;
     platform::DiskDataFolder folder(dir.path);
+    platform::Context context;
     {
         platform::PreferenceStore store(folder, "preferences.json");
         platform::Services s;

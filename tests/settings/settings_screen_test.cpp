@@ -5,6 +5,7 @@
 #include "settings/MainScreenManager.h"
 #include "settings/MenuSceneFixture.h"
 #include "settings/SettingsScreenManager.h"
+#include "settings/TeamGamePlaySettingsManager.h"
 
 using menu_test::MenuScene;
 
@@ -121,7 +122,7 @@ TEST(SettingsScreen, PickingTheFarsiIconChangesTheLanguageAndClosesTheScreen) {
     EXPECT_EQ(ModeCaption(m)->fontSize, 69);
     EXPECT_EQ(m.Get<platform::Image>(m.S().mainMenu, "LanguageButton/Flag")->picture,
               "pictures/flags/English");
-    EXPECT_TRUE(game::PreferenceManager::shouldUpdate);
+    EXPECT_TRUE(game::PreferenceManager::GetShouldUpdate());
 
     // The close control's handler gives the menu the Farsi sizes.
     OpenSettings(m);
@@ -138,7 +139,7 @@ TEST(SettingsScreen, PickingFromTheListKeepsTheScreenOpenWithTheListSizes) {
     EXPECT_EQ(manager->m_Heading_Text->fontSize, 100);
     EXPECT_EQ(manager->m_On_Text->fontSize, 45);
     EXPECT_EQ(manager->m_Language_Text->fontSize, 66);
-    EXPECT_FALSE(game::PreferenceManager::shouldUpdate);
+    EXPECT_FALSE(game::PreferenceManager::GetShouldUpdate());
     const int modeSize = ModeCaption(m)->fontSize;
 
     struct Pick {
@@ -201,4 +202,38 @@ TEST(SettingsScreen, IconNamesGiveTheLanguageBeforeTheFirstUnderscore) {
     m.S().settingsScreenManager->OnLanguageIconClicked(&icon);
     EXPECT_EQ(m.preferences.GetString("ACTIVELANGUAGE", ""), "Farsi");
     EXPECT_FALSE(m.S().settingsScreen->IsActiveSelf());
+}
+
+TEST(SettingsScreen, AFarsiInterfaceMirrorsTheScreensAndEnglishPutsThemBack) {
+    MenuScene m;
+    m.Start();
+    platform::Element* settings = OpenSettings(m);
+    auto* back = m.Get(settings, "BackButton");
+    auto* teams = m.Get(m.S().teamGamePlaySettings, "BackButton");
+    auto* sliders = m.S().teamGamePlaySettingsManager;
+    ASSERT_TRUE(back && teams && sliders);
+    auto* slider = sliders->instanceSliderTimer;
+    ASSERT_NE(slider, nullptr);
+    const platform::Rect leftToRight = back->rect;
+    EXPECT_LT(leftToRight.x, 540);
+    EXPECT_FALSE(slider->IsRightToLeft());
+
+    m.Tap(settings, "LanguageCard/Icons/Farsi_icon");
+    OpenSettings(m);
+    // The back control stands at the right, pointing right; other screens mirror alike.
+    EXPECT_FLOAT_EQ(back->rect.x, 1080 - leftToRight.x - leftToRight.w);
+    EXPECT_FLOAT_EQ(back->rect.y, leftToRight.y);
+    auto* arrow = dynamic_cast<platform::Image*>(back->FindDescendant("Icon"));
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->mirrorWithDirection && arrow->IsRightToLeft());
+    EXPECT_TRUE(slider->IsRightToLeft());
+    // Exactly two icons show: English first in reading order, at the right.
+    auto* icons = m.S().settingsScreenManager->m_ContentPanel;
+    EXPECT_GT(icons->FindChild("English_icon")->rect.x, icons->FindChild("Finglish_icon")->rect.x);
+
+    m.Tap(settings, "LanguageCard/Icons/English_icon");
+    OpenSettings(m);
+    EXPECT_EQ(back->rect, leftToRight);
+    EXPECT_FALSE(slider->IsRightToLeft());
+    EXPECT_EQ(teams->IsRightToLeft(), false);
 }

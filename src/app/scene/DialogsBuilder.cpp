@@ -1,5 +1,4 @@
 #include "app/GamePlayManager.h"
-#include "app/scene/ReadingOrder.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "presentation/AlertBoxManager.h"
@@ -30,7 +29,6 @@ Confirmation BuildConfirmation(platform::Element& panel, const std::string& head
     yes->SetAnchors({0, 1}, {0.5f, 1}, {60, -190}, {-20, -60});
     auto* no = theme::CaptionButton(*card, "NoButton", "No", theme::kCardLight, 64);
     no->SetAnchors({0.5f, 1}, {1, 1}, {20, -190}, {-60, -60});
-    FollowReadingOrder({yes, no});
     return {heading, message, yes, no};
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/GamePlayManager.h"
-#include "app/scene/ReadingOrder.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "editor/CategoryEditScreenManager.h"
@@ -165,7 +164,6 @@ void BuildNewTopicDialog(Scene& scene, platform::Element& panel) {
         auto* toggle = group->Add<platform::Toggle>(language + "Toggle");
         const float x0 = static_cast<float>(l) / 3.f, x1 = static_cast<float>(l + 1) / 3.f;
         toggle->SetAnchors({x0, 0}, {x1, 1}, {8, 10}, {-8, -10});
-        toggle->AddBehaviour<ReadingOrder>();
         toggle->cornerRadius = 75;
         // Child 0: the lit face; child 1: the caption, whose key names the topic's language.
         auto* lit = theme::Panel(*toggle, "Selected", theme::kAccent, 75);

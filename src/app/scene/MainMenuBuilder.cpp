@@ -2,7 +2,6 @@
 #include <string>
 
 #include "app/GamePlayManager.h"
-#include "app/scene/ReadingOrder.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "platform/ui/Dropdown.h"
@@ -145,9 +144,7 @@ void BuildSettingsScreen(Scene& scene, platform::Element& panel) {
     auto* settings = panel.AddBehaviour<SettingsScreenManager>();
     scene.settingsScreenManager = settings;
 
-    auto* back = IconButton(panel, "BackButton", "pictures/back", 150);
-    At(*back, 115, 125, 150, 150);
-    PlayTap(*back);
+    theme::BackButton(panel);  // what it does is wired with the rest of the screen
 
     settings->m_Heading_Text = theme::Caption(panel, "Heading", "Settings", 100);
     At(*settings->m_Heading_Text, 540, 125, 700, 160);
@@ -208,7 +205,6 @@ void BuildSettingsScreen(Scene& scene, platform::Element& panel) {
     settings->OnToggle->SetAnchors({0, 0}, {0.5f, 1}, {8, 8}, {-4, -8});
     settings->OffToggle = SegmentToggle(*pair, "OffToggle", "Off", &settings->m_Off_Text);
     settings->OffToggle->SetAnchors({0.5f, 0}, {1, 1}, {4, 8}, {-8, -8});
-    FollowReadingOrder({settings->OnToggle, settings->OffToggle});
     // Sound is on until the store says otherwise; built that way, the first show changes nothing.
     settings->OnToggle->SetIsOnWithoutNotify(true);
     settings->OnToggle->onValueChanged.Add([settings](bool on) { settings->OnToggleValue(on); });

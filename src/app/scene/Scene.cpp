@@ -1,5 +1,6 @@
 #include "app/scene/Scene.h"
 
+#include "app/scene/InterfaceDirection.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 
@@ -17,6 +18,7 @@ std::unique_ptr<Scene> BuildScene(platform::Element& root) {
     using theme::ScreenPanel;
 
     scene->services = root.Add<platform::Element>("Services");
+    scene->services->AddBehaviour<InterfaceDirection>(root);
     BuildServices(*scene, *scene->services);
 
     // Screens, lowest first. The main menu is shown by the localisation service once the

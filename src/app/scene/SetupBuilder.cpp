@@ -2,7 +2,6 @@
 #include <string>
 
 #include "app/GamePlayManager.h"
-#include "app/scene/ReadingOrder.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "platform/ui/Slider.h"
@@ -176,7 +175,6 @@ void BuildTeamGamePlaySettings(Scene& scene, platform::Element& panel) {
     setup->toggleTwoPlayers->SetAnchors({0, 0}, {0.5f, 1}, {10, 10}, {-5, -10});
     setup->toggleThreePlayers = TeamToggle(*pair, "ThreeTeamsToggle", "Three Teams");
     setup->toggleThreePlayers->SetAnchors({0.5f, 0}, {1, 1}, {5, 10}, {-10, -10});
-    FollowReadingOrder({setup->toggleTwoPlayers, setup->toggleThreePlayers});
     auto* hidden = teamsCard->Add<platform::Element>("TeamsSlider");
     hidden->SetActive(false);
     setup->instanceSliderTeams = MakeSlider(*hidden, kTeams);

@@ -84,7 +84,7 @@ platform::Image* Picture(platform::Element& parent, const std::string& name,
 
 void PlayTap(platform::Button& button) {
     button.onClick.Add([] {
-        if (GamePlayManager::ins) GamePlayManager::ins->PlayEffect();
+        GamePlayManager::ins->PlayEffect();
     });
 }
 
@@ -97,6 +97,7 @@ platform::Button* BackButton(platform::Element& panel) {
     back->cornerRadius = 75;
     auto* icon = Picture(*back, "Icon", "pictures/back");
     icon->SetAnchors({0, 0}, {1, 1}, {33, 33}, {-33, -33});
+    icon->mirrorWithDirection = true;
     PlayTap(*back);
     return back;
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/GamePlayManager.h"
-#include "app/scene/ReadingOrder.h"
+#include "app/scene/InterfaceDirection.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "editor/CreateNewCategoryButtonHandler.h"
@@ -206,10 +206,8 @@ std::unique_ptr<platform::Element> MakeCreateTile() {
 
 // --- words ---
 
-// Made at each listing, so a row is laid out for the interface language of that moment: the
-// tick box leads in reading order.
+// A word with its tick box leading in reading order.
 std::unique_ptr<platform::Element> MakeWordRow() {
-    const bool rightToLeft = PreferenceManager::GetActiveLanguage() == "Farsi";
     auto row = std::make_unique<platform::Element>("WordRow");
     row->preferredSize = 130;
     row->color = theme::kCard;
@@ -218,10 +216,7 @@ std::unique_ptr<platform::Element> MakeWordRow() {
     auto* toggle = row->Add<platform::Toggle>("Toggle");
     toggle->cornerRadius = 34;
     auto* box = theme::Panel(*toggle, "Box", theme::kBackgroundDeep, 20);
-    if (rightToLeft)
-        box->SetAnchors({1, 0.5f}, {1, 0.5f}, {-110, -40}, {-30, 40});
-    else
-        box->SetAnchors({0, 0.5f}, {0, 0.5f}, {30, -40}, {110, 40});
+    box->SetAnchors({0, 0.5f}, {0, 0.5f}, {30, -40}, {110, 40});
     box->outlineColor = theme::kCardLight;
     box->outlineWidth = 5;
     auto* tick = theme::Panel(*box, "Tick", theme::kGold, 20);
@@ -230,11 +225,8 @@ std::unique_ptr<platform::Element> MakeWordRow() {
     tick->SetActive(false);
     toggle->graphic = tick;
     auto* word = theme::Text(*toggle, "Word", "", 58);
-    if (rightToLeft)
-        word->SetAnchors({0, 0}, {1, 1}, {30, 6}, {-140, -6});
-    else
-        word->SetAnchors({0, 0}, {1, 1}, {140, 6}, {-30, -6});
-    word->align = rightToLeft ? platform::HAlign::RIGHT : platform::HAlign::LEFT;
+    word->SetAnchors({0, 0}, {1, 1}, {140, 6}, {-30, -6});
+    word->align = platform::HAlign::LEFT;
     word->minFontSize = 34;
     toggle->onValueChanged.Add([view](bool isOn) { view->OnValueChange(isOn); });
     view->toggle = toggle;
@@ -271,7 +263,6 @@ void BuildLanguageSelection(Scene& scene, platform::Element& panel) {
             auto* toggle = LanguageToggle(*group, kLanguages[l], 80, 58, 72);
             const float x0 = static_cast<float>(l) / 3.f, x1 = static_cast<float>(l + 1) / 3.f;
             toggle->SetAnchors({x0, 0}, {x1, 1}, {8, 10}, {-8, -10});
-            toggle->AddBehaviour<ReadingOrder>();
             toggle->onValueChanged.Add([picker](bool isOn) { picker->OnValueChanged(isOn); });
             picker->languageToggle.push_back(toggle);
         }
@@ -343,10 +334,12 @@ void BuildCategorySelection(Scene& scene, platform::Element& panel) {
         theme::MakeButton(panel, "PreviousPage", "◀", theme::kCard, 40, theme::kTextDim);
     At(previous, 170, 1648, 130, 80);
     previous->cornerRadius = 40;
+    theme::ButtonLabel(*previous)->AddBehaviour<DirectionalCaption>("◀", "▶");
     previous->onClick.Add([list] { list->PreviousPage(); });
     auto* next = theme::MakeButton(panel, "NextPage", "▶", theme::kCard, 40, theme::kTextDim);
     At(next, 910, 1648, 130, 80);
     next->cornerRadius = 40;
+    theme::ButtonLabel(*next)->AddBehaviour<DirectionalCaption>("▶", "◀");
     next->onClick.Add([list] { list->NextPage(); });
 
     auto* play = BigButton(panel, "PlayButton", "Play", theme::kAccent, 80, 96);

@@ -3,7 +3,6 @@
 #include "ads/AdsManager.h"
 #include "ads/TestBannerNetworkB.h"
 #include "app/GamePlayManager.h"
-#include "app/scene/ReadingOrder.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "localisation/ChangeLanguageComponent.h"
@@ -80,7 +79,7 @@ platform::Button* QuitButton(platform::Element& panel) {
     caption->wrap = false;
     caption->SetAnchors({0, 0}, {1, 1}, {12, 8}, {-12, -8});
     quit->onClick.Add([] {
-        if (GamePlayManager::ins) GamePlayManager::ins->ShowQuitPopUpPanel();
+        GamePlayManager::ins->ShowQuitPopUpPanel();
     });
     return quit;
 }
@@ -215,6 +214,8 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     auto* timer = theme::Panel(*controls, "TimerCard", theme::kCard, 70);
     timer->outlineColor = theme::kCardLight;
     timer->outlineWidth = 6;
+    // A clock reading: the card moves with the reading order, the clock-then-digits inside it not.
+    timer->direction = platform::LayoutDirection::LEFT_TO_RIGHT;
     auto* clock = At(theme::Picture(*timer, "Clock", "pictures/clock"), 20, 10, 150, 150);
     clock->AddBehaviour<ObjectTilter>();
     play->instanceClock = clock;
@@ -243,7 +244,6 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
         caption->bold = true;
         caption->minFontSize = 30;
         toggle->onValueChanged.Add([play, toggle](bool) { play->OnToggleClicked(toggle); });
-        toggle->AddBehaviour<ReadingOrder>();
         play->allToggle.push_back(toggle);
         toggles.push_back(toggle);
     }
@@ -322,8 +322,7 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
     } columns[] = {
         {"Correct", 20, 200}, {"Wrong", 230, 200}, {"Score", 440, 200}, {"Time", 650, 330}};
     for (const auto& c : columns)
-        At(SizedText(*header, c.key, c.key, 40, 52, theme::kTextDim), c.x, 0, c.w, 70)
-            ->AddBehaviour<ReadingOrder>();
+        At(SizedText(*header, c.key, c.key, 40, 52, theme::kTextDim), c.x, 0, c.w, 70);
 
     auto* rows = Band(content->Add<platform::Element>("Rows"), 540, 900);
     rows->layout = platform::LayoutKind::VERTICAL;
@@ -357,10 +356,6 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
         view->instanceTotalScore =
             At(theme::Text(*row, "TotalScore", "", 72, theme::kGold), 440, 140, 200, 110);
         view->instanceTimerText = At(theme::Text(*row, "TimerText", "", 60), 650, 140, 330, 110);
-        // In Farsi the name stands on the right and the columns follow the header's order.
-        FollowReadingOrder({mark->FindChild("WinnerPicture"), winnerText, view->instancePlayerName,
-                            view->instanceCorrectWord, view->instanceWrongWord,
-                            view->instanceTotalScore, view->instanceTimerText});
         return view;
     };
 

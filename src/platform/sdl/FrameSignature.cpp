@@ -32,7 +32,7 @@ void FrameSignature::Begin(const Element& e) {
         Put(label->fontSize);
         Put(label->minFontSize);
         Put(label->textColor);
-        Put(label->align);
+        Put(label->ShownAlign());
         Put(label->verticalAlign);
         Put(label->wrap);
         Put(label->bold);
@@ -41,6 +41,7 @@ void FrameSignature::Begin(const Element& e) {
         Put(image->picture);
         Put(image->tint);
         Put(image->preserveAspect);
+        Put(image->mirrorWithDirection && image->IsRightToLeft());
     }
     if (auto* button = dynamic_cast<const Button*>(&e)) {
         Put(button->interactable);
@@ -56,7 +57,7 @@ void FrameSignature::Begin(const Element& e) {
     if (auto* slider = dynamic_cast<const Slider*>(&e)) {
         Put(slider->interactable);
         Put(slider->NormalizedValue());
-        Put(slider->rightToLeft);
+        Put(slider->IsRightToLeft());
         Put(slider->fillColor);
         Put(slider->handleColor);
     }

@@ -4,10 +4,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
 #include "platform/device/Log.h"
+#include "platform/sdl/PictureCheck.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlInput.h"
@@ -31,8 +33,6 @@ bool HeadlessVideo() {
 SdlApp::SdlApp() = default;
 
 SdlApp::~SdlApp() {
-    // The game's global services must not outlive what they point to.
-    if (Services::Get().device == device_.get()) Services::Install({});
     input_.reset();
     drawer_.reset();
     audio_.reset();
@@ -84,7 +84,16 @@ bool SdlApp::CreateWindowAndRenderer(SDL_Window** window, SDL_Renderer** rendere
     int h = 960;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) h = usable.h * 85 / 100;
-    const int w = h * 9 / 16;
+    int w = h * 9 / 16;
+    // A fixed window size for measuring, e.g. CHARADES_WINDOW=1080x1920 for the full canvas.
+    if (const char* size = SDL_getenv("CHARADES_WINDOW")) {
+        int fw = 0, fh = 0;
+        if (std::sscanf(size, "%dx%d", &fw, &fh) == 2 && fw > 0 && fh > 0 && fw <= 8192 &&
+            fh <= 8192) {
+            w = fw;
+            h = fh;
+        }
+    }
     *window = SDL_CreateWindow("Charades", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!*window) {
@@ -148,7 +157,6 @@ bool SdlApp::Open(const SdlAppOptions& options) {
     services_.scheduler = &scheduler_;
     services_.clock = &clock_;
     services_.canvasSize = {kCanvasW, kCanvasH};
-    Services::Install(services_);
 
     drawer_ = std::make_unique<SdlRenderer>(renderer_, *resources_, services_.canvasSize);
     drawer_->LoadFonts(assets);
@@ -222,9 +230,23 @@ bool SdlApp::SaveScreenshot(const std::string& file) {
         SDL_SetRenderTarget(renderer_, nullptr);
     }
     if (!ok) Log(std::string("screenshot could not be drawn: ") + SDL_GetError());
+    // A picture that shows nothing is a broken frame, not a screenshot.
+    if (ok) {
+        if (const std::string problem = BlankPictureProblem(shot); !problem.empty()) {
+            Log("screenshot " + file + " shows nothing: " + problem);
+            ok = false;
+        }
+    }
     if (ok && IMG_SavePNG(shot, file.c_str()) != 0) {
         Log("screenshot could not be saved: " + file + " (" + IMG_GetError() + ")");
         ok = false;
+    }
+    if (ok) {
+        if (const std::string problem = PngFileProblem(file, kCanvasW, kCanvasH);
+            !problem.empty()) {
+            Log("screenshot " + file + " is not a good picture: " + problem);
+            ok = false;
+        }
     }
     if (shot) SDL_FreeSurface(shot);
     if (target) SDL_DestroyTexture(target);

@@ -45,13 +45,15 @@ class SdlApp {
     bool Step(float dt);
     // Passes until the window closes or the game quits, or `frames` passes when frames > 0.
     void Run(int frames = 0);
-    // Draws the tree once more onto a 1080 x 1920 texture and saves that as a PNG file.
+    // Draws the tree once more onto a 1080 x 1920 texture and saves that as a PNG file; false
+    // (logged) when it cannot be saved or the picture shows nothing (one colour).
     bool SaveScreenshot(const std::string& file);
 
     // Hints for runs without a display: offscreen video on the software renderer, dummy audio.
     static void UseHeadlessDrivers();
     // The window and renderer the game gets (after SDL_Init): portrait, 85% of the display
-    // high; the software renderer on headless drivers, vsync on real displays.
+    // high (or CHARADES_WINDOW=WxH); the software renderer on headless drivers, vsync on real
+    // displays.
     static bool CreateWindowAndRenderer(SDL_Window** window, SDL_Renderer** renderer, bool* vsync);
     static std::string DefaultAssetsDir();
     // SDL's per-user folder for the game ("charades-data" here when there is none).

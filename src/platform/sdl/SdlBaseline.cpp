@@ -25,7 +25,29 @@ void SdlBaseline::Frame() {
     SDL_RenderPresent(renderer_);
 }
 
+void SdlBaseline::CopyFrame() {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+    }
+    if (!picture_) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        const Uint32 format = SDL_GetWindowPixelFormat(window_);
+        picture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!picture_) return;
+        SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+    }
+    int logicalW = 0, logicalH = 0;
+    SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+    SDL_RenderSetLogicalSize(renderer_, logicalW, logicalH);
+    SDL_RenderPresent(renderer_);
+}
+
 void SdlBaseline::Close() {
+    if (picture_) SDL_DestroyTexture(picture_);
+    picture_ = nullptr;
     if (font_) TTF_CloseFont(font_);
     font_ = nullptr;
     if (TTF_WasInit()) TTF_Quit();

@@ -17,12 +17,16 @@ class SdlBaseline {
     bool Open();
     // Polls events, clears and presents.
     void Frame();
+    // Polls events, copies a window-sized picture over the window and presents: what showing a
+    // kept picture costs at the least.
+    void CopyFrame();
     void Close();
 
   private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     TTF_Font* font_ = nullptr;
+    SDL_Texture* picture_ = nullptr;
     bool started_ = false;
 };
 

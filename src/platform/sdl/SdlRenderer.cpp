@@ -270,8 +270,9 @@ void SdlRenderer::Fill(const Rect& r, float radius, Color c, const Affine& m) {
 }
 
 void SdlRenderer::DrawLabel(const Label& label, const Affine& m, float alpha) {
-    const TextStyle style{label.fontSize, label.minFontSize, label.bold, label.wrap, label.align};
-    DrawText(label.text, style, label.rect, label.align, label.verticalAlign,
+    const HAlign align = label.ShownAlign();
+    const TextStyle style{label.fontSize, label.minFontSize, label.bold, label.wrap, align};
+    DrawText(label.text, style, label.rect, align, label.verticalAlign,
              Fade(label.textColor, alpha), m);
 }
 
@@ -290,7 +291,8 @@ void SdlRenderer::DrawImage(const Image& image, const Affine& m, float alpha) {
     const int h = static_cast<int>(std::lround((dst.y + dst.h) * scale_)) -
                   static_cast<int>(std::lround(dst.y * scale_));
     if (SDL_Texture* texture = pictures_.Get(image.picture, w, h))
-        Copy(texture, dst, m, Fade(image.tint, alpha), w, h);
+        Copy(texture, dst, m, Fade(image.tint, alpha), w, h,
+             image.mirrorWithDirection && image.IsRightToLeft());
 }
 
 void SdlRenderer::DrawSlider(const Slider& slider, const Affine& m, float alpha) {
@@ -398,7 +400,7 @@ Rect SdlRenderer::DrawText(const std::string& text, const TextStyle& style, cons
 }
 
 void SdlRenderer::Copy(SDL_Texture* texture, const Rect& local, const Affine& m, Color tint,
-                       int pixelW, int pixelH) {
+                       int pixelW, int pixelH, bool mirror) {
     if (tint.a == 0 || local.w <= 0 || local.h <= 0) return;
     // White and opaque switch modulation off, which keeps SDL's fast blitters.
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -409,18 +411,24 @@ void SdlRenderer::Copy(SDL_Texture* texture, const Rect& local, const Affine& m,
                                             static_cast<int>(std::lround(local.y * scale_)), pixelW,
                                             pixelH)
                        : shapes_.Snap(local);
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        if (mirror)
+            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
+        else
+            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
         return;
     }
     if (m.IsUpright()) {
         const SDL_FRect dst{m.a * local.x + m.tx, m.d * local.y + m.ty, m.a * local.w,
                             m.d * local.h};
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        if (mirror)
+            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
+        else
+            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
         return;
     }
     const Vec2 c = m.Apply({local.x + local.w / 2, local.y + local.h / 2});
     const float w = local.w * m.ScaleX(), h = local.h * m.ScaleY();
-    const bool mirrored = m.a * m.d - m.b * m.c < 0;
+    const bool mirrored = (m.a * m.d - m.b * m.c < 0) != mirror;
     const double angle =
         (mirrored ? std::atan2(-m.c, m.d) : std::atan2(m.b, m.a)) * 180.0 / 3.14159265358979;
     const SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};

@@ -103,9 +103,10 @@ class SdlRenderer {
     // Text in a box with the label alignments; returns the drawn rect (canvas units, unscaled).
     Rect DrawText(const std::string& text, const TextStyle& style, const Rect& box, HAlign align,
                   VAlign valign, Color color, const Affine& m);
-    // Copies a texture to a local rect under m; `pixelW/H` > 0 keeps it pixel for pixel.
+    // Copies a texture to a local rect under m; `pixelW/H` > 0 keeps it pixel for pixel;
+    // `mirror` flips it left for right.
     void Copy(SDL_Texture* texture, const Rect& local, const Affine& m, Color tint, int pixelW = 0,
-              int pixelH = 0);
+              int pixelH = 0, bool mirror = false);
     void SetClip(const Clip& clip);
     const std::string& Shaped(const std::string& logical);
 

@@ -15,9 +15,10 @@ SliderParts SliderLayout(const Slider& s) {
     p.travelMin = r.x + p.handleRadius;
     p.travelMax = std::max(p.travelMin, r.x + r.w - p.handleRadius);
     p.track = {r.x, cy - trackH / 2, r.w, trackH};
-    const float t = s.rightToLeft ? 1.f - s.NormalizedValue() : s.NormalizedValue();
+    const bool rightToLeft = s.IsRightToLeft();
+    const float t = rightToLeft ? 1.f - s.NormalizedValue() : s.NormalizedValue();
     const float hx = p.travelMin + t * (p.travelMax - p.travelMin);
-    p.fill = s.rightToLeft ? Rect{hx, p.track.y, r.x + r.w - hx, trackH}
+    p.fill = rightToLeft ? Rect{hx, p.track.y, r.x + r.w - hx, trackH}
                            : Rect{r.x, p.track.y, hx - r.x, trackH};
     p.handle = {hx, cy};
     return p;
@@ -27,7 +28,7 @@ float SliderValueAt(const Slider& s, float x) {
     const SliderParts p = SliderLayout(s);
     if (p.travelMax <= p.travelMin) return 0;
     const float t = std::clamp((x - p.travelMin) / (p.travelMax - p.travelMin), 0.f, 1.f);
-    return s.rightToLeft ? 1.f - t : t;
+    return s.IsRightToLeft() ? 1.f - t : t;
 }
 
 Rect DropdownListRect(const Dropdown& d, Vec2 canvas) {
@@ -57,7 +58,9 @@ Vec2 PageDotCentre(const PageScrollList& pages, int page) {
     const float step = kPageDotRadius * 3.6f;
     const float width = step * static_cast<float>(pages.PageCount() - 1);
     const Rect& r = pages.rect;
-    return {r.x + r.w / 2 - width / 2 + step * static_cast<float>(page), r.y + r.h + 32};
+    // The first page's dot leads in reading order, like the first page.
+    const int place = pages.IsRightToLeft() ? pages.PageCount() - 1 - page : page;
+    return {r.x + r.w / 2 - width / 2 + step * static_cast<float>(place), r.y + r.h + 32};
 }
 
 }  // namespace platform::sdl

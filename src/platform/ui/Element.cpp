@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/Context.h"
+
 namespace platform {
 
 namespace {
 // Elements detached during a frame; freed between frames so that raw pointers held by a running
-// handler stay valid until it returns.
+// handler stay valid until it returns. Whatever is left ends with the context.
+struct Buried {
+    std::vector<std::unique_ptr<Element>> elements;
+};
 std::vector<std::unique_ptr<Element>>& Graveyard() {
-    static std::vector<std::unique_ptr<Element>> graveyard;
-    return graveyard;
+    return Context::Require(typeid(Buried)).Value<Buried>().elements;
 }
 }  // namespace
 
@@ -130,6 +134,7 @@ void Element::Destroy() {
 }
 
 void Element::FlushDestroyed() {
+    if (!Context::Current()) return;
     // Freeing may destroy controllers whose destructors detach more; loop until quiet.
     while (!Graveyard().empty()) {
         auto batch = std::move(Graveyard());
@@ -155,6 +160,31 @@ void Element::SetAnchors(Vec2 min, Vec2 max, Vec2 offMin, Vec2 offMax) {
     anchorMax = max;
     offsetMin = offMin;
     offsetMax = offMax;
+}
+
+bool Element::IsRightToLeft() const {
+    for (const Element* e = this; e; e = e->parent_) {
+        if (e->direction == LayoutDirection::RIGHT_TO_LEFT) return true;
+        if (e->direction == LayoutDirection::LEFT_TO_RIGHT) return false;
+    }
+    return false;
+}
+
+void Element::SetPreset(AnchorPreset preset, Vec2 size, float margin) {
+    switch (preset) {
+        case AnchorPreset::FILL:
+            SetAnchors({0, 0}, {1, 1}, {margin, margin}, {-margin, -margin});
+            break;
+        case AnchorPreset::TOP_BAR:
+            SetAnchors({0, 0}, {1, 0}, {margin, margin}, {-margin, margin + size.y});
+            break;
+        case AnchorPreset::BOTTOM_BAR:
+            SetAnchors({0, 1}, {1, 1}, {margin, -margin - size.y}, {-margin, -margin});
+            break;
+        case AnchorPreset::CENTRED_CARD:
+            SetCentered({0.5f, 0.5f}, size);
+            break;
+    }
 }
 
 void Element::SetCentered(Vec2 anchor, Vec2 size) {

@@ -8,7 +8,17 @@
 
 namespace platform {
 
+// How a container places its children: NONE leaves them to their anchors; a VERTICAL column
+// stacks them downwards, a HORIZONTAL row side by side in reading order.
 enum class LayoutKind { NONE, VERTICAL, HORIZONTAL };
+// Where children sit along an axis of a row or column; FILL stretches across it.
+enum class BoxAlign { START, CENTER, END, FILL };
+// Which way an element's children read. INHERITED takes the parent's; a right-to-left element
+// mirrors its children's places (anchors, offsets, rows, label alignment, slider fill, page
+// order). LEFT_TO_RIGHT marks what must not mirror inside a right-to-left interface (digits).
+enum class LayoutDirection { INHERITED, LEFT_TO_RIGHT, RIGHT_TO_LEFT };
+// Named ways to anchor an element in its parent.
+enum class AnchorPreset { FILL, TOP_BAR, BOTTOM_BAR, CENTRED_CARD };
 
 // A node of the retained interface tree. The parent owns its children; later siblings draw
 // above earlier ones. Everyone else keeps plain pointers, wired once when the scene is built.
@@ -88,16 +98,26 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec3 localScale{1, 1, 1};
     Vec3 localEulerAngles{0, 0, 0};
-    // Height (or width in a horizontal group) this element takes inside a layout group.
+    // Height in a column (width in a row) this element takes inside its container.
     float preferredSize = 0;
-    // How a container places its children; NONE leaves them to their anchors.
+    // Width in a column (height in a row); 0 takes the container's whole breadth.
+    float preferredCross = 0;
     LayoutKind layout = LayoutKind::NONE;
     float spacing = 0;
     float padding = 0;
+    // Packing of a row's or column's children along it, and their place across it.
+    BoxAlign mainAlign = BoxAlign::START;
+    BoxAlign crossAlign = BoxAlign::FILL;
+    LayoutDirection direction = LayoutDirection::INHERITED;
+    // Whether this element's children read right to left, from the nearest set direction up.
+    bool IsRightToLeft() const;
 
     void SetAnchors(Vec2 min, Vec2 max, Vec2 offMin = {0, 0}, Vec2 offMax = {0, 0});
     // Fixed-size element centred on an anchor point of the parent.
     void SetCentered(Vec2 anchor, Vec2 size);
+    // FILL: the parent less `margin` all round (size unused). TOP_BAR / BOTTOM_BAR: full width,
+    // size.y tall, `margin` in from that edge and the sides. CENTRED_CARD: size, centred.
+    void SetPreset(AnchorPreset preset, Vec2 size = {0, 0}, float margin = 0);
 
     // Rectangle computed by the last layout pass (before scale and rotation).
     Rect rect;

@@ -12,6 +12,8 @@ public:
     std::string picture;
     Color tint{255, 255, 255, 255};
     bool preserveAspect = true;
+    // A picture that points somewhere (a back arrow) is drawn mirrored under right-to-left.
+    bool mirrorWithDirection = false;
 };
 
 }  // namespace platform

@@ -17,12 +17,19 @@ public:
     std::string text;
     int fontSize = 48;
     Color textColor{255, 255, 255, 255};
+    // LEFT and RIGHT are the start and end of a left-to-right line; a right-to-left direction
+    // swaps them (ShownAlign).
     HAlign align = HAlign::CENTER;
     VAlign verticalAlign = VAlign::MIDDLE;
     bool wrap = true;
     bool bold = false;
     // Shrinks the font (down to this size) instead of overflowing the rectangle; 0 = never.
     int minFontSize = 0;
+
+    HAlign ShownAlign() const {
+        if (align == HAlign::CENTER || !IsRightToLeft()) return align;
+        return align == HAlign::LEFT ? HAlign::RIGHT : HAlign::LEFT;
+    }
 };
 
 }  // namespace platform

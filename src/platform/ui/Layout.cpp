@@ -17,34 +17,90 @@ Rect Anchored(const Element& e, const Rect& parent) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void LayoutChildren(Element& e);
-
-void Place(Element& e, Rect r) {
-    e.rect = r;
-    LayoutChildren(e);
+// A child's place under a right-to-left parent: the left-to-right place reflected about the
+// parent's vertical centre line.
+Rect Mirrored(Rect r, const Rect& within) {
+    r.x = 2 * within.x + within.w - r.x - r.w;
+    return r;
 }
 
-void LayoutChildren(Element& e) {
+bool ReadsRightToLeft(const Element& e, bool inherited) {
+    if (e.direction == LayoutDirection::RIGHT_TO_LEFT) return true;
+    if (e.direction == LayoutDirection::LEFT_TO_RIGHT) return false;
+    return inherited;
+}
+
+void LayoutChildren(Element& e, bool rtl);
+
+// `rtl`: whether the element's parent reads right to left.
+void Place(Element& e, Rect r, bool rtl) {
+    e.rect = r;
+    LayoutChildren(e, ReadsRightToLeft(e, rtl));
+}
+
+// Start of a run of `used` units along `room` units.
+float Packed(BoxAlign align, float room, float used) {
+    if (align == BoxAlign::CENTER) return (room - used) / 2;
+    if (align == BoxAlign::END) return room - used;
+    return 0;
+}
+
+void LayoutBox(Element& e, bool rtl) {
     const Rect& r = e.rect;
+    const bool column = e.layout == LayoutKind::VERTICAL;
+    const float length = (column ? r.h : r.w) - 2 * e.padding;
+    const float breadth = (column ? r.w : r.h) - 2 * e.padding;
+    int shown = 0;
+    float used = 0;
+    for (const auto& c : e.Children()) {
+        if (!c->IsActiveSelf()) continue;
+        used += c->preferredSize + (shown > 0 ? e.spacing : 0);
+        ++shown;
+    }
+    const float extra =
+        e.mainAlign == BoxAlign::FILL && shown > 0 ? std::max(0.f, length - used) / shown : 0;
+    float cursor = e.padding + Packed(e.mainAlign, length, used);
+    for (const auto& c : e.Children()) {
+        if (!c->IsActiveSelf()) {
+            c->rect = {};
+            continue;
+        }
+        const float size = c->preferredSize + extra;
+        const bool stretch = e.crossAlign == BoxAlign::FILL || c->preferredCross <= 0;
+        const float across = stretch ? breadth : c->preferredCross;
+        const float side = e.padding + (stretch ? 0 : Packed(e.crossAlign, breadth, across));
+        const Rect place = column ? Rect{r.x + side, r.y + cursor, across, size}
+                                  : Rect{r.x + cursor, r.y + side, size, across};
+        Place(*c, rtl ? Mirrored(place, r) : place, rtl);
+        cursor += size + e.spacing;
+    }
+}
+
+void LayoutChildren(Element& e, bool rtl) {
+    const Rect& r = e.rect;
+    auto put = [&](Element& c, const Rect& place) { Place(c, rtl ? Mirrored(place, r) : place, rtl); };
     if (auto* list = dynamic_cast<ScrollList*>(&e)) {
         list->ApplyPendingPosition();
         list->ClampOffset();
         for (const auto& c : e.Children()) {
             if (c.get() == list->content)
-                Place(*c, {r.x, r.y - list->scrollOffset, r.w, list->ContentHeight()});
+                put(*c, {r.x, r.y - list->scrollOffset, r.w, list->ContentHeight()});
             else
-                Place(*c, Anchored(*c, r));
+                put(*c, Anchored(*c, r));
         }
         return;
     }
     if (auto* pages = dynamic_cast<PageScrollList*>(&e)) {
         for (const auto& c : e.Children()) {
             if (c.get() != pages->content) {
-                Place(*c, Anchored(*c, r));
+                put(*c, Anchored(*c, r));
                 continue;
             }
+            // Pages follow one another in reading order: to the left under right-to-left.
             Element& content = *c;
-            content.rect = {r.x - pages->scrollX, r.y, r.w * pages->PageCount(), r.h};
+            const Rect contentPlace{r.x - pages->scrollX, r.y, r.w * pages->PageCount(), r.h};
+            content.rect = rtl ? Mirrored(contentPlace, r) : contentPlace;
+            const bool itemsRtl = ReadsRightToLeft(content, rtl);
             const int cols = pages->Columns(), rows = pages->Rows(), per = cols * rows;
             const float sp = pages->itemSpacing;
             const float gridW = cols * pages->itemSize.x + (cols - 1) * sp;
@@ -53,36 +109,27 @@ void LayoutChildren(Element& e) {
             for (const auto& item : content.Children()) {
                 if (!item->IsActiveSelf()) continue;
                 const int page = n / per, k = n % per;
-                const float x = content.rect.x + page * r.w + (r.w - gridW) / 2 +
+                const float x = contentPlace.x + page * r.w + (r.w - gridW) / 2 +
                                 (k % cols) * (pages->itemSize.x + sp);
                 const float y = r.y + (r.h - gridH) / 2 + (k / cols) * (pages->itemSize.y + sp);
-                Place(*item, {x, y, pages->itemSize.x, pages->itemSize.y});
+                const Rect place{x, y, pages->itemSize.x, pages->itemSize.y};
+                Place(*item, itemsRtl ? Mirrored(place, r) : place, itemsRtl);
                 ++n;
             }
         }
         return;
     }
     if (e.layout == LayoutKind::NONE) {
-        for (const auto& c : e.Children()) Place(*c, Anchored(*c, r));
+        for (const auto& c : e.Children()) put(*c, Anchored(*c, r));
         return;
     }
-    float cursor = e.padding;
-    for (const auto& c : e.Children()) {
-        if (!c->IsActiveSelf()) {
-            c->rect = {};
-            continue;
-        }
-        if (e.layout == LayoutKind::VERTICAL) {
-            Place(*c, {r.x + e.padding, r.y + cursor, r.w - 2 * e.padding, c->preferredSize});
-        } else {
-            Place(*c, {r.x + cursor, r.y + e.padding, c->preferredSize, r.h - 2 * e.padding});
-        }
-        cursor += c->preferredSize + e.spacing;
-    }
+    LayoutBox(e, rtl);
 }
 
 }  // namespace
 
-void LayoutTree(Element& root, Rect rootRect) { Place(root, rootRect); }
+void LayoutTree(Element& root, Rect rootRect) {
+    Place(root, rootRect, root.Parent() && root.Parent()->IsRightToLeft());
+}
 
 }  // namespace platform

@@ -33,11 +33,13 @@ void PageScrollList::GoToPage(int page) { page_ = std::clamp(page, 0, PageCount(
 
 void PageScrollList::DragBy(float dx) {
     dragging = true;
-    scrollX += dx;
+    // dx is measured left to right; later pages lie to the left under right-to-left.
+    scrollX += IsRightToLeft() ? -dx : dx;
 }
 
 void PageScrollList::EndDrag(float velocityX) {
     dragging = false;
+    if (IsRightToLeft()) velocityX = -velocityX;
     const float pageWidth = std::max(1.f, rect.w);
     const float moved = scrollX - page_ * pageWidth;
     if (moved > pageWidth * 0.2f || velocityX > 800)

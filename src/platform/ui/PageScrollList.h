@@ -24,7 +24,7 @@ public:
     // Page holding the n-th shown item.
     int PageOfItem(int n) const;
 
-    // Horizontal offset in canvas units; while dragging it follows the finger, otherwise it eases
+    // Offset towards the later pages in canvas units; while dragging it follows the finger, otherwise it eases
     // to the current page.
     float scrollX = 0;
     bool dragging = false;

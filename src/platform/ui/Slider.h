@@ -18,13 +18,12 @@ public:
     void SetMaxValue(float v);
     void SetWholeNumbers(bool whole);
     bool WholeNumbers() const { return whole_; }
-    // 0..1 position of the value within the range; used by drawing and dragging.
+    // 0..1 position of the value within the range; used by drawing and dragging. Under a
+    // right-to-left direction the slider fills from the right and grows to the left.
     float NormalizedValue() const;
     void SetNormalizedValue(float t);
 
     bool interactable = true;
-    // Fills from the right and grows to the left, as right-to-left readers expect.
-    bool rightToLeft = false;
     CallbackList<float> onValueChanged;
     Color fillColor{255, 255, 255, 255};
     Color handleColor{255, 255, 255, 255};
