@@ -13,7 +13,7 @@ namespace game {
 class TestBannerNetworkB : public IBannerNetworkB {
   public:
     static constexpr float kLoadSeconds = 0.5f;
-    static constexpr float kBannerWidth = 1080;
+    static constexpr float kBannerWidth = platform::kCanvasSize.x;
     static constexpr float kBannerHeight = 160;
 
     TestBannerNetworkB() = default;

@@ -3,7 +3,7 @@
 
 #include "platform/Context.h"
 #include "platform/Services.h"
-#include "platform/host/Host.h"
+#include "platform/ui/Host.h"
 #include "platform/ui/Element.h"
 
 namespace game {

@@ -13,7 +13,6 @@ class QuitPopUpManager;
 // opens the exit confirmation.
 class GamePlayManager : public platform::Screen, public platform::CurrentInstance<GamePlayManager> {
 public:
-
     platform::Element* m_QuitPopUpPanel = nullptr;
     platform::Element* m_ExitGamePopUpPanel = nullptr;
     platform::Element* m_PlayScreenPanel = nullptr;

@@ -5,7 +5,6 @@
 #include "content/XMLFileSaver.h"
 #include "platform/Services.h"
 #include "platform/device/Log.h"
-#include "session/ScoreBoardTwo.h"
 
 namespace game {
 
@@ -14,10 +13,7 @@ const std::string kDefaultFileName = "AllCategories";
 const std::string kUserFileName = "useradded";
 }  // namespace
 
-void DataManager::onFirstFrame() {
-    ScoreBoardTwo::GetInstance();
-    LoadDefaultFile();
-}
+void DataManager::onFirstFrame() { LoadDefaultFile(); }
 
 Data DataManager::LoadDefaultFile() {
     loadedData = XMLFileSaver::LoadFileDefault(kDefaultFileName);

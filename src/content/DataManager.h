@@ -12,7 +12,6 @@ namespace game {
 // alive and unchanged.
 class DataManager : public platform::Screen, public platform::CurrentInstance<DataManager> {
   public:
-
     Data loadedData;
     Data loadedUserAddedData;
     // Result of the last save of the user file (AddNewCategory saves on its own).

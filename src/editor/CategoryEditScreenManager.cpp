@@ -10,7 +10,7 @@
 #include "localisation/WordConversion.h"
 #include "platform/device/Log.h"
 #include "preparation/CategoryManager.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 

@@ -21,7 +21,6 @@ class WordView;
 class CategoryEditScreenManager : public platform::Screen,
                                   public platform::CurrentInstance<CategoryEditScreenManager> {
   public:
-
     // The topic being edited: a user topic; or a shipped topic as loaded for the tiles, replaced
     // by its user-file entry at the first word added in a visit.
     CategoryPtr category;

@@ -5,7 +5,7 @@
 #include "platform/text/Shaper.h"
 #include "platform/ui/InputField.h"
 #include "presentation/AlertBoxManager.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game::editor {
 

@@ -48,7 +48,7 @@ std::string NewTopicPopUpManager::ActiveToggleString() const {
     if (!instanceToggleGroup) return "";
     for (platform::Toggle* toggle : instanceToggleGroup->ActiveToggles()) {
         if (!toggle || !toggle->IsOn()) continue;
-        const platform::Element* label = toggle->Child(1);
+        const platform::Element* label = toggle->FindChild("Text");
         const auto* language = label ? label->GetBehaviour<ChangeLanguageComponent>() : nullptr;
         return language ? language->key : "";
     }

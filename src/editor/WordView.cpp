@@ -9,7 +9,7 @@
 #include "platform/text/Shaper.h"
 #include "preparation/CategoryManager.h"
 #include "presentation/Audio.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 

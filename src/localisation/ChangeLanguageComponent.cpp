@@ -3,7 +3,7 @@
 #include "localisation/LanguageListenerRegistry.h"
 #include "localisation/UILocalizationManager.h"
 #include "platform/ui/Label.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "localisation/Converter.h"
 
 #include "localisation/FarsiFormat.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "localisation/FarsiFormat.h"
 #include "platform/device/Log.h"
 #include "platform/text/Shaper.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 

@@ -19,7 +19,7 @@
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
 #include "session/PlayScreenManager.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 

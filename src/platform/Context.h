@@ -67,6 +67,9 @@ private:
     std::vector<Made> made_;
 };
 
+template <class T>
+class CurrentInstance;
+
 // The handle the design calls `ins`: the current context's registered instance of T. It holds
 // nothing itself. Use it with -> where the instance must exist (a missing one stops the program
 // with a message); test it as a bool where being absent is part of the game.
@@ -77,7 +80,7 @@ public:
 
     T* get() const {
         const Context* context = Context::Current();
-        return context ? static_cast<T*>(context->Instance(Context::SlotOf<T>())) : nullptr;
+        return context ? FromSlot(context->Instance(Context::SlotOf<T>())) : nullptr;
     }
     T* operator->() const { return &Require(); }
     T& operator*() const { return Require(); }
@@ -85,8 +88,13 @@ public:
     friend bool operator==(const Current& current, const T* other) { return current.get() == other; }
 
 private:
+    // A slot holds the CurrentInstance<T> part of the object, stored while T was still being
+    // made; the cast down to T is only valid now that it is whole.
+    static T* FromSlot(void* slot) {
+        return slot ? static_cast<T*>(static_cast<CurrentInstance<T>*>(slot)) : nullptr;
+    }
     T& Require() const {
-        T* instance = static_cast<T*>(Context::Require(typeid(T)).Instance(Context::SlotOf<T>()));
+        T* instance = FromSlot(Context::Require(typeid(T)).Instance(Context::SlotOf<T>()));
         if (!instance) Context::Missing(typeid(T), "no instance is registered");
         return *instance;
     }
@@ -102,12 +110,12 @@ public:
 protected:
     CurrentInstance() {
         if (Context* context = Context::Current())
-            context->SetInstance(Context::SlotOf<T>(), static_cast<T*>(this));
+            context->SetInstance(Context::SlotOf<T>(), this);
     }
     ~CurrentInstance() {
         Context* context = Context::Current();
         const std::size_t slot = Context::SlotOf<T>();
-        if (context && context->Instance(slot) == static_cast<T*>(this))
+        if (context && context->Instance(slot) == this)
             context->SetInstance(slot, nullptr);
     }
     CurrentInstance(const CurrentInstance&) = delete;

@@ -23,7 +23,7 @@ struct Services {
     Scheduler* scheduler = nullptr;
     FrameClock* clock = nullptr;
     // Canvas the interface is laid out on, in canvas units.
-    Vec2 canvasSize{1080, 1920};
+    Vec2 canvasSize = kCanvasSize;
 
     static Services& Get();
     static void Install(const Services& services);

@@ -9,7 +9,7 @@
 #include "presentation/AlertBoxManager.h"
 #include "presentation/QuitPopUpManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -77,17 +77,18 @@ void CategoryManager::AddCreateNewButton() {
         owned->SetCentered({0.5f, 0.5f}, {scrollSnap->itemSize.x, scrollSnap->itemSize.y});
     owned->localScale = {1, 1, 1};
     auto* tile = instanceCategoryViewHolder->AddChild(std::move(owned));
-    if (auto* image = tile->Child(0)) image->SetActive(true);
+    if (auto* image = tile->FindChild("Picture")) image->SetActive(true);
     if (auto* button = dynamic_cast<platform::Button*>(tile)) button->interactable = true;
     ShowCreateTileCaption();
     tile->SetActive(true);
 }
 
 void CategoryManager::ShowCreateTileCaption() {
-    platform::Element* tile =
-        instanceCategoryViewHolder ? instanceCategoryViewHolder->Child(0) : nullptr;
+    platform::Element* tile = instanceCategoryViewHolder
+                                  ? instanceCategoryViewHolder->FindChild("CreateNewTopic")
+                                  : nullptr;
     if (!tile) return;
-    if (auto* label = dynamic_cast<platform::Label*>(tile->Child(1))) {
+    if (auto* label = tile->Find<platform::Label>("Text")) {
         std::string text = UiText("Create Your Own Topic");
         if (IsFarsi()) text = preparation::AddNewline(text, 10);
         label->text = text;

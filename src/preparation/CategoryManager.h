@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PageScrollList.h"
 #include "preparation/ElementTemplate.h"
+#include "session/ITopicChoice.h"
 
 namespace game {
 
@@ -23,9 +24,10 @@ class QuitPopUpManager;
 // The topic selection screen, shown before every turn: a heading naming who chooses for whom,
 // one tile per topic (the create tile, the shipped topics, the user topics), play and back.
 // It owns SelectedCategories, the topics chosen for the coming turn.
-class CategoryManager : public platform::Screen, public platform::CurrentInstance<CategoryManager> {
+class CategoryManager : public platform::Screen,
+                        public platform::CurrentInstance<CategoryManager>,
+                        public ITopicChoice {
   public:
-
     platform::Element* instanceCategoryViewHolder = nullptr;
     ElementTemplate templateCategoryView;
     ElementTemplate templateCategoryViewUserLoaded;
@@ -46,6 +48,10 @@ class CategoryManager : public platform::Screen, public platform::CurrentInstanc
     // Empty for a turn of whole topics.
     std::vector<std::string> chosenWords;
     CategoryPtr lastClickedCategory;
+
+    const std::vector<CategoryPtr>& ChosenTopics() const override { return SelectedCategories; }
+    const std::vector<std::string>& ChosenWords() const override { return chosenWords; }
+    void OpenChoice() override { Show(); }
 
     platform::Label* instanceDisclaimer = nullptr;
     platform::Button* instancePlayButton = nullptr;

@@ -6,7 +6,7 @@
 #include "preparation/CategoryManager.h"
 #include "preparation/UiText.h"
 #include "presentation/Audio.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 

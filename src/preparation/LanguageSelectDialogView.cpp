@@ -16,7 +16,7 @@ std::string* SideLanguage(int index) {
 
 std::string LanguageSelectDialogView::LanguageKey(const platform::Toggle* toggle) {
     if (!toggle) return "";
-    const platform::Element* label = toggle->Child(1);
+    const platform::Element* label = toggle->FindChild("Text");
     const auto* key = label ? label->GetBehaviour<ChangeLanguageComponent>() : nullptr;
     return key ? key->key : "";
 }

@@ -5,7 +5,7 @@
 #include "preparation/UiText.h"
 #include "preparation/WordSelectionScreenManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 

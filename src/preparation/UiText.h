@@ -4,7 +4,7 @@
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/WordConversion.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game::preparation {
 

@@ -2,7 +2,7 @@
 
 #include "platform/device/Log.h"
 #include "platform/ui/Element.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "presentation/AlertBoxManager.h"
 #include "presentation/ExitPopupPanel.h"
 #include "presentation/QuitPopUpManager.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 

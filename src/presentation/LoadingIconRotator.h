@@ -10,7 +10,6 @@ namespace game {
 class LoadingIconRotator : public platform::Screen,
                            public platform::CurrentInstance<LoadingIconRotator> {
   public:
-
     platform::Element* loadingIcon = nullptr;
     platform::Vec3 zPosition{0, 0, 1};
     float speed = -350;

@@ -9,7 +9,6 @@
 #include "localisation/WordConversion.h"
 #include "platform/Services.h"
 #include "platform/text/Shaper.h"
-#include "preparation/CategoryManager.h"
 #include "presentation/Audio.h"
 #include "presentation/ButtonSizeHandler.h"
 #include "presentation/LoadingIconRotator.h"
@@ -17,7 +16,7 @@
 #include "session/ResultScreenManager.h"
 #include "session/ScoreBoardTwo.h"
 #include "session/TimeText.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -343,7 +342,7 @@ void PlayScreenManager::LoadNextRoundSubRound() {
     Hide();
     const GAMESTATES r = ScoreBoardTwo::GetInstance().SetSubRoundStatus(GAMECYCLE::COMPLETED);
     if (r == GAMESTATES::ROUND || r == GAMESTATES::SUBROUND) {
-        if (instanceCategoryManager) instanceCategoryManager->Show();
+        if (instanceCategoryManager) instanceCategoryManager->OpenChoice();
     } else if (r == GAMESTATES::RESULT) {
         shownWords.clear();
         if (instanceResultScreenManager) instanceResultScreenManager->Show();

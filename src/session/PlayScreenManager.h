@@ -9,11 +9,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "presentation/TapHold.h"
+#include "session/ITopicChoice.h"
 
 namespace game {
 
 class AdsManager;
-class CategoryManager;
 class ResultScreenManager;
 
 // The screen of one turn and its word dealer: the pool of the turn's topics, one word at a
@@ -56,7 +56,7 @@ class PlayScreenManager : public platform::Screen {
     platform::IAudioChannel* instanceBackgroundMusic = nullptr;
     ResultScreenManager* instanceResultScreenManager = nullptr;
     // The topic selection screen, shown after every turn but the last.
-    CategoryManager* instanceCategoryManager = nullptr;
+    ITopicChoice* instanceCategoryManager = nullptr;
     AdsManager* adsManager = nullptr;
     platform::Element* m_ControlsPanelParent = nullptr;
     // The drawing surface; its pixel size (the device's screen size) scales the safe area.

@@ -5,7 +5,7 @@
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
 #include "session/TimeText.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "localisation/UILocalizationManager.h"
-#include "preparation/CategoryManager.h"
 #include "session/PlayerScoreView.h"
 #include "session/ScoreBoardTwo.h"
 #include "session/WinnerCalculator.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -75,7 +74,7 @@ void ResultScreenManager::DestroyPreviousTransform() {
 
 void ResultScreenManager::ReplayGame() {
     ScoreBoardTwo::GetInstance().InitializeGamePlay(false);
-    if (instanceCategoryManager) instanceCategoryManager->Show();
+    if (instanceCategoryManager) instanceCategoryManager->OpenChoice();
     Hide();
 }
 

@@ -4,10 +4,10 @@
 
 #include "platform/host/Screen.h"
 #include "platform/ui/Element.h"
+#include "session/ITopicChoice.h"
 
 namespace game {
 
-class CategoryManager;
 class PlayerScoreView;
 
 // The results screen: ends the game, totals every side over all rounds, finds the winner and
@@ -18,7 +18,7 @@ class ResultScreenManager : public platform::Screen {
     // Makes one row as the last child of the holder and returns its view.
     std::function<PlayerScoreView*(platform::Element& holder)> templatePlayerScoreView;
     // The topic selection screen, shown on replay.
-    CategoryManager* instanceCategoryManager = nullptr;
+    ITopicChoice* instanceCategoryManager = nullptr;
     int numberOfPlayers = 0;
 
     // Per-side totals of the last computation, indexed by side.

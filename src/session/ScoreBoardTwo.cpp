@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 

@@ -2,18 +2,16 @@
 
 #include <utility>
 
-#include "app/GamePlayManager.h"
 #include "localisation/Converter.h"
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
 #include "platform/Services.h"
 #include "platform/text/Shaper.h"
-#include "preparation/CategoryManager.h"
 #include "presentation/Audio.h"
 #include "presentation/ButtonSizeHandler.h"
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -85,8 +83,8 @@ void TurnManager::onShow() {
 
     if (instanceTurnNumberMiddle) {
         CategoryPtr topic;
-        if (instanceCategoryManager && !instanceCategoryManager->SelectedCategories.empty())
-            topic = instanceCategoryManager->SelectedCategories.front();
+        if (instanceCategoryManager && !instanceCategoryManager->ChosenTopics().empty())
+            topic = instanceCategoryManager->ChosenTopics().front();
         std::string d;
         if (topic) d = topic->description;
         std::string instruction = UILocalizationManager::NO_VALUE;
@@ -115,10 +113,10 @@ void TurnManager::StartTapped() {
 
 void TurnManager::MouseClick() {
     if (instancePlayScreenManager && instanceCategoryManager)
-        instancePlayScreenManager->dealFirst = instanceCategoryManager->chosenWords;
+        instancePlayScreenManager->dealFirst = instanceCategoryManager->ChosenWords();
     if (instancePlayScreenManager)
         instancePlayScreenManager->AssignCategory(instanceCategoryManager
-                                                      ? instanceCategoryManager->SelectedCategories
+                                                      ? instanceCategoryManager->ChosenTopics()
                                                       : std::vector<CategoryPtr>{},
                                                   0);
     if (instanceContinueTimerText) instanceContinueTimerText->SetActive(true);
@@ -152,8 +150,7 @@ bool TurnManager::CountDownStep() {
     if (!continueCounter) return false;
     // While the quit confirmation asks, the countdown holds its digit: the turn must not open
     // (and its clock run) beneath the question.
-    if (GamePlayManager::ins->m_QuitPopUpPanel &&
-        GamePlayManager::ins->m_QuitPopUpPanel->IsActiveInHierarchy())
+    if (m_QuitPopUpPanel && m_QuitPopUpPanel->IsActiveInHierarchy())
         return true;
     counter -= 1;
     if (counter <= 0) {

@@ -6,10 +6,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "presentation/TapHold.h"
+#include "session/ITopicChoice.h"
 
 namespace game {
 
-class CategoryManager;
 class PlayScreenManager;
 
 // The turn announcement: names the acting side and the instruction of its topic; the start
@@ -22,8 +22,10 @@ class TurnManager : public platform::Screen {
     platform::Button* instanceStartButton = nullptr;
     PlayScreenManager* instancePlayScreenManager = nullptr;
     // Source of the chosen topics (its SelectedCategories).
-    CategoryManager* instanceCategoryManager = nullptr;
+    ITopicChoice* instanceCategoryManager = nullptr;
     platform::IAudioChannel* backgroundMusic = nullptr;
+    // The quit question; while it is open the countdown holds.
+    platform::Element* m_QuitPopUpPanel = nullptr;
     int counter = 3;
     bool continueCounter = true;
 

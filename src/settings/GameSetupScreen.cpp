@@ -1,6 +1,6 @@
 #include "settings/GameSetupScreen.h"
 
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 #include "settings/SetupSlider.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "settings/LanguageFontSize.h"
 
 #include "platform/ui/Label.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 

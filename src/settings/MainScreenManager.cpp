@@ -1,13 +1,12 @@
 #include "settings/MainScreenManager.h"
 
-#include "app/GamePlayManager.h"
 #include "localisation/WordConversion.h"
 #include "platform/Services.h"
 #include "platform/ui/Element.h"
 #include "presentation/Audio.h"
 #include "session/ScoreBoardTwo.h"
 #include "settings/GamePlaySettingsManager.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 #include "settings/TeamGamePlaySettingsManager.h"
 
 namespace game {
@@ -40,9 +39,8 @@ void MainScreenManager::onFirstFrame() {
 }
 
 void MainScreenManager::onFrame() {
-    if (platform::Services::Get().device->BackKeyPressed() && isMainMenuScreenVisible() &&
-        GamePlayManager::ins)
-        GamePlayManager::ins->ShowExitGamePanel();
+    if (platform::Services::Get().device->BackKeyPressed() && isMainMenuScreenVisible())
+        onExitRequested.Invoke();
 }
 
 bool MainScreenManager::isMainMenuScreenVisible() const {

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "platform/host/CallbackList.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -29,6 +30,8 @@ class MainScreenManager : public platform::Screen {
     std::array<std::string, 3> languageString{"English", "Farsi", "Finglish"};
     std::array<std::string, 3> languageSprites{"pictures/flags/English", "pictures/flags/Farsi",
                                                "pictures/flags/Finglish"};
+    // Raised when the back key asks to leave the game from the menu; the in-game host answers.
+    platform::CallbackList<> onExitRequested;
 
     void onShow() override;
     void onFirstFrame() override;

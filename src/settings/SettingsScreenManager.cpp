@@ -6,7 +6,7 @@
 #include "localisation/LanguageListenerRegistry.h"
 #include "localisation/UILocalizationManager.h"
 #include "presentation/Audio.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -66,7 +66,7 @@ void SettingsScreenManager::ShowInactiveLanguages() {
             icon->SetActive(true);
             continue;
         }
-        auto* flag = dynamic_cast<platform::Image*>(icon->Child(0));
+        auto* flag = icon->Find<platform::Image>("Flag");
         if (flag && m_LanguageFlag_Image) m_LanguageFlag_Image->picture = flag->picture;
         icon->SetActive(false);
     }

@@ -3,7 +3,7 @@
 #include "localisation/UILocalizationManager.h"
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 #include "settings/SetupSlider.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "ads/AdsManager.h"
 #include "platform/Context.h"
 #include "platform/HeadlessServices.h"
-#include "platform/host/Host.h"
+#include "platform/ui/Host.h"
 #include "test_support/TempDir.h"
 
 namespace ads_test {

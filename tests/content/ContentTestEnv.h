@@ -13,7 +13,7 @@
 #include "platform/Context.h"
 #include "platform/HeadlessServices.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game::testenv {
 

@@ -5,8 +5,7 @@
 #include "content/ContentTestEnv.h"
 #include "content/DataManager.h"
 #include "content/XMLFileSaver.h"
-#include "platform/host/Host.h"
-#include "session/ScoreBoardTwo.h"
+#include "platform/ui/Host.h"
 
 namespace game {
 namespace {
@@ -44,16 +43,14 @@ class DataManagerTest : public testing::Test {
     DataManager manager;
 };
 
-TEST_F(DataManagerTest, FirstFrameCreatesTheScoreboardAndLoadsTheShippedTopics) {
+TEST_F(DataManagerTest, FirstFrameLoadsTheShippedTopics) {
     platform::Element root;
     auto* panel = root.Add<platform::Element>("Data");
     auto* dm = panel->AddBehaviour<DataManager>();
     platform::Host host(root, env->clock, env->scheduler);
     host.Start();
     EXPECT_EQ(DataManager::ins.get(), dm);
-    EXPECT_EQ(ScoreBoardTwo::ins.get(), nullptr);
     host.Frame(0.016f);
-    EXPECT_NE(ScoreBoardTwo::ins.get(), nullptr);
     ASSERT_EQ(dm->loadedData.allCategoriesWithWords.listOfCategories.size(), 3u);
     EXPECT_EQ(dm->loadedData.allCategoriesWithWords.listOfCategories[0]->description,
               "Sing it silently");

@@ -18,7 +18,7 @@
 #include "preparation/CategoryView.h"
 #include "presentation/AlertBoxManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 #include "test_support/TestGame.h"
 
 namespace editor_test {

@@ -7,7 +7,7 @@
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
 #include "session/TurnFixture.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 #include "test_support/TestGame.h"
 
 using namespace game;

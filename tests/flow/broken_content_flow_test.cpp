@@ -10,7 +10,7 @@
 #include "localisation/WordConversion.h"
 #include "preparation/CategoryManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 #include "test_support/TestGame.h"
 
 using namespace game;

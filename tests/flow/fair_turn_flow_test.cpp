@@ -17,7 +17,7 @@
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
 #include "session/TurnManager.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 #include "test_support/TestGame.h"
 
 using editor_test::EditorScene;

@@ -12,7 +12,7 @@
 #include "preparation/WordSelectionScreenManager.h"
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 #include "test_support/TestGame.h"
 
 using game::ScoreBoardTwo;

@@ -6,7 +6,7 @@
 #include "localisation/WordConversion.h"
 #include "presentation/Audio.h"
 #include "settings/MainScreenManager.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 #include "test_support/TestGame.h"
 
 using namespace game;

@@ -8,7 +8,7 @@
 #include "session/RoundManager.h"
 #include "session/ScoreBoardTwo.h"
 #include "session/TurnManager.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 #include "test_support/TestGame.h"
 
 using namespace game;

@@ -8,10 +8,10 @@
 #include "localisation/FarsiFormat.h"
 #include "localisation/LanguageListenerRegistry.h"
 #include "localisation/UILocalizationManager.h"
-#include "platform/host/Host.h"
+#include "platform/ui/Host.h"
 #include "platform/text/Shaper.h"
 #include "platform/ui/Label.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 namespace {

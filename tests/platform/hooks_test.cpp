@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Context.h"
-#include "platform/host/Host.h"
+#include "platform/ui/Host.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Element.h"
 

@@ -11,7 +11,7 @@
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 #include "test_support/TestGame.h"
 
 namespace prep_test {

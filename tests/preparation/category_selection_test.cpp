@@ -8,7 +8,7 @@
 #include "preparation/CategoryView.h"
 #include "preparation/PrepScene.h"
 #include "presentation/AlertBoxManager.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 using game::CategoryView;
 using prep_test::ChosenNames;

@@ -3,7 +3,7 @@
 #include "platform/Context.h"
 #include "platform/Services.h"
 #include "platform/device/Device.h"
-#include "platform/host/Host.h"
+#include "platform/ui/Host.h"
 #include "presentation/ButtonSizeHandler.h"
 #include "presentation/FixCanvasScaler.h"
 #include "presentation/LoadingIconRotator.h"

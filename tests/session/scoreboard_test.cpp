@@ -6,7 +6,7 @@
 #include "platform/Services.h"
 #include "platform/storage/PreferenceStore.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 using namespace game;
 

@@ -16,7 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "session/ScoreBoardTwo.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 #include "test_support/TempDir.h"
 
 namespace menu_test {

@@ -6,7 +6,7 @@
 #include "platform/Services.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PreferenceStore.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 #include "test_support/TempDir.h"
 
 using namespace game;

@@ -1,4 +1,8 @@
+#include <string>
+#include <vector>
+
 #include "app/GamePlayManager.h"
+#include "app/scene/Describe.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "presentation/AlertBoxManager.h"
@@ -9,69 +13,80 @@ namespace game {
 
 namespace {
 
-struct Confirmation {
-    platform::Label* heading;
-    platform::Label* message;
-    platform::Button* yes;
-    platform::Button* no;
+using describe::Bold;
+using describe::Button;
+using describe::Caption;
+using describe::FromBottom;
+using describe::Get;
+using describe::Inset;
+using describe::Node;
+using describe::Rounded;
+using describe::Shrinks;
+using describe::Strip;
+using describe::Text;
+using theme::Look;
+
+// A yes/no question: its heading, the question, and the two answers side by side.
+std::vector<Node> Confirmation(const std::string& headingKey) {
+    return {
+        Bold(Caption("Heading", headingKey, Strip(50, 190, 60), 62, theme::kGold), 48),
+        Shrinks(Text("Message", Inset(70, 210, 70, 230), 62), 40),
+        Rounded(Button("YesButton", "Yes", FromBottom(0, 0.5f, 60, 190, 20, 60),
+                       Look::PRIMARY_BUTTON, 64),
+                40),
+        Rounded(Button("NoButton", "No", FromBottom(0.5f, 1, 20, 190, 60, 60),
+                       Look::SECONDARY_BUTTON, 64),
+                40),
+    };
+}
+
+const std::vector<Node> kAlert{
+    // The Farsi sizes are large: a long title or message shrinks rather than run into the next.
+    Bold(Text("Title", Strip(50, 200, 60), 68, theme::kGold), 48),
+    Shrinks(Text("Message", Inset(70, 220, 70, 230), 68), 40),
+    Rounded(Button("OkButton", "OK", FromBottom(0.25f, 0.75f, 0, 190, 0, 60), Look::PRIMARY_BUTTON,
+                   64),
+            40),
 };
 
-Confirmation BuildConfirmation(platform::Element& panel, const std::string& headingKey) {
-    auto* card = theme::DialogCard(panel, 940, 820);
-    auto* heading = theme::Caption(*card, "Heading", headingKey, 62, theme::kGold);
-    heading->SetAnchors({0, 0}, {1, 0}, {60, 50}, {-60, 190});
-    heading->bold = true;
-    heading->minFontSize = 48;
-    auto* message = theme::Text(*card, "Message", "", 62);
-    message->SetAnchors({0, 0}, {1, 1}, {70, 210}, {-70, -230});
-    message->minFontSize = 40;
-    auto* yes = theme::CaptionButton(*card, "YesButton", "Yes", theme::kAccent, 64);
-    yes->SetAnchors({0, 1}, {0.5f, 1}, {60, -190}, {-20, -60});
-    auto* no = theme::CaptionButton(*card, "NoButton", "No", theme::kCardLight, 64);
-    no->SetAnchors({0.5f, 1}, {1, 1}, {20, -190}, {-60, -60});
-    return {heading, message, yes, no};
+template <typename Panel>
+void WireConfirmation(Panel& controller, platform::Element& card) {
+    controller.m_Heading_Text = &Get<platform::Label>(card, "Heading");
+    controller.m_Message_Text = &Get<platform::Label>(card, "Message");
+    Panel* c = &controller;
+    Get<platform::Button>(card, "YesButton").onClick.Add([c] { c->OnYesButtonClicked(); });
+    Get<platform::Button>(card, "NoButton").onClick.Add([c] { c->OnNoButtonClicked(); });
 }
 
 }  // namespace
 
 void BuildQuitPopUp(Scene& scene, platform::Element& panel) {
-    auto parts = BuildConfirmation(panel, "Quit Game");
+    auto& card = *theme::DialogCard(panel, 940, 820);
+    describe::Make(card, Confirmation("Quit Game"));
     auto* quit = panel.AddBehaviour<QuitPopUpManager>();
-    quit->m_Heading_Text = parts.heading;
-    quit->m_Message_Text = parts.message;
-    parts.yes->onClick.Add([quit] { quit->OnYesButtonClicked(); });
-    parts.no->onClick.Add([quit] { quit->OnNoButtonClicked(); });
-    auto* close = theme::MakeButton(*panel.Find("Card"), "CloseButton", "X", theme::kCardLight, 56);
+    WireConfirmation(*quit, card);
+    auto* close = theme::MakeButton(card, "CloseButton", "X", theme::kCardLight, 56);
     close->SetAnchors({1, 0}, {1, 0}, {-130, 30}, {-30, 130});
-    close->cornerRadius = 50;
+    close->cornerRadius = theme::kPill;
     close->onClick.Add([quit] { quit->OnCloseButtonClicked(); });
     scene.quitPopUpManager = quit;
 }
 
 void BuildExitPopUp(Scene& scene, platform::Element& panel) {
-    auto parts = BuildConfirmation(panel, "Exit Game");
+    auto& card = *theme::DialogCard(panel, 940, 820);
+    describe::Make(card, Confirmation("Exit Game"));
     auto* exit = panel.AddBehaviour<ExitPopupPanel>();
-    exit->m_Heading_Text = parts.heading;
-    exit->m_Message_Text = parts.message;
-    parts.yes->onClick.Add([exit] { exit->OnYesButtonClicked(); });
-    parts.no->onClick.Add([exit] { exit->OnNoButtonClicked(); });
+    WireConfirmation(*exit, card);
     scene.exitPopupPanel = exit;
 }
 
 void BuildAlertBox(Scene& scene, platform::Element& panel) {
-    auto* card = theme::DialogCard(panel, 940, 860);
+    auto& card = *theme::DialogCard(panel, 940, 860);
+    describe::Make(card, kAlert);
     auto* alert = panel.AddBehaviour<AlertBoxManager>();
-    alert->instanceTitle = theme::Text(*card, "Title", "", 68, theme::kGold);
-    alert->instanceTitle->SetAnchors({0, 0}, {1, 0}, {60, 50}, {-60, 200});
-    alert->instanceTitle->bold = true;
-    // The Farsi sizes are large: a long title or message shrinks rather than run into the next.
-    alert->instanceTitle->minFontSize = 48;
-    alert->instanceMessage = theme::Text(*card, "Message", "", 68);
-    alert->instanceMessage->SetAnchors({0, 0}, {1, 1}, {70, 220}, {-70, -230});
-    alert->instanceMessage->minFontSize = 40;
-    auto* ok = theme::CaptionButton(*card, "OkButton", "OK", theme::kAccent, 64);
-    ok->SetAnchors({0.25f, 1}, {0.75f, 1}, {0, -190}, {0, -60});
-    ok->onClick.Add([alert] { alert->WaitAndRedirect(); });
+    alert->instanceTitle = &Get<platform::Label>(card, "Title");
+    alert->instanceMessage = &Get<platform::Label>(card, "Message");
+    Get<platform::Button>(card, "OkButton").onClick.Add([alert] { alert->WaitAndRedirect(); });
     scene.alertBoxManager = alert;
 }
 

@@ -26,7 +26,7 @@ using theme::PlayTap;
 // The languages a new topic can be written in; the first is on when the game starts.
 const std::array<std::string, 3> kTopicLanguages{"English", "Farsi", "Finglish"};
 
-// A round button carrying a picture, the look of every screen's way back.
+// A round button carrying a picture.
 platform::Button* IconButton(platform::Element& parent, const std::string& name,
                              const std::string& picture, platform::Color color, float inset) {
     auto* button = parent.Add<platform::Button>(name);
@@ -87,10 +87,7 @@ void BuildCategoryEdit(Scene& scene, platform::Element& panel) {
     auto* screen = panel.AddBehaviour<CategoryEditScreenManager>();
     scene.categoryEditScreenManager = screen;
 
-    auto* back = IconButton(panel, "BackButton", "pictures/back", theme::kCard, 33);
-    At(back, 115, 125, 150, 150);
-    back->cornerRadius = 75;
-    PlayTap(*back);
+    auto* back = theme::BackButton(panel);
     back->onClick.Add([screen] { screen->CloseButton(); });
 
     auto* name = theme::Text(panel, "TopicName", "", 72, theme::kGold);
@@ -165,7 +162,7 @@ void BuildNewTopicDialog(Scene& scene, platform::Element& panel) {
         const float x0 = static_cast<float>(l) / 3.f, x1 = static_cast<float>(l + 1) / 3.f;
         toggle->SetAnchors({x0, 0}, {x1, 1}, {8, 10}, {-8, -10});
         toggle->cornerRadius = 75;
-        // Child 0: the lit face; child 1: the caption, whose key names the topic's language.
+        // The caption "Text" carries the key that names the topic's language.
         auto* lit = theme::Panel(*toggle, "Selected", theme::kAccent, 75);
         lit->SetActive(false);
         toggle->graphic = lit;

@@ -7,7 +7,7 @@
 #include "platform/host/Screen.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Label.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 

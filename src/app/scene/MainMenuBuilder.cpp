@@ -9,7 +9,7 @@
 #include "settings/GamePlaySettingsManager.h"
 #include "settings/LanguageFontSize.h"
 #include "settings/MainScreenManager.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 #include "settings/SettingsScreenManager.h"
 #include "settings/TeamGamePlaySettingsManager.h"
 
@@ -38,10 +38,7 @@ platform::Image* Fill(platform::Element& parent, const std::string& name,
 platform::Button* IconButton(platform::Element& parent, const std::string& name,
                              const std::string& picture, float size) {
     auto* button = parent.Add<platform::Button>(name);
-    button->color = theme::kCard;
-    button->outlineColor = theme::kCardLight;
-    button->outlineWidth = 4;
-    button->cornerRadius = size / 2;
+    theme::Apply(*button, theme::Look::ROUND_ICON);
     Fill(*button, "Icon", picture, size * 0.22f);
     return button;
 }
@@ -50,9 +47,9 @@ platform::Button* IconButton(platform::Element& parent, const std::string& name,
 platform::Toggle* SegmentToggle(platform::ToggleGroup& group, const std::string& name,
                                 const std::string& key, platform::Label** caption) {
     auto* toggle = group.Add<platform::Toggle>(name);
+    theme::Apply(*toggle, theme::Look::PILL_TOGGLE);
     toggle->color = theme::kBackgroundDeep;
-    toggle->cornerRadius = 70;
-    auto* lit = theme::Panel(*toggle, "Selected", theme::kAccent, 70);
+    auto* lit = theme::Panel(*toggle, "Selected", theme::kAccent, theme::kPill);
     lit->SetActive(false);
     toggle->graphic = lit;
     auto* label = theme::Caption(*toggle, "Text", key, 45);
@@ -84,8 +81,8 @@ void BuildMainMenu(Scene& scene, platform::Element& panel) {
 
     auto* oneOnOne =
         theme::CaptionButton(panel, "OneOnOneButton", "One vs One", theme::kAccent, 69);
+    theme::Apply(*oneOnOne, theme::Look::PRIMARY_BUTTON);
     At(*oneOnOne, 540, 1280, 860, 210);
-    oneOnOne->cornerRadius = 105;
     menu->m_OneOnOne_Text = theme::ButtonLabel(*oneOnOne);
     PlayTap(*oneOnOne);
     oneOnOne->onClick.Add([menu] { menu->OneVsOne(); });
@@ -93,7 +90,7 @@ void BuildMainMenu(Scene& scene, platform::Element& panel) {
     auto* teams = theme::CaptionButton(panel, "TeamPlayButton", "Team vs Team", theme::kGold, 69,
                                        theme::kTextDark);
     At(*teams, 540, 1530, 860, 210);
-    teams->cornerRadius = 105;
+    teams->cornerRadius = theme::kPill;
     menu->m_TeamPlay_Text = theme::ButtonLabel(*teams);
     PlayTap(*teams);
     teams->onClick.Add([menu] { menu->TeamVsTeam(); });
@@ -101,15 +98,11 @@ void BuildMainMenu(Scene& scene, platform::Element& panel) {
     // Bottom row, in reach of a thumb: sound, the language in use, settings.
     auto* volume = panel.Add<platform::Toggle>("VolumeToggle");
     At(*volume, 200, 1785, 150, 150);
-    volume->color = theme::kCard;
-    volume->outlineColor = theme::kCardLight;
-    volume->outlineWidth = 4;
-    volume->cornerRadius = 75;
+    theme::Apply(*volume, theme::Look::ROUND_ICON);
     Fill(*volume, "SoundOn", "pictures/sound_on", 33);
     // While muted, this covers the sound-on picture with the sound-off one.
-    auto* muted = theme::Panel(*volume, "Muted", theme::kCard, 75);
-    muted->outlineColor = theme::kCardLight;
-    muted->outlineWidth = 4;
+    auto* muted = volume->Add<platform::Element>("Muted");
+    theme::Apply(*muted, theme::Look::ROUND_ICON);
     Fill(*muted, "SoundOff", "pictures/sound_off", 33);
     muted->SetActive(false);
     volume->graphic = muted;
@@ -134,6 +127,7 @@ void WireMainMenu(Scene& scene) {
     MainScreenManager* menu = scene.mainScreenManager;
     menu->instanceGamePlaySettingsManager = scene.gamePlaySettingsManager;
     menu->instanceTeamGamePlaySettingsManager = scene.teamGamePlaySettingsManager;
+    menu->onExitRequested.Add([] { GamePlayManager::ins->ShowExitGamePanel(); });
     platform::Element* settingsScreen = scene.settingsScreen;
     for (const char* opener : {"SettingsButton", "LanguageButton"})
         scene.mainMenu->Find<platform::Button>(opener)->onClick.Add(
@@ -151,7 +145,8 @@ void BuildSettingsScreen(Scene& scene, platform::Element& panel) {
     settings->m_Heading_Text->bold = true;
 
     // Language: the active flag, the other languages as flags to tap, and the list.
-    auto* languageCard = theme::Panel(panel, "LanguageCard", theme::kCard, 48);
+    auto* languageCard = panel.Add<platform::Element>("LanguageCard");
+    theme::Apply(*languageCard, theme::Look::CARD);
     At(*languageCard, 540, 750, 960, 960);
     settings->m_Language_Text =
         theme::Caption(*languageCard, "LanguageText", "Language", 66, theme::kTextDim);
@@ -189,7 +184,8 @@ void BuildSettingsScreen(Scene& scene, platform::Element& panel) {
     }
 
     // Sound: an on/off pair of which one is always on.
-    auto* soundCard = theme::Panel(panel, "SoundCard", theme::kCard, 48);
+    auto* soundCard = panel.Add<platform::Element>("SoundCard");
+    theme::Apply(*soundCard, theme::Look::CARD);
     At(*soundCard, 540, 1490, 960, 400);
     settings->m_SoundEffect_Text =
         theme::Caption(*soundCard, "SoundText", "Sound", 66, theme::kTextDim);
@@ -199,8 +195,7 @@ void BuildSettingsScreen(Scene& scene, platform::Element& panel) {
     pair->SetCentered({0.5f, 0}, {780, 150});
     pair->offsetMin.y += 265;
     pair->offsetMax.y += 265;
-    pair->color = theme::kBackgroundDeep;
-    pair->cornerRadius = 75;
+    theme::Apply(*pair, theme::Look::TRACK);
     settings->OnToggle = SegmentToggle(*pair, "OnToggle", "On", &settings->m_On_Text);
     settings->OnToggle->SetAnchors({0, 0}, {0.5f, 1}, {8, 8}, {-4, -8});
     settings->OffToggle = SegmentToggle(*pair, "OffToggle", "Off", &settings->m_Off_Text);

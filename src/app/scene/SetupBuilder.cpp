@@ -7,7 +7,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "settings/GamePlaySettingsManager.h"
-#include "settings/LanguageFontSize.h"
 #include "settings/TeamGamePlaySettingsManager.h"
 
 namespace game {
@@ -15,9 +14,10 @@ namespace game {
 namespace {
 
 using theme::At;
+using theme::Look;
 using theme::PlayTap;
+using theme::Role;
 
-constexpr float kCanvasW = 1080;
 constexpr float kCardW = 960;
 constexpr float kCardH = 330;
 
@@ -32,17 +32,18 @@ constexpr Range kRounds{1, 10};
 
 platform::Element* Card(platform::Element& panel, const std::string& name, float top,
                         float height = kCardH) {
-    auto* card = theme::Panel(panel, name, theme::kCard, 48);
-    At(*card, kCanvasW / 2, top + height / 2, kCardW, height);
+    auto* card = panel.Add<platform::Element>(name);
+    theme::Apply(*card, Look::CARD);
+    At(*card, platform::kCanvasSize.x / 2, top + height / 2, kCardW, height);
     return card;
 }
 
 platform::Label* CardLabel(platform::Element& card, const std::string& key) {
-    auto* label = theme::Caption(card, "Label", key, 56, theme::kTextDim);
+    auto* label =
+        theme::Sized(theme::Caption(card, "Label", key, 56, theme::kTextDim), Role::SETTING_NAME);
     label->SetAnchors({0, 0}, {1, 0}, {40, 16}, {-40, 96});
     label->bold = true;
     label->minFontSize = 40;
-    label->AddBehaviour<LanguageFontSize>(56, 70);
     return label;
 }
 
@@ -87,18 +88,17 @@ platform::Button* BackButton(platform::Element& panel) {
 }
 
 void Heading(platform::Element& panel, const std::string& key) {
-    auto* heading = theme::Caption(panel, "Heading", key, 88);
+    auto* heading = theme::Sized(theme::Caption(panel, "Heading", key, 88), Role::SCREEN_HEADING);
     At(*heading, 540, 125, 640, 160);
     heading->bold = true;
     heading->minFontSize = 56;
-    heading->AddBehaviour<LanguageFontSize>(88, 100);
 }
 
 platform::Button* NextButton(platform::Element& panel) {
     auto* next = theme::CaptionButton(panel, "NextButton", "Next", theme::kAccent, 76);
+    theme::Apply(*next, Look::PRIMARY_BUTTON);
     At(*next, 540, 1750, 860, 180);
-    next->cornerRadius = 90;
-    theme::ButtonLabel(*next)->AddBehaviour<LanguageFontSize>(76, 92);
+    theme::Sized(theme::ButtonLabel(*next), Role::PRIMARY_ACTION);
     PlayTap(*next);
     return next;
 }
@@ -107,15 +107,14 @@ platform::Button* NextButton(platform::Element& panel) {
 platform::Toggle* TeamToggle(platform::ToggleGroup& group, const std::string& name,
                              const std::string& key) {
     auto* toggle = group.Add<platform::Toggle>(name);
-    toggle->cornerRadius = 64;
-    auto* lit = theme::Panel(*toggle, "Selected", theme::kAccent, 64);
+    theme::Apply(*toggle, Look::PILL_TOGGLE);
+    auto* lit = theme::Panel(*toggle, "Selected", theme::kAccent, theme::kPill);
     lit->SetActive(false);
     toggle->graphic = lit;
-    auto* label = theme::Caption(*toggle, "Text", key, 56);
+    auto* label = theme::Sized(theme::Caption(*toggle, "Text", key, 56), Role::CHOICE);
     label->SetAnchors({0, 0}, {1, 1}, {16, 8}, {-16, -8});
     label->bold = true;
     label->minFontSize = 40;
-    label->AddBehaviour<LanguageFontSize>(56, 70);
     toggle->SetGroup(&group);
     return toggle;
 }
@@ -169,8 +168,7 @@ void BuildTeamGamePlaySettings(Scene& scene, platform::Element& panel) {
     CardLabel(*teamsCard, "Number of Teams");
     auto* pair = teamsCard->Add<platform::ToggleGroup>("TeamToggles");
     pair->SetAnchors({0, 0}, {1, 0}, {40, 112}, {-40, 258});
-    pair->color = theme::kBackgroundDeep;
-    pair->cornerRadius = 74;
+    theme::Apply(*pair, Look::TRACK);
     setup->toggleTwoPlayers = TeamToggle(*pair, "TwoTeamsToggle", "Two Teams");
     setup->toggleTwoPlayers->SetAnchors({0, 0}, {0.5f, 1}, {10, 10}, {-5, -10});
     setup->toggleThreePlayers = TeamToggle(*pair, "ThreeTeamsToggle", "Three Teams");

@@ -2,8 +2,71 @@
 
 #include "app/GamePlayManager.h"
 #include "localisation/ChangeLanguageComponent.h"
+#include "settings/LanguageFontSize.h"
 
 namespace game::theme {
+
+void Apply(platform::Element& e, Look look) {
+    switch (look) {
+        case Look::CARD:
+            e.color = kCard;
+            e.cornerRadius = 48;
+            break;
+        case Look::OUTLINED_CARD:
+            e.color = kCard;
+            e.cornerRadius = 48;
+            e.outlineColor = kCardLight;
+            e.outlineWidth = 4;
+            break;
+        case Look::PRIMARY_BUTTON:
+            e.color = kAccent;
+            e.cornerRadius = kPill;
+            break;
+        case Look::SECONDARY_BUTTON:
+            e.color = kCardLight;
+            e.cornerRadius = kPill;
+            break;
+        case Look::ALTERNATIVE_BUTTON:
+            e.color = kSky;
+            e.cornerRadius = kPill;
+            break;
+        case Look::ROUND_ICON:
+            e.color = kCard;
+            e.cornerRadius = kPill;
+            e.outlineColor = kCardLight;
+            e.outlineWidth = 4;
+            break;
+        case Look::TRACK:
+            e.color = kBackgroundDeep;
+            e.cornerRadius = kPill;
+            break;
+        case Look::PILL_TOGGLE:
+            e.cornerRadius = kPill;
+            break;
+    }
+}
+
+CaptionSize SizeOf(Role role) {
+    switch (role) {
+        case Role::SCREEN_HEADING: return {88, 100};
+        case Role::LIST_HEADING: return {80, 92};
+        case Role::PRIMARY_ACTION: return {76, 92};
+        case Role::BIG_ACTION: return {80, 96};
+        case Role::SECONDARY_ACTION: return {66, 80};
+        case Role::DISMISS_ACTION: return {62, 76};
+        case Role::SETTING_NAME: return {56, 70};
+        case Role::CHOICE: return {56, 70};
+        case Role::IN_GAME_CONTROL: return {44, 60};
+    }
+    return {48, 48};
+}
+
+platform::Label* Sized(platform::Label* label, Role role) {
+    const CaptionSize size = SizeOf(role);
+    label->fontSize = size.english;
+    label->AddBehaviour<LanguageFontSize>(size.english, size.farsi);
+    return label;
+}
 
 platform::Element* ScreenPanel(platform::Element& root, const std::string& name, Color background) {
     auto* panel = root.Add<platform::Element>(name);
@@ -17,11 +80,8 @@ platform::Element* DialogCard(platform::Element& dialog, float width, float heig
     dialog.color = kDim;
     dialog.raycastTarget = true;
     auto* card = dialog.Add<platform::Element>("Card");
-    card->SetCentered({0.5f, 0.5f}, {width, height});
-    card->color = kCard;
-    card->cornerRadius = 48;
-    card->outlineColor = kCardLight;
-    card->outlineWidth = 4;
+    card->SetPreset(platform::AnchorPreset::CENTRED_CARD, {width, height});
+    Apply(*card, Look::OUTLINED_CARD);
     card->raycastTarget = true;
     return card;
 }
@@ -91,10 +151,7 @@ void PlayTap(platform::Button& button) {
 platform::Button* BackButton(platform::Element& panel) {
     auto* back = panel.Add<platform::Button>("BackButton");
     At(back, 115, 125, 150, 150);
-    back->color = kCard;
-    back->outlineColor = kCardLight;
-    back->outlineWidth = 4;
-    back->cornerRadius = 75;
+    Apply(*back, Look::ROUND_ICON);
     auto* icon = Picture(*back, "Icon", "pictures/back");
     icon->SetAnchors({0, 0}, {1, 1}, {33, 33}, {-33, -33});
     icon->mirrorWithDirection = true;

@@ -25,6 +25,43 @@ inline constexpr Color kTextDim{196, 192, 235, 255};
 inline constexpr Color kTextDark{30, 26, 70, 255};
 inline constexpr Color kDim{0, 0, 0, 170};
 
+// Corner radius that rounds an element into a pill or disc whatever its size (corners are
+// clamped to half the shorter side).
+inline constexpr float kPill = 10000;
+
+// Named looks: the fill, corners and outline of one kind of element, applied by name so that a
+// kind looks the same on every screen.
+enum class Look {
+    CARD,              // a panel of the stage holding one group of things
+    OUTLINED_CARD,     // a card that stands out from the stage (dialogs, the timer)
+    PRIMARY_BUTTON,    // the one action a screen leads to: a coral pill
+    SECONDARY_BUTTON,  // another way on: a lighter pill
+    ALTERNATIVE_BUTTON,  // a choice beside the primary action: a sky-blue pill
+    ROUND_ICON,        // a disc holding a picture (back, settings, sound)
+    TRACK,             // the dark pill a pair or row of choices sits in
+    PILL_TOGGLE,       // one choice of a track; its lit face is added by ChoiceFace
+};
+void Apply(platform::Element& e, Look look);
+
+// Caption sizes by role, in English (and Finglish) and in Farsi, whose letters need more size.
+enum class Role {
+    SCREEN_HEADING,
+    LIST_HEADING,
+    PRIMARY_ACTION,
+    BIG_ACTION,
+    SECONDARY_ACTION,
+    DISMISS_ACTION,
+    SETTING_NAME,
+    CHOICE,
+    IN_GAME_CONTROL,
+};
+struct CaptionSize {
+    int english, farsi;
+};
+CaptionSize SizeOf(Role role);
+// Gives a caption the size of its role in the interface language, at every show.
+platform::Label* Sized(platform::Label* label, Role role);
+
 // A full-screen panel of a screen.
 platform::Element* ScreenPanel(platform::Element& root, const std::string& name,
                                Color background = kBackground);
@@ -54,12 +91,18 @@ platform::Image* Picture(platform::Element& parent, const std::string& name,
 // Places a fixed-size element by its centre, in canvas units of a full-screen parent.
 template <typename E>
 E* At(E* e, float cx, float cy, float w, float h) {
-    e->SetCentered({cx / 1080.f, cy / 1920.f}, {w, h});
+    e->SetCentered({cx / platform::kCanvasSize.x, cy / platform::kCanvasSize.y}, {w, h});
     return e;
 }
 template <typename E>
 E& At(E& e, float cx, float cy, float w, float h) {
     return *At(&e, cx, cy, w, h);
+}
+// Places a fixed-size element by its top-left corner, in canvas units within its parent.
+template <typename E>
+E* TopLeft(E* e, float x, float y, float w, float h) {
+    e->SetAnchors({0, 0}, {0, 0}, {x, y}, {x + w, y + h});
+    return e;
 }
 // The tap sound on every press of the button.
 void PlayTap(platform::Button& button);

@@ -23,13 +23,15 @@
 #include "presentation/Audio.h"
 #include "session/PlayScreenManager.h"
 #include "settings/LanguageFontSize.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
 namespace {
 
 using theme::At;
+using theme::Look;
+using theme::Role;
 using theme::BackButton;
 using theme::PlayTap;
 
@@ -71,21 +73,22 @@ platform::Label* Heading(platform::Element& panel, int fontSize) {
 }
 
 platform::Button* BigButton(platform::Element& parent, const std::string& name,
-                            const std::string& key, Color color, int size, int farsiSize) {
-    auto* button = theme::CaptionButton(parent, name, key, color, size);
-    theme::ButtonLabel(*button)->AddBehaviour<LanguageFontSize>(size, farsiSize);
+                            const std::string& key, Look look, theme::CaptionSize size) {
+    auto* button = theme::CaptionButton(parent, name, key, theme::kAccent, size.english);
+    theme::Apply(*button, look);
+    theme::ButtonLabel(*button)->AddBehaviour<LanguageFontSize>(size.english, size.farsi);
     PlayTap(*button);
     return button;
 }
 
 platform::Button* NextButton(platform::Element& panel, const std::string& key = "Next") {
-    auto* next = BigButton(panel, "NextButton", key, theme::kAccent, 76, 92);
+    auto* next = BigButton(panel, "NextButton", key, Look::PRIMARY_BUTTON,
+                           theme::SizeOf(Role::PRIMARY_ACTION));
     At(next, 540, 1765, 860, 180);
-    next->cornerRadius = 90;
     return next;
 }
 
-// A language toggle: child 0 is its lit face, child 1 its caption, whose key is the language.
+// A language toggle: its lit face, and its caption "Text", whose key is the language.
 platform::Toggle* LanguageToggle(platform::ToggleGroup& group, const std::string& language,
                                  float radius, int size, int farsiSize) {
     auto* toggle = group.Add<platform::Toggle>(language + "Toggle");
@@ -184,7 +187,7 @@ std::unique_ptr<platform::Element> MakeTopicTile(bool userTopic) {
     return tile;
 }
 
-// The create tile: a button whose child 0 is its picture and child 1 its caption.
+// The create tile "CreateNewTopic": a button with its "Picture" and its caption "Text".
 std::unique_ptr<platform::Element> MakeCreateTile() {
     auto tile = std::make_unique<platform::Button>("CreateNewTopic");
     tile->color = theme::kCard;
@@ -333,18 +336,18 @@ void BuildCategorySelection(Scene& scene, platform::Element& panel) {
     auto* previous =
         theme::MakeButton(panel, "PreviousPage", "◀", theme::kCard, 40, theme::kTextDim);
     At(previous, 170, 1648, 130, 80);
-    previous->cornerRadius = 40;
+    previous->cornerRadius = theme::kPill;
     theme::ButtonLabel(*previous)->AddBehaviour<DirectionalCaption>("◀", "▶");
     previous->onClick.Add([list] { list->PreviousPage(); });
     auto* next = theme::MakeButton(panel, "NextPage", "▶", theme::kCard, 40, theme::kTextDim);
     At(next, 910, 1648, 130, 80);
-    next->cornerRadius = 40;
+    next->cornerRadius = theme::kPill;
     theme::ButtonLabel(*next)->AddBehaviour<DirectionalCaption>("▶", "◀");
     next->onClick.Add([list] { list->NextPage(); });
 
-    auto* play = BigButton(panel, "PlayButton", "Play", theme::kAccent, 80, 96);
+    auto* play =
+        BigButton(panel, "PlayButton", "Play", Look::PRIMARY_BUTTON, theme::SizeOf(Role::BIG_ACTION));
     At(play, 540, 1790, 860, 170);
-    play->cornerRadius = 85;
     play->interactable = false;
     play->onClick.Add([screen] { screen->PlayCategories(); });
     screen->instancePlayButton = play;
@@ -377,27 +380,26 @@ void BuildPlayCategory(Scene& scene, platform::Element& panel) {
     name->minFontSize = 56;
     screen->instanceCategoryName = name;
 
-    auto* play = BigButton(*card, "PlayButton", "Play", theme::kAccent, 76, 92);
+    auto* play = BigButton(*card, "PlayButton", "Play", Look::PRIMARY_BUTTON,
+                           theme::SizeOf(Role::PRIMARY_ACTION));
     play->SetAnchors({0, 0}, {1, 0}, {70, 300}, {-70, 480});
-    play->cornerRadius = 90;
     play->onClick.Add([screen] { screen->RoundManager(); });
 
-    auto* words = BigButton(*card, "ChooseWordsButton", "Choose Words", theme::kSky, 66, 80);
+    auto* words = BigButton(*card, "ChooseWordsButton", "Choose Words", Look::ALTERNATIVE_BUTTON,
+                            theme::SizeOf(Role::SECONDARY_ACTION));
     words->SetAnchors({0, 0}, {1, 0}, {70, 520}, {-70, 690});
-    words->cornerRadius = 85;
     words->onClick.Add([screen] { screen->LoadNextScreen(); });
     screen->instanceChooseWordsButton = words;
 
-    auto* language =
-        BigButton(*card, "ChooseLanguageButton", "Choose Language", theme::kSky, 66, 80);
+    auto* language = BigButton(*card, "ChooseLanguageButton", "Choose Language",
+                               Look::ALTERNATIVE_BUTTON, theme::SizeOf(Role::SECONDARY_ACTION));
     language->SetAnchors({0, 0}, {1, 0}, {70, 520}, {-70, 690});
-    language->cornerRadius = 85;
     language->onClick.Add([screen] { screen->LoadLanguageScreen(); });
     screen->instanceChooseLanguageButton = language;
 
-    auto* back = BigButton(*card, "BackButton", "Back", theme::kCardLight, 62, 76);
+    auto* back = BigButton(*card, "BackButton", "Back", Look::SECONDARY_BUTTON,
+                           theme::SizeOf(Role::DISMISS_ACTION));
     back->SetAnchors({0, 0}, {1, 0}, {160, 760}, {-160, 920});
-    back->cornerRadius = 80;
     back->onClick.Add([screen] { screen->BackButton(); });
 }
 
@@ -405,10 +407,10 @@ void BuildWordSelection(Scene& scene, platform::Element& panel) {
     auto* screen = panel.AddBehaviour<WordSelectionScreenManager>();
     scene.wordSelectionScreenManager = screen;
     BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
-    auto* heading = theme::Caption(panel, "Heading", "Choose Words", 80);
+    auto* heading = theme::Sized(theme::Caption(panel, "Heading", "Choose Words", 80),
+                                 Role::LIST_HEADING);
     At(heading, 600, 90, 800, 110);
     heading->bold = true;
-    heading->AddBehaviour<LanguageFontSize>(80, 92);
     auto* name = theme::Text(panel, "TopicName", "", 60, theme::kGold);
     At(name, 600, 190, 800, 90);
     name->bold = true;
@@ -428,13 +430,13 @@ void BuildWordSelection(Scene& scene, platform::Element& panel) {
     screen->tickCountColor = theme::kTextDim;
     screen->hintColor = theme::kAccent;
 
-    auto* all = BigButton(panel, "SelectAllButton", "Select All", theme::kSky, 62, 64);
+    // Two to a row: its Farsi caption grows less than a lone button's.
+    auto* all = BigButton(panel, "SelectAllButton", "Select All", Look::ALTERNATIVE_BUTTON, {62, 64});
     At(all, 285, 1765, 430, 180);
-    all->cornerRadius = 90;
     all->onClick.Add([screen] { screen->SetToggle(); });
-    auto* next = BigButton(panel, "NextButton", "Next", theme::kAccent, 76, 92);
+    auto* next = BigButton(panel, "NextButton", "Next", Look::PRIMARY_BUTTON,
+                           theme::SizeOf(Role::PRIMARY_ACTION));
     At(next, 795, 1765, 430, 180);
-    next->cornerRadius = 90;
     next->onClick.Add([screen] { screen->NextButton(); });
 }
 

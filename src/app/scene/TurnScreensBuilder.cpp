@@ -7,6 +7,7 @@
 #include "app/scene/Theme.h"
 #include "localisation/ChangeLanguageComponent.h"
 #include "platform/ui/Toggle.h"
+#include "preparation/CategoryManager.h"
 #include "presentation/Audio.h"
 #include "presentation/ButtonSizeHandler.h"
 #include "presentation/FixCanvasScaler.h"
@@ -18,7 +19,7 @@
 #include "session/RoundManager.h"
 #include "session/ShowHideText.h"
 #include "session/TurnManager.h"
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -40,12 +41,7 @@ class SizedCaption : public ChangeLanguageComponent {
     int english, farsi;
 };
 
-// Fixed rectangle in the parent, in canvas units from its top-left corner.
-template <typename E>
-E* At(E* e, float x, float y, float w, float h) {
-    e->SetAnchors({0, 0}, {0, 0}, {x, y}, {x + w, y + h});
-    return e;
-}
+using theme::TopLeft;
 
 // Full width of the parent with side margins, fixed vertical span.
 template <typename E>
@@ -72,8 +68,8 @@ platform::Button* SizedButton(platform::Element& parent, const std::string& name
 // The quit control of the in-game screens, top left within thumb reach of the other hand.
 platform::Button* QuitButton(platform::Element& panel) {
     auto* quit = SizedButton(panel, "QuitButton", "Quit Game", theme::kCardLight, 44, 60);
-    At(quit, 30, 50, 250, 110);
-    quit->cornerRadius = 55;
+    theme::Apply(*quit, theme::Look::SECONDARY_BUTTON);
+    TopLeft(quit, 30, 50, 250, 110);
     // Two short lines crowd the pill; one line across most of its width reads better.
     auto* caption = theme::ButtonLabel(*quit);
     caption->wrap = false;
@@ -92,8 +88,8 @@ static_assert(kBannerBand >= TestBannerNetworkB::kBannerHeight);
 // one of `bottom` for a banner at the bottom; the word card gives up those heights, so neither
 // banner covers the word, the eye or the answers.
 void PlaceTurnControls(platform::Element& controls, float top, float bottom) {
-    At(controls.FindChild("QuitButton"), 30, 50 + top, 250, 110);
-    At(controls.FindChild("TimerCard"), 300, 30 + top, 750, 170);
+    TopLeft(controls.FindChild("QuitButton"), 30, 50 + top, 250, 110);
+    TopLeft(controls.FindChild("TimerCard"), 300, 30 + top, 750, 170);
     Band(controls.FindChild("LanguageBox"), 250 + top, 120);
     Band(controls.FindChild("WordCard"), 420 + top, 900 - top - bottom);
     Band(controls.FindChild("Dummy"), 420 + top, 900 - top - bottom);
@@ -216,11 +212,11 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     timer->outlineWidth = 6;
     // A clock reading: the card moves with the reading order, the clock-then-digits inside it not.
     timer->direction = platform::LayoutDirection::LEFT_TO_RIGHT;
-    auto* clock = At(theme::Picture(*timer, "Clock", "pictures/clock"), 20, 10, 150, 150);
+    auto* clock = TopLeft(theme::Picture(*timer, "Clock", "pictures/clock"), 20, 10, 150, 150);
     clock->AddBehaviour<ObjectTilter>();
     play->instanceClock = clock;
     // Room for the pulse to grow the text by 15 % inside the card.
-    auto* time = At(theme::Text(*timer, "TimerText", "", 96), 185, 0, 545, 170);
+    auto* time = TopLeft(theme::Text(*timer, "TimerText", "", 96), 185, 0, 545, 170);
     time->bold = true;
     time->AddBehaviour<ButtonSizeHandler>()->m_ScaleValues_VectorArray = {{1.15f, 1.15f, 1},
                                                                           {1, 1, 1}};
@@ -233,7 +229,7 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     const char* names[] = {"English", "Farsi", "Finglish"};
     std::vector<platform::Toggle*> toggles;
     for (int i = 0; i < 3; ++i) {
-        auto* toggle = At(languages->Add<platform::Toggle>(names[i]), i * 340.f, 0, 320, 120);
+        auto* toggle = TopLeft(languages->Add<platform::Toggle>(names[i]), i * 340.f, 0, 320, 120);
         toggle->color = theme::kCard;
         toggle->cornerRadius = 60;
         auto* on = theme::Panel(*toggle, "On", theme::kSky, 60);
@@ -310,7 +306,7 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
     auto* content = panel.Add<platform::Element>("Content");
     content->AddBehaviour<FixCanvasScaler>();
 
-    At(theme::Picture(*content, "Trophy", "pictures/trophy"), 430, 60, 220, 220);
+    TopLeft(theme::Picture(*content, "Trophy", "pictures/trophy"), 430, 60, 220, 220);
     auto* title = Band(SizedText(*content, "Title", "Results", 110, 130, theme::kGold), 290, 150);
     title->bold = true;
 
@@ -322,7 +318,7 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
     } columns[] = {
         {"Correct", 20, 200}, {"Wrong", 230, 200}, {"Score", 440, 200}, {"Time", 650, 330}};
     for (const auto& c : columns)
-        At(SizedText(*header, c.key, c.key, 40, 52, theme::kTextDim), c.x, 0, c.w, 70);
+        TopLeft(SizedText(*header, c.key, c.key, 40, 52, theme::kTextDim), c.x, 0, c.w, 70);
 
     auto* rows = Band(content->Add<platform::Element>("Rows"), 540, 900);
     rows->layout = platform::LayoutKind::VERTICAL;
@@ -337,25 +333,25 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
         auto* mark = theme::Panel(*row, "Winner", Color{255, 200, 61, 70}, 44);
         mark->outlineColor = theme::kGold;
         mark->outlineWidth = 10;
-        At(theme::Picture(*mark, "WinnerPicture", "pictures/winner"), 860, 15, 110, 110);
+        TopLeft(theme::Picture(*mark, "WinnerPicture", "pictures/winner"), 860, 15, 110, 110);
         auto* winnerText =
-            At(theme::Text(*mark, "WinnerText", "", 56, theme::kGold), 440, 20, 410, 100);
+            TopLeft(theme::Text(*mark, "WinnerText", "", 56, theme::kGold), 440, 20, 410, 100);
         winnerText->bold = true;
         winnerText->align = platform::HAlign::RIGHT;
         mark->SetActive(false);
         view->instanceWinner = mark;
         view->instanceWinnerText = winnerText;
 
-        view->instancePlayerName = At(theme::Text(*row, "PlayerName", "", 64), 40, 20, 520, 100);
+        view->instancePlayerName = TopLeft(theme::Text(*row, "PlayerName", "", 64), 40, 20, 520, 100);
         view->instancePlayerName->align = platform::HAlign::LEFT;
         view->instancePlayerName->bold = true;
         view->instanceCorrectWord =
-            At(theme::Text(*row, "CorrectWord", "", 72, theme::kCorrect), 20, 140, 200, 110);
+            TopLeft(theme::Text(*row, "CorrectWord", "", 72, theme::kCorrect), 20, 140, 200, 110);
         view->instanceWrongWord =
-            At(theme::Text(*row, "WrongWord", "", 72, theme::kWrong), 230, 140, 200, 110);
+            TopLeft(theme::Text(*row, "WrongWord", "", 72, theme::kWrong), 230, 140, 200, 110);
         view->instanceTotalScore =
-            At(theme::Text(*row, "TotalScore", "", 72, theme::kGold), 440, 140, 200, 110);
-        view->instanceTimerText = At(theme::Text(*row, "TimerText", "", 60), 650, 140, 330, 110);
+            TopLeft(theme::Text(*row, "TotalScore", "", 72, theme::kGold), 440, 140, 200, 110);
+        view->instanceTimerText = TopLeft(theme::Text(*row, "TimerText", "", 60), 650, 140, 330, 110);
         return view;
     };
 
@@ -395,6 +391,7 @@ void WireTurnScreens(Scene& scene) {
     scene.turnManager->instancePlayScreenManager = scene.playScreenManager;
     scene.turnManager->backgroundMusic = music;
     scene.turnManager->instanceCategoryManager = scene.categoryManager;
+    scene.turnManager->m_QuitPopUpPanel = scene.quitPopUp;
 
     PlayScreenManager& play = *scene.playScreenManager;
     play.instanceBackgroundMusic = music;

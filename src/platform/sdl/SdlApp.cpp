@@ -19,7 +19,8 @@ namespace platform::sdl {
 
 namespace {
 
-constexpr int kCanvasW = 1080, kCanvasH = 1920;
+constexpr int kCanvasW = static_cast<int>(kCanvasSize.x);
+constexpr int kCanvasH = static_cast<int>(kCanvasSize.y);
 constexpr float kStep = 1.f / 60.f;
 constexpr float kLongestFrame = 0.1f;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <typeinfo>
 
-#include "platform/sdl/WidgetGeometry.h"
+#include "platform/ui/WidgetGeometry.h"
 #include "platform/text/Shaper.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"

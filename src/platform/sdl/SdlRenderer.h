@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sdl/Affine.h"
+#include "platform/ui/Affine.h"
 #include "platform/sdl/FrameSignature.h"
 #include "platform/sdl/SdlPictureCache.h"
 #include "platform/sdl/SdlShapes.h"
@@ -55,7 +55,7 @@ namespace platform::sdl {
 // shapes it like any label) but shapes typed right-to-left text itself.
 class SdlRenderer {
   public:
-    SdlRenderer(SDL_Renderer* renderer, const IResources& resources, Vec2 canvas = {1080, 1920});
+    SdlRenderer(SDL_Renderer* renderer, const IResources& resources, Vec2 canvas = kCanvasSize);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;

@@ -26,6 +26,10 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+// The logical canvas every screen is laid out on (portrait), in canvas units; the backend scales
+// it to the window.
+inline constexpr Vec2 kCanvasSize{1080, 1920};
+
 // Canvas rectangle: x to the right, y downwards from the top-left corner.
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;

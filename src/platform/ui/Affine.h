@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/ui/Element.h"
 
-namespace platform::sdl {
+namespace platform {
 
 // A 2D affine map on the canvas: x' = a x + c y + tx, y' = b x + d y + ty (y downwards). Elements
 // are laid out unscaled; their localScale and z rotation (and their ancestors') become one of
@@ -30,4 +30,4 @@ struct Affine {
 Rect Bounds(const Rect& r, const Affine& m);
 Rect Intersect(const Rect& a, const Rect& b);
 
-}  // namespace platform::sdl
+}  // namespace platform

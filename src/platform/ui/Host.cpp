@@ -1,4 +1,4 @@
-#include "platform/host/Host.h"
+#include "platform/ui/Host.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "platform/sdl/WidgetGeometry.h"
+#include "platform/ui/WidgetGeometry.h"
 
 #include <algorithm>
 
-namespace platform::sdl {
+namespace platform {
 
 SliderParts SliderLayout(const Slider& s) {
     const Rect& r = s.rect;
@@ -63,4 +63,4 @@ Vec2 PageDotCentre(const PageScrollList& pages, int page) {
     return {r.x + r.w / 2 - width / 2 + step * static_cast<float>(place), r.y + r.h + 32};
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

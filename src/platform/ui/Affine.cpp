@@ -1,9 +1,9 @@
-#include "platform/sdl/Affine.h"
+#include "platform/ui/Affine.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace platform::sdl {
+namespace platform {
 
 Affine Affine::operator*(const Affine& o) const {
     return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
@@ -63,4 +63,4 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

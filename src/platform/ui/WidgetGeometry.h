@@ -3,7 +3,7 @@
 #include "platform/ui/PageScrollList.h"
 #include "platform/ui/Slider.h"
 
-namespace platform::sdl {
+namespace platform {
 
 // Where the parts of the drawn widgets are, in canvas units of the widget's own (unscaled)
 // rectangle. Drawing and input both use these, so a thumb lands where the handle is drawn.
@@ -30,4 +30,4 @@ inline constexpr float kPageDotRadius = 10;
 
 inline constexpr float kWidgetPadding = 28;  // text inset in input fields and dropdowns
 
-}  // namespace platform::sdl
+}  // namespace platform

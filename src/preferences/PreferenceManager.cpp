@@ -1,4 +1,4 @@
-#include "settings/PreferenceManager.h"
+#include "preferences/PreferenceManager.h"
 
 #include "platform/Context.h"
 #include "platform/Services.h"

@@ -9,7 +9,7 @@ namespace platform {
 // shown yet) and then one frame after another.
 class Host {
 public:
-    Host(Element& root, FrameClock& clock, Scheduler& scheduler, Vec2 canvasSize = {1080, 1920})
+    Host(Element& root, FrameClock& clock, Scheduler& scheduler, Vec2 canvasSize = kCanvasSize)
         : root_(root), clock_(clock), scheduler_(scheduler), canvasSize_(canvasSize) {}
 
     // Scene load.

@@ -1,0 +1,160 @@
+#include "app/scene/Describe.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace game::describe {
+
+Place Centre(float cx, float cy, float w, float h) {
+    const platform::Vec2 at{cx / platform::kCanvasSize.x, cy / platform::kCanvasSize.y};
+    return {at, at, {-w / 2, -h / 2}, {w / 2, h / 2}};
+}
+
+Place Card(float w, float h) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {-w / 2, -h / 2}, {w / 2, h / 2}}; }
+
+Place Fill(float margin) { return {{0, 0}, {1, 1}, {margin, margin}, {-margin, -margin}}; }
+
+Place Inset(float left, float top, float right, float bottom) {
+    return {{0, 0}, {1, 1}, {left, top}, {-right, -bottom}};
+}
+
+Place Strip(float top, float bottom, float side) {
+    return {{0, 0}, {1, 0}, {side, top}, {-side, bottom}};
+}
+
+Place FromBottom(float x0, float x1, float left, float top, float right, float bottom) {
+    return {{x0, 1}, {x1, 1}, {left, -top}, {-right, -bottom}};
+}
+
+Node Panel(std::string name, Place place, theme::Look look, std::vector<Node> children) {
+    Node n;
+    n.kind = Node::Kind::PANEL;
+    n.name = std::move(name);
+    n.place = place;
+    n.look = look;
+    n.children = std::move(children);
+    return n;
+}
+
+Node Text(std::string name, Place place, int fontSize, platform::Color color) {
+    Node n;
+    n.kind = Node::Kind::TEXT;
+    n.name = std::move(name);
+    n.place = place;
+    n.fontSize = fontSize;
+    n.color = color;
+    return n;
+}
+
+Node Caption(std::string name, std::string key, Place place, int fontSize, platform::Color color) {
+    Node n = Text(std::move(name), place, fontSize, color);
+    n.kind = Node::Kind::CAPTION;
+    n.text = std::move(key);
+    return n;
+}
+
+Node Button(std::string name, std::string key, Place place, theme::Look look, int fontSize) {
+    Node n;
+    n.kind = Node::Kind::BUTTON;
+    n.name = std::move(name);
+    n.text = std::move(key);
+    n.place = place;
+    n.look = look;
+    n.fontSize = fontSize;
+    return n;
+}
+
+Node Picture(std::string name, std::string resource, Place place) {
+    Node n;
+    n.kind = Node::Kind::PICTURE;
+    n.name = std::move(name);
+    n.text = std::move(resource);
+    n.place = place;
+    return n;
+}
+
+Node Bold(Node n, int minFontSize) {
+    n.bold = true;
+    n.minFontSize = minFontSize;
+    return n;
+}
+
+Node Shrinks(Node n, int minFontSize) {
+    n.minFontSize = minFontSize;
+    return n;
+}
+
+Node Sized(Node n, theme::Role role) {
+    n.role = role;
+    n.fontSize = theme::SizeOf(role).english;
+    return n;
+}
+
+Node Rounded(Node n, float radius) {
+    n.cornerRadius = radius;
+    return n;
+}
+
+namespace {
+
+void Put(platform::Element& e, const Place& p) {
+    e.SetAnchors(p.anchorMin, p.anchorMax, p.offsetMin, p.offsetMax);
+}
+
+void Style(platform::Label& label, const Node& node) {
+    label.bold = node.bold;
+    label.minFontSize = node.minFontSize;
+    if (node.role) theme::Sized(&label, *node.role);
+}
+
+}  // namespace
+
+platform::Element* Make(platform::Element& parent, const Node& node) {
+    platform::Element* made = nullptr;
+    switch (node.kind) {
+        case Node::Kind::PANEL:
+            made = parent.Add<platform::Element>(node.name);
+            break;
+        case Node::Kind::TEXT: {
+            auto* label = theme::Text(parent, node.name, node.text, node.fontSize, node.color);
+            Style(*label, node);
+            made = label;
+            break;
+        }
+        case Node::Kind::CAPTION: {
+            auto* label = theme::Caption(parent, node.name, node.text, node.fontSize, node.color);
+            Style(*label, node);
+            made = label;
+            break;
+        }
+        case Node::Kind::BUTTON: {
+            auto* button =
+                theme::CaptionButton(parent, node.name, node.text, theme::kAccent, node.fontSize);
+            if (node.role) theme::Sized(theme::ButtonLabel(*button), *node.role);
+            made = button;
+            break;
+        }
+        case Node::Kind::PICTURE:
+            made = theme::Picture(parent, node.name, node.text);
+            break;
+    }
+    if (node.look) theme::Apply(*made, *node.look);
+    if (node.cornerRadius >= 0) made->cornerRadius = node.cornerRadius;
+    Put(*made, node.place);
+    for (const Node& child : node.children) Make(*made, child);
+    return made;
+}
+
+void Make(platform::Element& parent, const std::vector<Node>& nodes) {
+    for (const Node& node : nodes) Make(parent, node);
+}
+
+void MissingElement(const platform::Element& root, const std::string& path) {
+    std::fprintf(stderr, "scene: no element %s under %s\n", path.c_str(), root.name.c_str());
+    std::abort();
+}
+
+}  // namespace game::describe

@@ -1,0 +1,76 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/scene/Theme.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Label.h"
+
+namespace game::describe {
+
+// Where an element sits in its parent: anchors and offsets, named by the helpers below.
+struct Place {
+    platform::Vec2 anchorMin{0, 0}, anchorMax{1, 1};
+    platform::Vec2 offsetMin{0, 0}, offsetMax{0, 0};
+};
+
+// A fixed size centred on a point given in canvas units of a full-screen panel.
+Place Centre(float cx, float cy, float w, float h);
+// A fixed size centred on the parent.
+Place Card(float w, float h);
+// The whole parent, less a margin all round (or per side: left, top, right, bottom).
+Place Fill(float margin = 0);
+Place Inset(float left, float top, float right, float bottom);
+// A full-width strip from `top` to `bottom` below the parent's upper edge, `side` in from the sides.
+Place Strip(float top, float bottom, float side = 40);
+// A strip above the parent's lower edge: from `top` to `bottom` measured up from it.
+Place FromBottom(float x0, float x1, float left, float top, float right, float bottom);
+
+// One element of a screen's description. What an element is decides which fields count: a
+// text's or caption's words and size, a button's look and caption, a picture's resource.
+struct Node {
+    enum class Kind { PANEL, TEXT, CAPTION, BUTTON, PICTURE };
+    Kind kind = Kind::PANEL;
+    std::string name;
+    Place place;
+    std::optional<theme::Look> look;
+    // Text of a TEXT, interface key of a CAPTION or of a BUTTON's caption, resource of a PICTURE.
+    std::string text;
+    int fontSize = 0;
+    std::optional<theme::Role> role;
+    platform::Color color = theme::kText;
+    bool bold = false;
+    int minFontSize = 0;
+    float cornerRadius = -1;  // -1 keeps what the look gives
+    std::vector<Node> children;
+};
+
+Node Panel(std::string name, Place place, theme::Look look, std::vector<Node> children = {});
+Node Text(std::string name, Place place, int fontSize, platform::Color color = theme::kText);
+Node Caption(std::string name, std::string key, Place place, int fontSize,
+             platform::Color color = theme::kText);
+Node Button(std::string name, std::string key, Place place, theme::Look look, int fontSize);
+Node Picture(std::string name, std::string resource, Place place);
+
+// Chained refinements of a node.
+Node Bold(Node n, int minFontSize = 0);
+// Shrinks the text down to this size rather than overflow.
+Node Shrinks(Node n, int minFontSize);
+Node Sized(Node n, theme::Role role);
+Node Rounded(Node n, float radius);
+
+// Makes the described elements under `parent` (as its last children) and returns the first made.
+platform::Element* Make(platform::Element& parent, const Node& node);
+void Make(platform::Element& parent, const std::vector<Node>& nodes);
+
+[[noreturn]] void MissingElement(const platform::Element& root, const std::string& path);
+// The element at `path` below `root`; a missing one is a broken description, which fails loudly.
+template <typename T = platform::Element>
+T& Get(const platform::Element& root, const std::string& path) {
+    T* found = root.Find<T>(path);
+    if (!found) MissingElement(root, path);
+    return *found;
+}
+
+}  // namespace game::describe

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "app/scene/Describe.h"
+#include "platform/Context.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
+
+using namespace game::describe;
+
+TEST(ScreenDescription, MakesTheNamedTreeWithItsPlacesLooksAndCaptionSizes) {
+    platform::Context context;  // captions follow the language through it
+    platform::Element root("Root");
+    Make(root, {
+                   Panel("Card", Card(800, 600), game::theme::Look::OUTLINED_CARD,
+                         {
+                             Bold(Text("Title", Strip(20, 120), 60, game::theme::kGold), 40),
+                             Sized(Button("Go", "Next", FromBottom(0, 1, 30, 150, 30, 30),
+                                          game::theme::Look::PRIMARY_BUTTON, 10),
+                                   game::theme::Role::PRIMARY_ACTION),
+                             Picture("Icon", "pictures/eye", Inset(10, 10, 700, 500)),
+                         }),
+               });
+    platform::LayoutTree(root, {0, 0, 1080, 1920});
+
+    auto& card = Get(root, "Card");
+    EXPECT_EQ(card.rect, (platform::Rect{140, 660, 800, 600}));
+    EXPECT_EQ(card.color, game::theme::kCard);
+    EXPECT_GT(card.outlineWidth, 0);
+    auto& title = Get<platform::Label>(root, "Card/Title");
+    EXPECT_EQ(title.rect, (platform::Rect{180, 680, 720, 100}));
+    EXPECT_TRUE(title.bold);
+    EXPECT_EQ(title.minFontSize, 40);
+    EXPECT_EQ(title.textColor, game::theme::kGold);
+    auto& go = Get<platform::Button>(root, "Card/Go");
+    EXPECT_EQ(go.rect, (platform::Rect{170, 1110, 740, 120}));
+    EXPECT_EQ(go.color, game::theme::kAccent);
+    // The role's size, not the one written beside the key.
+    EXPECT_EQ(game::theme::ButtonLabel(go)->fontSize,
+              game::theme::SizeOf(game::theme::Role::PRIMARY_ACTION).english);
+    EXPECT_EQ(Get<platform::Image>(root, "Card/Icon").picture, "pictures/eye");
+}
+
+TEST(ScreenDescriptionDeathTest, AMissingElementStopsTheBuildWithItsPath) {
+    platform::Element root("Root");
+    EXPECT_DEATH(Get(root, "Card/Nothing"), "no element Card/Nothing under Root");
+}
