@@ -1,5 +1,7 @@
 #include "platform/storage/PreferenceStore.h"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/device/Log.h"
@@ -21,7 +23,9 @@ void PreferenceStore::Load() {
         return;
     }
     for (auto& [key, value] : j.items()) {
-        if (value.is_number_integer())
+        // A whole number an int cannot hold would wrap (4294967299 to 3); it reads as unset.
+        if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
+            value <= std::numeric_limits<int>::max())
             values_[key] = value.get<int>();
         else if (value.is_string())
             values_[key] = value.get<std::string>();
