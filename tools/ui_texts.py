@@ -72,6 +72,12 @@ TEXTS = [
     ("Not Enough Words", "کلمه کم است", "Kalame kame"),
     ("Choose Words", "انتخاب کلمه ها", "Entekhabe kalame ha"),
     ("Select All", "انتخاب همه", "Entekhabe hame"),
+    ("Your Topics Could Not Be Read", "موضوع های شما خوانده نشد", "Mozoo haye shoma khoonde nashod"),
+    ("Your topics file was damaged. Everything that could be read is here, and a copy of the file "
+     "was kept.",
+     "فایل موضوع های شما آسیب دیده بود. هر چه خوانده شد اینجاست و یک نسخه از فایل نگه داشته شد.",
+     "File mozoo haye shoma kharab shode bood. Harchi khoonde shod injast va ye noskhe az file "
+     "negah dashte shod."),
     ("Ticked: {} of at least {}", "علامت خورده: {} از دست کم {}", "Tik khorde: {} az dast kam {}"),
     ("Tick at least {} words to go on", "برای ادامه دست کم {} کلمه را علامت بزنید",
      "Baraye edame dast kam {} kalame ro tik bezanid"),

@@ -21,7 +21,9 @@ Data DataManager::LoadDefaultFile() {
 }
 
 Data DataManager::LoadUserAddedFile() {
-    loadedUserAddedData = XMLFileSaver::LoadUserAddedFile(kUserFileName);
+    bool keptAside = false;
+    loadedUserAddedData = XMLFileSaver::LoadUserAddedFile(kUserFileName, &keptAside);
+    userFileKeptAside = userFileKeptAside || keptAside;
     userFileLoaded_ = true;
     return loadedUserAddedData;
 }

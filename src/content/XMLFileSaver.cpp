@@ -269,7 +269,8 @@ Data XMLFileSaver::LoadFileDefault(const std::string& fileName) {
     return data;
 }
 
-Data XMLFileSaver::LoadUserAddedFile(const std::string& fileName) {
+Data XMLFileSaver::LoadUserAddedFile(const std::string& fileName, bool* keptAside) {
+    if (keptAside) *keptAside = false;
     CreateDirectoryIfNotExists();
     platform::IDataFolder* folder = Folder();
     const std::string path = UserFilePath(fileName);
@@ -284,11 +285,23 @@ Data XMLFileSaver::LoadUserAddedFile(const std::string& fileName) {
         UnsafeToOverwrite().insert(path);
         platform::Log("user topics " + path +
                       " are unreadable and could not be moved aside; they will not be overwritten");
-    } else {
+        return Data();
+    }
+    if (keptAside) *keptAside = true;
+    if (!outcome.parsed) {
         platform::Log("user topics " + path + " are unreadable; kept as " + aside +
                       ", starting with no user topics");
+        return Data();
     }
-    return Data();
+    // One wrongly typed field must not cost every topic: the original is kept aside, and every
+    // topic and word that still has a name is loaded.
+    auto& topics = data.allCategoriesWithWords.listOfCategories;
+    std::erase_if(topics, [](const CategoryPtr& c) { return !c || c->categoryName.empty(); });
+    for (const CategoryPtr& c : topics)
+        std::erase_if(c->listOfWords, [](const WordPtr& w) { return !w || w->name.empty(); });
+    platform::Log("user topics " + path + " are damaged; kept as " + aside + ", " +
+                  std::to_string(topics.size()) + " topics read from them");
+    return data;
 }
 
 bool XMLFileSaver::SaveUserAddedFile(const std::string& fileName, const Data& data) {

@@ -111,6 +111,14 @@ void CategoryManager::LoadDefaultData() {
 
 void CategoryManager::LoadUserAddedData() {
     userAdded = DataManager::ins->LoadUserAddedFile();
+    if (DataManager::ins->userFileKeptAside && instanceAlertBoxManager) {
+        // Told once, on the screen where the topics went missing.
+        DataManager::ins->userFileKeptAside = false;
+        instanceAlertBoxManager->ShowAlert(
+            UiText("Your Topics Could Not Be Read"),
+            UiText("Your topics file was damaged. Everything that could be read is here, and a "
+                   "copy of the file was kept."));
+    }
     const int n = static_cast<int>(data.allCategoriesWithWords.listOfCategories.size());
     const auto& entries = userAdded.allCategoriesWithWords.listOfCategories;
     for (size_t j = 0; j < entries.size(); ++j) {

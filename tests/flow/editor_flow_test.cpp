@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "editor/EditorScene.h"
@@ -168,5 +170,46 @@ TEST(EditorFlow, AFailedSaveSaysWhyItFailed) {
         e.AddWord("Saw");
         EXPECT_TRUE(e.AlertShows("Could Not Save", c.message));
         EXPECT_EQ(e.WordField()->Text(), "Saw");  // handed back to try again
+    }
+}
+
+TEST(EditorFlow, ADamagedTopicsFileIsKeptAsideWhatCanBeReadIsPlayedAndThePlayerIsToldOnce) {
+    const std::string damaged = R"({"allCategoriesWithWords": {"listOfCategories": [
+        {"categoryName": "Camp", "categoryLanguage": "English", "description": "",
+         "isEditable": true, "listOfWords": [
+            {"name": "Tent", "category": "Camp", "categoryLanguage": "English",
+             "isSelected": 0, "isEditable": true},
+            {"name": 5, "category": "Camp"},
+            {"name": "Fire", "category": "Camp", "categoryLanguage": "English",
+             "isSelected": false, "isEditable": true}]},
+        {"categoryName": "Beach", "categoryLanguage": "English", "description": "",
+         "isEditable": true, "listOfWords": []}]}})";
+    const struct {
+        const char* what;
+        std::string text;
+        Words topics;
+    } cases[] = {{"one field of the wrong type", damaged, {"Camp", "Beach"}},
+                 {"not JSON at all", "{\"allCategoriesWithWords\": [", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorScene e;
+        e.WriteUserFile(c.text);
+        e.StartFromMenu();
+        EXPECT_TRUE(e.AlertShows("Your Topics Could Not Be Read",
+                                 "Your topics file was damaged. Everything that could be read is "
+                                 "here, and a copy of the file was kept."));
+        EXPECT_EQ(e.UserTileNames(), c.topics);
+        if (!c.topics.empty()) {
+            EXPECT_EQ(Names(e.Tile("Camp")->category), (Words{"Tent", "Fire"}));
+        }
+        std::ifstream aside(std::filesystem::path(e.t.folder.Root()) /
+                            (editor_test::kUserFile + ".unreadable-1"));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), c.text);
+
+        // Told once: the next turn's topic screen says nothing more.
+        e.DismissAlert();
+        ASSERT_TRUE(e.CreateTopic("Park"));
+        ASSERT_TRUE(e.Back());
+        EXPECT_FALSE(e.S().alertBox->IsActiveSelf());
     }
 }
