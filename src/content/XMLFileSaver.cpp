@@ -370,6 +370,20 @@ bool XMLFileSaver::SaveUserAddedLanguageCategory(const std::string& fileName,
     return true;
 }
 
+bool XMLFileSaver::SaveUserAddedLanguageCategories(
+    const std::vector<std::pair<std::string, const MasterCategoryList*>>& lists) {
+    platform::IDataFolder* folder = Folder();
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& [fileName, list] : lists)
+        files.emplace_back(UserFolder() + ALLCONSTANTS::CATEGORYSLUG + "/" + fileName + ".json",
+                           TranslationFileText(*list, false));
+    if (!folder || !folder->WriteTexts(files)) {
+        platform::Log("could not write the translation lists; the previous ones are kept");
+        return false;
+    }
+    return true;
+}
+
 std::string XMLFileSaver::TopicFileText(const Data& data, bool indented) {
     TopicWriter out(indented);
     size_t words = 0;

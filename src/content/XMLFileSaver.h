@@ -40,6 +40,9 @@ class XMLFileSaver {
     // Compact, into XMLSerialization/addedbyuser/categories, which must exist already.
     static bool SaveUserAddedLanguageCategory(const std::string& fileName,
                                               const MasterCategoryList& data);
+    // Several translation lists that belong together: all are written, or none is changed.
+    static bool SaveUserAddedLanguageCategories(
+        const std::vector<std::pair<std::string, const MasterCategoryList*>>& lists);
 
     // Text forms, shared by the loaders, the savers, tests and benchmarks.
     static std::string TopicFileText(const Data& data, bool indented);

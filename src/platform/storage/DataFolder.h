@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -28,6 +30,10 @@ public:
     // over the old file. False on any failure, and the old file is left whole.
     virtual bool WriteText(const std::string& path, const std::string& content) = 0;
     virtual WriteFailure LastWriteFailure() const { return WriteFailure::OTHER; }
+    // Files that belong together, (path, content): every one is written, or none is changed.
+    // Each is first written whole beside its target; only when all are there do they replace
+    // the old files.
+    virtual bool WriteTexts(const std::vector<std::pair<std::string, std::string>>& files) = 0;
     // Moves a file aside to path + ".unreadable-N" (the first N not taken); returns the new path
     // or "" on failure.
     virtual std::string MoveAside(const std::string& path) = 0;
@@ -46,6 +52,7 @@ public:
                                         size_t maxBytes = MAX_FILE_BYTES) const override;
     bool WriteText(const std::string& path, const std::string& content) override;
     WriteFailure LastWriteFailure() const override { return lastFailure_; }
+    bool WriteTexts(const std::vector<std::pair<std::string, std::string>>& files) override;
     std::string MoveAside(const std::string& path) override;
     std::string FullPath(const std::string& path) const;
     const std::string& Root() const { return root_; }
@@ -60,6 +67,8 @@ public:
     // with this error (a full disk unless told otherwise).
     int failNextWrites = 0;
     int failNextWritesError = 28;  // ENOSPC
+    // ... after this many writes have gone through.
+    int writesBeforeFailure = 0;
 
 private:
     void RemoveStaleTemporaryFiles();

@@ -102,7 +102,7 @@ bool IsTemporaryName(const std::string& name) {
     const size_t at = name.rfind(".tmp");
     if (at == std::string::npos || at == 0) return false;
     const std::string tail = name.substr(at + 4);
-    return tail.empty() || (tail.size() == 7 && tail[0] == '-');
+    return tail.empty() || (tail.size() == 7 && tail[0] == '-') || tail == "-staged";
 }
 
 }  // namespace
@@ -162,7 +162,11 @@ bool DiskDataFolder::WriteText(const std::string& path, const std::string& conte
     if (fd < 0) return fail(errno);
     bool ok;
     int error = 0;
-    if (failNextWrites > 0) {
+    if (failNextWrites > 0 && writesBeforeFailure > 0) {
+        --writesBeforeFailure;
+        ok = WriteAll(fd, content.data(), content.size()) && ::fsync(fd) == 0;
+        if (!ok) error = errno;
+    } else if (failNextWrites > 0) {
         // Simulates a kill or a full disk half-way through the write.
         --failNextWrites;
         WriteAll(fd, content.data(), content.size() / 2);
@@ -192,6 +196,41 @@ bool DiskDataFolder::WriteText(const std::string& path, const std::string& conte
     }
     // The new file is in place and on disk: anything a platform must do to keep it (a sync to
     // browser storage) follows here, and a failure there fails the save.
+    return true;
+}
+
+bool DiskDataFolder::WriteTexts(const std::vector<std::pair<std::string, std::string>>& files) {
+    // Staged under names of their own; a kill before the end leaves the old files as they were.
+    std::vector<std::string> staged;
+    const auto unstage = [&] {
+        for (const std::string& path : staged) ::unlink(FullPath(path).c_str());
+    };
+    for (const auto& [path, content] : files) {
+        if (!WriteText(path + ".tmp-staged", content)) {
+            unstage();
+            return false;
+        }
+        staged.push_back(path + ".tmp-staged");
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (::rename(FullPath(staged[i]).c_str(), FullPath(files[i].first).c_str()) != 0) {
+            // Renames in one folder fail only when the folder itself does; those already
+            // made are kept, the rest are reported.
+            lastFailure_ = FailureOf(errno);
+            staged.erase(staged.begin(), staged.begin() + static_cast<long>(i));
+            unstage();
+            return false;
+        }
+    }
+    if (!files.empty()) {
+        const std::string dir = fs::path(FullPath(files.front().first)).parent_path().string();
+        const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd >= 0) {
+            ::fsync(dirFd);
+            ::close(dirFd);
+        }
+    }
+    // As at the end of WriteText: the place for a platform's own durability step.
     return true;
 }
 
