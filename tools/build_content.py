@@ -17,8 +17,11 @@ Writes:
     assets/XMLSerialization/gamedefault/categories/wordlist-English.json
     assets/XMLSerialization/gamedefault/categories/wordlist-Farsi.json
     assets/XMLSerialization/gamedefault/categories/wordlist-Finglish.json
+    assets/XMLSerialization/gamedefault/RenamedKeys.json  (from tools/content/renamed-keys.tsv)
 
-Usage: build_content.py [--check]   (--check validates and writes nothing)
+Usage: build_content.py [--check]
+    --check validates, writes nothing, and fails when the shipped files are out of date.
+The spelling rules it checks are written in tools/content/SPELLING.md.
 Exits with status 1 and one message per problem when a source is invalid.
 """
 
@@ -27,11 +30,13 @@ import sys
 import unicodedata
 from pathlib import Path
 
+import persian_rules
+
 ROOT = Path(__file__).resolve().parent.parent
 TOPICS_DIR = ROOT / "tools" / "content" / "topics"
 OUT_DIR = ROOT / "assets" / "XMLSerialization" / "gamedefault"
 
-MIN_WORDS = 60
+MIN_WORDS = 70
 # Longer texts wrap badly on a phone screen; reported, not fatal.
 MAX_LENGTH = 29
 LANGUAGES = ("English", "Farsi", "Finglish")
@@ -46,6 +51,7 @@ class Topic:
         self.names = None  # (English, Farsi, Finglish)
         self.description = None
         self.words = []  # (English, Farsi, Finglish)
+        self.lines = []  # the source line of each word
 
 
 def forbidden_characters(text, farsi):
@@ -58,8 +64,8 @@ def forbidden_characters(text, farsi):
             found.append("a semicolon")
         elif ch == "_" and not farsi:
             found.append("an underscore")
-        elif ch == ZWNJ:
-            found.append("a zero-width non-joiner (write a space or join the word)")
+        elif ch == ZWNJ and not farsi:
+            found.append("a zero-width non-joiner")
         elif ch in ARABIC_LOOKALIKES:
             found.append(ARABIC_LOOKALIKES[ch])
         elif unicodedata.category(ch) == "Nd":
@@ -78,7 +84,7 @@ def style_warnings(language, text):
     if language == "Farsi":
         if any("a" <= ch.lower() <= "z" for ch in text):
             warnings.append("Farsi text contains Latin letters")
-        if any(unicodedata.category(ch) == "Mn" for ch in text):
+        if any(unicodedata.category(ch) == "Mn" and ch != "\u064b" for ch in text):
             warnings.append("Farsi text contains diacritics")
     if language == "Finglish":
         if any(not (("a" <= ch <= "z") or ch in " '") for ch in text):
@@ -104,8 +110,17 @@ def check_fields(fields, errors, warnings, where):
                     errors.append(f"{where}: Farsi field {text!r} starts with an underscore, it would not become a parenthesis")
                 elif text[first + 1] == "_":
                     errors.append(f"{where}: Farsi field {text!r} has an empty underscore pair")
+        if farsi:
+            for problem in persian_rules.farsi_problems(text) + persian_rules.tanvin_problems(text):
+                errors.append(f"{where}: Farsi field {text!r}: {problem}")
+        if language == "Finglish":
+            for problem in persian_rules.finglish_problems(text):
+                errors.append(f"{where}: Finglish field {text!r}: {problem}")
         for warning in style_warnings(language, text):
             warnings.append(f"{where}: {warning}: {text!r}")
+    if len(fields) == 3 and persian_rules.ain_needs_mark(fields[1]) and "'" not in fields[2]:
+        errors.append(f"{where}: {fields[1]!r} holds an \u0639 between consonant letters; "
+                      f"mark it with an apostrophe in {fields[2]!r}")
 
 
 def read_topic(path, errors, warnings):
@@ -160,6 +175,7 @@ def read_topic(path, errors, warnings):
                 continue
             seen[key] = number
             topic.words.append(tuple(fields))
+            topic.lines.append(number)
     if topic.names is None:
         errors.append(f"{name}: missing @topic line")
     if topic.description is None:
@@ -185,7 +201,125 @@ def read_all():
             errors.append(f"{name}: duplicate topic name {topic.names[0]!r} (also in {first_file[key]})")
         else:
             first_file[key] = name
+    check_across_topics(topics, errors)
+    check_descriptions(topics, errors)
     return topics, errors, warnings
+
+
+# Farsi words written alike but read differently, so with two Finglish spellings.
+# A name taken from English keeps its English spelling, which may match a Persian word.
+HOMOGRAPHS = {"گل", "بر", "و", "پر", "کرم", "کرد", "سر", "در", "مه", "کی", "را", "رو", "دو", "کشی",
+              "باز", "گردی", "لی", "هلو", "کونگ", "نفس", "پیک", "پاپ", "کشتی", "سنج", "شیر", "تن", "مینی"}
+
+
+def check_across_topics(topics, errors):
+    """Duplicates between topics, one spelling per Farsi compound, one Finglish per Farsi word."""
+    english, farsi = {}, {}
+    spellings = {}  # a Farsi word without its half-spaces -> {spelling: where}
+    finglish = {}  # a Farsi word -> {Finglish form: where}
+    for topic in topics:
+        name = topic.path.relative_to(ROOT).as_posix()
+        for word, number in zip(topic.words, topic.lines):
+            where = f"{name}:{number}"
+            key = word[0].casefold()
+            if key in english and english[key][0] != name:
+                errors.append(f"{where}: English word {word[0]!r} is also in {english[key][1]}")
+            english.setdefault(key, (name, where))
+            shown = " ".join(word[1].replace(persian_rules.ZWNJ, " ").split())
+            if shown in farsi:
+                errors.append(f"{where}: Farsi {word[1]!r} is also {farsi[shown]}")
+            farsi.setdefault(shown, f"{where} ({word[0]})")
+        for fields, number in [(topic.names, 1)] + list(zip(topic.words, topic.lines)):
+            if fields is None:
+                continue
+            where = f"{name}:{number}"
+            tokens = fields[1].split(" ")
+            for token in tokens:
+                if persian_rules.ZWNJ in token:
+                    spellings.setdefault(token.replace(persian_rules.ZWNJ, ""), {}).setdefault(token, where)
+            for a, b in zip(tokens, tokens[1:]):
+                if persian_rules.ZWNJ not in a + b:
+                    spellings.setdefault(a + b, {}).setdefault(a + " " + b, where)
+            if "_" in fields[1]:
+                continue
+            parts = persian_rules.units(fields[1])
+            forms = fields[2].split(" ")
+            if len(parts) != len(forms):
+                continue
+            for part, form in zip(parts, forms):
+                if part not in HOMOGRAPHS:
+                    finglish.setdefault(part, {}).setdefault(form, where)
+    for joined, written in spellings.items():
+        # Only a half-space against a space: different words may join to the same letters
+        # (با دو، باد و; لیلی، لی‌لی).
+        if any(" " in way for way in written) and any(persian_rules.ZWNJ in way for way in written):
+            listed = ", ".join(f"{w!r} ({at})" for w, at in written.items())
+            errors.append(f"one Farsi word written in {len(written)} ways: {listed}")
+    for part, forms in finglish.items():
+        bare = set.intersection(*(persian_rules.without_ezafe(f) for f in forms))
+        if not bare:
+            listed = ", ".join(f"{f!r} ({at})" for f, at in forms.items())
+            errors.append(f"Farsi {part!r} has more than one Finglish spelling: {listed}")
+
+
+RENAMED = ROOT / "tools" / "content" / "renamed-keys.tsv"
+
+
+def read_renamed(topics, errors):
+    """The renamed-keys table: every new key must be shipped and no old one still is."""
+    table = {"topics": {}, "words": {}}
+    if not RENAMED.exists():
+        return table
+    name = RENAMED.relative_to(ROOT).as_posix()
+    shipped = {topic.names[0]: {word[0] for word in topic.words} for topic in topics if topic.names}
+    for number, line in enumerate(RENAMED.read_text(encoding="utf-8").split("\n"), start=1):
+        if not line.strip():
+            continue
+        where = f"{name}:{number}"
+        fields = line.split("\t")
+        if len(fields) != 3 or not all(f.strip() for f in fields):
+            errors.append(f"{where}: expected three columns (topic or @topic, old key, new key)")
+            continue
+        topic, old, new = fields
+        if topic == "@topic":
+            if new not in shipped:
+                errors.append(f"{where}: {new!r} is not a shipped topic")
+            if old in shipped:
+                errors.append(f"{where}: {old!r} is still a shipped topic")
+            table["topics"][old] = new
+            continue
+        if topic not in shipped:
+            errors.append(f"{where}: {topic!r} is not a shipped topic (name it as it is now)")
+            continue
+        if new not in shipped[topic]:
+            errors.append(f"{where}: {new!r} is not a word of {topic!r}")
+        if old in shipped[topic]:
+            errors.append(f"{where}: {old!r} is still a word of {topic!r}")
+        table["words"].setdefault(topic, {})[old] = new
+    return table
+
+
+def interface_keys(language):
+    path = OUT_DIR / f"{language}.json"
+    try:
+        data = json.loads(path.read_text(encoding="utf-8"))
+        return {entry["key"] for entry in data["languageValues"]}
+    except (OSError, ValueError, KeyError, TypeError):
+        return None
+
+
+def check_descriptions(topics, errors):
+    """Each topic's instruction is looked up in the interface files; a missing one shows NoValue."""
+    for language in LANGUAGES:
+        keys = interface_keys(language)
+        if keys is None:
+            errors.append(f"{(OUT_DIR / (language + '.json')).relative_to(ROOT).as_posix()} is "
+                          f"missing or unreadable (run tools/ui_texts.py)")
+            continue
+        for topic in topics:
+            if topic.description is not None and topic.description not in keys:
+                errors.append(f"{topic.path.relative_to(ROOT).as_posix()}: description "
+                              f"{topic.description!r} is not in {language}.json (add it to tools/ui_texts.py)")
 
 
 def all_categories(topics):
@@ -228,11 +362,30 @@ def word_list(topics, column):
     }
 
 
-def write_json(path, data):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as out:
-        json.dump(data, out, ensure_ascii=False, separators=(",", ":"))
-        out.write("\n")
+def json_text(data):
+    return json.dumps(data, ensure_ascii=False, separators=(",", ":")) + "\n"
+
+
+def outputs(topics, renamed):
+    """Each shipped file and the text it must hold."""
+    files = {OUT_DIR / "AllCategories.json": json_text(all_categories(topics)),
+             OUT_DIR / "RenamedKeys.json": json_text(renamed)}
+    for column, language in enumerate(LANGUAGES):
+        files[OUT_DIR / "categories" / f"wordlist-{language}.json"] = json_text(word_list(topics, column))
+    return files
+
+
+def stale_outputs(topics, renamed):
+    """The shipped files that do not hold what the sources make."""
+    stale = []
+    for path, text in outputs(topics, renamed).items():
+        try:
+            if path.read_text(encoding="utf-8") == text:
+                continue
+        except OSError:
+            pass
+        stale.append(path.relative_to(ROOT).as_posix())
+    return stale
 
 
 def main(argv):
@@ -244,6 +397,7 @@ def main(argv):
             print(f"usage: {argv[0]} [--check]", file=sys.stderr)
             return 2
     topics, errors, warnings = read_all()
+    renamed = read_renamed(topics, errors)
     for warning in warnings:
         print(f"warning: {warning}", file=sys.stderr)
     if errors:
@@ -253,11 +407,17 @@ def main(argv):
         return 1
     total = sum(len(topic.words) for topic in topics)
     if check_only:
+        stale = stale_outputs(topics, renamed)
+        for path in stale:
+            print(f"error: {path} is out of date (run tools/build_content.py)", file=sys.stderr)
+        if stale:
+            return 1
         print(f"ok: {len(topics)} topics, {total} words")
         return 0
-    write_json(OUT_DIR / "AllCategories.json", all_categories(topics))
-    for column, language in enumerate(LANGUAGES):
-        write_json(OUT_DIR / "categories" / f"wordlist-{language}.json", word_list(topics, column))
+    for path, text in outputs(topics, renamed).items():
+        path.parent.mkdir(parents=True, exist_ok=True)
+        with open(path, "w", encoding="utf-8", newline="\n") as out:
+            out.write(text)
     print(f"wrote {len(topics)} topics, {total} words")
     return 0
 

@@ -14,7 +14,7 @@ Writes:
 
 Usage:
     ui_texts.py          validate and write the three files
-    ui_texts.py --check  validate only
+    ui_texts.py --check  validate only; fails when the three files are out of date
     ui_texts.py --scan   list the keys that src/ looks up but the table lacks
 Exits with status 1 and one message per problem.
 """
@@ -23,6 +23,8 @@ import json
 import re
 import sys
 from pathlib import Path
+
+import persian_rules
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT_DIR = ROOT / "assets" / "XMLSerialization" / "gamedefault"
@@ -47,75 +49,93 @@ TEXTS = [
     ("Farsi", "فارسی", "Farsi"),
     ("Finglish", "فینگلیش", "Finglish"),
     ("Exit Game", "خروج از بازی", "Khorooj az bazi"),
+    ("Continue", "ادامه‌ی بازی", "Edame bazi"),
+    ("Game Options", "گزینه‌های بازی", "Gozine haye bazi"),
+    ("Review After Each Turn", "مرور بعد از هر نوبت", "Moroor ba'd az har nobat"),
+    ("After each turn, see its words and tap one to fix its mark.",
+     "بعد از هر نوبت کلمه‌هایش را ببینید و با یک ضربه علامت هر کدام را درست کنید.",
+     "Ba'd az har nobat kalame hash ro bebinid va ba ye tap alamate har kodoom ro dorost konid."),
+    ("No Repeated Words", "بدون کلمه‌ی تکراری", "Bedoone kalame tekrari"),
+    ("Words shown in earlier games come last.",
+     "کلمه‌هایی که در بازی‌های قبلی آمده‌اند، آخر از همه می‌آیند.",
+     "Kalame haei ke too bazi haye ghabli oomadan, akhar az hame miand."),
+    ("Forget Shown Words", "فراموش کردن کلمه‌های دیده‌شده", "Faramoosh kardane kalame haye dide shode"),
+    ("Tilt to Answer", "جواب با کج کردن گوشی", "Javab ba kaj kardane gooshi"),
+    ("Hold the phone to your forehead: tilt it down for correct, up for wrong.",
+     "گوشی را روی پیشانی بگیرید: به پایین کج کنید یعنی درست، به بالا یعنی غلط.",
+     "Gooshi ro rooye pishooni begirid: be paein kaj konid yani dorost, be bala yani ghalat."),
     ("Are you sure you want to exit the game?",
-     "مطمئنید می خواهید از بازی خارج شوید؟",
+     "مطمئنید که می‌خواهید از بازی خارج شوید؟",
      "Motmaenid mikhayd az bazi kharej shid?"),
     # Game setup
     ("Two Players", "دو بازیکن", "Do bazikon"),
-    ("Teams", "تیم ها", "Tim ha"),
-    ("Number of Teams", "تعداد تیم ها", "Tedade tim ha"),
+    ("Teams", "تیم‌ها", "Tim ha"),
+    ("Number of Teams", "تعداد تیم‌ها", "Te'dade tim ha"),
     ("Two Teams", "دو تیم", "Do tim"),
     ("Three Teams", "سه تیم", "Se tim"),
     ("Turn Length (minutes)", "زمان هر نوبت (دقیقه)", "Zamane har nobat (daghighe)"),
     ("Minutes", "دقیقه", "Daghighe"),
     ("Minutes per Turn", "دقیقه در هر نوبت", "Daghighe dar har nobat"),
     ("Words per Turn", "کلمه در هر نوبت", "Kalame dar har nobat"),
-    ("Rounds", "تعداد دور", "Tedade dor"),
-    ("Next", "بعدی", "Badi"),
+    ("Rounds", "تعداد دور", "Te'dade dor"),
+    ("Next", "بعدی", "Ba'di"),
     ("Back", "برگشت", "Bargasht"),
     # Language and topic choice
     ("Language Selection", "انتخاب زبان", "Entekhabe zaban"),
     ("Choose Language", "انتخاب زبان", "Entekhabe zaban"),
-    ("Topics", "موضوع ها", "Mozoo ha"),
-    ("Create Your Own Topic", "موضوع خودتان را بسازید", "Mozooe khodetoon ro besazid"),
+    ("Topics", "موضوع‌ها", "Mozoo ha"),
+    ("Create Your Own Topic", "موضوع خودتان را بسازید", "Mozooye khodetoon ro besazid"),
     ("Play", "بازی", "Bazi"),
-    ("Not Enough Words", "کلمه کم است", "Kalame kame"),
-    ("Choose Words", "انتخاب کلمه ها", "Entekhabe kalame ha"),
+    ("Not Enough Words", "کلمه کافی نیست", "Kalame kafi nist"),
+    ("Choose Words", "انتخاب کلمه‌ها", "Entekhabe kalame ha"),
     ("Select All", "انتخاب همه", "Entekhabe hame"),
-    ("Your Topics Could Not Be Read", "موضوع های شما خوانده نشد", "Mozoo haye shoma khoonde nashod"),
+    ("Your Topics Could Not Be Read", "موضوع‌های شما خوانده نشد", "Mozoo haye shoma khoonde nashod"),
     ("Your topics file was damaged. Everything that could be read is here, and a copy of the file "
      "was kept.",
-     "فایل موضوع های شما آسیب دیده بود. هر چه خوانده شد اینجاست و یک نسخه از فایل نگه داشته شد.",
+     "فایل موضوع‌های شما آسیب دیده بود. هر چه خوانده شد اینجاست و یک نسخه از فایل نگه داشته شد.",
      "File mozoo haye shoma kharab shode bood. Harchi khoonde shod injast va ye noskhe az file "
      "negah dashte shod."),
-    ("Ticked: {} of at least {}", "علامت خورده: {} از دست کم {}", "Tik khorde: {} az dast kam {}"),
-    ("Tick at least {} words to go on", "برای ادامه دست کم {} کلمه را علامت بزنید",
-     "Baraye edame dast kam {} kalame ro tik bezanid"),
+    ("Ticked: {} of at least {}", "انتخاب‌شده: {} از دست‌کم {}", "Entekhab shode: {} az dast kam {}"),
+    ("Tick at least {} words to go on", "برای ادامه، دست‌کم {} کلمه را انتخاب کنید",
+     "Baraye edame, dast kam {} kalame entekhab konid"),
     # Topic editor
-    ("New Topic", "موضوع جدید", "Mozooe jadid"),
+    ("New Topic", "موضوع جدید", "Mozooye jadid"),
     ("Topic Name", "اسم موضوع", "Esme mozoo"),
     ("Type a topic name", "اسم موضوع را بنویسید", "Esme mozoo ro benevisid"),
     ("Type a word", "یک کلمه بنویسید", "Ye kalame benevisid"),
     ("Add", "افزودن", "Ezafe kon"),
     ("Edit", "ویرایش", "Virayesh"),
     ("Delete", "حذف", "Hazf"),
-    ("Done", "تمام", "Tamam"),
+    ("Done", "بساز", "Besaz"),
     ("Empty Field", "قسمت خالی", "Ghesmate khali"),
     ("One/More of the fields is empty", "یک یا چند قسمت خالی است", "Yek ya chand ghesmat khalie"),
     ("Field can not be empty!", "این قسمت نباید خالی باشد!", "In ghesmat nabayad khali bashe!"),
     ("Topic Name Exists", "اسم موضوع تکراری است", "Esme mozoo tekrarie"),
-    ("Please choose different name!", "لطفا اسم دیگری انتخاب کنید!",
+    ("Please choose different name!", "لطفاً اسم دیگری انتخاب کنید!",
      "Lotfan ye esme dige entekhab konid!"),
     ("Word Already Exists", "این کلمه تکراری است", "In kalame tekrarie"),
-    ("Please choose a different word name!", "لطفا کلمه دیگری بنویسید!",
+    ("Please choose a different word name!", "لطفاً کلمه دیگری بنویسید!",
      "Lotfan ye kalame dige benevisid!"),
     ("Name Too Long", "اسم خیلی طولانی است", "Esm kheili toolanie"),
-    ("Please use at most 40 characters.", "لطفا حداکثر ۴۰ حرف بنویسید.",
+    ("Please use at most 40 characters.", "لطفاً حداکثر ۴۰ حرف بنویسید.",
      "Lotfan hadeaksar 40 harf benevisid."),
     ("Could Not Save", "ذخیره نشد", "Zakhire nashod"),
     ("Your change could not be saved. Please check your device's free space and try again.",
-     "تغییرات شما ذخیره نشد. لطفا فضای خالی دستگاه را بررسی کنید و دوباره امتحان کنید.",
-     "Taghirat zakhire nashod. Lotfan fazaye khalie gooshi ro check konid va dobare emtehan konid."),
+     "تغییرات شما ذخیره نشد. لطفاً فضای خالی دستگاه را بررسی کنید و دوباره امتحان کنید.",
+     "Taghirat zakhire nashod. Lotfan fazaye khaliye gooshi ro check konid va dobare emtehan konid."),
     ("Your change could not be saved: the game's data folder can not be written to.",
-     "تغییرات شما ذخیره نشد: پوشه داده های بازی قابل نوشتن نیست.",
+     "تغییرات شما ذخیره نشد: پوشه داده‌های بازی قابل نوشتن نیست.",
      "Taghirat zakhire nashod: too pooshe dade haye bazi nemishe nevesht."),
     ("Settings Not Saved", "تنظیمات ذخیره نشد", "Tanzimat zakhire nashod"),
     ("Your settings could not be saved. They stay as chosen until the game is closed.",
-     "تنظیمات شما ذخیره نشد. تا بسته شدن بازی همین طور می مانند.",
+     "تنظیمات شما ذخیره نشد. تا بسته شدن بازی همین طور می‌مانند.",
      "Tanzimate shoma zakhire nashod. Ta baste shodane bazi hamin tor mimoonan."),
     ("Your change could not be saved. Please try again.",
-     "تغییرات شما ذخیره نشد. لطفا دوباره امتحان کنید.",
+     "تغییرات شما ذخیره نشد. لطفاً دوباره امتحان کنید.",
      "Taghirat zakhire nashod. Lotfan dobare emtehan konid."),
+    ("No words yet. Type one below and tap Add.",
+     "هنوز کلمه‌ای نیست. یکی را پایین بنویسید و «افزودن» را بزنید.",
+     "Hanooz kalamei nist. Yeki ro paiin benevisid va Ezafe kon ro bezanid."),
     # Rounds, turns and play
     # Shown with a number: in Farsi the number is put straight beside the shaped text, so the
     # Farsi word carries a trailing space, which display order puts between the two.
@@ -128,17 +148,19 @@ TEXTS = [
     ("Player {} turn", "{} نوبت بازیکن", "Nobate bazikon {}"),
     ("Team {} turn", "{} نوبت تیم", "Nobate tim {}"),
     ("Start", "شروع", "Shoroo"),
-    ("Tap to continue", "برای ادامه ضربه بزنید", "Baraye edame tap konid"),
-    ("Tap the eye to see the word", "برای دیدن کلمه، روی چشم ضربه بزنید",
-     "Baraye didane kalame, rooye cheshm tap konid"),
+    ("Tap to continue", "برای ادامه، صفحه را لمس کنید", "Baraye edame, safhe ro lams konid"),
+    ("Tap the eye to see the word", "برای دیدن کلمه، چشم را لمس کنید",
+     "Baraye didane kalame, cheshm ro lams konid"),
     ("Correct", "درست", "Dorost"),
     ("Wrong", "غلط", "Ghalat"),
     ("Time", "زمان", "Zaman"),
     ("Loading", "در حال بارگذاری", "Dar hale bargozari"),
     ("Quit Game", "ترک بازی", "Tarke bazi"),
     ("Are you sure you want to quit? Your game will not be saved.",
-     "مطمئنید می خواهید این بازی را رها کنید؟ بازی ذخیره نمی شود.",
+     "مطمئنید که می‌خواهید این بازی را رها کنید؟ این بازی ذخیره نمی‌شود.",
      "Motmaenid mikhayd in bazi ro vel konid? Bazi zakhire nemishe."),
+    ("Tap a word to change its mark", "برای تغییر علامت، روی کلمه ضربه بزنید",
+     "Baraye taghire alamat, rooye kalame tap konid"),
     # Results
     ("Results", "نتایج", "Natayej"),
     ("Winner", "برنده", "Barande"),
@@ -153,44 +175,74 @@ TEXTS = [
     # Instructions of the shipped topics, shown before each turn; the keys are the topics'
     # descriptions exactly as the topic sources hold them.
     ("Try to act out the sayings without speaking!",
-     "سعی کنید ضرب المثل ها را بدون حرف زدن نشان دهید!",
+     "سعی کنید ضرب‌المثل‌ها را بدون حرف زدن نشان دهید!",
      "Sai konid zarbolmasal ha ro bedoone harf zadan neshoon bedid!"),
     ("Do your best impression without using any of the words showing on the screen.To make it "
      "more fun, try humming!",
-     "بدون گفتن کلمه های روی صفحه، ادای این شخصیت را به بهترین شکل دربیاورید. "
-     "برای بامزه تر شدن، زیر لب زمزمه کنید!",
+     "بدون گفتن کلمه‌های روی صفحه، ادای این شخصیت را به بهترین شکل دربیاورید. "
+     "برای بامزه‌تر شدن، زیر لب زمزمه کنید!",
      "Bedoone goftane kalame haye rooye safhe, adaye in shakhsiat ro be behtarin shekl darbiarid. "
      "Baraye bamaze tar shodan, zire lab zemzeme konid!"),
     ("Try to act out the words without speaking!",
-     "سعی کنید کلمه ها را بدون حرف زدن نشان دهید!",
+     "سعی کنید کلمه‌ها را بدون حرف زدن نشان دهید!",
      "Sai konid kalame ha ro bedoone harf zadan neshoon bedid!"),
     ("Act out these common places without speaking!",
-     "این مکان های آشنا را بدون حرف زدن نشان دهید!",
+     "این مکان‌های آشنا را بدون حرف زدن نشان دهید!",
      "In makan haye ashna ro bedoone harf zadan neshoon bedid!"),
     ("Act out the new generations sayings without speaking!",
      "اصطلاحات نسل جدید را بدون حرف زدن نشان دهید!",
      "Estelahate nasle jadid ro bedoone harf zadan neshoon bedid!"),
     ("Act out these sports without speaking!",
-     "این ورزش ها را بدون حرف زدن نشان دهید!",
+     "این ورزش‌ها را بدون حرف زدن نشان دهید!",
      "In varzesh ha ro bedoone harf zadan neshoon bedid!"),
     ("Act out some of these common tech words without speaking!",
-     "این کلمه های رایج تکنولوژی را بدون حرف زدن نشان دهید!",
+     "این کلمه‌های رایج تکنولوژی را بدون حرف زدن نشان دهید!",
      "In kalame haye rayeje teknolozhi ro bedoone harf zadan neshoon bedid!"),
     ("Without speaking, describe what\u2019s taking place!",
-     "بدون حرف زدن نشان دهید چه اتفاقی دارد می افتد!",
+     "بدون حرف زدن نشان دهید چه اتفاقی دارد می‌افتد!",
      "Bedoone harf zadan neshoon bedid che etefaghi dare miofte!"),
     ("Act out some common professions without speaking!",
-     "این شغل های آشنا را بدون حرف زدن نشان دهید!",
+     "این شغل‌های آشنا را بدون حرف زدن نشان دهید!",
      "In shoghl haye ashna ro bedoone harf zadan neshoon bedid!"),
     ("Get ready to test your silent acting abilities with the next set of words!",
-     "آماده شوید تا مهارت بازیگری بی کلام خود را با این کلمه ها محک بزنید!",
+     "آماده شوید تا مهارت بازیگری بی‌کلام خود را با این کلمه‌ها محک بزنید!",
      "Amade shid ta maharate bazigarie bi kalametoon ro ba in kalame ha mahak bezanid!"),
     ("Act out the words you see on the screen!",
-     "کلمه هایی را که روی صفحه می بینید نشان دهید!",
+     "کلمه‌هایی را که روی صفحه می‌بینید نشان دهید!",
      "Kalame haei ro ke rooye safhe mibinid neshoon bedid!"),
+    ("Act out these celebrations and traditions without speaking!",
+     "این جشن‌ها و رسم‌ها را بدون حرف زدن نشان دهید!",
+     "In jashn ha va rasm ha ro bedoone harf zadan neshoon bedid!"),
+    ("Act out these heroes and tales without speaking!",
+     "این قهرمان‌ها و قصه‌ها را بدون حرف زدن نشان دهید!",
+     "In ghahreman ha va ghesse ha ro bedoone harf zadan neshoon bedid!"),
+    ("Act out these shows and cartoon characters without speaking!",
+     "این برنامه‌ها و شخصیت‌های کارتونی را بدون حرف زدن نشان دهید!",
+     "In barname ha va shakhsiat haye kartooni ro bedoone harf zadan neshoon bedid!"),
+    ("Act out these instruments and musical moments without speaking!",
+     "این سازها و لحظه‌های موسیقی را بدون حرف زدن نشان دهید!",
+     "In saz ha va lahze haye moosighi ro bedoone harf zadan neshoon bedid!"),
+    ("Act out these things you find and do at home without speaking!",
+     "این چیزها و کارهای خانه را بدون حرف زدن نشان دهید!",
+     "In chiz ha va kar haye khoone ro bedoone harf zadan neshoon bedid!"),
+    ("Show these feelings with your face and body, without speaking!",
+     "این احساس‌ها را با صورت و بدنتان، بدون حرف زدن نشان دهید!",
+     "In ehsas ha ro ba soorat va badanetoon, bedoone harf zadan neshoon bedid!"),
+    ("Act out these games and toys without speaking!",
+     "این بازی‌ها و اسباب‌بازی‌ها را بدون حرف زدن نشان دهید!",
+     "In bazi ha va asbab bazi ha ro bedoone harf zadan neshoon bedid!"),
+    ("Act out these ways to travel and moments of a trip without speaking!",
+     "این وسیله‌ها و لحظه‌های سفر را بدون حرف زدن نشان دهید!",
+     "In vasile ha va lahze haye safar ro bedoone harf zadan neshoon bedid!"),
+    ("Easy words for little actors: act them out without speaking!",
+     "کلمه‌های آسان برای بازیگرهای کوچولو: بدون حرف زدن نشانشان دهید!",
+     "Kalame haye asoon baraye bazigar haye koochoolo: bedoone harf zadan neshooneshoon bedid!"),
+    ("Act out these sights of nature and kinds of weather without speaking!",
+     "این منظره‌های طبیعت و حالت‌های آب‌وهوا را بدون حرف زدن نشان دهید!",
+     "In manzare haye tabiat va halat haye ab o hava ro bedoone harf zadan neshoon bedid!"),
     # A player's own topic has no instruction of its own: this one names it.
     ("Act out the words of {} without speaking!",
-     "کلمه های {} را بدون حرف زدن نشان دهید!",
+     "کلمه‌های {} را بدون حرف زدن نشان دهید!",
      "Kalame haye {} ro bedoone harf zadan neshoon bedid!"),
 ]
 
@@ -234,13 +286,13 @@ def composed_texts():
     for n in range(MIN_WORDS_PER_TURN, MAX_WORDS_PER_TURN + 1):
         rows.append((
             f"Please add at least {n} words in the selected topic to play game!",
-            f"برای شروع بازی، حداقل {farsi_digits(n)} کلمه به موضوع انتخاب شده اضافه کنید!",
-            f"Baraye shoroe bazi, hadeaghal {n} kalame be mozooe entekhab shode ezafe konid!",
+            f"برای شروع بازی، حداقل {farsi_digits(n)} کلمه به موضوع انتخاب‌شده اضافه کنید!",
+            f"Baraye shorooe bazi, hadeaghal {n} kalame be mozooye entekhab shode ezafe konid!",
         ))
         rows.append((
             f"Please add at least {n} words in the selected topics to play game!",
-            f"برای شروع بازی، حداقل {farsi_digits(n)} کلمه به موضوع های انتخاب شده اضافه کنید!",
-            f"Baraye shoroe bazi, hadeaghal {n} kalame be mozoo haye entekhab shode ezafe konid!",
+            f"برای شروع بازی، حداقل {farsi_digits(n)} کلمه به موضوع‌های انتخاب‌شده اضافه کنید!",
+            f"Baraye shorooe bazi, hadeaghal {n} kalame be mozoo haye entekhab shode ezafe konid!",
         ))
     return rows
 
@@ -272,7 +324,7 @@ def problems_of(rows):
         for ch in fa:
             if ch in ARABIC_LOOKALIKES:
                 problems.append(f"{en!r}: Farsi text holds {ARABIC_LOOKALIKES[ch]}")
-            elif "\u064b" <= ch <= "\u0652" or ch == "\u0670":
+            elif "\u064c" <= ch <= "\u0652" or ch == "\u0670":
                 problems.append(f"{en!r}: Farsi text holds the diacritic U+{ord(ch):04X}")
             elif "0" <= ch <= "9" or "\u0660" <= ch <= "\u0669":
                 problems.append(f"{en!r}: Farsi text holds a non-Persian digit {ch!r}")
@@ -280,6 +332,10 @@ def problems_of(rows):
                 problems.append(f"{en!r}: Farsi text holds the Latin letter {ch!r}")
         if not fi.isascii():
             problems.append(f"{en!r}: Finglish text is not plain Latin: {fi!r}")
+        for problem in persian_rules.farsi_problems(fa) + persian_rules.tanvin_problems(fa):
+            problems.append(f"{en!r}: Farsi text: {problem}")
+        if persian_rules.ain_needs_mark(fa) and "'" not in fi:
+            problems.append(f"{en!r}: the Finglish {fi!r} does not mark the \u0639 with an apostrophe")
     keys = {en for en, _, _ in rows}
     for description in topic_descriptions():
         if description not in keys:
@@ -297,12 +353,31 @@ def topic_descriptions():
     return found
 
 
-def write_files(rows):
-    OUT_DIR.mkdir(parents=True, exist_ok=True)
+def file_texts(rows):
+    texts = {}
     for column, language in enumerate(LANGUAGES):
         entries = [{"key": row[0], "value": row[column], "description": ""} for row in rows]
-        text = json.dumps({"languageValues": entries}, ensure_ascii=False, indent=1) + "\n"
-        (OUT_DIR / f"{language}.json").write_text(text, encoding="utf-8")
+        texts[OUT_DIR / f"{language}.json"] = json.dumps({"languageValues": entries},
+                                                        ensure_ascii=False, indent=1) + "\n"
+    return texts
+
+
+def write_files(rows):
+    OUT_DIR.mkdir(parents=True, exist_ok=True)
+    for path, text in file_texts(rows).items():
+        path.write_text(text, encoding="utf-8")
+
+
+def stale_files(rows):
+    stale = []
+    for path, text in file_texts(rows).items():
+        try:
+            if path.read_text(encoding="utf-8") == text:
+                continue
+        except OSError:
+            pass
+        stale.append(str(path.relative_to(ROOT)))
+    return stale
 
 
 # --- source scan: the same rules as tests/content/interface_keys_test.cpp ---
@@ -571,9 +646,13 @@ def main(argv):
         for key, where in sorted(missing.items()):
             print(f"{where}: {key!r}")
         return 1 if missing else 0
-    if "--check" not in argv:
-        write_files(rows)
-        print(f"wrote {len(rows)} texts in {', '.join(LANGUAGES)}")
+    if "--check" in argv:
+        stale = stale_files(rows)
+        for path in stale:
+            print(f"{path} is out of date (run tools/ui_texts.py)", file=sys.stderr)
+        return 1 if stale else 0
+    write_files(rows)
+    print(f"wrote {len(rows)} texts in {', '.join(LANGUAGES)}")
     return 0
 
 

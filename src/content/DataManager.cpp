@@ -1,7 +1,9 @@
 #include "content/DataManager.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
+#include "content/RenamedKeys.h"
 #include "content/XMLFileSaver.h"
 #include "platform/Services.h"
 #include "platform/device/Log.h"
@@ -24,6 +26,8 @@ Data DataManager::LoadUserAddedFile() {
     bool keptAside = false;
     loadedUserAddedData = XMLFileSaver::LoadUserAddedFile(kUserFileName, &keptAside);
     userFileKeptAside = userFileKeptAside || keptAside;
+    // What players added to a topic stays with it when a release renames the topic.
+    RenamedKeys::LoadShipped().ApplyTo(loadedUserAddedData);
     userFileLoaded_ = true;
     return loadedUserAddedData;
 }
@@ -77,8 +81,13 @@ void DataManager::MergeUserWords(const Data& shipped, const Data& user) {
         if (!entry || entry->isEditable) continue;
         const auto it = firstByName.find(entry->categoryName);
         if (it == firstByName.end()) continue;
+        // A player's word that a release has since shipped in the topic is dealt only once.
         auto& words = it->second->listOfWords;
-        words.insert(words.end(), entry->listOfWords.begin(), entry->listOfWords.end());
+        std::unordered_set<std::string> names;
+        for (const WordPtr& w : words)
+            if (w) names.insert(w->name);
+        for (const WordPtr& w : entry->listOfWords)
+            if (w && names.insert(w->name).second) words.push_back(w);
     }
 }
 

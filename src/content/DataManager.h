@@ -32,7 +32,8 @@ class DataManager : public platform::Screen, public platform::CurrentInstance<Da
     bool MatchNameWithCategoryNames(const std::string& word) const;
 
     // Appends, as shared references, the words of every user-file entry to the first shipped
-    // topic of the same name; entries without such a topic are ignored.
+    // topic of the same name, except those the topic already holds by name; entries without
+    // such a topic are ignored.
     static void MergeUserWords(const Data& shipped, const Data& user);
 
   private:

@@ -55,7 +55,7 @@ std::string Converter::GetFormattedString(const std::string& value) {
         }
         result.append(text, from, std::string::npos);
     }
-    if (PreferenceManager::GetActiveLanguage() == "Farsi")
+    if (IsFarsi())
         return FarsiFormat::ShapeForDisplay(result);
     return result;
 }

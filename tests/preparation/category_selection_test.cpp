@@ -17,7 +17,7 @@ using prep_test::Topic;
 
 namespace {
 
-constexpr int kShipped = 11;
+constexpr int kShipped = 21;
 
 bool Dimmed(const CategoryView* v) {
     return v->isDisabledManually && v->selectionOverlay->IsActiveSelf();

@@ -89,7 +89,32 @@ TEST(Preferences, AStoredValueOutsideItsRangeReadsAsTheDefault) {
     EXPECT_EQ(PreferenceManager::GetPlayerRounds(), 2);  // not wrapped to 3
     EXPECT_EQ(PreferenceManager::GetSoundOnOff(), 1);
     EXPECT_EQ(PreferenceManager::GetTotalPlayers(), 2);
-    EXPECT_EQ(PreferenceManager::GetActiveLanguage(), "English");
+    EXPECT_EQ(PreferenceManager::GetLanguage(), Language::ENGLISH);
     EXPECT_EQ(PreferenceManager::GetTimerDurationSeconds(), 180);
     EXPECT_EQ(PreferenceManager::GetNumberWords(), 12);  // in range: kept
+}
+
+TEST(Preferences, TheStoredLanguageNameReadsAsALanguageAndAnUnknownOneAsEnglish) {
+    platform::Context context;
+    platform::PreferenceStore store;
+    platform::Services s;
+    s.preferences = &store;
+    platform::Services::Install(s);
+    struct Case {
+        const char* stored;
+        Language language;
+        bool farsi;
+    };
+    for (const Case& c : {Case{"English", Language::ENGLISH, false},
+                          Case{"Farsi", Language::FARSI, true},
+                          Case{"Finglish", Language::FINGLISH, false},
+                          Case{"farsi", Language::ENGLISH, false},
+                          Case{"", Language::ENGLISH, false}}) {
+        PreferenceManager::SetActiveLanguage(c.stored);
+        EXPECT_EQ(PreferenceManager::GetLanguage(), c.language) << c.stored;
+        EXPECT_EQ(IsFarsi(), c.farsi) << c.stored;
+        EXPECT_EQ(PreferenceManager::GetActiveLanguage(), c.stored);  // stored unchanged
+    }
+    for (Language language : kAllLanguages)
+        EXPECT_EQ(LanguageFromName(LanguageName(language)), language);
 }

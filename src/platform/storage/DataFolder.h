@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,6 +38,8 @@ public:
     // Moves a file aside to path + ".unreadable-N" (the first N not taken); returns the new path
     // or "" on failure.
     virtual std::string MoveAside(const std::string& path) = 0;
+    // Deletes a file; true when it is gone afterwards (also when there was none).
+    virtual bool RemoveFile(const std::string& path) = 0;
 };
 
 class DiskDataFolder : public IDataFolder {
@@ -54,6 +57,7 @@ public:
     WriteFailure LastWriteFailure() const override { return lastFailure_; }
     bool WriteTexts(const std::vector<std::pair<std::string, std::string>>& files) override;
     std::string MoveAside(const std::string& path) override;
+    bool RemoveFile(const std::string& path) override;
     std::string FullPath(const std::string& path) const;
     const std::string& Root() const { return root_; }
 
@@ -69,6 +73,10 @@ public:
     int failNextWritesError = 28;  // ENOSPC
     // ... after this many writes have gone through.
     int writesBeforeFailure = 0;
+    // Runs after each write's rename, before it reports; false fails the write and puts the old
+    // file back. Where the folder is a copy of slower storage (the browser's IndexedDB), it
+    // waits until that storage holds the folder.
+    std::function<bool()> makeDurable;
 
 private:
     void RemoveStaleTemporaryFiles();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -155,6 +156,9 @@ bool DiskDataFolder::WriteText(const std::string& path, const std::string& conte
         lastFailure_ = FailureOf(error);
         return false;
     };
+    // Kept to put back if the storage behind the folder refuses the new content.
+    const std::optional<std::string> previous =
+        makeDurable ? ReadWhole(target, MAX_FILE_BYTES) : std::nullopt;
     // A name of its own, created exclusively: nothing planted at a known name is followed or
     // overwritten, and two writers never share a temporary file.
     std::string temp = target + ".tmp-XXXXXX";
@@ -196,6 +200,17 @@ bool DiskDataFolder::WriteText(const std::string& path, const std::string& conte
     }
     // The new file is in place and on disk: anything a platform must do to keep it (a sync to
     // browser storage) follows here, and a failure there fails the save.
+    if (makeDurable && !makeDurable()) {
+        // What the game reads back must be what is kept: the old file, or none.
+        const auto hook = std::exchange(makeDurable, nullptr);
+        if (previous)
+            WriteText(path, *previous);
+        else
+            std::remove(target.c_str());
+        makeDurable = hook;
+        lastFailure_ = WriteFailure::OTHER;
+        return false;
+    }
     return true;
 }
 
@@ -248,8 +263,12 @@ bool DiskDataFolder::Lock() {
         return true;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
         ::close(fd);
-        return false;
+        if (error == EWOULDBLOCK) return false;
+        // A file system without locks (a browser's): nothing to guard against there.
+        platform::Log("data folder: cannot be locked: " + std::string(std::strerror(error)));
+        return true;
     }
     lockFd_ = fd;
     RemoveStaleTemporaryFiles();
@@ -281,6 +300,12 @@ std::string DiskDataFolder::MoveAside(const std::string& path) {
         return ec ? std::string() : aside;
     }
     return {};
+}
+
+bool DiskDataFolder::RemoveFile(const std::string& path) {
+    std::error_code ec;
+    fs::remove(FullPath(path), ec);
+    return !fs::exists(FullPath(path), ec);
 }
 
 }  // namespace platform
