@@ -166,6 +166,7 @@ void PlayScreenManager::DisplayWord() {
             instanceLanguageSelectionBox->SetActive(!currentWordShownAtPresent->isEditable);
         if (instanceUserOption) instanceUserOption->text = FormatWord(*currentWordShownAtPresent);
         shownWords.push_back(currentWordShownAtPresent);
+        answerHold_.Start();
         userOptionsAvailable.erase(userOptionsAvailable.begin() + i);
         if (static_cast<size_t>(i) < firstWordsLeft_) --firstWordsLeft_;
         return;
@@ -254,6 +255,7 @@ void PlayScreenManager::onShow() {
 
     SelectToggleString();
     FlipWordVisibility();
+    answerHold_.Start();
     tiltAnswer.Reset();
 }
 
@@ -350,6 +352,14 @@ void PlayScreenManager::OnWrongButton() {
     SaveDealtWord();
 }
 
+void PlayScreenManager::CorrectTapped() {
+    if (answerHold_.IsOver()) OnCorrectButton();
+}
+
+void PlayScreenManager::WrongTapped() {
+    if (answerHold_.IsOver()) OnWrongButton();
+}
+
 void PlayScreenManager::OnShowHideValueChanged(bool isOn) {
     if (instanceUserOption) instanceUserOption->SetActive(isOn);
 }
@@ -373,6 +383,10 @@ void PlayScreenManager::SelectToggleString() {
     const int side = board.currentActiveSubRound;
     if (side < 0 || side >= static_cast<int>(board.languagePreferred.size())) return;
     const std::string wanted = board.languagePreferred[side];
+    // Switching from one lit toggle to another passes through none lit; a side language that no
+    // toggle carries leaves none lit.
+    const bool allowSwitchOff = instanceToggleGroup && instanceToggleGroup->allowSwitchOff;
+    if (instanceToggleGroup) instanceToggleGroup->allowSwitchOff = true;
     for (platform::Toggle* toggle : allToggle) {
         if (!toggle) continue;
         if (ToggleLanguage(*toggle) == wanted) {
@@ -382,6 +396,7 @@ void PlayScreenManager::SelectToggleString() {
             toggle->SetIsOn(false);
         }
     }
+    if (instanceToggleGroup) instanceToggleGroup->allowSwitchOff = allowSwitchOff;
 }
 
 std::string PlayScreenManager::ToggleLanguage(const platform::Toggle& toggle) {

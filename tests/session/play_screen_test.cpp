@@ -80,7 +80,8 @@ TEST(PlayScreen, AWordCountEndStoresTheTimeTheTurnTook) {
     g.OpenTurn({Topic("A", Numbered("w", 5))});
     g.t.Run(12.5f);
     ASSERT_TRUE(g.t.Press(g.S().playScreen, "Controls/CorrectButton"));
-    ASSERT_TRUE(g.t.Press(g.S().playScreen, "Controls/WrongButton"));
+    ASSERT_TRUE(g.t.PressAfterPause(g.S().playScreen, "Controls/WrongButton"));
+    g.t.Run(static_cast<float>(game::TapHold::SECONDS) + 0.05f);
     const float left = g.play().defaultDuration;
     ASSERT_TRUE(g.t.Press(g.S().playScreen, "Controls/CorrectButton"));
     EXPECT_FALSE(g.S().timesUpFlash->IsActiveSelf());  // the words ran out, not the time
@@ -91,7 +92,7 @@ TEST(PlayScreen, AWordCountEndStoresTheTimeTheTurnTook) {
     EXPECT_FALSE(turn.TotalWordsShown[1].isCorrectlyAnswered);
     EXPECT_EQ(turn.TotalWordsShown[1].scoreAwarded, 0);
     EXPECT_NEAR(turn.timeToComplete, 60 - left, 1e-4f);
-    EXPECT_NEAR(turn.timeToComplete, 12.5f + 2.f / 60, 0.02f);
+    EXPECT_NEAR(turn.timeToComplete, 12.5f + 0.8f + 3.f / 60, 0.02f);
 }
 
 TEST(PlayScreen, TheQuitConfirmationFreezesTheCountdownAndNoOrCloseResumesIt) {
@@ -127,7 +128,7 @@ TEST(PlayScreen, TheWordShowsForThreeSecondsAndTheEyeShowsItAgain) {
 
     // An answer deals the next word and shows it for three seconds more.
     g.t.Run(2);
-    ASSERT_TRUE(g.t.Press(g.S().playScreen, "Controls/CorrectButton"));
+    ASSERT_TRUE(g.t.PressAfterPause(g.S().playScreen, "Controls/CorrectButton"));
     g.t.Run(2.5f);
     EXPECT_TRUE(card->IsActiveSelf());
     g.t.Run(0.6f);

@@ -315,7 +315,7 @@ void BuildRoundMenu(Scene& scene, platform::Element& panel) {
     auto* hint = SizedText(panel, "TapHint", "Tap to continue", 60, 80, theme::kTextDim);
     Band(hint, 1620, 140);
 
-    tap->onClick.Add([round] { round->MouseClick(); });
+    tap->onClick.Add([round] { round->Tapped(); });
     QuitButton(panel);
     panel.AddBehaviour<Confetti>(kConfettiColours);
     scene.roundManager = round;
@@ -359,7 +359,7 @@ void BuildTurnMenu(Scene& scene, platform::Element& panel) {
     turn->instanceStartButton->offsetMin.y += 1530;
     turn->instanceStartButton->offsetMax.y += 1530;
     turn->instanceStartButton->cornerRadius = 140;
-    turn->instanceStartButton->onClick.Add([turn] { turn->MouseClick(); });
+    turn->instanceStartButton->onClick.Add([turn] { turn->StartTapped(); });
 
     // The 3-2-1 digit, huge, over everything else on the screen.
     auto* digit = theme::Text(panel, "ContinueTimerText", "", 420, theme::kText);
@@ -423,7 +423,7 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
         toggles.push_back(toggle);
     }
     auto* group = languages->Add<platform::ToggleGroup>("LanguageGroup");
-    group->allowSwitchOff = true;  // no side language may match: then none is on
+    group->allowSwitchOff = false;  // the lit language stays lit when tapped
     for (platform::Toggle* toggle : toggles) toggle->SetGroup(group);
     play->instanceToggleGroup = group;
 
@@ -463,12 +463,12 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     auto* wrong = theme::CaptionButton(*controls, "WrongButton", "Wrong", theme::kWrong, 60);
     wrong->cornerRadius = 60;
     play->wrong_Text = theme::ButtonLabel(*wrong);
-    wrong->onClick.Add([play] { play->OnWrongButton(); });
+    wrong->onClick.Add([play] { play->WrongTapped(); });
     auto* correct =
         theme::CaptionButton(*controls, "CorrectButton", "Correct", theme::kCorrect, 60);
     correct->cornerRadius = 60;
     play->correct_Text = theme::ButtonLabel(*correct);
-    correct->onClick.Add([play] { play->OnCorrectButton(); });
+    correct->onClick.Add([play] { play->CorrectTapped(); });
     PlaceTurnControls(*controls, 0, 0);
     panel.AddBehaviour<LastSeconds>(scene, *play, *time, *timer,
                                     std::vector<platform::Element*>{word, dummy});
