@@ -27,9 +27,8 @@ class InterfaceDirection : public platform::Screen, public IChangeLanguage {
     void onHide() override { DeregisterListener(); }
 
     void UpdateValues() override {
-        root_.direction = IsFarsi()
-                              ? platform::LayoutDirection::RIGHT_TO_LEFT
-                              : platform::LayoutDirection::LEFT_TO_RIGHT;
+        root_.direction = IsFarsi() ? platform::LayoutDirection::RIGHT_TO_LEFT
+                                    : platform::LayoutDirection::LEFT_TO_RIGHT;
     }
     void RegisterListener() override { LanguageListenerRegistry::AddListener(this); }
     void DeregisterListener() override { LanguageListenerRegistry::RemoveListener(this); }
@@ -54,8 +53,7 @@ class DirectionalCaption : public platform::Screen, public IChangeLanguage {
     void onHide() override { DeregisterListener(); }
 
     void UpdateValues() override {
-        const std::string& shown =
-            IsFarsi() ? rightToLeft_ : leftToRight_;
+        const std::string& shown = IsFarsi() ? rightToLeft_ : leftToRight_;
         if (auto* label = dynamic_cast<platform::Label*>(element())) label->text = shown;
         if (auto* image = dynamic_cast<platform::Image*>(element())) image->picture = shown;
     }
