@@ -32,7 +32,8 @@ TEST(PicturesFlow, EveryPictureTheGameNamesIsShipped) {
     for (const std::string& name : t.S().mainScreenManager->wordmarkSprites) pictures.insert(name);
     EXPECT_GT(pictures.size(), 30u);
     for (const std::string& picture : pictures)
-        EXPECT_TRUE(std::filesystem::is_regular_file(test_support::AssetsDir() + "/" + picture + ".png"))
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(test_support::AssetsDir() + "/" + picture + ".png"))
             << picture;
 }
 

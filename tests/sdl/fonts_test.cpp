@@ -150,7 +150,8 @@ TEST_F(FontsTest, DamagedBundledFontGivesWayToTheSystemsCopy) {
         {"empty", ""},
         {"not a font", std::string(4096, 'x')},
         {"cut short", real.substr(0, 2048)},
-        {"glyph data zeroed", real.substr(0, real.size() / 3) + std::string(real.size() / 3 * 2, '\0')},
+        {"glyph data zeroed",
+         real.substr(0, real.size() / 3) + std::string(real.size() / 3 * 2, '\0')},
     };
     for (const Case& c : cases) {
         Bundle("DejaVuSans.ttf", c.bytes);

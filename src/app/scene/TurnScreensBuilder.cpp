@@ -394,7 +394,8 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     clock->AddBehaviour<ObjectTilter>();
     play->instanceClock = clock;
     // Room for the pulse to grow the text by 15 % inside the card.
-    auto* time = TopLeft(theme::Display(theme::Text(*timer, "TimerText", "", 96)), 185, 0, 545, 170);
+    auto* time =
+        TopLeft(theme::Display(theme::Text(*timer, "TimerText", "", 96)), 185, 0, 545, 170);
     time->bold = true;
     time->AddBehaviour<ButtonSizeHandler>()->m_ScaleValues_VectorArray = {{1.15f, 1.15f, 1},
                                                                           {1, 1, 1}};
@@ -529,11 +530,14 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
         view->instancePlayerName->align = platform::HAlign::LEFT;
         view->instancePlayerName->bold = true;
         view->instanceCorrectWord =
-            TopLeft(theme::Display(theme::Text(*row, "CorrectWord", "", 72, theme::kCorrect)), 20, 140, 200, 110);
+            TopLeft(theme::Display(theme::Text(*row, "CorrectWord", "", 72, theme::kCorrect)), 20, 140,
+                    200, 110);
         view->instanceWrongWord =
-            TopLeft(theme::Display(theme::Text(*row, "WrongWord", "", 72, theme::kWrong)), 230, 140, 200, 110);
+            TopLeft(theme::Display(theme::Text(*row, "WrongWord", "", 72, theme::kWrong)), 230, 140,
+                    200, 110);
         view->instanceTotalScore =
-            TopLeft(theme::Display(theme::Text(*row, "TotalScore", "", 72, theme::kGold)), 440, 140, 200, 110);
+            TopLeft(theme::Display(theme::Text(*row, "TotalScore", "", 72, theme::kGold)), 440, 140,
+                    200, 110);
         view->instanceTimerText = TopLeft(theme::Text(*row, "TimerText", "", 60), 650, 140, 330, 110);
         return view;
     };

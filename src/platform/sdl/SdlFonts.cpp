@@ -250,8 +250,7 @@ std::vector<FontRun> SdlFonts::Runs(const std::string& line, FontFace face, bool
             next = FontSlot::EMOJI;
         else if (IsArabicScript(cp) && Provides(persian, cp))
             next = persian;
-        else if (!current.empty() && slot != FontSlot::EMOJI && IsNeutral(cp) &&
-                 Provides(slot, cp))
+        else if (!current.empty() && slot != FontSlot::EMOJI && IsNeutral(cp) && Provides(slot, cp))
             next = slot;
         else if (Provides(primary, cp))
             next = primary;
@@ -321,8 +320,8 @@ int SdlFonts::Width(const std::string& line, FontFace face, bool bold, int pixel
     return width;
 }
 
-SDL_Surface* SdlFonts::RenderLine(const std::string& line, FontFace face, bool bold,
-                                  int pixelSize, SDL_Color color, const LineMetrics& metrics) {
+SDL_Surface* SdlFonts::RenderLine(const std::string& line, FontFace face, bool bold, int pixelSize,
+                                  SDL_Color color, const LineMetrics& metrics) {
     struct Piece {
         SDL_Surface* surface;
         int baseline;  // from the piece's top
@@ -341,8 +340,8 @@ SDL_Surface* SdlFonts::RenderLine(const std::string& line, FontFace face, bool b
             const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(s->w) * k)));
             const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(s->h) * k)));
             while (s->w >= 2 * w && s->h >= 2 * h) {
-                SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, s->w / 2, s->h / 2, 32,
-                                                                   s->format->format);
+                SDL_Surface* half =
+                    SDL_CreateRGBSurfaceWithFormat(0, s->w / 2, s->h / 2, 32, s->format->format);
                 if (!half || SDL_SoftStretchLinear(s, nullptr, half, nullptr) != 0) {
                     if (half) SDL_FreeSurface(half);
                     break;
