@@ -106,7 +106,8 @@ TEXTS = [
     ("Add", "افزودن", "Ezafe kon"),
     ("Edit", "ویرایش", "Virayesh"),
     ("Delete", "حذف", "Hazf"),
-    ("Done", "بساز", "Besaz"),
+    # Closes both the new topic dialog and the review of a turn, so it must not say "build".
+    ("Done", "تأیید", "Taeed"),
     ("Empty Field", "قسمت خالی", "Ghesmate khali"),
     ("One/More of the fields is empty", "یک یا چند قسمت خالی است", "Yek ya chand ghesmat khalie"),
     ("Field can not be empty!", "این قسمت نباید خالی باشد!", "In ghesmat nabayad khali bashe!"),
