@@ -28,6 +28,11 @@ TEST(TextWrap, FillsLinesFromTheReadingStart) {
         {"no width keeps the paragraph", "aa bb cc", 0, {"aa bb cc"}},
         {"right to left: the rightmost words first", "\u0633 \u0633 \u0633", 5,
          {"\u0633 \u0633", "\u0633"}},
+        // "Act out the words of <Persian name> without speaking!" in the English interface.
+        {"an English sentence naming a Persian topic", "Act out \u0633\u0628 now", 8,
+         {"Act out", "\u0633\u0628 now"}},
+        {"a Persian sentence naming a Latin topic", "ab \u0633\u0633 \u0633\u0633", 9,
+         {"\u0633\u0633 \u0633\u0633", "ab"}},
     };
     for (const auto& c : cases) EXPECT_EQ(WrapText(c.text, c.width, Width), c.lines) << c.what;
 }

@@ -28,6 +28,22 @@ std::string Join(const std::vector<std::string>& words, size_t begin, size_t end
     return line;
 }
 
+// Whether a paragraph reads from the right: decided by the letters most of it is written in, so
+// an English sentence naming a player's Persian topic still wraps from its left, and a Farsi one
+// naming a Latin topic from its right.
+bool ReadsRightToLeft(const std::string& paragraph) {
+    if (!Shaper::ContainsRtl(paragraph)) return false;
+    int rtl = 0, latin = 0;
+    for (char32_t c : Utf8ToUtf32(paragraph)) {
+        if ((c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) ||
+            (c >= 0xFE70 && c <= 0xFEFC))
+            ++rtl;
+        else if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0xC0 && c <= 0x24F))
+            ++latin;
+    }
+    return rtl >= latin;
+}
+
 // Every word is measured once and a line's width is the sum of its words and spaces, so a
 // paragraph costs time in proportion to its length however long its lines may be (measuring
 // each growing line again would be quadratic in a pasted wall of text).
@@ -47,7 +63,7 @@ void WrapParagraph(const std::string& paragraph, float width,
     std::vector<float> widths(n);
     for (size_t i = 0; i < n; ++i) widths[i] = measure(words[i]);
     const float space = measure(" ");
-    if (Shaper::ContainsRtl(paragraph)) {
+    if (ReadsRightToLeft(paragraph)) {
         size_t end = n;  // words [begin, end) still to place, taken from the right
         while (end > 0) {
             size_t begin = end - 1;
