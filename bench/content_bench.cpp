@@ -152,7 +152,7 @@ void BM_GetTranslationFarsi(benchmark::State& state) {
     const std::string topic = topics[0]->categoryName;
     const std::string word = topics[0]->listOfWords[0]->name;
     for (auto _ : state) {
-        Word shown = WordConversion::GetTranslation(word, WordConversion::FARSI_STRING, topic);
+        Word shown = WordConversion::GetTranslation(word, LanguageName(Language::FARSI), topic);
         benchmark::DoNotOptimize(shown.name.data());
     }
 }

@@ -1,5 +1,8 @@
 // The game on its SDL backend: command-line options, the window and the frame loop.
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +15,19 @@
 #include "platform/HeadlessServices.h"
 #include "modes/Tour.h"
 #include "platform/sdl/SdlApp.h"
+
+#ifdef __EMSCRIPTEN__
+// In a browser the page drives the loop, one pass per display frame; the app and the game live
+// as long as the page.
+int main() {
+    static platform::sdl::SdlApp app;
+    if (!app.Open({})) return 1;
+    static game::Game game(app.GetServices());
+    app.Attach(game.Root(), [](float dt) { game.Frame(dt); });
+    emscripten_set_main_loop([] { app.BrowserFrame(); }, 0, false);
+    return 0;
+}
+#else
 
 namespace {
 
@@ -152,3 +168,4 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty() && !app.SaveScreenshot(options.screenshot)) return 1;
     return 0;
 }
+#endif

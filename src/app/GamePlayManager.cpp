@@ -5,6 +5,7 @@
 #include "presentation/Audio.h"
 #include "presentation/QuitPopUpManager.h"
 #include "session/PlayScreenManager.h"
+#include "session/SavedGame.h"
 #include "session/ScoreBoardTwo.h"
 #include "preferences/PreferenceManager.h"
 
@@ -44,6 +45,7 @@ void GamePlayManager::OnQuitPopUpYesButtonClicked() {
     if (m_RoundMenu && m_RoundMenu->IsActiveSelf()) m_RoundMenu->SetActive(false);
     if (m_TurnMenu && m_TurnMenu->IsActiveSelf()) m_TurnMenu->SetActive(false);
     ScoreBoardTwo::GetInstance().gameInProgress = false;
+    SavedGame::Forget();
     if (m_QuitPopUpPanel) m_QuitPopUpPanel->SetActive(false);
 }
 

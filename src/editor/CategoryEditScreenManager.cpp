@@ -14,7 +14,6 @@
 
 namespace game {
 
-using editor::IsFarsi;
 using editor::ShowAlert;
 
 namespace {

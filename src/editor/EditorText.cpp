@@ -59,7 +59,6 @@ std::string UiText(const std::string& key) {
     return UILocalizationManager::ins->GetAppropriateText(key);
 }
 
-bool IsFarsi() { return PreferenceManager::GetActiveLanguage() == "Farsi"; }
 
 void ShowAlert(AlertBoxManager* box, const std::string& titleKey, const std::string& messageKey) {
     if (box) box->ShowAlert(UiText(titleKey), UiText(messageKey));

@@ -16,7 +16,6 @@ std::string TrimWhiteSpace(const std::string& text);
 bool IsTooLong(const std::string& text);
 // Interface text by English key ("NoValue" when the texts are not loaded).
 std::string UiText(const std::string& key);
-bool IsFarsi();
 // The alert box with the interface texts of the two keys.
 void ShowAlert(AlertBoxManager* box, const std::string& titleKey, const std::string& messageKey);
 void ShowNameTooLong(AlertBoxManager* box);

@@ -6,10 +6,10 @@
 #include "editor/CategoryEditScreenManager.h"
 #include "editor/EditorText.h"
 #include "localisation/ChangeLanguageComponent.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
-using editor::IsFarsi;
 using editor::ShowAlert;
 using editor::UiText;
 

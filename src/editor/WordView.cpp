@@ -28,7 +28,7 @@ void WordView::SetData(const WordPtr& w, bool /*isDefault*/) {
     // as given, so Persian letters must be put into display order here.
     if (text == word->name) text = FarsiFormat::TypedForDisplay(text);
     instanceEnglishText->text = text;
-    instanceEnglishText->fontSize = editor::IsFarsi() ? 64 : 58;
+    instanceEnglishText->fontSize = IsFarsi() ? 64 : 58;
     instanceEnglishText->align =
         platform::Shaper::ContainsRtl(text) ? platform::HAlign::RIGHT : platform::HAlign::LEFT;
 }

@@ -21,7 +21,7 @@ void ChangeLanguageComponent::UpdateValues() {
     if (!label || !UILocalizationManager::ins) return;
     const std::string text = UILocalizationManager::ins->GetAppropriateText(key);
     if (PreferenceManager::GetShouldUpdate())
-        label->fontSize = PreferenceManager::GetActiveLanguage() == "Farsi" ? 81 : 59;
+        label->fontSize = IsFarsi() ? 81 : 59;
     label->text = text;
 }
 

@@ -51,7 +51,7 @@ std::string Converter::GetFormattedString(const std::string& value) {
             from = at + pieces[i].size();
         }
     }
-    if (PreferenceManager::GetActiveLanguage() == "Farsi")
+    if (IsFarsi())
         return FarsiFormat::ShapeForDisplay(result);
     return result;
 }

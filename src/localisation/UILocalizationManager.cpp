@@ -12,7 +12,6 @@ namespace game {
 
 namespace {
 
-bool IsFarsi() { return PreferenceManager::GetActiveLanguage() == "Farsi"; }
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';

@@ -28,8 +28,9 @@ platform::CallbackList<>& WordConversion::OnDownloadingData() { return Shared().
 platform::CallbackList<>& WordConversion::OnDataDownloaded() { return Shared().downloaded; }
 
 void WordConversion::ReadyAllLanguages() {
-    for (const std::string* language : {&ENGLISH_STRING, &FARSI_STRING, &FINGLISH_STRING})
-        if (!MasterDictionary().contains(*language)) ConstructDictionary(*language);
+    for (Language language : kAllLanguages)
+        if (!MasterDictionary().contains(LanguageName(language)))
+            ConstructDictionary(LanguageName(language));
 }
 
 MasterCategoryList WordConversion::LoadLanguageUIkeys(const std::string& lang) {
@@ -82,8 +83,9 @@ Word WordConversion::GetTranslation(const std::string& word, const std::string& 
     result.name = word;
     if (table) {
         if (const auto entry = table->find(word); entry != table->end())
-            result.name =
-                lang == FARSI_STRING ? FarsiFormat::ShapeForDisplay(entry->second) : entry->second;
+            result.name = LanguageFromName(lang) == Language::FARSI
+                              ? FarsiFormat::ShapeForDisplay(entry->second)
+                              : entry->second;
     }
     return result;
 }

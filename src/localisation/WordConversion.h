@@ -8,6 +8,7 @@
 #include "platform/host/CallbackList.h"
 #include "platform/Context.h"
 #include "platform/host/Screen.h"
+#include "preferences/Language.h"
 
 namespace game {
 
@@ -15,9 +16,6 @@ namespace game {
 // translation files and kept for the whole run.
 class WordConversion : public platform::Screen, public platform::CurrentInstance<WordConversion> {
   public:
-    static inline const std::string ENGLISH_STRING = "English";
-    static inline const std::string FARSI_STRING = "Farsi";
-    static inline const std::string FINGLISH_STRING = "Finglish";
 
     // English word (or the topic key itself) to its text in one language.
     using WordTable = std::unordered_map<std::string, std::string>;

@@ -19,6 +19,7 @@
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
 #include "session/PlayScreenManager.h"
+#include "session/SavedGame.h"
 #include "preferences/PreferenceManager.h"
 
 namespace game {
@@ -37,6 +38,24 @@ TypedTopic TopicFor(const std::string& language) {
     if (language == "Farsi") return {"میوه", {"سیب", "موز", "هندوانه"}};
     return {"Fruit", {"Apple", "Banana", "Watermelon"}};
 }
+
+// The device the tour runs on, reporting a motion sensor so that the options a phone offers are
+// seen; everything else is the real device's.
+class WithMotionSensor : public platform::IDevice {
+  public:
+    explicit WithMotionSensor(platform::IDevice& device) : device_(device) {}
+    void KeepScreenAwake(bool awake) override { device_.KeepScreenAwake(awake); }
+    bool BackKeyPressed() const override { return device_.BackKeyPressed(); }
+    void Quit() override { device_.Quit(); }
+    bool QuitRequested() const override { return device_.QuitRequested(); }
+    void SetLogEnabled(bool enabled) override { device_.SetLogEnabled(enabled); }
+    platform::Rect SafeArea() const override { return device_.SafeArea(); }
+    platform::Vec2 ScreenSize() const override { return device_.ScreenSize(); }
+    bool HasMotionSensor() const override { return true; }
+
+  private:
+    platform::IDevice& device_;
+};
 
 // One language's walk through every screen and dialog, pressing the buttons a player presses;
 // every step names what it was doing when it fails, so a broken screen is found from the
@@ -73,9 +92,22 @@ class TourRun {
         return Expect(S().mainMenu, "the main menu at start-up");
     }
 
-    // 01, 17, 02: the bare main menu, the exit question its back key asks, the settings.
+    // 01, 24, 23, 17, 02, 28: the bare main menu, muted, the loading indicator over it, the exit
+    // question its back key asks, the settings, the game options.
     bool MenuAndDialogs() {
         if (!Capture("01-main-menu")) return false;
+        if (!Tap(S().mainMenu, "VolumeToggle")) return false;
+        Frames(2);
+        if (!Capture("24-muted-menu") || !Tap(S().mainMenu, "VolumeToggle")) return false;
+
+        // Shown while a word list loads, which is too quick to catch on its own.
+        platform::Element* loading = S().loadingIndicator;
+        if (!loading) return Fail("the scene has no loading indicator");
+        loading->SetActive(true);
+        Frames(12);
+        if (!Capture("23-loading")) return false;
+        loading->SetActive(false);
+        Frames(1);
 
         PressBackKey();
         if (!Expect(S().exitPopUp, "the exit question after the back key")) return false;
@@ -88,10 +120,27 @@ class TourRun {
             return false;
         Frames(2);
         if (!Capture("02-settings")) return false;
+
+        // The game options, as a phone with motion sensors shows them, with the review after
+        // each turn switched on for the games below.
+        platform::Services& services = platform::Services::Get();
+        platform::IDevice* desktop = services.device;
+        WithMotionSensor phone(*desktop);
+        services.device = &phone;
+        const bool shown = Press(S().settingsScreen, "GameOptionsButton") &&
+                           Expect(S().gameOptions, "the game options") &&
+                           Tap(S().gameOptions, "ReviewCard/Switch");
+        if (shown) Frames(2);
+        const bool captured = shown && Capture("28-game-options");
+        const bool closed = captured && Press(S().gameOptions, "BackButton") &&
+                            Gone(S().gameOptions, "the game options");
+        services.device = desktop;
+        if (!closed) return false;
         return Press(S().settingsScreen, "BackButton") && Gone(S().settingsScreen, "the settings");
     }
 
-    // 03, 06, 07, 10-14, 09, 16: a short two-player game, one round of three words a turn.
+    // 03, 06, 25, 07, 10, 11, 21, 12, 22, 13, 29, 14, 09, 16: a short two-player game, one round
+    // of three words a turn.
     bool TwoPlayerGame() {
         if (!Press(S().mainMenu, "OneOnOneButton") ||
             !Expect(S().gamePlaySettings, "the two-player set-up"))
@@ -103,7 +152,18 @@ class TourRun {
         if (!Capture("03-setup-two-players")) return false;
         if (!Press(S().gamePlaySettings, "NextButton")) return false;
 
-        // Player 1's turn, chosen on the topic screen.
+        // Player 1's turn, chosen on the topic screen, after a look at its second page and at
+        // the edit screen of a shipped topic.
+        if (!Expect(S().categorySelection, "the topic screen")) return false;
+        Frames(1);
+        if (!Press(S().categorySelection, "NextPage")) return false;
+        S().categoryManager->scrollSnap->scrollX = S().categoryManager->scrollSnap->rect.w;
+        Frames(2);
+        if (!Capture("25-topics-page-2") || !Press(S().categorySelection, "PreviousPage"))
+            return false;
+        S().categoryManager->scrollSnap->scrollX = 0;
+        Frames(1);
+        if (!EditShippedTopic(2)) return false;
         if (!TapTile(0)) return false;
         Frames(2);
         if (!Capture("06-topic-selection")) return false;
@@ -124,10 +184,15 @@ class TourRun {
         if (!Capture("11-turn")) return false;
 
         if (!Press(S().turnMenu, "StartButton")) return false;
-        Seconds(3.2f);
+        Seconds(0.6f);
+        if (!Capture("21-countdown")) return false;
+        Seconds(2.6f);
         if (!Expect(S().playScreen, "the play screen after 3-2-1")) return false;
         Seconds(0.5f);
         if (!Capture("12-play")) return false;
+        // The word hides itself after a few seconds; the card shows what to do instead.
+        Seconds(3.5f);
+        if (!Capture("22-hidden-word")) return false;
 
         // Into the last ten seconds: the clock sound, the pulse and the tilt run.
         PlayScreenManager& play = *S().playScreenManager;
@@ -140,6 +205,14 @@ class TourRun {
 
         for (const char* answer : {"CorrectButton", "CorrectButton", "WrongButton"})
             if (!Press(S().playScreen, std::string("Controls/") + answer)) return false;
+
+        // The review of player 1's turn: the first word was marked with a slip of the thumb.
+        if (!Expect(S().turnReview, "the review of player 1's turn")) return false;
+        if (!Press(S().turnReview, "WordList/Content/ReviewWord")) return false;
+        Frames(2);
+        if (!Capture("29-turn-review")) return false;
+        if (!Press(S().turnReview, "DoneButton") || !Gone(S().turnReview, "the review"))
+            return false;
 
         // Player 2 plays one topic in a word language of their own.
         if (!Expect(S().categorySelection, "the topic screen for player 2")) return false;
@@ -171,6 +244,8 @@ class TourRun {
             Seconds(1.5f);
             if (!Press(S().playScreen, std::string("Controls/") + answer)) return false;
         }
+        if (!Expect(S().turnReview, "the review of player 2's turn")) return false;
+        if (!Press(S().turnReview, "DoneButton")) return false;
         if (!Expect(S().resultScreen, "the results")) return false;
         Frames(5);
         if (!Capture("14-results")) return false;
@@ -190,6 +265,8 @@ class TourRun {
             !Slide(setup, "RoundsCard/Slider", 2))
             return false;
         if (!Capture("04-setup-teams")) return false;
+        // One round, so the team game reaches its results in three turns.
+        if (!Slide(setup, "RoundsCard/Slider", 1)) return false;
         if (!Press(setup, "NextButton") ||
             !Expect(S().languageSelection, "the teams' word languages"))
             return false;
@@ -244,10 +321,65 @@ class TourRun {
             return false;
         Frames(2);
         if (!Capture("15-alert")) return false;
-        return Press(S().alertBox, "Card/OkButton") && Gone(S().alertBox, "the alert");
+        if (!Press(S().alertBox, "Card/OkButton") || !Gone(S().alertBox, "the alert")) return false;
+
+        // 26: the three teams play their turns through to the results.
+        if (!ChooseUserTopic()) return false;  // off again
+        if (!PlayToResults()) return false;
+        Frames(5);
+        if (!Capture("26-results-three-teams")) return false;
+        return Press(S().resultScreen, "Content/MainMenuButton") &&
+               Gone(S().resultScreen, "the results");
     }
 
-    // 20: a turn of a fresh game on the local test ad network, once the banner is up.
+    // Every side's turn in order, each on a shipped topic, answering every word, until the
+    // results show.
+    bool PlayToResults() {
+        size_t tile = 0;
+        for (int step = 0; step < 200; ++step) {
+            if (S().resultScreen->IsActiveInHierarchy()) return true;
+            if (S().alertBox->IsActiveInHierarchy()) return Fail("an alert stopped the game");
+            if (S().playScreen->IsActiveInHierarchy()) {
+                const char* answer = step % 3 == 0 ? "Controls/WrongButton" : "Controls/CorrectButton";
+                Seconds(0.4f);
+                if (!Press(S().playScreen, answer)) return false;
+            } else if (S().turnReview->IsActiveInHierarchy()) {
+                if (!Press(S().turnReview, "DoneButton")) return false;
+            } else if (S().turnMenu->IsActiveInHierarchy()) {
+                if (!Press(S().turnMenu, "StartButton")) return false;
+                Seconds(3.2f);
+            } else if (S().roundMenu->IsActiveInHierarchy()) {
+                if (!Press(S().roundMenu, "TapArea")) return false;
+            } else if (S().categorySelection->IsActiveInHierarchy()) {
+                // A different shipped topic for every side.
+                if (!TapTile(1 + tile++ % 6) || !Press(S().categorySelection, "PlayButton"))
+                    return false;
+            } else {
+                Frames(1);
+            }
+        }
+        return Fail("the team game did not reach its results");
+    }
+
+    // 27: the edit screen of a shipped topic, from its tile's edit control, and back.
+    bool EditShippedTopic(size_t tile) {
+        CategoryManager* topics = S().categoryManager;
+        if (!topics || topics->m_CategoryView_List.size() <= tile)
+            return Fail("the topic screen has no tile " + std::to_string(tile));
+        CategoryView* view = topics->m_CategoryView_List[tile];
+        if (!ShowPageOf(view)) return false;
+        auto* edit = view->element()->Find<platform::Button>("EditButtonHolder/EditButton");
+        if (!edit || !edit->Click()) return Fail("the edit control of a shipped tile refused");
+        Frames(3);
+        if (!Expect(S().categoryEdit, "the edit screen of a shipped topic")) return false;
+        if (!Capture("27-edit-shipped-topic")) return false;
+        if (!Press(S().categoryEdit, "BackButton") || !Gone(S().categoryEdit, "the edit screen"))
+            return false;
+        return Expect(S().categorySelection, "the topic screen after editing");
+    }
+
+    // 20, 30: a turn of a fresh game on the local test ad network, once the banner is up; the
+    // main menu after that game was cut off.
     bool BannerGame() {
         if (!NewGame("/data-banner", true)) return false;
         if (!Press(S().mainMenu, "OneOnOneButton") || !Press(S().gamePlaySettings, "NextButton") ||
@@ -259,7 +391,23 @@ class TourRun {
         for (int i = 0; i < 600 && !BannerShown(); ++i) Frames(1);
         if (!BannerShown()) return Fail("no test banner within ten seconds of play");
         Frames(5);
-        return Capture("20-play-banner");
+        if (!Capture("20-play-banner")) return false;
+
+        // One answer, and the game is cut off: the next start offers to continue it.
+        if (!Press(S().playScreen, "Controls/CorrectButton")) return false;
+        platform::IDataFolder* data = platform::Services::Get().dataFolder;
+        const auto kept = data ? data->ReadText(SavedGame::FILE_NAME) : std::nullopt;
+        if (!kept) return Fail("no saved game after an answer");
+        // Every new game of the tour starts on an empty folder: the kept game is put back, and
+        // the menu looks for it as it does at start-up.
+        if (!NewGame("/data-continue", false)) return false;
+        data = platform::Services::Get().dataFolder;
+        if (!data || !data->WriteText(SavedGame::FILE_NAME, *kept))
+            return Fail("could not put the saved game back");
+        SavedGame::Load();
+        Frames(2);
+        if (!Expect(S().mainMenu->Find("ContinueButton"), "the main menu's continue")) return false;
+        return Capture("30-main-menu-continue");
     }
 
     bool BannerShown() {

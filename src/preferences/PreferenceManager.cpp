@@ -38,5 +38,15 @@ void PreferenceManager::SetActiveLanguage(const std::string& value) {
 std::string PreferenceManager::GetActiveLanguage() {
     return Store().GetString(activeLanguage, "English");
 }
+Language PreferenceManager::GetLanguage() {
+    return LanguageFromName(GetActiveLanguage()).value_or(Language::ENGLISH);
+}
+
+void PreferenceManager::SetReviewTurns(bool on) { Store().SetInt(reviewTurns, on ? 1 : 0); }
+bool PreferenceManager::GetReviewTurns() { return Store().GetInt(reviewTurns, 0) == 1; }
+void PreferenceManager::SetWordHistory(bool on) { Store().SetInt(wordHistory, on ? 1 : 0); }
+bool PreferenceManager::GetWordHistory() { return Store().GetInt(wordHistory, 0) == 1; }
+void PreferenceManager::SetTiltAnswers(bool on) { Store().SetInt(tiltAnswers, on ? 1 : 0); }
+bool PreferenceManager::GetTiltAnswers() { return Store().GetInt(tiltAnswers, 0) == 1; }
 
 }  // namespace game

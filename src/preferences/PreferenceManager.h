@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "preferences/Language.h"
+
 namespace game {
 
 // Every setting the game keeps between runs, on the platform's preference store. Values are
@@ -13,6 +15,10 @@ public:
     static inline const std::string timerDurationSeconds = "TIMERDURATIONSECONDS";
     static inline const std::string gameSoundOnOff = "GAMESOUNDONOFF";
     static inline const std::string activeLanguage = "ACTIVELANGUAGE";
+    // Switches of the game options, all off on a fresh install: 1 on, 0 off.
+    static inline const std::string reviewTurns = "REVIEWTURNS";
+    static inline const std::string wordHistory = "WORDHISTORY";
+    static inline const std::string tiltAnswers = "TILTANSWERS";
 
     // While true (the default), a language-following label also sets its font size when it
     // refreshes. Kept in the game's context.
@@ -29,8 +35,20 @@ public:
     static int GetTimerDurationSeconds();
     static void SetSoundOnOff(int value);
     static int GetSoundOnOff();
+    // The interface language as stored (the name used for files and dictionary keys).
     static void SetActiveLanguage(const std::string& value);
     static std::string GetActiveLanguage();
+    // The same as a language; a stored name that is none of them reads as English.
+    static Language GetLanguage();
+    static void SetReviewTurns(bool on);
+    static bool GetReviewTurns();
+    static void SetWordHistory(bool on);
+    static bool GetWordHistory();
+    static void SetTiltAnswers(bool on);
+    static bool GetTiltAnswers();
 };
+
+// True while the interface is in Farsi.
+inline bool IsFarsi() { return PreferenceManager::GetLanguage() == Language::FARSI; }
 
 }  // namespace game

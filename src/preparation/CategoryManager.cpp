@@ -8,12 +8,12 @@
 #include "preparation/UiText.h"
 #include "presentation/AlertBoxManager.h"
 #include "presentation/QuitPopUpManager.h"
+#include "session/SavedGame.h"
 #include "session/ScoreBoardTwo.h"
 #include "preferences/PreferenceManager.h"
 
 namespace game {
 
-using preparation::IsFarsi;
 using preparation::UiText;
 
 void CategoryManager::onCreate() {
@@ -111,28 +111,16 @@ void CategoryManager::LoadDefaultData() {
 
 void CategoryManager::LoadUserAddedData() {
     userAdded = DataManager::ins->LoadUserAddedFile();
+    DataManager::MergeUserWords(data, userAdded);
     const int n = static_cast<int>(data.allCategoriesWithWords.listOfCategories.size());
     const auto& entries = userAdded.allCategoriesWithWords.listOfCategories;
     for (size_t j = 0; j < entries.size(); ++j) {
         const CategoryPtr& entry = entries[j];
-        if (!entry) continue;
-        if (!entry->isEditable) {
-            AddWordsToDefaultCategory(entry);
-            continue;
-        }
+        if (!entry || !entry->isEditable) continue;  // a shipped topic's entry: merged above
         CategoryView* view = AddTile(templateCategoryViewUserLoaded);
         if (!view) continue;
         m_CategoryView_List.push_back(view);
         view->AssignData(entry, n + static_cast<int>(j), CATEGORYTYPE::EDITABLE, std::nullopt);
-    }
-}
-
-void CategoryManager::AddWordsToDefaultCategory(const CategoryPtr& entry) {
-    for (const CategoryPtr& shipped : data.allCategoriesWithWords.listOfCategories) {
-        if (!shipped || shipped->categoryName != entry->categoryName) continue;
-        shipped->listOfWords.insert(shipped->listOfWords.end(), entry->listOfWords.begin(),
-                                    entry->listOfWords.end());
-        return;
     }
 }
 
@@ -271,12 +259,14 @@ void CategoryManager::BackButton() {
     }
     ShowSetUpScreen();
     board.gameInProgress = false;
+    SavedGame::Forget();
     Hide();
 }
 
 void CategoryManager::OnQuitPopUpYesButtonClicked() {
     ShowSetUpScreen();
     ScoreBoardTwo::GetInstance().gameInProgress = false;
+    SavedGame::Forget();
     Hide();
 }
 

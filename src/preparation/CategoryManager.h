@@ -106,7 +106,6 @@ class CategoryManager : public platform::Screen,
     void ShowCreateTileCaption();
     void LoadDefaultData();
     void LoadUserAddedData();
-    void AddWordsToDefaultCategory(const CategoryPtr& entry);
     CategoryView* AddTile(const ElementTemplate& make);
     void ShowSetUpScreen();
 

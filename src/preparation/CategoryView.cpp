@@ -57,7 +57,7 @@ void CategoryView::SetCategoryName() {
 
 void CategoryView::ApplyNameFontSize() {
     if (instanceTextCategoryName)
-        instanceTextCategoryName->fontSize = preparation::IsFarsi() ? 81 : 69;
+        instanceTextCategoryName->fontSize = IsFarsi() ? 81 : 69;
 }
 
 void CategoryView::SetEditableCategoryData() {

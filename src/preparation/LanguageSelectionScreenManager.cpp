@@ -4,6 +4,7 @@
 #include "preparation/LanguageSelectDialogView.h"
 #include "preparation/UiText.h"
 #include "preparation/WordSelectionScreenManager.h"
+#include "session/SavedGame.h"
 #include "session/ScoreBoardTwo.h"
 #include "preferences/PreferenceManager.h"
 
@@ -13,7 +14,7 @@ using preparation::UiText;
 
 void LanguageSelectionScreenManager::onShow() {
     if (m_Heading_Text) {
-        m_Heading_Text->fontSize = preparation::IsFarsi() ? 83 : 80;
+        m_Heading_Text->fontSize = IsFarsi() ? 83 : 80;
         m_Heading_Text->text = UiText("Language Selection");
     }
     const int n = PreferenceManager::GetTotalPlayers();
@@ -69,6 +70,7 @@ void LanguageSelectionScreenManager::BackButton() {
     // Nothing has been played yet: as with the topic screen's back in the first turn, the game
     // ends, so that the set-up's next starts one afresh with the sides it then shows.
     board.gameInProgress = false;
+    SavedGame::Forget();
     Hide();
 }
 

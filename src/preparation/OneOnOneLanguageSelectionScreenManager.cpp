@@ -5,6 +5,7 @@
 #include "preparation/PlayCategoryManager.h"
 #include "preparation/UiText.h"
 #include "session/ScoreBoardTwo.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void OneOnOneLanguageSelectionScreenManager::onShow() {
     const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
     const int side = board.currentActiveSubRound;
     if (m_Heading_Text) {
-        m_Heading_Text->fontSize = preparation::IsFarsi() ? 83 : 80;
+        m_Heading_Text->fontSize = IsFarsi() ? 83 : 80;
         m_Heading_Text->text = UiText("Language Selection");
     }
     if (instancePlayerName) instancePlayerName->text = UiText("Player", side + 1);

@@ -15,7 +15,6 @@ inline std::string UiText(const std::string& key) {
 inline std::string UiText(const std::string& key, int number) {
     return UILocalizationManager::ins->GetAppropriateText(key, number);
 }
-inline bool IsFarsi() { return PreferenceManager::GetActiveLanguage() == "Farsi"; }
 inline std::string AddNewline(const std::string& message, int length) {
     return UILocalizationManager::ins->AddNewline(message, length);
 }

@@ -17,15 +17,17 @@ public:
     static constexpr float MUSIC_VOLUME = 1.0f;
     static constexpr float EFFECT_VOLUME = 1.0f;
 
-    // Effect 0: the tap of a button; effect 1: the countdown clock.
-    enum Effect { TAP = 0, CLOCK = 1 };
+    // Effect 0: the tap of a button; effect 1: the countdown clock; 2 and 3: an answer given by
+    // tilting the phone, correct and wrong (the player cannot see the screen then).
+    enum Effect { TAP = 0, CLOCK = 1, TILT_CORRECT = 2, TILT_WRONG = 3 };
 
     Audio(platform::IAudioChannel& music, platform::IAudioChannel& effects);
 
     platform::IAudioChannel* musicAudioSource;
     platform::IAudioChannel* effectAudioSource;
     std::string musicClip = "audio/music";
-    std::vector<std::string> audioClips{"audio/tap", "audio/clock"};
+    std::vector<std::string> audioClips{"audio/tap", "audio/clock", "audio/tilt_correct",
+                                        "audio/tilt_wrong"};
 
     platform::IAudioChannel& MusicAudioSource() { return *musicAudioSource; }
     platform::IAudioChannel& EffectAudioSource() { return *effectAudioSource; }

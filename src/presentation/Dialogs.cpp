@@ -14,7 +14,7 @@ std::string ConfirmationMessage(platform::Label* heading, platform::Label* messa
                                 const std::string& key, int farsiWidth) {
     auto& texts = *UILocalizationManager::ins;
     std::string text;
-    if (PreferenceManager::GetActiveLanguage() == "Farsi") {
+    if (IsFarsi()) {
         if (heading) heading->fontSize = 100;
         if (message) message->fontSize = 80;
         text = texts.AddNewline(texts.GetAppropriateText(key), farsiWidth);
@@ -61,7 +61,7 @@ void ExitPopupPanel::OnNoButtonClicked() { Hide(); }
 
 void AlertBoxManager::ShowAlert(const std::string& title, const std::string& message,
                                 float /*duration*/) {
-    const bool farsi = PreferenceManager::GetActiveLanguage() == "Farsi";
+    const bool farsi = IsFarsi();
     if (instanceTitle) instanceTitle->fontSize = farsi ? 100 : 68;
     if (instanceMessage) instanceMessage->fontSize = farsi ? 81 : 68;
     Show();

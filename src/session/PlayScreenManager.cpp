@@ -14,7 +14,9 @@
 #include "presentation/LoadingIconRotator.h"
 #include "presentation/ObjectTilter.h"
 #include "session/ResultScreenManager.h"
+#include "session/SavedGame.h"
 #include "session/ScoreBoardTwo.h"
+#include "session/TurnReviewManager.h"
 #include "session/TimeText.h"
 #include "preferences/PreferenceManager.h"
 
@@ -34,13 +36,38 @@ bool InterfaceIsFarsi() {
 
 // ---------------------------------------------------------------- dealer
 
-void PlayScreenManager::StartGame() { shownWords = {}; }
+void PlayScreenManager::StartGame() {
+    shownWords = {};
+    historyGameBegun_ = false;
+    // A new game replaces whatever game was left unfinished.
+    SavedGame::Forget();
+}
+
+void PlayScreenManager::ContinueGame(const std::vector<std::string>& shownWordNames) {
+    shownWords.clear();
+    historyGameBegun_ = true;
+    turnWords.clear();
+    for (const std::string& name : shownWordNames) {
+        auto word = std::make_shared<Word>();
+        word->name = name;
+        shownWords.push_back(std::move(word));
+    }
+}
+
+void PlayScreenManager::SaveGame() {
+    std::vector<std::string> names;
+    names.reserve(shownWords.size());
+    for (const WordPtr& w : shownWords)
+        if (w) names.push_back(w->name);
+    SavedGame::Save(ScoreBoardTwo::GetInstance(), names);
+}
 
 void PlayScreenManager::AssignCategory(const std::vector<CategoryPtr>& cat, int /*reference*/) {
     loopCounter = 0;
     Category pool = PassCategoryByValue(cat);
     userOptionsAvailable.clear();
     userChosenCategory = std::move(pool);
+    turnWords.clear();
     // Chosen words go to the front, still shuffled among themselves.
     const std::vector<std::string> first = std::move(dealFirst);
     dealFirst.clear();
@@ -53,7 +80,9 @@ void PlayScreenManager::AssignCategory(const std::vector<CategoryPtr>& cat, int 
     noOfWords = PreferenceManager::GetNumberWords();
     noOfWordsShown = 0;
     defaultDuration = static_cast<float>(PreferenceManager::GetTimerDurationSeconds());
+    turnOpen_ = true;
     DisplayWord();
+    SaveDealtWord();
 }
 
 Category PlayScreenManager::PassCategoryByValue(const std::vector<CategoryPtr>& category) {
@@ -72,8 +101,8 @@ Category PlayScreenManager::PassCategoryByValue(const std::vector<CategoryPtr>& 
             pool.listOfWords.push_back(std::move(copy));
         }
     }
-    // Fisher-Yates from the end, on a generator seeded from the clock for every pool.
-    platform::Random random;
+    // Fisher-Yates from the end, on the game's random source (seeded in tests).
+    platform::Random& random = *platform::Services::Get().random;
     auto& words = pool.listOfWords;
     for (size_t n = words.size(); n > 0; --n) {
         const float r = random.Value();
@@ -112,7 +141,10 @@ void PlayScreenManager::DisplayWord() {
         }
         const size_t range =
             firstWordsLeft_ > 0 ? firstWordsLeft_ : userOptionsAvailable.size();
-        const int i = random.Range(0, static_cast<int>(range));
+        const bool useHistory = PreferenceManager::GetWordHistory();
+        const int leastRecent = useHistory ? PickLeastRecent(range) : -1;
+        const int i =
+            leastRecent >= 0 ? leastRecent : random.Range(0, static_cast<int>(range));
         currentWordShownAtPresent = userOptionsAvailable[i];
         if (!CheckPreviousOccurrence(*currentWordShownAtPresent)) {
             ++loopCounter;
@@ -123,6 +155,12 @@ void PlayScreenManager::DisplayWord() {
         }
         loopCounter = 0;
         ++noOfWordsShown;
+        if (useHistory) {
+            if (!historyGameBegun_) wordHistory.BeginGame();
+            historyGameBegun_ = true;
+            wordHistory.Record(currentWordShownAtPresent->category,
+                               currentWordShownAtPresent->name);
+        }
         if (language.empty()) {
             const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
             language = board.IsGameOneVsOne() ? PreferenceManager::GetActiveLanguage()
@@ -136,6 +174,24 @@ void PlayScreenManager::DisplayWord() {
         if (static_cast<size_t>(i) < firstWordsLeft_) --firstWordsLeft_;
         return;
     }
+}
+
+int PlayScreenManager::PickLeastRecent(size_t range) {
+    std::vector<int> picks;
+    int oldest = 0;
+    for (size_t k = 0; k < range && k < userOptionsAvailable.size(); ++k) {
+        const WordPtr& w = userOptionsAvailable[k];
+        if (!w || !CheckPreviousOccurrence(*w)) continue;
+        const int seen = wordHistory.LastShown(w->category, w->name);
+        if (picks.empty() || seen < oldest) {
+            picks.clear();
+            oldest = seen;
+        }
+        if (seen == oldest) picks.push_back(static_cast<int>(k));
+    }
+    if (picks.empty()) return -1;
+    auto& random = *platform::Services::Get().random;
+    return picks[random.Range(0, static_cast<int>(picks.size()))];
 }
 
 std::string PlayScreenManager::FormatWord(const Word& w) const {
@@ -202,12 +258,16 @@ void PlayScreenManager::onShow() {
 
     SelectToggleString();
     FlipWordVisibility();
+    tiltAnswer.Reset();
 }
 
 void PlayScreenManager::onFrame() {
     if (!continueTimer) return;
+    const float delta = platform::Services::Get().clock->DeltaTime();
+    // A tilt may end the turn; the countdown then has nothing more to do this frame.
+    if (!pauseTimer && AnswerByTilt(delta) && !IsShown()) return;
     if (instanceTimerText) instanceTimerText->text = TimeText(defaultDuration);
-    if (!pauseTimer) defaultDuration -= platform::Services::Get().clock->DeltaTime();
+    if (!pauseTimer) defaultDuration -= delta;
 
     if (defaultDuration > 0 && defaultDuration <= WARNING_SECONDS && !isTimerSoundEnabled) {
         Audio::instance->PlayEffect(Audio::CLOCK);
@@ -235,6 +295,23 @@ void PlayScreenManager::onFrame() {
     }
 }
 
+bool PlayScreenManager::AnswerByTilt(float seconds) {
+    if (!PreferenceManager::GetTiltAnswers()) return false;
+    platform::IDevice& device = *platform::Services::Get().device;
+    if (!device.HasMotionSensor()) return false;
+    const TiltAnswer::Result result = tiltAnswer.Update(device.ReadMotion(), seconds);
+    if (result == TiltAnswer::Result::NONE) return false;
+    const bool correct = result == TiltAnswer::Result::CORRECT;
+    if (correct)
+        OnCorrectButton();
+    else
+        OnWrongButton();
+    // After the answer: a last answer closes the turn, and closing silences the effects.
+    if (Audio::instance)
+        Audio::instance->PlayEffect(correct ? Audio::TILT_CORRECT : Audio::TILT_WRONG);
+    return true;
+}
+
 void PlayScreenManager::onHide() {
     if (adsManager) {
         adsManager->HideBannerAd();
@@ -245,6 +322,8 @@ void PlayScreenManager::onHide() {
     if (PreferenceManager::GetSoundOnOff() == 1 && instanceBackgroundMusic)
         instanceBackgroundMusic->SetMute(false);
     Audio::instance->StopEffect();
+    // The turn's words go into the history when the turn ends or is left.
+    wordHistory.Flush();
     WordConversion::OnDownloadingData().RemoveOwner(this);
     WordConversion::OnDataDownloaded().RemoveOwner(this);
 }
@@ -256,15 +335,23 @@ void PlayScreenManager::FlipWordVisibility() {
 }
 
 void PlayScreenManager::OnCorrectButton() {
-    if (currentWordShownAtPresent) EnterScore(currentWordShownAtPresent->name, true, 1);
+    if (currentWordShownAtPresent) {
+        turnWords.push_back(currentWordShownAtPresent);
+        EnterScore(currentWordShownAtPresent->name, true, 1);
+    }
     FlipWordVisibility();
     DisplayWord();
+    SaveDealtWord();
 }
 
 void PlayScreenManager::OnWrongButton() {
-    if (currentWordShownAtPresent) EnterScore(currentWordShownAtPresent->name, false, 0);
+    if (currentWordShownAtPresent) {
+        turnWords.push_back(currentWordShownAtPresent);
+        EnterScore(currentWordShownAtPresent->name, false, 0);
+    }
     FlipWordVisibility();
     DisplayWord();
+    SaveDealtWord();
 }
 
 void PlayScreenManager::OnShowHideValueChanged(bool isOn) {
@@ -318,6 +405,11 @@ void PlayScreenManager::EnterScore(const std::string& word, bool isCorrect, int 
     ScoreBoardTwo::GetInstance().EnterScore(word, isCorrect, scoreToAward);
 }
 
+void PlayScreenManager::SaveDealtWord() {
+    // Once the turn has closed, closing it saved the game already (or, at the end, removed it).
+    if (turnOpen_ && ScoreBoardTwo::GetInstance().gameInProgress) SaveGame();
+}
+
 void PlayScreenManager::SetTimeInSeconds(float timeDuration) {
     ScoreBoardTwo::GetInstance().SetSubRoundTime(
         static_cast<float>(PreferenceManager::GetTimerDurationSeconds()) - timeDuration);
@@ -325,11 +417,28 @@ void PlayScreenManager::SetTimeInSeconds(float timeDuration) {
 
 void PlayScreenManager::LoadNextRoundSubRound() {
     Hide();
-    const GAMESTATES r = ScoreBoardTwo::GetInstance().SetSubRoundStatus(GAMECYCLE::COMPLETED);
-    if (r == GAMESTATES::ROUND || r == GAMESTATES::SUBROUND) {
-        if (instanceCategoryManager) instanceCategoryManager->OpenChoice();
-    } else if (r == GAMESTATES::RESULT) {
+    turnOpen_ = false;
+    ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    const int round = board.currentActiveRound, side = board.currentActiveSubRound;
+    const GAMESTATES r = board.SetSubRoundStatus(GAMECYCLE::COMPLETED);
+    if (r == GAMESTATES::RESULT) {
         shownWords.clear();
+        historyGameBegun_ = false;  // a replay is a new game
+        SavedGame::Forget();
+    } else {
+        SaveGame();
+    }
+    if (PreferenceManager::GetReviewTurns() && instanceTurnReviewManager && !turnWords.empty()) {
+        instanceTurnReviewManager->Open(round, side, turnWords, r);
+        return;
+    }
+    ShowAfterTurn(r);
+}
+
+void PlayScreenManager::ShowAfterTurn(GAMESTATES next) {
+    if (next == GAMESTATES::ROUND || next == GAMESTATES::SUBROUND) {
+        if (instanceCategoryManager) instanceCategoryManager->OpenChoice();
+    } else if (next == GAMESTATES::RESULT) {
         if (instanceResultScreenManager) instanceResultScreenManager->Show();
     }
 }

@@ -9,11 +9,15 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "session/ITopicChoice.h"
+#include "session/ScoreBoardTwo.h"
+#include "session/TiltAnswer.h"
+#include "session/WordHistory.h"
 
 namespace game {
 
 class AdsManager;
 class ResultScreenManager;
+class TurnReviewManager;
 
 // The screen of one turn and its word dealer: the pool of the turn's topics, one word at a
 // time, the countdown, the answers and the hand-over when the turn ends.
@@ -31,6 +35,12 @@ class PlayScreenManager : public platform::Screen {
     int noOfWords = 0;
     int noOfWordsShown = 0;
     std::vector<WordPtr> shownWords;
+    // Answers by tilting the phone, when switched on and the device can tell.
+    TiltAnswer tiltAnswer;
+    // Words shown in earlier games, put last when the word history is switched on.
+    WordHistory wordHistory;
+    // The words answered in the current turn, in the order of the answers (the review's rows).
+    std::vector<WordPtr> turnWords;
     int loopCounter = 0;
     // Words to deal before the rest of the pool (the words a team ticked), by name; taken up
     // and emptied by the next AssignCategory.
@@ -56,6 +66,8 @@ class PlayScreenManager : public platform::Screen {
     ResultScreenManager* instanceResultScreenManager = nullptr;
     // The topic selection screen, shown after every turn but the last.
     ITopicChoice* instanceCategoryManager = nullptr;
+    // Shown between turns when the review is switched on.
+    TurnReviewManager* instanceTurnReviewManager = nullptr;
     AdsManager* adsManager = nullptr;
     platform::Element* m_ControlsPanelParent = nullptr;
     // The drawing surface; its pixel size (the device's screen size) scales the safe area.
@@ -92,10 +104,20 @@ class PlayScreenManager : public platform::Screen {
     void EnterScore(const std::string& word, bool isCorrect, int scoreToAward);
     void SetTimeInSeconds(float timeDuration);
     void LoadNextRoundSubRound();
+    // The screen that follows a closed turn: the next side's topic choice or the results.
+    void ShowAfterTurn(GAMESTATES next);
+    // Keeps the game in progress in the data folder (see SavedGame).
+    void SaveGame();
+    // Takes up a saved game: the words it had already shown stay out of its later turns.
+    void ContinueGame(const std::vector<std::string>& shownWordNames);
     void PauseTimer() { pauseTimer = true; }
     void ResumePauseTimer() { pauseTimer = false; }
     void Halt() { continueTimer = false; }
-    void Move() { continueTimer = true; }
+    // Going on after the quit question: a tilt held meanwhile is not an answer.
+    void Move() {
+        continueTimer = true;
+        tiltAnswer.Reset();
+    }
     bool IsOnHalt() const { return !continueTimer; }
     void EnableLoadingScreen();
     void DisableLoadingScreen();
@@ -110,6 +132,17 @@ class PlayScreenManager : public platform::Screen {
   private:
     // How many words at the front of the pool are dealt before the others.
     size_t firstWordsLeft_ = 0;
+    // With the word history on: a word of the first `range` of the pool not yet shown in this
+    // game, among those shown longest ago (never, first); -1 when all were shown in this game.
+    int PickLeastRecent(size_t range);
+    // The history counts this game once its first word is dealt.
+    bool historyGameBegun_ = false;
+    // From the start of a turn's dealing until the turn closes.
+    bool turnOpen_ = false;
+    // Saves the game after an answer and the word dealt next, or the turn's first word.
+    void SaveDealtWord();
+    // One frame of tilt answering; true when it answered.
+    bool AnswerByTilt(float seconds);
     // Off and on again, so the word shows for its full few seconds.
     void FlipWordVisibility();
 };

@@ -26,7 +26,7 @@ std::string CountText(const std::string& decimal, bool farsi) {
 void PlayerScoreView::SetData(const std::string& playerName, const std::string& correctWord,
                               const std::string& wrongWord, const std::string& totalScore,
                               WINNER winner, float timeOfPlayer) {
-    const bool farsi = PreferenceManager::GetActiveLanguage() == "Farsi";
+    const bool farsi = IsFarsi();
     if (instancePlayerName) instancePlayerName->text = playerName;
     if (instanceCorrectWord) instanceCorrectWord->text = CountText(correctWord, farsi);
     if (instanceWrongWord) instanceWrongWord->text = CountText(wrongWord, farsi);

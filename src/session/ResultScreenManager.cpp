@@ -4,6 +4,7 @@
 
 #include "localisation/UILocalizationManager.h"
 #include "session/PlayerScoreView.h"
+#include "session/SavedGame.h"
 #include "session/ScoreBoardTwo.h"
 #include "session/WinnerCalculator.h"
 #include "preferences/PreferenceManager.h"
@@ -12,6 +13,7 @@ namespace game {
 
 void ResultScreenManager::onShow() {
     ScoreBoardTwo::GetInstance().gameInProgress = false;
+    SavedGame::Forget();
     numberOfPlayers = PreferenceManager::GetTotalPlayers();
     CalculateResult(numberOfPlayers);
 }

@@ -15,7 +15,7 @@ void RoundManager::onShow() {
         return;
     }
     ShowInterstitialAd();
-    const bool farsi = PreferenceManager::GetActiveLanguage() == "Farsi";
+    const bool farsi = IsFarsi();
     if (instanceRoundName) instanceRoundName->fontSize = farsi ? 130 : 80;
     if (instanceMiddleText) instanceMiddleText->fontSize = farsi ? 120 : 280;
     board.CalculateCurrentRoundGameState();

@@ -124,4 +124,25 @@ void ScoreBoardTwo::SetSubRoundTime(float sublevelTime) {
     rounds[currentActiveRound].subrounds[currentActiveSubRound].timeToComplete = sublevelTime;
 }
 
+bool ScoreBoardTwo::FlipAnswer(int round, int side, int index) {
+    if (round < 0 || round >= static_cast<int>(rounds.size())) return false;
+    auto& subs = rounds[round].subrounds;
+    if (side < 0 || side >= static_cast<int>(subs.size())) return false;
+    auto& records = subs[side].TotalWordsShown;
+    if (index < 0 || index >= static_cast<int>(records.size())) return false;
+    WordRecords& r = records[index];
+    r.isCorrectlyAnswered = !r.isCorrectlyAnswered;
+    r.scoreAwarded = r.isCorrectlyAnswered ? 1 : 0;
+    return true;
+}
+
+int ScoreBoardTwo::TurnScore(int round, int side) const {
+    if (round < 0 || round >= static_cast<int>(rounds.size())) return 0;
+    const auto& subs = rounds[round].subrounds;
+    if (side < 0 || side >= static_cast<int>(subs.size())) return 0;
+    int score = 0;
+    for (const WordRecords& r : subs[side].TotalWordsShown) score += r.scoreAwarded;
+    return score;
+}
+
 }  // namespace game

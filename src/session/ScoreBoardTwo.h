@@ -80,6 +80,11 @@ public:
     std::string GetPlayerLanguage() const;
     void EnterScore(const std::string& word, bool isCorrect, int scoreToAward);
     void SetSubRoundTime(float sublevelTime);
+    // Turns a played answer the other way (correct <-> wrong), score with it; false when the
+    // turn or the answer does not exist.
+    bool FlipAnswer(int round, int side, int index);
+    // Correct answers of one finished or running turn.
+    int TurnScore(int round, int side) const;
 
 private:
     bool isGameOneVsOne_ = false;

@@ -42,7 +42,7 @@ std::string NamedInstruction(const UILocalizationManager& texts, const std::stri
     const size_t at = raw.find("{}");
     if (raw == UILocalizationManager::NO_VALUE || at == std::string::npos)
         return FarsiFormat::TypedForDisplay(name);
-    if (PreferenceManager::GetActiveLanguage() == "Farsi")
+    if (IsFarsi())
         return FarsiFormat::ShapeForDisplay(raw.substr(0, at) + name + raw.substr(at + 2));
     // A left-to-right sentence: only a Persian name needs its display order.
     return raw.substr(0, at) + FarsiFormat::TypedForDisplay(name) + raw.substr(at + 2);
@@ -57,7 +57,7 @@ int TurnManager::InstructionWrapLength(const std::string& description) {
 }
 
 void TurnManager::onShow() {
-    const bool farsi = PreferenceManager::GetActiveLanguage() == "Farsi";
+    const bool farsi = IsFarsi();
     if (instanceTurnNumberTop) instanceTurnNumberTop->fontSize = farsi ? 110 : 80;
     if (instanceContinueTimerText) instanceContinueTimerText->SetActive(false);
     if (instanceStartButton) instanceStartButton->interactable = true;

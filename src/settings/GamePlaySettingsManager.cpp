@@ -9,7 +9,7 @@
 namespace game {
 
 std::string GamePlaySettingsManager::NumberText(int n) const {
-    if (PreferenceManager::GetActiveLanguage() == "Farsi") return FarsiFormat::ToFarsiDigits(n);
+    if (IsFarsi()) return FarsiFormat::ToFarsiDigits(n);
     return UILocalizationManager::ins->GetAppropriateNumber(n);
 }
 

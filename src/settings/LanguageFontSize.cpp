@@ -7,7 +7,7 @@ namespace game {
 
 void LanguageFontSize::onShow() {
     if (auto* label = dynamic_cast<platform::Label*>(element()))
-        label->fontSize = PreferenceManager::GetActiveLanguage() == "Farsi" ? farsi : other;
+        label->fontSize = IsFarsi() ? farsi : other;
 }
 
 }  // namespace game

@@ -4,6 +4,9 @@
 #include "platform/Services.h"
 #include "platform/ui/Element.h"
 #include "presentation/Audio.h"
+#include "session/ITopicChoice.h"
+#include "session/PlayScreenManager.h"
+#include "session/SavedGame.h"
 #include "session/ScoreBoardTwo.h"
 #include "settings/GamePlaySettingsManager.h"
 #include "preferences/PreferenceManager.h"
@@ -12,7 +15,6 @@
 namespace game {
 
 namespace {
-bool IsFarsi() { return PreferenceManager::GetActiveLanguage() == "Farsi"; }
 }  // namespace
 
 void MainScreenManager::onShow() {
@@ -21,6 +23,11 @@ void MainScreenManager::onShow() {
 }
 
 void MainScreenManager::onFirstFrame() {
+    // Finds out once whether a kept game can go on; a damaged one is set aside here.
+    SavedGame::Load();
+    // A browser that wants leave to read motion asks at the player's first tap of this run.
+    if (PreferenceManager::GetTiltAnswers())
+        platform::Services::Get().device->RequestMotionPermission();
     WordConversion::ReadyAllLanguages();
     Audio& audio = *Audio::instance;
     if (PreferenceManager::GetSoundOnOff() == 1) {
@@ -39,6 +46,8 @@ void MainScreenManager::onFirstFrame() {
 }
 
 void MainScreenManager::onFrame() {
+    if (m_Continue_Button && m_Continue_Button->IsActiveSelf() != SavedGame::Available())
+        m_Continue_Button->SetActive(SavedGame::Available());
     if (platform::Services::Get().device->BackKeyPressed() && isMainMenuScreenVisible())
         onExitRequested.Invoke();
 }
@@ -66,6 +75,20 @@ void MainScreenManager::OneVsOne() {
 void MainScreenManager::TeamVsTeam() {
     ScoreBoardTwo::GetInstance().IsGameOneVsOne(false);
     if (instanceTeamGamePlaySettingsManager) instanceTeamGamePlaySettingsManager->Show();
+}
+
+void MainScreenManager::ContinueGame() {
+    const auto state = SavedGame::Load();
+    if (!state) return;
+    ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    SavedGame::Apply(*state, board);
+    // The rest of the game reads its settings from the store, so they go back to the game's own.
+    PreferenceManager::SetTotalPlayers(state->numberOfTeams);
+    PreferenceManager::SetPlayerRounds(state->numberOfRounds);
+    PreferenceManager::SetNumberWords(state->numberOfWordsPerSubRound);
+    PreferenceManager::SetTimerDurationSeconds(state->timerValueInSeconds);
+    if (instancePlayScreenManager) instancePlayScreenManager->ContinueGame(state->shownWords);
+    if (instanceCategoryManager) instanceCategoryManager->OpenChoice();
 }
 
 void MainScreenManager::OnVolumeValueChanged(bool isOn) {

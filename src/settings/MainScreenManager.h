@@ -4,13 +4,16 @@
 
 #include "platform/host/CallbackList.h"
 #include "platform/host/Screen.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 
 namespace game {
 
+class ITopicChoice;
 class GamePlaySettingsManager;
+class PlayScreenManager;
 class TeamGamePlaySettingsManager;
 
 // The main menu: the lowest screen, shown once at start-up and never hidden. Starts either kind
@@ -24,6 +27,11 @@ class MainScreenManager : public platform::Screen {
     platform::Label* m_TeamPlay_Text = nullptr;
     // The game's name above the mode buttons; sized with the mode captions.
     platform::Label* m_Title_Text = nullptr;
+    // Offered only while an interrupted game is kept.
+    platform::Button* m_Continue_Button = nullptr;
+    // The topic choice the continued game goes back to.
+    ITopicChoice* instanceCategoryManager = nullptr;
+    PlayScreenManager* instancePlayScreenManager = nullptr;
     // On means muted.
     platform::Toggle* m_Volume_Toggle = nullptr;
     platform::Image* m_Language_Image = nullptr;
@@ -39,6 +47,8 @@ class MainScreenManager : public platform::Screen {
 
     void OneVsOne();
     void TeamVsTeam();
+    // Takes up the interrupted game at the start of its interrupted turn.
+    void ContinueGame();
     void OnVolumeValueChanged(bool isOn);
     void OnSettingsCloseButtonClicked();
     // True when no screen or dialog is shown above the main menu: no later panel under the same

@@ -12,7 +12,6 @@ namespace game {
 
 namespace {
 
-bool IsFarsi() { return PreferenceManager::GetActiveLanguage() == "Farsi"; }
 
 std::vector<std::string> SplitDroppingEmpty(const std::string& text, char separator) {
     std::vector<std::string> pieces;

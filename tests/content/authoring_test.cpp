@@ -104,9 +104,9 @@ TEST(MakingCustomData, ReproducesTheShippedTranslationsFromTheShippedTopics) {
     const std::string dir = "XMLSerialization/gamedefault/";
     for (const char* f : {"AllCategories.json", "categories/wordlist-Farsi.json",
                           "categories/wordlist-Finglish.json"})
-        if (!testenv::ShippedFileExists(dir + f)) GTEST_SKIP() << "shipped content not there yet";
-    if (kEmbeddedWordCount == 0)
-        GTEST_SKIP() << "embedded word lists not generated (cmake/EmbeddedWordLists.cmake)";
+        ASSERT_TRUE(testenv::ShippedFileExists(dir + f)) << "missing shipped file " << f;
+    ASSERT_NE(kEmbeddedWordCount, 0)
+        << "embedded word lists not generated (cmake/EmbeddedWordLists.cmake)";
     Env env;
     WriteFile(env.Data(kInput), ReadFile(testenv::AssetsRoot() + "/" + dir + "AllCategories.json"));
     testing::internal::CaptureStderr();
@@ -140,7 +140,7 @@ TEST(MakingCustomData, ReproducesTheShippedTranslationsFromTheShippedTopics) {
 
 #else
 TEST(MakingCustomData, NeedsTheGeneratedWordLists) {
-    GTEST_SKIP() << "include cmake/EmbeddedWordLists.cmake and build CHARADES_GENERATED_SOURCES "
+    FAIL() << "include cmake/EmbeddedWordLists.cmake and build CHARADES_GENERATED_SOURCES "
                     "into charades_core (then rebuild this test) to run the authoring tests";
 }
 #endif

@@ -448,7 +448,10 @@ void AddKeysInVariables(Needed& needed) {
 // The turn announcement shows the first chosen topic's instruction through the lookup.
 void AddShippedDescriptions(Needed& needed) {
     const fs::path path = GameDefault() / "AllCategories.json";
-    if (!fs::is_regular_file(path)) return;
+    if (!fs::is_regular_file(path)) {
+        ADD_FAILURE() << path << " is missing";
+        return;
+    }
     const json all = ParseFile(path);
     for (const json& topic :
          all.value("/allCategoriesWithWords/listOfCategories"_json_pointer, json::array()))
@@ -563,7 +566,7 @@ TEST(InterfaceKeysTest, ScanFindsTheKeysOfEveryKindOfLookup) {
 }
 
 TEST(InterfaceKeysTest, EveryKeyTheCodeLooksUpIsInEveryInterfaceFile) {
-    if (!AnyInterfaceFileExists()) GTEST_SKIP() << "no interface text files in " << GameDefault();
+    ASSERT_TRUE(AnyInterfaceFileExists()) << "no interface text files in " << GameDefault();
     const fs::path src = fs::path(CHARADES_SOURCE_ASSETS).parent_path() / "src";
     ASSERT_TRUE(fs::is_directory(src)) << src;
 
@@ -589,7 +592,7 @@ TEST(InterfaceKeysTest, EveryKeyTheCodeLooksUpIsInEveryInterfaceFile) {
 }
 
 TEST(InterfaceKeysTest, InterfaceFilesAgreeWithEachOther) {
-    if (!AnyInterfaceFileExists()) GTEST_SKIP() << "no interface text files in " << GameDefault();
+    ASSERT_TRUE(AnyInterfaceFileExists()) << "no interface text files in " << GameDefault();
     const auto english = ReadInterfaceFile("English");
     for (const auto& [key, value] : english)
         EXPECT_EQ(value, key) << "English text of a key must be the key itself";
@@ -613,7 +616,7 @@ TEST(InterfaceKeysTest, InterfaceFilesAgreeWithEachOther) {
 // The Farsi turn title is the shaped text with its last three characters cut off and the number
 // put in front; the cut must take exactly the placeholder and its space, never a letter.
 TEST(InterfaceKeysTest, FarsiTurnTitleCutsOnlyThePlaceholder) {
-    if (!fs::is_regular_file(InterfaceFile("Farsi"))) GTEST_SKIP() << "no Farsi interface file";
+    ASSERT_TRUE(fs::is_regular_file(InterfaceFile("Farsi"))) << "no Farsi interface file";
     const auto farsi = ReadInterfaceFile("Farsi");
     for (const char* key : {"Player {} turn", "Team {} turn"}) {
         SCOPED_TRACE(key);
@@ -634,7 +637,7 @@ TEST(InterfaceKeysTest, FarsiTurnTitleCutsOnlyThePlaceholder) {
 
 TEST(InterfaceKeysTest, EveryShippedTopicAndWordHasATranslation) {
     const fs::path allPath = GameDefault() / "AllCategories.json";
-    if (!fs::is_regular_file(allPath)) GTEST_SKIP() << "no shipped topics in " << GameDefault();
+    ASSERT_TRUE(fs::is_regular_file(allPath)) << "no shipped topics in " << GameDefault();
     const json all = ParseFile(allPath);
     const json topics =
         all.value("/allCategoriesWithWords/listOfCategories"_json_pointer, json::array());

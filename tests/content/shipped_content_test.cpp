@@ -19,7 +19,7 @@ bool ShippedContentPresent() {
 
 // Every shipped topic and word must be shown translated in each word language.
 TEST(ShippedContent, TopicsAreExactAndEveryNameHasATranslation) {
-    if (!ShippedContentPresent()) GTEST_SKIP() << "shipped content not there yet";
+    ASSERT_TRUE(ShippedContentPresent()) << "the shipped topic or word files are missing";
     testenv::Env env;
     const std::optional<std::string> text =
         env.resources.ReadText("XMLSerialization/gamedefault/AllCategories");
@@ -30,9 +30,8 @@ TEST(ShippedContent, TopicsAreExactAndEveryNameHasATranslation) {
     ASSERT_FALSE(data.allCategoriesWithWords.listOfCategories.empty());
 
     WordConversion::ReadyAllLanguages();
-    for (const std::string& language :
-         {WordConversion::ENGLISH_STRING, WordConversion::FARSI_STRING,
-          WordConversion::FINGLISH_STRING}) {
+    for (Language each : kAllLanguages) {
+        const std::string& language = LanguageName(each);
         const WordConversion::TopicMap& topics = WordConversion::MasterDictionary()[language];
         for (const CategoryPtr& topic : data.allCategoriesWithWords.listOfCategories) {
             EXPECT_FALSE(topic->isEditable) << topic->categoryName;
@@ -45,7 +44,7 @@ TEST(ShippedContent, TopicsAreExactAndEveryNameHasATranslation) {
                 ASSERT_NE(entry, table->second.end())
                     << language << " lacks " << topic->categoryName << " / " << word->name;
                 EXPECT_FALSE(entry->second.empty()) << language << " " << word->name;
-                if (language == WordConversion::ENGLISH_STRING) {
+                if (each == Language::ENGLISH) {
                     EXPECT_EQ(entry->second, word->name);
                 }
             }

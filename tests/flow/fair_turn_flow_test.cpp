@@ -53,17 +53,20 @@ class Table {
         ASSERT_TRUE(S().playCategory->IsActiveSelf());
     }
     void StartTeams(int teams) {
-        Press(S().mainMenu, "TeamPlayButton");
-        Tap(S().teamGamePlaySettings, teams == 3 ? "TeamsCard/TeamToggles/ThreeTeamsToggle"
-                                                 : "TeamsCard/TeamToggles/TwoTeamsToggle");
-        Press(S().teamGamePlaySettings, "NextButton");
+        ASSERT_NO_FATAL_FAILURE(Press(S().mainMenu, "TeamPlayButton"));
+        ASSERT_NO_FATAL_FAILURE(
+            Tap(S().teamGamePlaySettings, teams == 3 ? "TeamsCard/TeamToggles/ThreeTeamsToggle"
+                                                     : "TeamsCard/TeamToggles/TwoTeamsToggle"));
+        ASSERT_NO_FATAL_FAILURE(Press(S().teamGamePlaySettings, "NextButton"));
         ASSERT_TRUE(S().languageSelection->IsActiveSelf());
     }
     // Round announcement (when due), turn announcement and its 3-2-1, to the open play screen.
     void ToPlayScreen() {
-        if (S().roundMenu->IsActiveSelf()) Press(S().roundMenu, "TapArea");
+        if (S().roundMenu->IsActiveSelf()) {
+            ASSERT_NO_FATAL_FAILURE(Press(S().roundMenu, "TapArea"));
+        }
         ASSERT_TRUE(S().turnMenu->IsActiveSelf());
-        Press(S().turnMenu, "StartButton");
+        ASSERT_NO_FATAL_FAILURE(Press(S().turnMenu, "StartButton"));
         t.Run(3.5f);
         ASSERT_TRUE(S().playScreen->IsActiveSelf());
     }
@@ -129,20 +132,20 @@ TEST(FairTurnFlow, APlayersTopicIsAnnouncedWithAnInstructionNamingIt) {
 
 TEST(FairTurnFlow, ChoosingALanguageForOneTopicGoesThroughTheAnnouncements) {
     Table m;
-    m.Press(m.S().mainMenu, "OneOnOneButton");
-    m.Press(m.S().gamePlaySettings, "NextButton");
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().mainMenu, "OneOnOneButton"));
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().gamePlaySettings, "NextButton"));
     m.t.Frame();
-    m.OpenSingleTopic(3);
-    m.Press(m.S().playCategory, "Card/ChooseLanguageButton");
-    m.Tap(m.S().oneOnOneLanguage, "Languages/FarsiToggle");
-    m.Press(m.S().oneOnOneLanguage, "NextButton");
+    ASSERT_NO_FATAL_FAILURE(m.OpenSingleTopic(3));
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().playCategory, "Card/ChooseLanguageButton"));
+    ASSERT_NO_FATAL_FAILURE(m.Tap(m.S().oneOnOneLanguage, "Languages/FarsiToggle"));
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().oneOnOneLanguage, "NextButton"));
     EXPECT_FALSE(m.S().playScreen->IsActiveSelf());
     ASSERT_TRUE(m.S().roundMenu->IsActiveSelf());
     EXPECT_EQ(m.Board().rounds[0].isThisRoundCompleted, game::GAMECYCLE::INPROGRESS);
-    m.Press(m.S().roundMenu, "TapArea");
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().roundMenu, "TapArea"));
     ASSERT_TRUE(m.S().turnMenu->IsActiveSelf());
     EXPECT_EQ(m.S().turnManager->instanceTurnNumberTop->text, "Player 1 turn");
-    m.ToPlayScreen();
+    ASSERT_NO_FATAL_FAILURE(m.ToPlayScreen());
     EXPECT_EQ(m.Board().languagePreferred[0], "Farsi");
     EXPECT_EQ(m.S().playScreenManager->currentWordShownAtPresent->category,
               m.Tile(3)->category->categoryName);
@@ -151,14 +154,14 @@ TEST(FairTurnFlow, ChoosingALanguageForOneTopicGoesThroughTheAnnouncements) {
 
 TEST(FairTurnFlow, ChosenWordsKeepEveryTeamsLanguageAndMakeAFullTurn) {
     Table m("English", 10);
-    m.StartTeams(3);
-    m.Tap(m.S().languageSelection, "Teams/Team2/Languages/FarsiToggle");
-    m.Tap(m.S().languageSelection, "Teams/Team3/Languages/FinglishToggle");
-    m.Press(m.S().languageSelection, "NextButton");
+    ASSERT_NO_FATAL_FAILURE(m.StartTeams(3));
+    ASSERT_NO_FATAL_FAILURE(m.Tap(m.S().languageSelection, "Teams/Team2/Languages/FarsiToggle"));
+    ASSERT_NO_FATAL_FAILURE(m.Tap(m.S().languageSelection, "Teams/Team3/Languages/FinglishToggle"));
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().languageSelection, "NextButton"));
     m.t.Frame();
 
-    m.OpenSingleTopic(2);
-    m.Press(m.S().playCategory, "Card/ChooseWordsButton");
+    ASSERT_NO_FATAL_FAILURE(m.OpenSingleTopic(2));
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().playCategory, "Card/ChooseWordsButton"));
     auto& words = *m.S().wordSelectionScreenManager;
     const auto countShown = [&] { return words.instanceTickCount->text; };
     EXPECT_EQ(countShown(), "Ticked: 0 of at least 3");
@@ -166,7 +169,7 @@ TEST(FairTurnFlow, ChosenWordsKeepEveryTeamsLanguageAndMakeAFullTurn) {
     for (size_t i = 0; i < 3; ++i) {
         if (i == 2) {
             // Two ticked: next stays and says why.
-            m.Press(m.S().wordSelection, "NextButton");
+            ASSERT_NO_FATAL_FAILURE(m.Press(m.S().wordSelection, "NextButton"));
             ASSERT_TRUE(m.S().wordSelection->IsActiveSelf());
             EXPECT_EQ(countShown(), "Tick at least 3 words to go on");
         }
@@ -176,7 +179,7 @@ TEST(FairTurnFlow, ChosenWordsKeepEveryTeamsLanguageAndMakeAFullTurn) {
     }
     m.t.Frame();
     EXPECT_EQ(countShown(), "Ticked: 3 of at least 3");
-    m.Press(m.S().wordSelection, "NextButton");
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().wordSelection, "NextButton"));
 
     // The language screen comes back showing the choices made, and keeps them.
     ASSERT_TRUE(m.S().languageSelection->IsActiveSelf());
@@ -185,12 +188,12 @@ TEST(FairTurnFlow, ChosenWordsKeepEveryTeamsLanguageAndMakeAFullTurn) {
             "Teams/Team" + std::to_string(team) + "/Languages/" + language + "Toggle");
         EXPECT_TRUE(toggle->IsOn()) << team;
     }
-    m.Press(m.S().languageSelection, "NextButton");
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().languageSelection, "NextButton"));
     EXPECT_EQ(m.Board().languagePreferred,
               (std::array<std::string, 3>{"English", "Farsi", "Finglish"}));
 
     // The ticked words come first, then the topic's others, to a turn as long as any other.
-    m.ToPlayScreen();
+    ASSERT_NO_FATAL_FAILURE(m.ToPlayScreen());
     const std::vector<std::string> dealt = m.AnswerAll();
     ASSERT_EQ(dealt.size(), 10u);
     EXPECT_EQ(std::set<std::string>(dealt.begin(), dealt.begin() + 3), ticked);

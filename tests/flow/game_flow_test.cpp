@@ -43,16 +43,17 @@ class Match {
 
     // Main menu to the first topic screen of a two-player game.
     void StartTwoPlayers() {
-        Press(S().mainMenu, "OneOnOneButton");
-        Press(S().gamePlaySettings, "NextButton");
+        ASSERT_NO_FATAL_FAILURE(Press(S().mainMenu, "OneOnOneButton"));
+        ASSERT_NO_FATAL_FAILURE(Press(S().gamePlaySettings, "NextButton"));
         t.Frame();
     }
     // Main menu to the teams' language screen of a game of `teams`.
     void StartTeams(int teams) {
-        Press(S().mainMenu, "TeamPlayButton");
-        Tap(S().teamGamePlaySettings, teams == 3 ? "TeamsCard/TeamToggles/ThreeTeamsToggle"
-                                                 : "TeamsCard/TeamToggles/TwoTeamsToggle");
-        Press(S().teamGamePlaySettings, "NextButton");
+        ASSERT_NO_FATAL_FAILURE(Press(S().mainMenu, "TeamPlayButton"));
+        ASSERT_NO_FATAL_FAILURE(
+            Tap(S().teamGamePlaySettings, teams == 3 ? "TeamsCard/TeamToggles/ThreeTeamsToggle"
+                                                     : "TeamsCard/TeamToggles/TwoTeamsToggle"));
+        ASSERT_NO_FATAL_FAILURE(Press(S().teamGamePlaySettings, "NextButton"));
         ASSERT_TRUE(S().languageSelection->IsActiveSelf());
     }
 
@@ -77,7 +78,7 @@ class Match {
     void ChooseAndPlay(size_t k) {
         ASSERT_TRUE(Tile(k)->selectionToggle->Click());
         t.Frame();
-        Press(S().categorySelection, "PlayButton");
+        ASSERT_NO_FATAL_FAILURE(Press(S().categorySelection, "PlayButton"));
         ASSERT_FALSE(S().categorySelection->IsActiveSelf());
     }
 
@@ -85,14 +86,17 @@ class Match {
     // answer per entry: true correct, false wrong. The turn closes after the last one.
     void PlayTurn(const std::vector<bool>& answers, bool expectRoundAnnouncement) {
         EXPECT_EQ(S().roundMenu->IsActiveSelf(), expectRoundAnnouncement);
-        if (S().roundMenu->IsActiveSelf()) Press(S().roundMenu, "TapArea");
+        if (S().roundMenu->IsActiveSelf()) {
+            ASSERT_NO_FATAL_FAILURE(Press(S().roundMenu, "TapArea"));
+        }
         ASSERT_TRUE(S().turnMenu->IsActiveSelf());
-        Press(S().turnMenu, "StartButton");
+        ASSERT_NO_FATAL_FAILURE(Press(S().turnMenu, "StartButton"));
         t.Run(3.5f);
         ASSERT_FALSE(S().turnMenu->IsActiveSelf());
         ASSERT_TRUE(S().playScreen->IsActiveSelf());
         for (bool correct : answers)
-            Press(S().playScreen, correct ? "Controls/CorrectButton" : "Controls/WrongButton");
+            ASSERT_NO_FATAL_FAILURE(
+                Press(S().playScreen, correct ? "Controls/CorrectButton" : "Controls/WrongButton"));
         ASSERT_FALSE(S().playScreen->IsActiveSelf());
         t.Frame();
     }
@@ -120,35 +124,36 @@ TEST(GameFlow, TwoPlayersPlayAWholeGameAndAReplay) {
     ASSERT_EQ(board.numberOfRounds, 2);
 
     // Round 1, player 1.
-    m.ExpectTopicScreenFor(1);
-    m.ChooseAndPlay(0);
-    m.PlayTurn({true, true, false}, true);
+    ASSERT_NO_FATAL_FAILURE(m.ExpectTopicScreenFor(1));
+    ASSERT_NO_FATAL_FAILURE(m.ChooseAndPlay(0));
+    ASSERT_NO_FATAL_FAILURE(m.PlayTurn({true, true, false}, true));
 
     // Player 2: back now asks first; no and close leave everything as it was.
-    m.ExpectTopicScreenFor(2);
+    ASSERT_NO_FATAL_FAILURE(m.ExpectTopicScreenFor(2));
     for (const char* answer : {"Card/NoButton", "Card/CloseButton"}) {
-        m.Press(m.S().categorySelection, "BackButton");
+        ASSERT_NO_FATAL_FAILURE(m.Press(m.S().categorySelection, "BackButton"));
         ASSERT_TRUE(m.S().quitPopUp->IsActiveSelf());
-        m.Press(m.S().quitPopUp, answer);
+        ASSERT_NO_FATAL_FAILURE(m.Press(m.S().quitPopUp, answer));
         EXPECT_FALSE(m.S().quitPopUp->IsActiveSelf());
         EXPECT_TRUE(m.S().categorySelection->IsActiveSelf());
         EXPECT_TRUE(board.gameInProgress);
     }
-    m.ChooseAndPlay(5);
-    m.PlayTurn({true, false, false}, false);  // later turns of a round pass the announcement by
+    ASSERT_NO_FATAL_FAILURE(m.ChooseAndPlay(5));
+    ASSERT_NO_FATAL_FAILURE(m.PlayTurn({true, false, false},
+                                       false));  // later turns of a round pass the announcement by
 
     // Round 2; player 2 goes through the single-topic screen and its language choice.
-    m.ExpectTopicScreenFor(1);
-    m.ChooseAndPlay(3);
-    m.PlayTurn({false, false, false}, true);
-    m.ExpectTopicScreenFor(2);
+    ASSERT_NO_FATAL_FAILURE(m.ExpectTopicScreenFor(1));
+    ASSERT_NO_FATAL_FAILURE(m.ChooseAndPlay(3));
+    ASSERT_NO_FATAL_FAILURE(m.PlayTurn({false, false, false}, true));
+    ASSERT_NO_FATAL_FAILURE(m.ExpectTopicScreenFor(2));
     ASSERT_TRUE(m.Tile(7)->element()->Find<platform::Button>("PlayButton")->Click());
     m.t.Frame();
-    m.Press(m.S().playCategory, "Card/ChooseLanguageButton");
-    m.Tap(m.S().oneOnOneLanguage, "Languages/FinglishToggle");
-    m.Press(m.S().oneOnOneLanguage, "NextButton");
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().playCategory, "Card/ChooseLanguageButton"));
+    ASSERT_NO_FATAL_FAILURE(m.Tap(m.S().oneOnOneLanguage, "Languages/FinglishToggle"));
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().oneOnOneLanguage, "NextButton"));
     EXPECT_EQ(board.languagePreferred[1], "Finglish");
-    m.PlayTurn({true, true, true}, false);
+    ASSERT_NO_FATAL_FAILURE(m.PlayTurn({true, true, true}, false));
 
     ASSERT_TRUE(m.S().resultScreen->IsActiveSelf());
     EXPECT_FALSE(m.S().categorySelection->IsActiveSelf());
@@ -161,39 +166,39 @@ TEST(GameFlow, TwoPlayersPlayAWholeGameAndAReplay) {
     EXPECT_EQ(m.Correct(0, 1) + m.Correct(1, 1), 4);
 
     // Replay: same mode and languages, straight back to the topic screen of a fresh game.
-    m.Press(m.S().resultScreen, "Content/ReplayButton");
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().resultScreen, "Content/ReplayButton"));
     EXPECT_TRUE(board.gameInProgress);
     EXPECT_TRUE(board.IsGameOneVsOne());
     EXPECT_EQ(board.languagePreferred[1], "Finglish");
     EXPECT_EQ(board.rounds[0].subrounds[0].TotalWordsShown.size(), 0u);
-    m.ExpectTopicScreenFor(1);
-    m.ChooseAndPlay(2);
-    m.PlayTurn({true, true, true}, true);
-    m.ExpectTopicScreenFor(2);
+    ASSERT_NO_FATAL_FAILURE(m.ExpectTopicScreenFor(1));
+    ASSERT_NO_FATAL_FAILURE(m.ChooseAndPlay(2));
+    ASSERT_NO_FATAL_FAILURE(m.PlayTurn({true, true, true}, true));
+    ASSERT_NO_FATAL_FAILURE(m.ExpectTopicScreenFor(2));
 }
 
 TEST(GameFlow, ThreeTeamsPlayAWholeGameWithTheirLanguagesAndChosenWords) {
     Match m;
-    m.StartTeams(3);
+    ASSERT_NO_FATAL_FAILURE(m.StartTeams(3));
     auto& board = m.Board();
     ASSERT_EQ(board.numberOfTeams, 3);
-    m.Tap(m.S().languageSelection, "Teams/Team2/Languages/FarsiToggle");
-    m.Tap(m.S().languageSelection, "Teams/Team3/Languages/FinglishToggle");
-    m.Press(m.S().languageSelection, "NextButton");
+    ASSERT_NO_FATAL_FAILURE(m.Tap(m.S().languageSelection, "Teams/Team2/Languages/FarsiToggle"));
+    ASSERT_NO_FATAL_FAILURE(m.Tap(m.S().languageSelection, "Teams/Team3/Languages/FinglishToggle"));
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().languageSelection, "NextButton"));
     EXPECT_EQ(board.languagePreferred,
               (std::array<std::string, 3>{"English", "Farsi", "Finglish"}));
     m.t.Frame();
 
     // Back in the very first turn: to the set-up, no question, the game not under way.
-    m.ExpectTopicScreenFor(1);
-    m.Press(m.S().categorySelection, "BackButton");
+    ASSERT_NO_FATAL_FAILURE(m.ExpectTopicScreenFor(1));
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().categorySelection, "BackButton"));
     EXPECT_FALSE(m.S().quitPopUp->IsActiveSelf());
     EXPECT_TRUE(m.S().teamGamePlaySettings->IsActiveSelf());
     EXPECT_FALSE(board.gameInProgress);
-    m.Press(m.S().teamGamePlaySettings, "NextButton");
-    m.Tap(m.S().languageSelection, "Teams/Team2/Languages/FarsiToggle");
-    m.Tap(m.S().languageSelection, "Teams/Team3/Languages/FinglishToggle");
-    m.Press(m.S().languageSelection, "NextButton");
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().teamGamePlaySettings, "NextButton"));
+    ASSERT_NO_FATAL_FAILURE(m.Tap(m.S().languageSelection, "Teams/Team2/Languages/FarsiToggle"));
+    ASSERT_NO_FATAL_FAILURE(m.Tap(m.S().languageSelection, "Teams/Team3/Languages/FinglishToggle"));
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().languageSelection, "NextButton"));
     m.t.Frame();
     ASSERT_TRUE(board.gameInProgress);
 
@@ -201,12 +206,12 @@ TEST(GameFlow, ThreeTeamsPlayAWholeGameWithTheirLanguagesAndChosenWords) {
     for (int round = 0; round < 2; ++round) {
         for (int team = 1; team <= 3; ++team) {
             SCOPED_TRACE("round " + std::to_string(round + 1) + " team " + std::to_string(team));
-            m.ExpectTopicScreenFor(team);
+            ASSERT_NO_FATAL_FAILURE(m.ExpectTopicScreenFor(team));
             if (round == 1 && team == 2) {
                 // This team picks its words: only the ticked ones are dealt.
                 ASSERT_TRUE(m.Tile(4)->element()->Find<platform::Button>("PlayButton")->Click());
                 m.t.Frame();
-                m.Press(m.S().playCategory, "Card/ChooseWordsButton");
+                ASSERT_NO_FATAL_FAILURE(m.Press(m.S().playCategory, "Card/ChooseWordsButton"));
                 auto* holder = m.S().wordSelectionScreenManager->instanceWordViewHolder;
                 std::set<std::string> ticked;
                 for (size_t i = 0; i < 4; ++i) {
@@ -214,16 +219,18 @@ TEST(GameFlow, ThreeTeamsPlayAWholeGameWithTheirLanguagesAndChosenWords) {
                     ASSERT_TRUE(row->toggle->Click());
                     ticked.insert(row->recievedWord->name);
                 }
-                m.Press(m.S().wordSelection, "NextButton");
-                m.Tap(m.S().languageSelection, "Teams/Team2/Languages/FarsiToggle");
-                m.Press(m.S().languageSelection, "NextButton");
-                m.PlayTurn({true, true, true}, false);
+                ASSERT_NO_FATAL_FAILURE(m.Press(m.S().wordSelection, "NextButton"));
+                ASSERT_NO_FATAL_FAILURE(
+                    m.Tap(m.S().languageSelection, "Teams/Team2/Languages/FarsiToggle"));
+                ASSERT_NO_FATAL_FAILURE(m.Press(m.S().languageSelection, "NextButton"));
+                ASSERT_NO_FATAL_FAILURE(m.PlayTurn({true, true, true}, false));
                 for (const auto& record : board.rounds[1].subrounds[1].TotalWordsShown)
                     EXPECT_TRUE(ticked.count(record.word)) << record.word;
                 continue;
             }
-            m.ChooseAndPlay(static_cast<size_t>(round * 3 + team));
-            m.PlayTurn(std::vector<bool>(static_cast<size_t>(words), team == 3), team == 1);
+            ASSERT_NO_FATAL_FAILURE(m.ChooseAndPlay(static_cast<size_t>(round * 3 + team)));
+            ASSERT_NO_FATAL_FAILURE(
+                m.PlayTurn(std::vector<bool>(static_cast<size_t>(words), team == 3), team == 1));
         }
     }
     ASSERT_TRUE(m.S().resultScreen->IsActiveSelf());
@@ -233,32 +240,32 @@ TEST(GameFlow, ThreeTeamsPlayAWholeGameWithTheirLanguagesAndChosenWords) {
     // The mid-game language screen kept every team's language.
     EXPECT_EQ(board.languagePreferred, (std::array<std::string, 3>{"English", "Farsi", "Finglish"}));
 
-    m.Press(m.S().resultScreen, "Content/ReplayButton");
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().resultScreen, "Content/ReplayButton"));
     EXPECT_TRUE(board.gameInProgress);
     EXPECT_EQ(board.numberOfTeams, 3);
     EXPECT_FALSE(board.IsGameOneVsOne());
     EXPECT_FALSE(m.S().languageSelection->IsActiveSelf());
-    m.ExpectTopicScreenFor(1);
+    ASSERT_NO_FATAL_FAILURE(m.ExpectTopicScreenFor(1));
 }
 
 TEST(GameFlow, QuittingFromALaterTurnReturnsToTheSetUpAndTheNextGameStartsAfresh) {
     Match m;
     m.StartTwoPlayers();
     auto& board = m.Board();
-    m.ChooseAndPlay(1);
-    m.PlayTurn({true, true, true}, true);
-    m.ExpectTopicScreenFor(2);
-    m.Press(m.S().categorySelection, "BackButton");
-    m.Press(m.S().quitPopUp, "Card/YesButton");
+    ASSERT_NO_FATAL_FAILURE(m.ChooseAndPlay(1));
+    ASSERT_NO_FATAL_FAILURE(m.PlayTurn({true, true, true}, true));
+    ASSERT_NO_FATAL_FAILURE(m.ExpectTopicScreenFor(2));
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().categorySelection, "BackButton"));
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().quitPopUp, "Card/YesButton"));
     EXPECT_FALSE(m.S().quitPopUp->IsActiveSelf());
     EXPECT_FALSE(m.S().categorySelection->IsActiveSelf());
     EXPECT_TRUE(m.S().gamePlaySettings->IsActiveSelf());
     EXPECT_FALSE(board.gameInProgress);
 
-    m.Press(m.S().gamePlaySettings, "NextButton");
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().gamePlaySettings, "NextButton"));
     EXPECT_TRUE(board.gameInProgress);
     EXPECT_EQ(board.currentActiveRound, 0);
     EXPECT_EQ(board.currentActiveSubRound, 0);
     EXPECT_TRUE(board.rounds[0].subrounds[0].TotalWordsShown.empty());
-    m.ExpectTopicScreenFor(1);
+    ASSERT_NO_FATAL_FAILURE(m.ExpectTopicScreenFor(1));
 }

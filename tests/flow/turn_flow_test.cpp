@@ -51,7 +51,7 @@ TEST(TurnFlow, ATwoPlayerGameOfOneRoundFromTopicToResultsAndReplay) {
     s.categorySelection->SetActive(true);
     t.Frame();
 
-    ChooseTopicAndPlay(t, 0);
+    ASSERT_NO_FATAL_FAILURE(ChooseTopicAndPlay(t, 0));
     ASSERT_TRUE(s.roundMenu->IsActiveSelf());
     EXPECT_TRUE(t.audio.music.muted);
     EXPECT_EQ(s.roundManager->instanceMiddleText->text, "Round 1");
@@ -60,7 +60,7 @@ TEST(TurnFlow, ATwoPlayerGameOfOneRoundFromTopicToResultsAndReplay) {
     const CategoryPtr firstTopic = s.categoryManager->SelectedCategories.at(0);
     EXPECT_EQ(s.turnManager->instanceTurnNumberMiddle->text, firstTopic->description);
 
-    StartTurn(t);
+    ASSERT_NO_FATAL_FAILURE(StartTurn(t));
     EXPECT_FALSE(s.turnMenu->IsActiveSelf());
     for (const char* answer : {"CorrectButton", "CorrectButton", "WrongButton"})
         ASSERT_TRUE(t.Press(s.playScreen, std::string("Controls/") + answer));
@@ -69,10 +69,10 @@ TEST(TurnFlow, ATwoPlayerGameOfOneRoundFromTopicToResultsAndReplay) {
     EXPECT_EQ(ScoreBoardTwo::GetInstance().currentActiveSubRound, 1);
 
     // The second turn of the round skips the round announcement.
-    ChooseTopicAndPlay(t, 1);
+    ASSERT_NO_FATAL_FAILURE(ChooseTopicAndPlay(t, 1));
     EXPECT_FALSE(s.roundMenu->IsActiveSelf());
     EXPECT_EQ(s.turnManager->instanceTurnNumberTop->text, "Player 2 turn");
-    StartTurn(t);
+    ASSERT_NO_FATAL_FAILURE(StartTurn(t));
     t.Run(2);
     ASSERT_TRUE(t.Press(s.playScreen, "Controls/CorrectButton"));
     t.Run(58.5f);  // time runs out

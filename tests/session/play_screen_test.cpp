@@ -31,16 +31,27 @@ TEST(PlayScreen, CountdownShowsTheTimeBeforeEachFrameAndWarnsOnceInTheLastTenSec
     EXPECT_EQ(play.instanceTimerText->text, "01:00:00");
     EXPECT_FLOAT_EQ(play.defaultDuration, 59.75f);
 
+    const platform::Color plain = play.instanceTimerText->textColor;
+    auto* card = g.S().playScreen->Find("Controls/Dummy");
+    ASSERT_NE(card, nullptr);
+    const platform::Color edge = card->outlineColor;
     play.defaultDuration = 10.004f;
     g.t.Frame(0.003f);
     EXPECT_EQ(play.instanceTimerText->text, "00:10:00");
     EXPECT_EQ(ClockSounds(g.t.audio.effects), 0);
+    EXPECT_EQ(play.instanceTimerText->textColor, plain);
     g.t.Frame(0.002f);  // the first frame that ends below 10 seconds starts the warning
     EXPECT_EQ(ClockSounds(g.t.audio.effects), 1);
     EXPECT_TRUE(play.instanceTimerText->GetBehaviour<ButtonSizeHandler>()->m_ShouldAnimate);
     g.t.Run(0.5f);
     EXPECT_EQ(ClockSounds(g.t.audio.effects), 1);
     EXPECT_NE(play.instanceClock->localEulerAngles.z, 0);
+    // The digits and the card's edge turn red, and the edge beats.
+    EXPECT_NE(play.instanceTimerText->textColor, plain);
+    EXPECT_EQ(card->outlineColor, play.instanceTimerText->textColor);
+    const float width = card->outlineWidth;
+    g.t.Run(0.2f);
+    EXPECT_NE(card->outlineWidth, width);
 
     // Time out: the full turn is stored, the warning stops, the next side chooses its topic.
     const int stopsBefore = g.t.audio.effects.stops;
@@ -52,6 +63,7 @@ TEST(PlayScreen, CountdownShowsTheTimeBeforeEachFrameAndWarnsOnceInTheLastTenSec
     EXPECT_GT(g.t.audio.effects.stops, stopsBefore);
     EXPECT_EQ(play.instanceTimerText->localScale, (platform::Vec3{1, 1, 1}));
     EXPECT_EQ(play.instanceClock->localEulerAngles.z, 0);
+    EXPECT_EQ(card->outlineColor, edge);
     EXPECT_FALSE(g.t.audio.music.muted);
     if (g.S().categoryManager) {
         EXPECT_TRUE(g.S().categorySelection->IsActiveSelf());

@@ -81,6 +81,15 @@ TEST(Results, RowsShowEverySidesTotalsAndMarkTheWinnerOnly) {
     EXPECT_FALSE(rows[0]->instanceWinner->IsActiveSelf());
     EXPECT_TRUE(rows[1]->instanceWinner->IsActiveSelf());
     EXPECT_EQ(rows[1]->instanceWinnerText->text, "Winner !");
+    // The winner's name in lights below the rows, clear of the buttons.
+    auto* spotlight = g.S().resultScreen->Find("Content/WinnerSpotlight");
+    ASSERT_NE(spotlight, nullptr);
+    g.t.Frame();
+    EXPECT_TRUE(spotlight->IsActiveSelf());
+    EXPECT_EQ(spotlight->Find<platform::Label>("WinnerName")->text, "Player 2");
+    EXPECT_GT(spotlight->rect.y, rows[1]->element()->rect.y + rows[1]->element()->rect.h);
+    EXPECT_LE(spotlight->rect.y + spotlight->rect.h,
+              g.S().resultScreen->Find("Content/ReplayButton")->rect.y);
 
     // Replay: a new game at the topic screen; showing the results again replaces the rows.
     ASSERT_TRUE(g.t.Press(g.S().resultScreen, "Content/ReplayButton"));
@@ -97,6 +106,7 @@ TEST(Results, RowsShowEverySidesTotalsAndMarkTheWinnerOnly) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_TRUE(rows[0]->instanceWinner->IsActiveSelf());
     EXPECT_EQ(rows[1]->instanceCorrectWord->text, "0");
+    EXPECT_EQ(spotlight->Find<platform::Label>("WinnerName")->text, "Player 1");
 
     ASSERT_TRUE(g.t.Press(g.S().resultScreen, "Content/MainMenuButton"));
     EXPECT_FALSE(g.S().resultScreen->IsActiveSelf());

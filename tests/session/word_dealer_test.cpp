@@ -42,29 +42,32 @@ TEST(WordDealer, TwoTopicsOfFiveDealEveryWordOnceAndTheTurnClosesAtTheDealAfterT
     EXPECT_EQ(b->listOfWords.size(), 5u);
 }
 
-TEST(WordDealer, ThePoolIsAShuffledCopyNamedMix) {
+// The shuffle draws on the game's random source: the same seed gives the same order.
+TEST(WordDealer, ThePoolIsACopyNamedMixShuffledByTheGamesRandomSource) {
     TurnGame g;
     auto a = Topic("A", Numbered("w", 10), /*userMade=*/false, "");
-    bool reordered = false;
-    for (int build = 0; build < 5; ++build) {
-        Category pool = g.play().PassCategoryByValue({a});
-        EXPECT_EQ(pool.categoryName, "Mix");
-        ASSERT_EQ(pool.listOfWords.size(), 10u);
-        std::vector<std::string> names;
-        for (auto& w : pool.listOfWords) {
-            EXPECT_NE(w, nullptr);
-            EXPECT_FALSE(w->isEditable);
-            EXPECT_EQ(w->category, "A");
-            names.push_back(w->name);
-        }
-        reordered = reordered || names != Numbered("w", 10);
-        std::sort(names.begin(), names.end());
-        auto expected = Numbered("w", 10);
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(names, expected);
-        for (size_t i = 0; i < 10; ++i) EXPECT_NE(pool.listOfWords[i], a->listOfWords[i]);
+    const auto names = [](const Category& pool) {
+        std::vector<std::string> n;
+        for (auto& w : pool.listOfWords) n.push_back(w ? w->name : "<null>");
+        return n;
+    };
+    g.t.random.Seed(11);
+    const Category pool = g.play().PassCategoryByValue({a});
+    g.t.random.Seed(11);
+    EXPECT_EQ(names(g.play().PassCategoryByValue({a})), names(pool));
+    EXPECT_NE(names(pool), Numbered("w", 10));
+
+    EXPECT_EQ(pool.categoryName, "Mix");
+    ASSERT_EQ(pool.listOfWords.size(), 10u);
+    for (auto& w : pool.listOfWords) {
+        EXPECT_FALSE(w->isEditable);
+        EXPECT_EQ(w->category, "A");
     }
-    EXPECT_TRUE(reordered);
+    std::vector<std::string> sorted = names(pool), expected = Numbered("w", 10);
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(sorted, expected);
+    for (size_t i = 0; i < 10; ++i) EXPECT_NE(pool.listOfWords[i], a->listOfWords[i]);
 }
 
 // A player's word added to a shipped topic is shared with the user file: dealing it must not

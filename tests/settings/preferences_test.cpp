@@ -73,3 +73,28 @@ TEST(Preferences, AnUnreadableStoreIsMovedAsideAndReadsAsDefaults) {
     store.SetString("ACTIVELANGUAGE", "Farsi");
     EXPECT_EQ(*folder.ReadText("preferences.json.unreadable-1"), "{ not json");
 }
+
+TEST(Preferences, TheStoredLanguageNameReadsAsALanguageAndAnUnknownOneAsEnglish) {
+    platform::Context context;
+    platform::PreferenceStore store;
+    platform::Services s;
+    s.preferences = &store;
+    platform::Services::Install(s);
+    struct Case {
+        const char* stored;
+        Language language;
+        bool farsi;
+    };
+    for (const Case& c : {Case{"English", Language::ENGLISH, false},
+                          Case{"Farsi", Language::FARSI, true},
+                          Case{"Finglish", Language::FINGLISH, false},
+                          Case{"farsi", Language::ENGLISH, false},
+                          Case{"", Language::ENGLISH, false}}) {
+        PreferenceManager::SetActiveLanguage(c.stored);
+        EXPECT_EQ(PreferenceManager::GetLanguage(), c.language) << c.stored;
+        EXPECT_EQ(IsFarsi(), c.farsi) << c.stored;
+        EXPECT_EQ(PreferenceManager::GetActiveLanguage(), c.stored);  // stored unchanged
+    }
+    for (Language language : kAllLanguages)
+        EXPECT_EQ(LanguageFromName(LanguageName(language)), language);
+}

@@ -26,16 +26,18 @@ using describe::Strip;
 using describe::Text;
 using theme::Look;
 
-// A yes/no question: its heading, the question, and the two answers side by side.
+// A yes/no question: its heading, the question, and the two answers side by side. Both questions
+// ask whether to leave, so No (stay) is the prominent answer and Yes the quieter one.
 std::vector<Node> Confirmation(const std::string& headingKey) {
     return {
-        Bold(Caption("Heading", headingKey, Strip(50, 190, 60), 62, theme::kGold), 48),
+        // Clear of the close control in the corner, on both sides so it stays centred.
+        Bold(Caption("Heading", headingKey, Strip(50, 190, 170), 62, theme::kGold), 48),
         Shrinks(Text("Message", Inset(70, 210, 70, 230), 62), 40),
         Rounded(Button("YesButton", "Yes", FromBottom(0, 0.5f, 60, 190, 20, 60),
-                       Look::PRIMARY_BUTTON, 64),
+                       Look::SECONDARY_BUTTON, 64),
                 40),
         Rounded(Button("NoButton", "No", FromBottom(0.5f, 1, 20, 190, 60, 60),
-                       Look::SECONDARY_BUTTON, 64),
+                       Look::PRIMARY_BUTTON, 64),
                 40),
     };
 }
@@ -65,10 +67,7 @@ void BuildQuitPopUp(Scene& scene, platform::Element& panel) {
     describe::Make(card, Confirmation("Quit Game"));
     auto* quit = panel.AddBehaviour<QuitPopUpManager>();
     WireConfirmation(*quit, card);
-    auto* close = theme::MakeButton(card, "CloseButton", "X", theme::kCardLight, 56);
-    close->SetAnchors({1, 0}, {1, 0}, {-130, 30}, {-30, 130});
-    close->cornerRadius = theme::kPill;
-    close->onClick.Add([quit] { quit->OnCloseButtonClicked(); });
+    theme::CloseButton(card)->onClick.Add([quit] { quit->OnCloseButtonClicked(); });
     scene.quitPopUpManager = quit;
 }
 
@@ -77,6 +76,8 @@ void BuildExitPopUp(Scene& scene, platform::Element& panel) {
     describe::Make(card, Confirmation("Exit Game"));
     auto* exit = panel.AddBehaviour<ExitPopupPanel>();
     WireConfirmation(*exit, card);
+    // Closing the question keeps the game open, as No does.
+    theme::CloseButton(card)->onClick.Add([exit] { exit->OnNoButtonClicked(); });
     scene.exitPopupPanel = exit;
 }
 

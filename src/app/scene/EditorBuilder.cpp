@@ -117,11 +117,7 @@ void BuildNewTopicDialog(Scene& scene, platform::Element& panel) {
     title->bold = true;
     title->AddBehaviour<LanguageFontSize>(76, 92);
 
-    auto* close = IconButton(*card, "CloseButton", "pictures/close", theme::kCardLight, 28);
-    close->SetAnchors({1, 0}, {1, 0}, {-130, 30}, {-30, 130});
-    close->cornerRadius = 50;
-    PlayTap(*close);
-    close->onClick.Add([dialog] { dialog->Hide(); });
+    theme::CloseButton(*card)->onClick.Add([dialog] { dialog->Hide(); });
 
     auto* nameCaption = theme::Caption(*card, "NameCaption", "Topic Name", 48, theme::kTextDim);
     nameCaption->SetAnchors({0, 0}, {1, 0}, {60, 210}, {-60, 290});
@@ -155,6 +151,7 @@ void BuildNewTopicDialog(Scene& scene, platform::Element& panel) {
         caption->bold = true;
         caption->minFontSize = 38;
         caption->AddBehaviour<LanguageFontSize>(56, 70);
+        theme::CaptionReadsOnFace(*toggle, *caption, theme::kAccent);
         toggle->SetGroup(group);
     }
     group->Toggles().front()->SetIsOnWithoutNotify(true);

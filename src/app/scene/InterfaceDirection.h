@@ -26,7 +26,7 @@ class InterfaceDirection : public platform::Screen, public IChangeLanguage {
     void onHide() override { DeregisterListener(); }
 
     void UpdateValues() override {
-        root_.direction = PreferenceManager::GetActiveLanguage() == "Farsi"
+        root_.direction = IsFarsi()
                               ? platform::LayoutDirection::RIGHT_TO_LEFT
                               : platform::LayoutDirection::LEFT_TO_RIGHT;
     }
@@ -54,7 +54,7 @@ class DirectionalCaption : public platform::Screen, public IChangeLanguage {
     void UpdateValues() override {
         if (auto* label = dynamic_cast<platform::Label*>(element()))
             label->text =
-                PreferenceManager::GetActiveLanguage() == "Farsi" ? rightToLeft_ : leftToRight_;
+                IsFarsi() ? rightToLeft_ : leftToRight_;
     }
     void RegisterListener() override { LanguageListenerRegistry::AddListener(this); }
     void DeregisterListener() override { LanguageListenerRegistry::RemoveListener(this); }

@@ -55,6 +55,7 @@ platform::Toggle* SegmentToggle(platform::ToggleGroup& group, const std::string&
     auto* label = theme::Caption(*toggle, "Text", key, 45);
     label->SetAnchors({0, 0}, {1, 1}, {16, 8}, {-16, -8});
     label->bold = true;
+    theme::CaptionReadsOnFace(*toggle, *label, theme::kAccent);
     toggle->SetGroup(&group);
     *caption = label;
     return toggle;

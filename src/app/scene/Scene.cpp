@@ -51,8 +51,12 @@ std::unique_ptr<Scene> BuildScene(platform::Element& root) {
     scene->adBanners = scene->playScreen->Add<platform::Element>("AdBanners");
     scene->resultScreen = ScreenPanel(root, "ResultScreen");
     BuildResultScreen(*scene, *scene->resultScreen);
+    scene->turnReview = ScreenPanel(root, "TurnReview");
+    BuildTurnReview(*scene, *scene->turnReview);
     scene->settingsScreen = ScreenPanel(root, "SettingsScreen");
     BuildSettingsScreen(*scene, *scene->settingsScreen);
+    scene->gameOptions = ScreenPanel(root, "GameOptions");
+    BuildGameOptions(*scene, *scene->gameOptions);
 
     // Dialogs, above every screen.
     scene->newTopicDialog = ScreenPanel(root, "NewTopicDialog", theme::kDim);
@@ -69,13 +73,16 @@ std::unique_ptr<Scene> BuildScene(platform::Element& root) {
 
     WireServices(*scene);
     WireMainMenu(*scene);
+    AddContinueButton(*scene);
     WireSettingsScreen(*scene);
+    WireGameOptions(*scene);
     WireSetupScreens(*scene);
     WireLanguageScreens(*scene);
     WireCategorySelection(*scene);
     WireTopicScreens(*scene);
     WireEditor(*scene);
     WireTurnScreens(*scene);
+    WireTurnReview(*scene);
     WireDialogs(*scene);
     return scene;
 }

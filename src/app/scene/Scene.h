@@ -13,6 +13,7 @@ class UILocalizationManager;
 class AdsManager;
 class MainScreenManager;
 class SettingsScreenManager;
+class GameOptionsScreenManager;
 class GamePlaySettingsManager;
 class TeamGamePlaySettingsManager;
 class LanguageSelectionScreenManager;
@@ -25,6 +26,7 @@ class RoundManager;
 class TurnManager;
 class PlayScreenManager;
 class ResultScreenManager;
+class TurnReviewManager;
 class NewTopicPopUpManager;
 class QuitPopUpManager;
 class ExitPopupPanel;
@@ -52,6 +54,9 @@ struct Scene {
     MainScreenManager* mainScreenManager = nullptr;
     platform::Element* settingsScreen = nullptr;
     SettingsScreenManager* settingsScreenManager = nullptr;
+    // Over the settings screen: review, word history and tilt.
+    platform::Element* gameOptions = nullptr;
+    GameOptionsScreenManager* gameOptionsScreenManager = nullptr;
     platform::Element* gamePlaySettings = nullptr;
     GamePlaySettingsManager* gamePlaySettingsManager = nullptr;
     platform::Element* teamGamePlaySettings = nullptr;
@@ -76,6 +81,9 @@ struct Scene {
     PlayScreenManager* playScreenManager = nullptr;
     platform::Element* resultScreen = nullptr;
     ResultScreenManager* resultScreenManager = nullptr;
+    // Between turns, when the review is switched on.
+    platform::Element* turnReview = nullptr;
+    TurnReviewManager* turnReviewManager = nullptr;
     // Where ad banners appear: the top layer of the play screen.
     platform::Element* adBanners = nullptr;
 

@@ -11,8 +11,12 @@ void WireServices(Scene& scene);
 
 void BuildMainMenu(Scene& scene, platform::Element& panel);
 void WireMainMenu(Scene& scene);
+// The main menu's Continue, shown while an interrupted game is kept.
+void AddContinueButton(Scene& scene);
 void BuildSettingsScreen(Scene& scene, platform::Element& panel);
 void WireSettingsScreen(Scene& scene);
+void BuildGameOptions(Scene& scene, platform::Element& panel);
+void WireGameOptions(Scene& scene);
 void BuildGamePlaySettings(Scene& scene, platform::Element& panel);
 void BuildTeamGamePlaySettings(Scene& scene, platform::Element& panel);
 void WireSetupScreens(Scene& scene);
@@ -36,6 +40,8 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel);
 void BuildResultScreen(Scene& scene, platform::Element& panel);
 void BuildLoadingIndicator(Scene& scene, platform::Element& panel);
 void WireTurnScreens(Scene& scene);
+void BuildTurnReview(Scene& scene, platform::Element& panel);
+void WireTurnReview(Scene& scene);
 
 void BuildQuitPopUp(Scene& scene, platform::Element& panel);
 void BuildExitPopUp(Scene& scene, platform::Element& panel);

@@ -115,6 +115,7 @@ platform::Toggle* TeamToggle(platform::ToggleGroup& group, const std::string& na
     label->SetAnchors({0, 0}, {1, 1}, {16, 8}, {-16, -8});
     label->bold = true;
     label->minFontSize = 40;
+    theme::CaptionReadsOnFace(*toggle, *label, theme::kAccent);
     toggle->SetGroup(&group);
     return toggle;
 }

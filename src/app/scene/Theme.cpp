@@ -1,10 +1,51 @@
 #include "app/scene/Theme.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/GamePlayManager.h"
 #include "localisation/ChangeLanguageComponent.h"
 #include "settings/LanguageFontSize.h"
 
 namespace game::theme {
+
+namespace {
+
+float Linear(uint8_t channel) {
+    const float c = static_cast<float>(channel) / 255.f;
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+
+float Luminance(Color c) {
+    return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b);
+}
+
+// Follows the toggle's state every frame: cheap, and right however the state was set.
+class FaceCaption : public platform::Screen {
+  public:
+    FaceCaption(platform::Toggle& toggle, platform::Label& caption, Color face)
+        : toggle_(toggle), caption_(caption), on_(TextOn(face)), off_(caption.textColor) {}
+    void onShow() override { onFrame(); }
+    void onFrame() override { caption_.textColor = toggle_.IsOn() ? on_ : off_; }
+
+  private:
+    platform::Toggle& toggle_;
+    platform::Label& caption_;
+    Color on_, off_;
+};
+
+}  // namespace
+
+float Contrast(Color a, Color b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+Color TextOn(Color fill) { return Contrast(kText, fill) >= 4.5f ? kText : kTextDark; }
+
+void CaptionReadsOnFace(platform::Toggle& toggle, platform::Label& caption, Color face) {
+    toggle.AddBehaviour<FaceCaption>(toggle, caption, face);
+}
 
 void Apply(platform::Element& e, Look look) {
     switch (look) {
@@ -44,6 +85,11 @@ void Apply(platform::Element& e, Look look) {
             e.cornerRadius = kPill;
             break;
     }
+    // A caption keeps reading on the look's fill.
+    if (auto* button = dynamic_cast<platform::Button*>(&e))
+        if (auto* caption = ButtonLabel(*button);
+            caption && (caption->textColor == kText || caption->textColor == kTextDark))
+            caption->textColor = TextOn(e.color);
 }
 
 CaptionSize SizeOf(Role role) {
@@ -109,7 +155,8 @@ platform::Button* MakeButton(platform::Element& parent, const std::string& name,
     auto* button = parent.Add<platform::Button>(name);
     button->color = color;
     button->cornerRadius = 40;
-    auto* label = Text(*button, "Text", caption, fontSize, textColor);
+    auto* label = Text(*button, "Text", caption, fontSize,
+                       textColor == kText ? TextOn(color) : textColor);
     label->SetAnchors({0, 0}, {1, 1}, {24, 8}, {-24, -8});
     label->bold = true;
     label->minFontSize = fontSize / 2;
@@ -146,6 +193,17 @@ void PlayTap(platform::Button& button) {
     button.onClick.Add([] {
         GamePlayManager::ins->PlayEffect();
     });
+}
+
+platform::Button* CloseButton(platform::Element& card) {
+    auto* close = card.Add<platform::Button>("CloseButton");
+    close->SetAnchors({1, 0}, {1, 0}, {-150, 30}, {-30, 150});
+    Apply(*close, Look::ROUND_ICON);
+    close->color = kCardLight;
+    auto* icon = Picture(*close, "Icon", "pictures/close");
+    icon->SetAnchors({0, 0}, {1, 1}, {32, 32}, {-32, -32});
+    PlayTap(*close);
+    return close;
 }
 
 platform::Button* BackButton(platform::Element& panel) {

@@ -5,6 +5,7 @@
 #include "platform/ui/Element.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
 
 namespace game::theme {
 
@@ -18,12 +19,18 @@ inline constexpr Color kCardLight{70, 64, 150, 255};
 inline constexpr Color kAccent{255, 107, 107, 255};   // coral: primary actions
 inline constexpr Color kGold{255, 200, 61, 255};      // highlights, the winner
 inline constexpr Color kCorrect{46, 204, 113, 255};
-inline constexpr Color kWrong{231, 76, 60, 255};
+inline constexpr Color kWrong{214, 48, 49, 255};  // deep enough for white text at 4.5:1
 inline constexpr Color kSky{72, 186, 255, 255};
 inline constexpr Color kText{255, 255, 255, 255};
 inline constexpr Color kTextDim{196, 192, 235, 255};
 inline constexpr Color kTextDark{30, 26, 70, 255};
 inline constexpr Color kDim{0, 0, 0, 170};
+
+// WCAG contrast ratio of two colours (1 to 21), ignoring alpha.
+float Contrast(Color a, Color b);
+// The caption colour for text on `fill`: white where it reads at 4.5:1 (WCAG AA), else the dark
+// ink.
+Color TextOn(Color fill);
 
 // Corner radius that rounds an element into a pill or disc whatever its size (corners are
 // clamped to half the shorter side).
@@ -77,6 +84,8 @@ platform::Button* MakeButton(platform::Element& parent, const std::string& name,
                              const std::string& caption, Color color, int fontSize = 64,
                              Color textColor = kText);
 platform::Label* ButtonLabel(platform::Button& button);
+// Gives a toggle's caption the colour that reads on its lit face while it is on.
+void CaptionReadsOnFace(platform::Toggle& toggle, platform::Label& caption, Color face);
 // A label that shows the interface text of `key` in the current language and follows language
 // changes (it carries a ChangeLanguageComponent).
 platform::Label* Caption(platform::Element& parent, const std::string& name, const std::string& key,
@@ -104,6 +113,9 @@ E* TopLeft(E* e, float x, float y, float w, float h) {
     e->SetAnchors({0, 0}, {0, 0}, {x, y}, {x + w, y + h});
     return e;
 }
+// The close control of a dialog card, the same on every dialog: a disc with a cross in the card's
+// top corner at the end of the reading order, with the tap sound.
+platform::Button* CloseButton(platform::Element& card);
 // The tap sound on every press of the button.
 void PlayTap(platform::Button& button);
 // The round back arrow in a screen's top-left corner, with the tap sound; the caller adds what

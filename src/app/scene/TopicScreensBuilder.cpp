@@ -43,7 +43,10 @@ constexpr float kTileSize = 420;
 constexpr float kTileSpacing = 30;
 constexpr float kTileRadius = 44;
 constexpr Color kStrip{14, 12, 40, 225};
-constexpr Color kOverlay{8, 6, 26, 175};
+// Light enough that a tile not chosen still reads as playable, not locked.
+constexpr Color kOverlay{8, 6, 26, 110};
+// The tile's buttons stand in a column beside its picture, a finger wide each.
+constexpr float kBadge = 120;
 
 // The word languages a side can play in; the first is every side's default.
 const std::array<std::string, 3> kLanguages{"English", "Farsi", "Finglish"};
@@ -111,6 +114,7 @@ platform::Toggle* LanguageToggle(platform::ToggleGroup& group, const std::string
     label->bold = true;
     label->minFontSize = size * 2 / 3;
     label->AddBehaviour<LanguageFontSize>(size, farsiSize);
+    theme::CaptionReadsOnFace(*toggle, *label, theme::kAccent);
     toggle->SetGroup(&group);
     return toggle;
 }
@@ -134,7 +138,7 @@ std::unique_ptr<platform::Element> MakeTopicTile(bool userTopic) {
     auto* view = tile->AddBehaviour<CategoryView>();
 
     auto* picture = theme::Picture(*tile, "Picture", userTopic ? kUserTopicPicture : "");
-    picture->SetAnchors({0, 0}, {1, 1}, {22, 22}, {-22, -118});
+    picture->SetAnchors({0, 0}, {1, 1}, {22, 22}, {-(kBadge + 34), -118});
     view->instanceUserImage = picture;
 
     auto* strip = theme::Panel(*tile, "NameStrip", kStrip, 34);
@@ -165,10 +169,10 @@ std::unique_ptr<platform::Element> MakeTopicTile(bool userTopic) {
 
     {
         auto* holder = tile->Add<platform::Element>("EditButtonHolder");
-        holder->SetAnchors({1, 0}, {1, 0}, {-130, 142}, {-20, 252});
+        holder->SetAnchors({1, 0}, {1, 0}, {-kBadge - 18, kBadge + 30}, {-18, 2 * kBadge + 30});
         auto* edit = holder->Add<platform::Button>("EditButton");
         edit->color = theme::kSky;
-        edit->cornerRadius = 55;
+        edit->cornerRadius = theme::kPill;
         edit->outlineColor = theme::kBackgroundDeep;
         edit->outlineWidth = 4;
         auto* icon = theme::Picture(*edit, "Icon", "pictures/edit");
@@ -181,8 +185,8 @@ std::unique_ptr<platform::Element> MakeTopicTile(bool userTopic) {
     }
 
     auto* play = theme::MakeButton(*tile, "PlayButton", "▶", theme::kAccent, 50);
-    play->SetAnchors({1, 0}, {1, 0}, {-130, 20}, {-20, 130});
-    play->cornerRadius = 55;
+    play->SetAnchors({1, 0}, {1, 0}, {-kBadge - 18, 18}, {-18, kBadge + 18});
+    play->cornerRadius = theme::kPill;
     play->outlineColor = theme::kBackgroundDeep;
     play->outlineWidth = 4;
     play->onClick.Add([view] { view->PlayCategoryScreen(); });
@@ -345,19 +349,19 @@ void BuildCategorySelection(Scene& scene, platform::Element& panel) {
     // Arrows beside the list's page dots, for a mouse or a quick thumb.
     auto* previous =
         theme::MakeButton(panel, "PreviousPage", "◀", theme::kCard, 40, theme::kTextDim);
-    At(previous, 170, 1648, 130, 80);
+    At(previous, 170, 1658, 150, 120);
     previous->cornerRadius = theme::kPill;
     theme::ButtonLabel(*previous)->AddBehaviour<DirectionalCaption>("◀", "▶");
     previous->onClick.Add([list] { list->PreviousPage(); });
     auto* next = theme::MakeButton(panel, "NextPage", "▶", theme::kCard, 40, theme::kTextDim);
-    At(next, 910, 1648, 130, 80);
+    At(next, 910, 1658, 150, 120);
     next->cornerRadius = theme::kPill;
     theme::ButtonLabel(*next)->AddBehaviour<DirectionalCaption>("▶", "◀");
     next->onClick.Add([list] { list->NextPage(); });
 
     auto* play =
         BigButton(panel, "PlayButton", "Play", Look::PRIMARY_BUTTON, theme::SizeOf(Role::BIG_ACTION));
-    At(play, 540, 1790, 860, 170);
+    At(play, 540, 1808, 860, 170);
     play->interactable = false;
     play->onClick.Add([screen] { screen->PlayCategories(); });
     screen->instancePlayButton = play;

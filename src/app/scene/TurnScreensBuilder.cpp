@@ -1,7 +1,10 @@
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "ads/AdsManager.h"
 #include "ads/TestBannerNetworkB.h"
+#include "platform/Services.h"
 #include "app/GamePlayManager.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
@@ -10,6 +13,7 @@
 #include "preparation/CategoryManager.h"
 #include "presentation/Audio.h"
 #include "presentation/ButtonSizeHandler.h"
+#include "presentation/Celebration.h"
 #include "presentation/FixCanvasScaler.h"
 #include "presentation/LoadingIconRotator.h"
 #include "presentation/ObjectTilter.h"
@@ -36,7 +40,7 @@ class SizedCaption : public ChangeLanguageComponent {
     void UpdateValues() override {
         ChangeLanguageComponent::UpdateValues();
         if (auto* label = dynamic_cast<platform::Label*>(element()))
-            label->fontSize = PreferenceManager::GetActiveLanguage() == "Farsi" ? farsi : english;
+            label->fontSize = IsFarsi() ? farsi : english;
     }
     int english, farsi;
 };
@@ -69,7 +73,7 @@ platform::Button* SizedButton(platform::Element& parent, const std::string& name
 platform::Button* QuitButton(platform::Element& panel) {
     auto* quit = SizedButton(panel, "QuitButton", "Quit Game", theme::kCardLight, 44, 60);
     theme::Apply(*quit, theme::Look::SECONDARY_BUTTON);
-    TopLeft(quit, 30, 50, 250, 110);
+    TopLeft(quit, 30, 45, 250, 120);
     // Two short lines crowd the pill; one line across most of its width reads better.
     auto* caption = theme::ButtonLabel(*quit);
     caption->wrap = false;
@@ -80,6 +84,91 @@ platform::Button* QuitButton(platform::Element& panel) {
     return quit;
 }
 
+const std::vector<Color> kConfettiColours{theme::kGold, theme::kAccent, theme::kSky,
+                                          theme::kCorrect, theme::kText};
+
+// The last seconds of a turn cannot be missed: the timer's digits and the card's edge turn red
+// and the edge pulses (on the word's card and on the card that hides it), until the turn ends.
+class LastSeconds : public platform::Screen {
+  public:
+    LastSeconds(PlayScreenManager& play, platform::Label& timer, platform::Element& timerCard,
+                std::vector<platform::Element*> cards)
+        : play_(play), timer_(timer), timerCard_(timerCard), cards_(std::move(cards)),
+          timerColour_(timer.textColor), timerEdge_(timerCard.outlineColor) {
+        for (platform::Element* card : cards_) edges_.push_back({card->outlineColor, card->outlineWidth});
+    }
+    void onShow() override { Show(false); }
+    void onHide() override { Show(false); }
+    void onFrame() override {
+        const bool last = play_.defaultDuration > 0 &&
+                          play_.defaultDuration <= PlayScreenManager::WARNING_SECONDS;
+        if (last) time_ += platform::Services::Get().clock->DeltaTime();
+        Show(last);
+    }
+
+  private:
+    void Show(bool last) {
+        if (!last) time_ = 0;
+        timer_.textColor = last ? kAlarm : timerColour_;
+        timerCard_.outlineColor = last ? kAlarm : timerEdge_;
+        // Twice a second, like a heartbeat.
+        const float beat = 0.5f + 0.5f * std::sin(time_ * 4 * 3.14159265f);
+        for (size_t i = 0; i < cards_.size(); ++i) {
+            cards_[i]->outlineColor = last ? kAlarm : edges_[i].colour;
+            cards_[i]->outlineWidth = last ? edges_[i].width + 10 * beat : edges_[i].width;
+        }
+    }
+    struct Edge {
+        Color colour;
+        float width;
+    };
+    static constexpr Color kAlarm{255, 72, 72, 255};
+    PlayScreenManager& play_;
+    platform::Label& timer_;
+    platform::Element& timerCard_;
+    std::vector<platform::Element*> cards_;
+    std::vector<Edge> edges_;
+    Color timerColour_, timerEdge_;
+    float time_ = 0;
+};
+
+// The winner in lights under the score rows, where the screen is otherwise empty: a crown and
+// the winning side's name large, in gold (every name on a tie). It reads the rows the results
+// controller has just filled, so it sits after that controller on the panel.
+class WinnerSpotlight : public platform::Screen {
+  public:
+    WinnerSpotlight(platform::Element& rows, platform::Element& spotlight, platform::Label& name)
+        : rows_(rows), spotlight_(spotlight), name_(name) {}
+    void onShow() override {
+        std::string names;
+        int shown = 0;
+        for (const auto& row : rows_.Children()) {
+            if (!row->IsActiveSelf()) continue;
+            ++shown;
+            const platform::Element* mark = row->FindChild("Winner");
+            const auto* player = row->Find<platform::Label>("PlayerName");
+            if (!mark || !mark->IsActiveSelf() || !player) continue;
+            names += (names.empty() ? "" : "  ·  ") + player->text;
+        }
+        // Under the last row, down to the buttons.
+        const float top = rows_.offsetMin.y + shown * (kRow + kRowGap) + 10;
+        const float bottom = 1600;
+        spotlight_.SetActive(!names.empty() && bottom - top >= 120);
+        spotlight_.SetAnchors({0, 0}, {1, 0}, {40, top}, {-40, bottom});
+        // Three rows leave room for the name alone.
+        const bool crown = bottom - top >= 300;
+        if (platform::Element* picture = spotlight_.FindChild("Crown")) picture->SetActive(crown);
+        name_.offsetMin.y = crown ? 130 : 0;
+        name_.text = names;
+    }
+    static constexpr float kRow = 270, kRowGap = 30;
+
+  private:
+    platform::Element& rows_;
+    platform::Element& spotlight_;
+    platform::Label& name_;
+};
+
 // A phone banner (50 dp) is about as high as the local test network's bar.
 constexpr float kBannerBand = 160;
 static_assert(kBannerBand >= TestBannerNetworkB::kBannerHeight);
@@ -88,7 +177,7 @@ static_assert(kBannerBand >= TestBannerNetworkB::kBannerHeight);
 // one of `bottom` for a banner at the bottom; the word card gives up those heights, so neither
 // banner covers the word, the eye or the answers.
 void PlaceTurnControls(platform::Element& controls, float top, float bottom) {
-    TopLeft(controls.FindChild("QuitButton"), 30, 50 + top, 250, 110);
+    TopLeft(controls.FindChild("QuitButton"), 30, 45 + top, 250, 120);
     TopLeft(controls.FindChild("TimerCard"), 300, 30 + top, 750, 170);
     Band(controls.FindChild("LanguageBox"), 250 + top, 120);
     Band(controls.FindChild("WordCard"), 420 + top, 900 - top - bottom);
@@ -147,16 +236,22 @@ void BuildRoundMenu(Scene& scene, platform::Element& panel) {
     round->instanceRoundName =
         Band(theme::Text(panel, "RoundName", "", 80, theme::kGold), 200, 220);
     round->instanceRoundName->bold = true;
+    // The disc is decoration behind the title: the title has the screen's width and one line,
+    // shrinking rather than breaking.
     round->instanceMiddleText = theme::Text(panel, "MiddleText", "", 280);
-    round->instanceMiddleText->SetCentered({0.5f, 0.47f}, {860, 760});
+    round->instanceMiddleText->SetCentered({0.5f, 0.47f}, {960, 460});
     round->instanceMiddleText->bold = true;
+    round->instanceMiddleText->wrap = false;
     round->instanceMiddleText->minFontSize = 120;
+    round->instanceMiddleText->AddBehaviour<PopIn>();
+    halo->AddBehaviour<PopIn>(0.7f, 0.6f);
 
     auto* hint = SizedText(panel, "TapHint", "Tap to continue", 60, 80, theme::kTextDim);
     Band(hint, 1620, 140);
 
     tap->onClick.Add([round] { round->MouseClick(); });
     QuitButton(panel);
+    panel.AddBehaviour<Confetti>(kConfettiColours);
     scene.roundManager = round;
 }
 
@@ -239,6 +334,7 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
         caption->SetAnchors({0, 0}, {1, 1}, {10, 0}, {-10, 0});
         caption->bold = true;
         caption->minFontSize = 30;
+        theme::CaptionReadsOnFace(*toggle, *caption, theme::kSky);
         toggle->onValueChanged.Add([play, toggle](bool) { play->OnToggleClicked(toggle); });
         play->allToggle.push_back(toggle);
         toggles.push_back(toggle);
@@ -291,6 +387,8 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     play->correct_Text = theme::ButtonLabel(*correct);
     correct->onClick.Add([play] { play->OnCorrectButton(); });
     PlaceTurnControls(*controls, 0, 0);
+    panel.AddBehaviour<LastSeconds>(*play, *time, *timer,
+                                    std::vector<platform::Element*>{word, dummy});
 
     showHide->m_Word = word;
     showHide->m_Dummy = dummy;
@@ -318,15 +416,16 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
     } columns[] = {
         {"Correct", 20, 200}, {"Wrong", 230, 200}, {"Score", 440, 200}, {"Time", 650, 330}};
     for (const auto& c : columns)
-        TopLeft(SizedText(*header, c.key, c.key, 40, 52, theme::kTextDim), c.x, 0, c.w, 70);
+        TopLeft(SizedText(*header, c.key, c.key, 40, 52, theme::kText), c.x, 0, c.w, 70)->bold =
+            true;
 
     auto* rows = Band(content->Add<platform::Element>("Rows"), 540, 900);
     rows->layout = platform::LayoutKind::VERTICAL;
-    rows->spacing = 30;
+    rows->spacing = WinnerSpotlight::kRowGap;
     results->instancePlayerScoreViewHolder = rows;
     results->templatePlayerScoreView = [](platform::Element& holder) {
         auto* row = theme::Panel(holder, "PlayerScoreView", theme::kCard, 44);
-        row->preferredSize = 270;
+        row->preferredSize = WinnerSpotlight::kRow;
         auto* view = row->AddBehaviour<PlayerScoreView>();
 
         // The winner's mark: a gold frame, the winner picture and the winner text.
@@ -364,6 +463,19 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
     menu->cornerRadius = 60;
     // The main menu lies beneath every screen: leaving the results is enough.
     menu->onClick.Add([results] { results->Hide(); });
+
+    auto* spotlight = content->Add<platform::Element>("WinnerSpotlight");
+    auto* crown = theme::Picture(*spotlight, "Crown", "pictures/winner");
+    crown->SetAnchors({0.5f, 0}, {0.5f, 0}, {-70, 0}, {70, 140});
+    crown->AddBehaviour<PopIn>(0.3f, 0.6f);
+    auto* winner = theme::Text(*spotlight, "WinnerName", "", 110, theme::kGold);
+    winner->SetAnchors({0, 0}, {1, 1}, {0, 130}, {0, 0});
+    winner->verticalAlign = platform::VAlign::TOP;
+    winner->bold = true;
+    winner->minFontSize = 60;
+    winner->AddBehaviour<PopIn>();
+    panel.AddBehaviour<WinnerSpotlight>(*rows, *spotlight, *winner);
+    panel.AddBehaviour<Confetti>(kConfettiColours, 90, 5.f);
 
     scene.resultScreenManager = results;
 }

@@ -14,6 +14,8 @@
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlWeb.h"
+#include "platform/ui/Layout.h"
 
 namespace platform::sdl {
 
@@ -54,6 +56,9 @@ void SdlApp::UseHeadlessDrivers() {
 }
 
 std::string SdlApp::DefaultAssetsDir() {
+#ifdef __EMSCRIPTEN__
+    return "/assets";  // packed into the page's data file
+#endif
     if (char* base = SDL_GetBasePath()) {
         const std::string dir = std::string(base) + "assets";
         SDL_free(base);
@@ -64,6 +69,9 @@ std::string SdlApp::DefaultAssetsDir() {
 }
 
 std::string SdlApp::DefaultDataDir() {
+#ifdef __EMSCRIPTEN__
+    return "/data";  // IndexedDB, mounted and loaded by the page before the game starts
+#endif
     char* path = SDL_GetPrefPath("charades", "charades");
     if (!path) {
         Log(std::string("no per-user folder, using one in the current folder: ") + SDL_GetError());
@@ -83,8 +91,11 @@ bool SdlApp::CreateWindowAndRenderer(SDL_Window** window, SDL_Renderer** rendere
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     int h = 960;
+#ifndef __EMSCRIPTEN__
+    // In a browser the page sizes the canvas; SDL follows its CSS size at the pixel ratio.
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) h = usable.h * 85 / 100;
+#endif
     int w = h * 9 / 16;
     // A fixed window size for measuring, e.g. CHARADES_WINDOW=1080x1920 for the full canvas.
     if (const char* size = SDL_getenv("CHARADES_WINDOW")) {
@@ -120,6 +131,8 @@ bool SdlApp::CreateWindowAndRenderer(SDL_Window** window, SDL_Renderer** rendere
 bool SdlApp::Open(const SdlAppOptions& options) {
     fixedStep_ = options.fixedStep;
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // back arrives as SDLK_AC_BACK
+    // Keys on the canvas only: typing goes to the page's hidden field, which SDL must not eat.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log(std::string("SDL could not start: ") + SDL_GetError());
         return false;
@@ -141,6 +154,11 @@ bool SdlApp::Open(const SdlAppOptions& options) {
 
     resources_ = std::make_unique<DiskResources>(assets);
     dataFolder_ = std::make_unique<DiskDataFolder>(data);
+#ifdef __EMSCRIPTEN__
+    // A save reports success only once the browser's storage holds it.
+    dataFolder_->makeDurable = web::SyncDataFolder;
+    web::Attach(this);
+#endif
     preferences_ = std::make_unique<PreferenceStore>(*dataFolder_, "preferences.json");
     audio_ = std::make_unique<SdlAudio>(*resources_);
     device_ = std::make_unique<SdlDevice>(renderer_);
@@ -210,6 +228,61 @@ void SdlApp::Run(int frames) {
         last = now;
         dt = fixedStep_ ? kStep : std::min(static_cast<float>(real), kLongestFrame);
     }
+}
+
+void SdlApp::BrowserFrame() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    float dt = kStep;
+    if (lastFrame_ != 0 && !fixedStep_) {
+        const double real = static_cast<double>(now - lastFrame_) /
+                            static_cast<double>(SDL_GetPerformanceFrequency());
+        dt = std::min(static_cast<float>(real), kLongestFrame);
+    }
+    lastFrame_ = now;
+
+    InputField* focused = input_->Focused();
+    if (root_ && focused && shownField_ == focused) {
+        if (auto text = web::TakeTypedText()) {
+            focused->SetText(*text);
+            if (focused->Text() != *text) web::CorrectField(focused->Text());
+        }
+    }
+    if (!Step(dt) && !left_) {
+        left_ = true;
+        web::Leave();
+    }
+    // The page's keyboard follows the field the game has focused, once drawn.
+    focused = root_ ? input_->Focused() : nullptr;
+    if (focused != shownField_) {
+        shownField_ = focused;
+        if (focused)
+            web::ShowField(focused->Text());
+        else
+            web::HideField();
+        web::TakeTypedText();  // typing meant for the old field
+    }
+}
+
+Element* SdlApp::LaidOutRoot() {
+    if (root_)
+        LayoutTree(*root_, {0, 0, static_cast<float>(kCanvasW), static_cast<float>(kCanvasH)});
+    return root_;
+}
+
+Vec2 SdlApp::CanvasToWindow(Vec2 p) const {
+    int x = 0, y = 0;
+    SDL_RenderLogicalToWindow(renderer_, p.x, p.y, &x, &y);
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+bool SdlApp::TextFieldAt(float x, float y) {
+    if (!LaidOutRoot()) return false;
+    float lx = 0, ly = 0;
+    SDL_RenderWindowToLogical(renderer_, static_cast<int>(x), static_cast<int>(y), &lx, &ly);
+    for (Element* e = SdlInput::HitTest(*root_, {lx, ly}); e; e = e->Parent()) {
+        if (auto* field = dynamic_cast<InputField*>(e)) return field->interactable;
+    }
+    return false;
 }
 
 bool SdlApp::SaveScreenshot(const std::string& file) {

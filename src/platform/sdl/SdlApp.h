@@ -10,6 +10,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/InputField.h"
 
 namespace platform::sdl {
 
@@ -43,6 +44,15 @@ class SdlApp {
     bool Step(float dt);
     // Passes until the window closes or the game quits, or `frames` passes when frames > 0.
     void Run(int frames = 0);
+    // One pass in a browser, which calls it once per display frame; the pass gets the real
+    // time since the last one, but never more than a tenth of a second, so a page that was
+    // hidden (no frames run) does not jump the game's clocks on its return.
+    void BrowserFrame();
+    // Whether a point of the window (in its own units) lies on an interactable text field.
+    bool TextFieldAt(float x, float y);
+    // The attached tree, laid out on the canvas, and where a canvas point is in the window.
+    Element* LaidOutRoot();
+    Vec2 CanvasToWindow(Vec2 p) const;
     // Draws the tree once more onto a 1080 x 1920 texture and saves that as a PNG file; false
     // (logged) when it cannot be saved or the picture shows nothing (one colour).
     bool SaveScreenshot(const std::string& file);
@@ -80,6 +90,9 @@ class SdlApp {
 
     Element* root_ = nullptr;
     std::function<void(float)> frame_;
+    Uint64 lastFrame_ = 0;
+    InputField* shownField_ = nullptr;  // the field the page's keyboard is open for
+    bool left_ = false;
 };
 
 }  // namespace platform::sdl

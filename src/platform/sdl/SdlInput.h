@@ -26,6 +26,8 @@ class SdlInput {
     static Element* HitTest(Element& root, Vec2 point) {
         return PointerInput::HitTest(root, point);
     }
+    // The field typing goes to (may be stale: check it against the tree before use).
+    InputField* Focused() const { return input_.Focused(); }
 
   private:
     void Key(const SDL_KeyboardEvent& key, Element& root);

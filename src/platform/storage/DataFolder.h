@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,8 @@ public:
     // Moves a file aside to path + ".unreadable-N" (the first N not taken); returns the new path
     // or "" on failure.
     virtual std::string MoveAside(const std::string& path) = 0;
+    // Deletes a file; true when it is gone afterwards (also when there was none).
+    virtual bool RemoveFile(const std::string& path) = 0;
 };
 
 class DiskDataFolder : public IDataFolder {
@@ -30,10 +33,15 @@ public:
     std::optional<std::string> ReadText(const std::string& path) const override;
     bool WriteText(const std::string& path, const std::string& content) override;
     std::string MoveAside(const std::string& path) override;
+    bool RemoveFile(const std::string& path) override;
     std::string FullPath(const std::string& path) const;
     const std::string& Root() const { return root_; }
     // Test seam: the next n writes fail midway, after the temporary file was partly written.
     int failNextWrites = 0;
+    // Runs after each write's rename, before it reports; false fails the write and puts the old
+    // file back. Where the folder is a copy of slower storage (the browser's IndexedDB), it
+    // waits until that storage holds the folder.
+    std::function<bool()> makeDurable;
 
 private:
     std::string root_;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include <unistd.h>
 
@@ -67,6 +68,8 @@ std::optional<std::string> DiskDataFolder::ReadText(const std::string& path) con
 
 bool DiskDataFolder::WriteText(const std::string& path, const std::string& content) {
     const std::string target = FullPath(path);
+    // Kept to put back if the storage behind the folder refuses the new content.
+    const std::optional<std::string> previous = makeDurable ? ReadWhole(target) : std::nullopt;
     const std::string temp = target + ".tmp";
     FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) return false;
@@ -98,6 +101,16 @@ bool DiskDataFolder::WriteText(const std::string& path, const std::string& conte
         ::fsync(fileno(d));
         std::fclose(d);
     }
+    if (makeDurable && !makeDurable()) {
+        // What the game reads back must be what is kept: the old file, or none.
+        const auto hook = std::exchange(makeDurable, nullptr);
+        if (previous)
+            WriteText(path, *previous);
+        else
+            std::remove(target.c_str());
+        makeDurable = hook;
+        return false;
+    }
     return true;
 }
 
@@ -110,6 +123,12 @@ std::string DiskDataFolder::MoveAside(const std::string& path) {
         return ec ? std::string() : aside;
     }
     return {};
+}
+
+bool DiskDataFolder::RemoveFile(const std::string& path) {
+    std::error_code ec;
+    fs::remove(FullPath(path), ec);
+    return !fs::exists(FullPath(path), ec);
 }
 
 }  // namespace platform

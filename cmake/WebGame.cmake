@@ -1,0 +1,43 @@
+# The web game: charades.js + charades.wasm + charades.data (the assets and the fonts, packed).
+# tools/build_web.sh puts them beside the page, manifest, service worker and icons.
+
+# Fonts from Debian's packages go into the packed assets, where the game looks first. The colour
+# emoji font stays out: it is 10 MB, and the game works without any optional font.
+set(CHARADES_WEB_FONTS
+  /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+  /usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf
+  /usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf
+  /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf)
+set(_web_fonts_dir ${CMAKE_BINARY_DIR}/web-fonts)
+file(MAKE_DIRECTORY ${_web_fonts_dir})
+foreach(font ${CHARADES_WEB_FONTS})
+  if(NOT EXISTS ${font})
+    message(FATAL_ERROR "web build: ${font} is missing (run tools/setup_web.sh)")
+  endif()
+  file(COPY ${font} DESTINATION ${_web_fonts_dir})
+endforeach()
+
+file(GLOB_RECURSE _web_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+set(_web_js ${CMAKE_SOURCE_DIR}/web/pre.js)
+set(_web_lib ${CMAKE_SOURCE_DIR}/web/library.js)
+
+set_target_properties(charades PROPERTIES SUFFIX ".js"
+  LINK_DEPENDS "${_web_js};${_web_lib};${_web_assets};${CHARADES_WEB_FONTS}")
+target_link_options(charades PRIVATE
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=64MB
+  -sTOTAL_STACK=1MB
+  -sMAX_WEBGL_VERSION=2
+  -sFORCE_FILESYSTEM=1
+  -lidbfs.js
+  # Only the wait for IndexedDB sleeps (an EM_ASYNC_JS function); the unwinding stack must hold the deepest save path.
+  -sASYNCIFY=1
+  -sASYNCIFY_STACK_SIZE=131072
+  "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
+  "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','UTF8ToString','stringToUTF8','lengthBytesUTF8']"
+  "SHELL:--pre-js ${_web_js}"
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/library.js"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${_web_fonts_dir}@/assets/fonts")

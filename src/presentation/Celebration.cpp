@@ -1,0 +1,87 @@
+#include "presentation/Celebration.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Services.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kTau = 6.2831853f;
+
+// A fixed pseudo-random number in [0, 1) for piece `i`, draw `k`: the same every run.
+float Fixed(int i, int k) {
+    const float v = std::sin(static_cast<float>(i * 12.9898 + k * 78.233)) * 43758.547f;
+    return v - std::floor(v);
+}
+
+float Delta() {
+    const platform::FrameClock* clock = platform::Services::Get().clock;
+    return clock ? clock->DeltaTime() : 0.f;
+}
+
+}  // namespace
+
+void Confetti::onShow() {
+    if (!layer_) {
+        // Above everything the screen holds, and never in the way of a tap.
+        layer_ = element()->Add<platform::Element>("Confetti");
+        for (int i = 0; i < pieces_; ++i) {
+            auto* piece = layer_->Add<platform::Element>();
+            piece->color = colours_.empty() ? platform::Color{255, 255, 255, 255}
+                                            : colours_[static_cast<size_t>(i) % colours_.size()];
+            piece->cornerRadius = Fixed(i, 5) < 0.3f ? 100 : 3;
+        }
+    }
+    time_ = 0;
+    layer_->SetActive(true);
+    Place();
+}
+
+void Confetti::onFrame() {
+    if (!layer_ || !layer_->IsActiveSelf()) return;
+    time_ += Delta();
+    if (time_ > seconds_) {
+        layer_->SetActive(false);
+        return;
+    }
+    Place();
+}
+
+void Confetti::Place() {
+    const float w = platform::kCanvasSize.x;
+    const auto& pieces = layer_->Children();
+    for (size_t n = 0; n < pieces.size(); ++n) {
+        const int i = static_cast<int>(n);
+        platform::Element& p = *pieces[n];
+        const float size = 18 + 22 * Fixed(i, 1);
+        const float speed = 380 + 420 * Fixed(i, 2);
+        const float x = w * Fixed(i, 3) + 60 * std::sin(time_ * 2.5f + kTau * Fixed(i, 4));
+        // A burst over the upper half at once, then falling through the screen.
+        const float y = -200 + 1100 * Fixed(i, 6) + speed * time_;
+        p.SetAnchors({0, 0}, {0, 0}, {x, y}, {x + size, y + size * 0.6f});
+        p.localEulerAngles.z = 360 * Fixed(i, 7) + 240 * time_ * (Fixed(i, 8) < 0.5f ? -1 : 1);
+        // Fades out over the last second.
+        const float fade = std::clamp(seconds_ - time_, 0.f, 1.f);
+        p.color.a = static_cast<uint8_t>(235 * fade);
+    }
+}
+
+void PopIn::onShow() {
+    time_ = 0;
+    element()->localScale = {from_, from_, 1};
+}
+
+void PopIn::onFrame() {
+    if (time_ >= seconds_) return;
+    time_ = std::min(seconds_, time_ + Delta());
+    // Ease out with a small overshoot (back easing).
+    const float t = time_ / seconds_ - 1;
+    const float eased = 1 + t * t * (2.70158f * t + 1.70158f);
+    const float s = from_ + (1 - from_) * eased;
+    element()->localScale = {s, s, 1};
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+#include <vector>
+
+#include "platform/host/Screen.h"
+#include "platform/ui/Element.h"
+
+namespace game {
+
+// Confetti falling over the element it sits on, from every show for `seconds`: pieces of the
+// palette that drift, sway and spin. The pieces are made once, with fixed starting places, so a
+// moment always looks the same and costs no allocation after the first show.
+class Confetti : public platform::Screen {
+  public:
+    explicit Confetti(std::vector<platform::Color> colours, int pieces = 60, float seconds = 4)
+        : colours_(std::move(colours)), pieces_(pieces), seconds_(seconds) {}
+    void onShow() override;
+    void onFrame() override;
+
+  private:
+    void Place();
+    std::vector<platform::Color> colours_;
+    int pieces_;
+    float seconds_;
+    float time_ = 0;
+    platform::Element* layer_ = nullptr;
+};
+
+// Pops its element in at every show: from a smaller size up past its own and back, in a
+// fraction of a second.
+class PopIn : public platform::Screen {
+  public:
+    explicit PopIn(float from = 0.4f, float seconds = 0.45f) : from_(from), seconds_(seconds) {}
+    void onShow() override;
+    void onFrame() override;
+
+  private:
+    float from_, seconds_;
+    float time_ = 0;
+};
+
+}  // namespace game

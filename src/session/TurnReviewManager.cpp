@@ -1,0 +1,154 @@
+#include "session/TurnReviewManager.h"
+
+#include <algorithm>
+
+#include "localisation/FarsiFormat.h"
+#include "localisation/UILocalizationManager.h"
+#include "localisation/WordConversion.h"
+#include "platform/Services.h"
+#include "platform/ui/Element.h"
+#include "presentation/Audio.h"
+#include "session/PlayScreenManager.h"
+#include "session/ReviewWordView.h"
+#include "session/TimeText.h"
+#include "preferences/PreferenceManager.h"
+
+namespace game {
+
+namespace {
+
+std::vector<WordRecords>* Records(int round, int side) {
+    auto& rounds = ScoreBoardTwo::GetInstance().rounds;
+    if (round < 0 || round >= static_cast<int>(rounds.size())) return nullptr;
+    auto& subs = rounds[round].subrounds;
+    if (side < 0 || side >= static_cast<int>(subs.size())) return nullptr;
+    return &subs[side].TotalWordsShown;
+}
+
+std::string Number(int n) {
+    if (PreferenceManager::GetActiveLanguage() == "Farsi") return FarsiFormat::ToFarsiDigits(n);
+    return UILocalizationManager::ins ? UILocalizationManager::ins->GetAppropriateNumber(n)
+                                      : std::to_string(n);
+}
+
+}  // namespace
+
+std::string TurnReviewManager::DisplayText(const Word& word, const std::string& language) {
+    std::string text;
+    if (word.isEditable) {
+        text = FarsiFormat::TypedForDisplay(word.name);
+    } else {
+        text = WordConversion::GetTranslation(word.name, language, word.category).name;
+        if (language == "Farsi" || word.categoryLanguage == "Farsi")
+            text = FarsiFormat::ReplaceFirstUnderscoreWith(
+                FarsiFormat::ReplaceFirstUnderscoreWith(text, "("), ")");
+    }
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+void TurnReviewManager::Open(int round, int side, const std::vector<WordPtr>& words,
+                             GAMESTATES next) {
+    reviewedRound = round;
+    reviewedSide = side;
+    nextState = next;
+    words_ = words;
+    const auto* records = Records(round, side);
+    asPlayed_ = records ? *records : std::vector<WordRecords>{};
+    Show();
+}
+
+void TurnReviewManager::onShow() {
+    rows.clear();
+    if (instanceWordViewHolder) instanceWordViewHolder->DestroyChildren();
+    const auto& board = ScoreBoardTwo::GetInstance();
+    const std::string language =
+        reviewedSide >= 0 && reviewedSide < static_cast<int>(board.languagePreferred.size())
+            ? board.languagePreferred[reviewedSide]
+            : PreferenceManager::GetActiveLanguage();
+    const auto* records = Records(reviewedRound, reviewedSide);
+    if (records && instanceWordViewHolder && templateReviewWordView) {
+        for (size_t i = 0; i < records->size(); ++i) {
+            const WordRecords& record = (*records)[i];
+            ReviewWordView* row = templateReviewWordView(*instanceWordViewHolder);
+            if (!row) continue;
+            // The dealt word carries its topic, which its translation needs; the record alone
+            // shows the stored word.
+            const bool known = i < words_.size() && words_[i] && words_[i]->name == record.word;
+            Word fallback;
+            fallback.name = record.word;
+            fallback.isEditable = true;
+            row->SetData(DisplayText(known ? *words_[i] : fallback, language),
+                         record.isCorrectlyAnswered);
+            const int index = static_cast<int>(i);
+            if (row->instanceButton)
+                row->instanceButton->onClick.Add([this, index] { OnWordClicked(index); }, this);
+            rows.push_back(row);
+        }
+    }
+    if (instanceHeading && UILocalizationManager::ins) {
+        const bool oneVsOne = board.IsGameOneVsOne();
+        instanceHeading->text = UILocalizationManager::ins->GetAppropriateText(
+            oneVsOne ? "Player" : "Team", reviewedSide + 1);
+    }
+    ShowTotals();
+}
+
+void TurnReviewManager::onHide() {
+    rows.clear();
+    if (instanceWordViewHolder) instanceWordViewHolder->DestroyChildren();
+}
+
+void TurnReviewManager::onFrame() {
+    if (platform::Services::Get().device->BackKeyPressed()) SkipReview();
+}
+
+void TurnReviewManager::ShowTotals() {
+    const auto& board = ScoreBoardTwo::GetInstance();
+    if (instanceScoreText)
+        instanceScoreText->text = Number(board.TurnScore(reviewedRound, reviewedSide));
+    if (instanceTimeText) {
+        float time = 0;
+        if (reviewedRound >= 0 && reviewedRound < static_cast<int>(board.rounds.size()) &&
+            reviewedSide >= 0 &&
+            reviewedSide < static_cast<int>(board.rounds[reviewedRound].subrounds.size()))
+            time = board.rounds[reviewedRound].subrounds[reviewedSide].timeToComplete;
+        instanceTimeText->text = TimeText(time);
+    }
+}
+
+void TurnReviewManager::OnWordClicked(int index) {
+    ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    if (!board.FlipAnswer(reviewedRound, reviewedSide, index)) return;
+    if (Audio::instance) Audio::instance->PlayEffect(Audio::TAP);
+    const auto* records = Records(reviewedRound, reviewedSide);
+    if (records && index < static_cast<int>(rows.size()) && rows[index])
+        rows[index]->SetMark((*records)[index].isCorrectlyAnswered);
+    ShowTotals();
+    // After the last turn the game is over and nothing is kept to continue.
+    if (instancePlayScreenManager && nextState != GAMESTATES::RESULT)
+        instancePlayScreenManager->SaveGame();
+}
+
+void TurnReviewManager::OnDoneButton() { Close(); }
+
+void TurnReviewManager::SkipReview() {
+    if (auto* records = Records(reviewedRound, reviewedSide)) {
+        const bool changed = records->size() != asPlayed_.size() ||
+                             !std::equal(records->begin(), records->end(), asPlayed_.begin(),
+                                         [](const WordRecords& a, const WordRecords& b) {
+                                             return a.isCorrectlyAnswered == b.isCorrectlyAnswered;
+                                         });
+        *records = asPlayed_;
+        if (changed && instancePlayScreenManager && nextState != GAMESTATES::RESULT)
+            instancePlayScreenManager->SaveGame();
+    }
+    Close();
+}
+
+void TurnReviewManager::Close() {
+    Hide();
+    if (instancePlayScreenManager) instancePlayScreenManager->ShowAfterTurn(nextState);
+}
+
+}  // namespace game

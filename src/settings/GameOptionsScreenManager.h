@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/host/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
+
+namespace game {
+
+class WordHistory;
+
+// The game options over the settings screen: the review after each turn, the word history that
+// keeps earlier games' words for last (and forgets it on request), and tilt to answer, offered
+// only where the device can tell how it is held. Every switch is off until the player turns it on.
+class GameOptionsScreenManager : public platform::Screen {
+  public:
+    platform::Toggle* m_Review_Toggle = nullptr;
+    platform::Toggle* m_History_Toggle = nullptr;
+    platform::Toggle* m_Tilt_Toggle = nullptr;
+    platform::Element* m_Tilt_Card = nullptr;
+    platform::Button* m_Forget_Button = nullptr;
+    // The dealer's history, which the forget button clears.
+    WordHistory* instanceWordHistory = nullptr;
+
+    void onShow() override;
+
+    void OnReviewValueChanged(bool isOn);
+    void OnHistoryValueChanged(bool isOn);
+    void OnTiltValueChanged(bool isOn);
+    void OnForgetButton();
+
+  private:
+    void RefreshForget();
+};
+
+}  // namespace game

@@ -1,0 +1,117 @@
+// What players make stays: a topic typed through the phone's keyboard path (Persian, composed
+// input included) is in IndexedDB when the save reports, and the game finds it after a reload.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { serve, launch, phone, openGame, tap, find, screens, waitFor, waitForScreen } from './support.mjs';
+
+let server, browser;
+before(async () => { server = await serve(); browser = await launch(); });
+after(async () => { await browser?.close(); server?.close(); });
+
+const userFile = '/data/XMLSerialization/addedbyuser/useradded.json';
+
+// The user topic file as IndexedDB holds it (not the game's copy in memory).
+function storedFile(page) {
+  return page.evaluate((key) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
+      get.onsuccess = () => {
+        open.result.close();
+        resolve(get.result && get.result.contents
+          ? new TextDecoder().decode(get.result.contents) : null);
+      };
+      get.onerror = () => reject(get.error);
+    };
+  }), userFile);
+}
+
+async function toTopicScreen(page) {
+  await tap(page, 'MainMenu/OneOnOneButton');
+  await tap(page, 'GamePlaySettings/NextButton');
+  await waitForScreen(page, 'CategorySelection');
+}
+
+const name = 'سفر جاده';
+const words = ['چمدان', 'نقشه'];
+
+test('a Persian topic typed on the keyboard, with its words, is still there after a reload', async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  const errors = await openGame(page, server.url);
+  await toTopicScreen(page);
+  await tap(page, 'CreateNewTopic');
+  await waitForScreen(page, 'NewTopicDialog');
+
+  // A tap on the field puts the keyboard's focus on the page's hidden field.
+  await tap(page, 'Card/NameInput');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'charades-text');
+  await page.keyboard.type('سفر ');
+  // The last word composed, as Persian phone keyboards send it: composition, then the commit.
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Input.imeSetComposition', { text: 'جا', selectionStart: 2, selectionEnd: 2 });
+  await page.waitForTimeout(100);
+  assert.equal((await find(page, 'Card/NameInput')).text, 'سفر جا');  // shown while composing
+  await cdp.send('Input.insertText', { text: 'جاده' });
+  await page.waitForTimeout(150);
+  assert.equal((await find(page, 'Card/NameInput')).text, name);
+  await page.keyboard.press('Enter');  // confirms: the keyboard closes
+  await page.waitForTimeout(150);
+  assert.notEqual(await page.evaluate(() => document.activeElement.id), 'charades-text');
+
+  await tap(page, 'Card/Languages/FarsiToggle');
+  await tap(page, 'Card/DoneButton');
+  await waitForScreen(page, 'CategoryEdit');
+  for (const word of words) {
+    await tap(page, 'CategoryEdit/WordInput');
+    await page.keyboard.type(word);
+    await tap(page, 'CategoryEdit/AddButton');
+  }
+  // Saved means kept: IndexedDB holds the topic and both words before anything else happens.
+  const stored = JSON.parse(await storedFile(page));
+  const topic = stored.allCategoriesWithWords.listOfCategories.find((t) => t.categoryName === name);
+  assert.ok(topic, `no topic "${name}" in ${JSON.stringify(stored)}`);
+  assert.equal(topic.categoryLanguage, 'Farsi');
+  assert.deepEqual(topic.listOfWords.map((w) => w.name), words);
+
+  await page.reload();
+  await page.waitForFunction(() => document.getElementById('cover').style.display === 'none');
+  await waitFor(page, 'MainMenu/OneOnOneButton');
+  await toTopicScreen(page);
+  const tile = await waitFor(page, 'UserCategoryView/NameStrip/CategoryName');
+  assert.ok(tile.text.length > 0);
+  assert.equal(await find(page, 'UserCategoryView', 1), null);  // exactly one
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a browser that refuses storage gets told, can still play, and sees saves fail', async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    IDBFactory.prototype.open = () => { throw new DOMException('refused', 'SecurityError'); };
+  });
+  await page.goto(server.url + '?test-hooks');
+  const message = page.locator('#message');
+  await message.getByText('Play without saving').waitFor({ timeout: 60000 });
+  assert.match(await message.innerText(), /does not let the game keep anything/);
+  await message.getByText('Play without saving').tap();
+  await toTopicScreen(page);
+  await tap(page, 'CreateNewTopic');
+  await tap(page, 'Card/NameInput');
+  await page.keyboard.type('Road Trip');
+  await tap(page, 'Card/DoneButton');
+  await waitForScreen(page, 'AlertBox');  // "Could Not Save", not a silent loss
+  assert.ok(!(await screens(page)).includes('CategoryEdit'));
+  await context.close();
+});
+
+test('a browser without WebAssembly gets a message, not a blank page', async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  await page.addInitScript(() => { delete window.WebAssembly; });
+  await page.goto(server.url);
+  assert.match(await page.locator('#message').innerText(), /no WebAssembly/);
+  await context.close();
+});

@@ -1,0 +1,124 @@
+// Shared by the browser tests and the benchmark: the built site served on 127.0.0.1, Debian's
+// chromium as a phone, and taps on the game's own elements found by name.
+import { createServer } from 'node:http';
+import { readFile, stat } from 'node:fs/promises';
+import { extname, join, normalize, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = fileURLToPath(new URL('.', import.meta.url));
+export const siteDir = resolve(process.env.CHARADES_WEB_SITE || join(here, '../../build-web/site'));
+
+const types = {
+  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
+};
+
+// A static server on 127.0.0.1 only, on a free port, over `dir` (setDir swaps in another build).
+export async function serve(dir = siteDir) {
+  const server = createServer(async (req, res) => {
+    const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const file = normalize(join(dir, path.endsWith('/') ? path + 'index.html' : path));
+    if (!file.startsWith(dir)) { res.writeHead(403).end(); return; }
+    try {
+      if (!(await stat(file)).isFile()) throw new Error('not a file');
+      const body = await readFile(file);
+      res.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream',
+                           'Cache-Control': 'no-cache' });
+      res.end(body);
+    } catch {
+      res.writeHead(404).end();
+    }
+  });
+  await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close(),
+           setDir: (d) => { dir = resolve(d); } };
+}
+
+export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
+                       isMobile: true, hasTouch: true };
+
+export async function launch() {
+  return chromium.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    // WebGL on the CPU: CI machines have no GPU.
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+           '--autoplay-policy=no-user-gesture-required'],
+  });
+}
+
+// Opens the game with the test hooks on and waits until its first screen shows.
+export async function openGame(page, url) {
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(url + '?test-hooks');
+  await page.waitForFunction(() => document.getElementById('cover').style.display === 'none' &&
+                                   window.Module && Module.calledRun, null, { timeout: 60000 });
+  await waitFor(page, 'MainMenu/OneOnOneButton');
+  return errors;
+}
+
+// The window rectangle and text of the nth active element whose names end with `path`, or null.
+export function find(page, path, nth = 0) {
+  return page.evaluate(([p, n]) => {
+    if (!window.Module || !Module.calledRun) return null;  // still loading
+    // Called directly, not through ccall: the game may be asleep in a save just then.
+    const size = Module.lengthBytesUTF8(p) + 1;
+    const text = Module._malloc(size);
+    Module.stringToUTF8(p, text, size);
+    const answer = Module.UTF8ToString(Module._charades_web_test_find(text, n));
+    Module._free(text);
+    return JSON.parse(answer);
+  }, [path, nth]);
+}
+
+// The names of the screens on show.
+export async function screens(page) { return (await find(page, '')) || []; }
+
+export async function waitFor(page, path, nth = 0, timeout = 15000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const found = await find(page, path, nth);
+    if (found && found.w > 0) return found;
+    if (Date.now() > end) throw new Error(`${path} did not show; screens: ${await screens(page)}`);
+    await page.waitForTimeout(50);
+  }
+}
+
+// A finger tap in the middle of the element, as a phone sends it.
+export async function tap(page, path, nth = 0) {
+  const r = await waitFor(page, path, nth);
+  await page.touchscreen.tap(r.x + r.w / 2, r.y + r.h / 2);
+  await page.waitForTimeout(120);  // a few frames for the game to answer
+}
+
+export async function waitForScreen(page, name, timeout = 15000) {
+  const end = Date.now() + timeout;
+  while (!(await screens(page)).includes(name)) {
+    if (Date.now() > end) throw new Error(`${name} did not show; screens: ${await screens(page)}`);
+    await page.waitForTimeout(50);
+  }
+}
+
+// Share of sampled pixels unlike the top-left one, and how many colours they take: a drawn
+// screen has text and shapes; a blank or failed one is one colour.
+export async function drawnShare(page, png) {
+  return page.evaluate(async (b64) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + b64;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width; c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const d = g.getImageData(0, 0, c.width, c.height).data;
+    const colours = new Set();
+    let unlike = 0, n = 0;
+    for (let i = 0; i < d.length; i += 4 * 97, ++n) {
+      const key = (d[i] << 16) | (d[i + 1] << 8) | d[i + 2];
+      colours.add(key);
+      if (Math.abs(d[i] - d[0]) + Math.abs(d[i + 1] - d[1]) + Math.abs(d[i + 2] - d[2]) > 30) ++unlike;
+    }
+    return { share: unlike / n, colours: colours.size };
+  }, png.toString('base64'));
+}
