@@ -20,6 +20,7 @@
 
 #include "app/Game.h"
 #include "content/XMLFileSaver.h"
+#include "platform/Context.h"
 #include "platform/HeadlessServices.h"
 #include "app/scene/Scene.h"
 #include "platform/device/Log.h"
@@ -63,6 +64,7 @@ std::string DataDir(const std::string& name = "game") {
 
 // A players' topic file of `topics` topics of 20 words, as the editor writes it.
 void WriteUserTopics(const std::string& dataDir, int topics) {
+    platform::Context context;  // of this writing only; the game makes its own
     platform::HeadlessServices services(CHARADES_SOURCE_ASSETS, dataDir);
     platform::Services::Install(services.Bundle());
     game::Data user;

@@ -100,7 +100,7 @@ TEXTS = [
     ("Add", "افزودن", "Ezafe kon"),
     ("Edit", "ویرایش", "Virayesh"),
     ("Delete", "حذف", "Hazf"),
-    ("Done", "ثبت", "Sabt"),
+    ("Done", "بساز", "Besaz"),
     ("Empty Field", "قسمت خالی", "Ghesmate khali"),
     ("One/More of the fields is empty", "یک یا چند قسمت خالی است", "Yek ya chand ghesmat khalie"),
     ("Field can not be empty!", "این قسمت نباید خالی باشد!", "In ghesmat nabayad khali bashe!"),
@@ -117,6 +117,9 @@ TEXTS = [
     ("Your change could not be saved. Please check your device's free space and try again.",
      "تغییرات شما ذخیره نشد. لطفاً فضای خالی دستگاه را بررسی کنید و دوباره امتحان کنید.",
      "Taghirat zakhire nashod. Lotfan fazaye khaliye gooshi ro check konid va dobare emtehan konid."),
+    ("No words yet. Type one below and tap Add.",
+     "هنوز کلمه‌ای نیست. یکی را پایین بنویسید و «افزودن» را بزنید.",
+     "Hanooz kalamei nist. Yeki ro paiin benevisid va Ezafe kon ro bezanid."),
     # Rounds, turns and play
     # Shown with a number: in Farsi the number is put straight beside the shaped text, so the
     # Farsi word carries a trailing space, which display order puts between the two.

@@ -224,6 +224,23 @@ class TopicWriter {
     std::string out_;
 };
 
+// The same topics and words as new objects.
+Data FreshCopy(const Data& data) {
+    Data copy;
+    for (const CategoryPtr& topic : data.allCategoriesWithWords.listOfCategories) {
+        if (!topic) continue;
+        auto t = std::make_shared<Category>(*topic);
+        for (WordPtr& word : t->listOfWords) {
+            if (!word) continue;
+            auto w = std::make_shared<Word>();
+            *w = *word;  // assignment takes the tick too, unlike the copy for a turn
+            word = std::move(w);
+        }
+        copy.allCategoriesWithWords.listOfCategories.push_back(std::move(t));
+    }
+    return copy;
+}
+
 platform::IDataFolder* Folder() { return platform::Services::Get().dataFolder; }
 
 std::optional<std::string> ReadResource(const std::string& path) {
@@ -259,6 +276,14 @@ Data XMLFileSaver::LoadFileDefault(const std::string& fileName) {
         platform::Log("shipped topics " + path + " are missing; playing without them");
         return Data();
     }
+    // Shipped topics never change while the game runs: the same text is parsed once and every
+    // later load gets fresh copies of what it gave.
+    struct Parsed {
+        std::string text;
+        Data data;
+    };
+    Parsed& last = platform::Context::Require(typeid(Parsed)).Value<Parsed>();
+    if (last.text == *text && !last.text.empty()) return FreshCopy(last.data);
     ParseOutcome outcome;
     Data data = ParseTopicFile(*text, &outcome);
     if (!outcome.parsed)
@@ -266,6 +291,8 @@ Data XMLFileSaver::LoadFileDefault(const std::string& fileName) {
     else if (!outcome.exactShape)
         platform::Log("shipped topics " + path +
                       " are not quite in the expected shape; defaults used");
+    last.text = *text;
+    last.data = FreshCopy(data);
     return data;
 }
 

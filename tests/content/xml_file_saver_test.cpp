@@ -362,3 +362,31 @@ TEST(XMLFileSaver, TranslationListsAreWrittenCompactAndNeedTheirFolder) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// Parsed once, the shipped topics still come as fresh objects on every load, and a changed
+// resource is read again.
+TEST(XMLFileSaver, ShippedTopicsAreFreshOnEveryLoad) {
+    testenv::FixtureResources fixture;
+    fixture.Add("XMLSerialization/gamedefault/AllCategories.json",
+                XMLFileSaver::TopicFileText(WorkedExampleData(), true));
+    Env env(fixture.root.string());
+    const Data first = XMLFileSaver::LoadFileDefault("AllCategories");
+    first.allCategoriesWithWords.listOfCategories[0]->listOfWords[0]->name = "changed";
+    first.allCategoriesWithWords.listOfCategories[0]->listOfWords.clear();
+    const Data second = XMLFileSaver::LoadFileDefault("AllCategories");
+    ExpectSameTopics(second, WorkedExampleData());
+    EXPECT_NE(first.allCategoriesWithWords.listOfCategories[0],
+              second.allCategoriesWithWords.listOfCategories[0]);
+
+    Data other = WorkedExampleData();
+    other.allCategoriesWithWords.listOfCategories.pop_back();
+    fixture.Add("XMLSerialization/gamedefault/AllCategories.json",
+                XMLFileSaver::TopicFileText(other, true));
+    ExpectSameTopics(XMLFileSaver::LoadFileDefault("AllCategories"), other);
+}
+
+}  // namespace
+}  // namespace game

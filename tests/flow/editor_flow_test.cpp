@@ -18,7 +18,14 @@ TEST(EditorFlow, APlayersTopicIsMadeEditedAndFoundAgainAfterARestart) {
         EditorScene e(data.path);
         e.StartFromMenu();
         ASSERT_TRUE(e.CreateTopic("Road Trip"));
+        // A new topic's empty list says what to do, until its first word.
+        platform::Element* hint = e.S().categoryEdit->Find("EmptyListHint");
+        ASSERT_NE(hint, nullptr);
+        e.t.Frame();
+        EXPECT_TRUE(hint->IsActiveSelf());
         e.AddWord("Car");
+        e.t.Frame();
+        EXPECT_FALSE(hint->IsActiveSelf());
         e.AddWord("  Map ");
         e.AddWord("Snacks");
         ASSERT_TRUE(e.DeleteRow("Map"));

@@ -187,7 +187,8 @@ TEST(LayoutDirection, PagesAndSlidersFollowTheReadingDirection) {
         const auto& items = pages->content->Children();
         EXPECT_EQ(items[0]->rect.x, rtl ? 550 : 50);
         EXPECT_EQ(items[1]->rect.x, rtl ? 50 : 550);
-        EXPECT_EQ(items[2]->rect.x, rtl ? -450 : 1050);
+        // Pages out of view are not laid out.
+        EXPECT_EQ(ChildrenInView(*pages->content), (std::pair<size_t, size_t>{0, 2}));
 
         // A drag against the reading direction brings the next page in.
         pages->DragBy(rtl ? -600 : 600);

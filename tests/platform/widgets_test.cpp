@@ -8,6 +8,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/PageScrollList.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -158,3 +159,56 @@ TEST(Layout, AnchorsAndOffsetsPlaceAnElementInItsParent) {
     EXPECT_EQ(panel->rect, (Rect{550, 20, 520, 920}));
     EXPECT_EQ(centred->rect, (Rect{760, 455, 100, 50}));
 }
+
+namespace platform {
+namespace {
+
+// Items 0..n-1 of a list of 2 x 2 pages; every third one switched off.
+struct PagedList {
+    Element root;
+    PageScrollList* list = root.Add<PageScrollList>();
+    explicit PagedList(int n) {
+        list->SetAnchors({0, 0}, {0, 0}, {0, 0}, {1000, 1000});
+        list->itemSize = {400, 400};
+        for (int i = 0; i < n; ++i) list->content->Add<Element>()->SetActive(i % 3 != 2);
+    }
+    // Indices of the items the layout put in view.
+    std::vector<size_t> InView() {
+        LayoutTree(root, {0, 0, 1080, 1920});
+        std::vector<size_t> out;
+        const auto [first, end] = ChildrenInView(*list->content);
+        for (size_t i = first; i < end; ++i)
+            if (list->content->Child(i)->IsActiveSelf()) out.push_back(i);
+        return out;
+    }
+};
+
+TEST(PageScrollList, OnlyThePagesInViewAreLaidOut) {
+    PagedList p(30);  // 20 shown items: 5 pages of 4
+    EXPECT_EQ(p.InView(), (std::vector<size_t>{0, 1, 3, 4}));
+    EXPECT_EQ(p.list->LaidOutPages(), 5);
+    EXPECT_EQ(p.list->PageCount(), 5);
+    // Between pages 2 and 3 both are in view, placed side by side.
+    p.list->GoToPage(3);
+    p.list->scrollX = 2.5f * 1000;
+    EXPECT_EQ(p.InView(), (std::vector<size_t>{12, 13, 15, 16, 18, 19, 21, 22}));
+    EXPECT_FLOAT_EQ(p.list->content->Child(12)->rect.x - p.list->content->Child(18)->rect.x,
+                    -1000);
+    p.list->scrollX = 3 * 1000;
+    EXPECT_EQ(p.InView(), (std::vector<size_t>{18, 19, 21, 22}));
+    EXPECT_EQ(p.list->content->Child(18)->rect.x, p.list->content->Child(0)->rect.x + 0);
+    // The last page holds what is left; switching items off shortens the list.
+    p.list->GoToPage(4);
+    p.list->scrollX = 4 * 1000;
+    EXPECT_EQ(p.InView(), (std::vector<size_t>{24, 25, 27, 28}));
+    for (int i = 0; i < 12; ++i) p.list->content->Child(i)->SetActive(false);
+    // Three pages are left; the view past them shows the last.
+    EXPECT_EQ(p.InView(), (std::vector<size_t>{24, 25, 27, 28}));
+    EXPECT_EQ(p.list->LaidOutPages(), 3);
+    PagedList empty(0);
+    EXPECT_EQ(empty.InView(), (std::vector<size_t>{}));
+    EXPECT_EQ(empty.list->LaidOutPages(), 1);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,5 +1,6 @@
 #include <array>
 #include <memory>
+#include <algorithm>
 #include <string>
 
 #include "app/GamePlayManager.h"
@@ -25,6 +26,22 @@ using theme::PlayTap;
 
 // The languages a new topic can be written in; the first is on when the game starts.
 const std::array<std::string, 3> kTopicLanguages{"English", "Farsi", "Finglish"};
+
+// Shows the hint while the list holds no row, whoever changed it.
+class EmptyListHint : public platform::Screen {
+  public:
+    EmptyListHint(platform::Element& list, platform::Element& hint) : list_(list), hint_(hint) {}
+    void onShow() override { onFrame(); }
+    void onFrame() override {
+        const bool empty = std::none_of(list_.Children().begin(), list_.Children().end(),
+                                        [](const auto& row) { return row->IsActiveSelf(); });
+        if (hint_.IsActiveSelf() != empty) hint_.SetActive(empty);
+    }
+
+  private:
+    platform::Element& list_;
+    platform::Element& hint_;
+};
 
 // A round button carrying a picture.
 platform::Button* IconButton(platform::Element& parent, const std::string& name,
@@ -94,6 +111,12 @@ void BuildCategoryEdit(Scene& scene, platform::Element& panel) {
     screen->m_ScrollRect = list;
     screen->instanceWordViewHolder = list->content;
     screen->templateWordView = [] { return MakeWordRow(); };
+    // An empty list says what to do instead of standing blank.
+    auto* hint = theme::Caption(panel, "EmptyListHint", "No words yet. Type one below and tap Add.",
+                                56, theme::kTextDim);
+    hint->SetAnchors({0, 0}, {1, 0}, {120, 420}, {-120, 760});
+    hint->AddBehaviour<LanguageFontSize>(56, 68);
+    panel.AddBehaviour<EmptyListHint>(*list->content, *hint);
 
     auto* field = TextField(panel, "WordInput");
     field->SetAnchors({0, 0}, {0, 0}, {50, 1650}, {760, 1810});
@@ -147,7 +170,8 @@ void BuildNewTopicDialog(Scene& scene, platform::Element& panel) {
         lit->SetActive(false);
         toggle->graphic = lit;
         auto* caption = theme::Caption(*toggle, "Text", language, 56);
-        caption->SetAnchors({0, 0}, {1, 1}, {12, 6}, {-12, -6});
+        caption->SetAnchors({0, 0}, {1, 1}, {theme::kCaptionInset, 6},
+                            {-theme::kCaptionInset, -6});
         caption->bold = true;
         caption->minFontSize = 38;
         caption->AddBehaviour<LanguageFontSize>(56, 70);

@@ -53,8 +53,9 @@ platform::Toggle* SegmentToggle(platform::ToggleGroup& group, const std::string&
     lit->SetActive(false);
     toggle->graphic = lit;
     auto* label = theme::Caption(*toggle, "Text", key, 45);
-    label->SetAnchors({0, 0}, {1, 1}, {16, 8}, {-16, -8});
+    label->SetAnchors({0, 0}, {1, 1}, {theme::kCaptionInset, 8}, {-theme::kCaptionInset, -8});
     label->bold = true;
+    label->minFontSize = 32;
     theme::CaptionReadsOnFace(*toggle, *label, theme::kAccent);
     toggle->SetGroup(&group);
     *caption = label;

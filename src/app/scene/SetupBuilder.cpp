@@ -112,7 +112,7 @@ platform::Toggle* TeamToggle(platform::ToggleGroup& group, const std::string& na
     lit->SetActive(false);
     toggle->graphic = lit;
     auto* label = theme::Sized(theme::Caption(*toggle, "Text", key, 56), Role::CHOICE);
-    label->SetAnchors({0, 0}, {1, 1}, {16, 8}, {-16, -8});
+    label->SetAnchors({0, 0}, {1, 1}, {theme::kCaptionInset, 8}, {-theme::kCaptionInset, -8});
     label->bold = true;
     label->minFontSize = 40;
     theme::CaptionReadsOnFace(*toggle, *label, theme::kAccent);

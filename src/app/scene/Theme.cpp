@@ -157,7 +157,7 @@ platform::Button* MakeButton(platform::Element& parent, const std::string& name,
     button->cornerRadius = 40;
     auto* label = Text(*button, "Text", caption, fontSize,
                        textColor == kText ? TextOn(color) : textColor);
-    label->SetAnchors({0, 0}, {1, 1}, {24, 8}, {-24, -8});
+    label->SetAnchors({0, 0}, {1, 1}, {kCaptionInset + 8, 8}, {-kCaptionInset - 8, -8});
     label->bold = true;
     label->minFontSize = fontSize / 2;
     return button;

@@ -32,6 +32,10 @@ float Contrast(Color a, Color b);
 // ink.
 Color TextOn(Color fill);
 
+// Room a caption keeps from the sides of its pill or button, so it never touches the edge; a
+// caption too long for what is left shrinks.
+inline constexpr float kCaptionInset = 36;
+
 // Corner radius that rounds an element into a pill or disc whatever its size (corners are
 // clamped to half the shorter side).
 inline constexpr float kPill = 10000;

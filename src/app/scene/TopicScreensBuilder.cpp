@@ -110,7 +110,7 @@ platform::Toggle* LanguageToggle(platform::ToggleGroup& group, const std::string
     lit->SetActive(false);
     toggle->graphic = lit;
     auto* label = theme::Caption(*toggle, "Text", language, size);
-    label->SetAnchors({0, 0}, {1, 1}, {12, 6}, {-12, -6});
+    label->SetAnchors({0, 0}, {1, 1}, {theme::kCaptionInset, 6}, {-theme::kCaptionInset, -6});
     label->bold = true;
     label->minFontSize = size * 2 / 3;
     label->AddBehaviour<LanguageFontSize>(size, farsiSize);

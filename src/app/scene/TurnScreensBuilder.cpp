@@ -77,7 +77,8 @@ platform::Button* QuitButton(platform::Element& panel) {
     // Two short lines crowd the pill; one line across most of its width reads better.
     auto* caption = theme::ButtonLabel(*quit);
     caption->wrap = false;
-    caption->SetAnchors({0, 0}, {1, 1}, {12, 8}, {-12, -8});
+    caption->SetAnchors({0, 0}, {1, 1}, {24, 8}, {-24, -8});
+    caption->minFontSize = 32;
     quit->onClick.Add([] {
         GamePlayManager::ins->ShowQuitPopUpPanel();
     });
@@ -331,7 +332,7 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
         toggle->graphic = on;
         on->SetActive(false);
         auto* caption = SizedText(*toggle, "Label", names[i], 52, 64);
-        caption->SetAnchors({0, 0}, {1, 1}, {10, 0}, {-10, 0});
+        caption->SetAnchors({0, 0}, {1, 1}, {theme::kCaptionInset, 0}, {-theme::kCaptionInset, 0});
         caption->bold = true;
         caption->minFontSize = 30;
         theme::CaptionReadsOnFace(*toggle, *caption, theme::kSky);

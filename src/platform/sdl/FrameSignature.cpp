@@ -64,6 +64,7 @@ void FrameSignature::Begin(const Element& e) {
     if (auto* dropdown = dynamic_cast<const Dropdown*>(&e)) {
         Put(dropdown->interactable);
         Put(dropdown->expanded);
+        Put(dropdown->IsRightToLeft());
         Put(dropdown->Value());
         Put(dropdown->options.size());
         for (const std::string& option : dropdown->options) Put(option);
@@ -81,7 +82,7 @@ void FrameSignature::Begin(const Element& e) {
         Put(field->IsFocused());
     }
     if (auto* pages = dynamic_cast<const PageScrollList*>(&e)) {
-        Put(pages->PageCount());  // the dots under the list
+        Put(pages->LaidOutPages());  // the dots under the list
         Put(pages->CurrentPage());
     }
 }

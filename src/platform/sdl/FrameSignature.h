@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -31,6 +32,10 @@ class FrameSignature {
     void End() { Put('/'); }
 
     bool operator==(const FrameSignature&) const = default;
+    size_t Size() const { return bytes_.size(); }
+    std::string_view Slice(size_t begin, size_t end) const {
+        return std::string_view(bytes_).substr(begin, end - begin);
+    }
     void Swap(FrameSignature& other) { bytes_.swap(other.bytes_); }
 
   private:

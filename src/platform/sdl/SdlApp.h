@@ -38,6 +38,8 @@ class SdlApp {
     // SDL, window, renderer, fonts, audio and the services (installed). False (logged) on failure.
     bool Open(const SdlAppOptions& options);
     const Services& GetServices() const { return services_; }
+    const SdlRenderer* Drawer() const { return drawer_.get(); }
+    SDL_Renderer* Renderer() const { return renderer_; }
     // The tree to draw and the function that runs one game frame of the given length.
     void Attach(Element& root, std::function<void(float)> frame);
     // One pass: events -> input -> frame -> draw -> present. False once the game should end.

@@ -15,6 +15,11 @@ constexpr int kMostEffectChannels = 64;
 }  // namespace
 
 SdlAudio::SdlAudio(const IResources& resources) : resources_(resources) {
+    // The dummy driver plays to nowhere, and closing it waits out its audio thread: a headless
+    // run would spend most of a short start-up there. It plays silent from the start instead.
+    if (const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+        driver && SDL_strcasecmp(driver, "dummy") == 0)
+        return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log(std::string("no audio, playing silent: ") + SDL_GetError());
         return;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/device/Log.h"
 
@@ -10,7 +11,6 @@ namespace platform::sdl {
 
 namespace {
 
-constexpr size_t kMaxSized = 96;
 constexpr int kLargest = 4096;
 
 // Half the size, each pixel the alpha-weighted mean of four (so clear pixels add no dark fringe).
@@ -43,48 +43,63 @@ SDL_Surface* Halve(SDL_Surface* src) {
 
 }  // namespace
 
-SdlPictureCache::~SdlPictureCache() {
-    for (auto& [key, texture] : sized_) SDL_DestroyTexture(texture);
-    for (auto& [path, surface] : sources_)
-        if (surface) SDL_FreeSurface(surface);
+SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer, const IResources& resources)
+    : renderer_(renderer),
+      resources_(resources),
+      sources_(kSourceBytes, [](SDL_Surface*& s) { SDL_FreeSurface(s); }),
+      sized_(kSizedBytes, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }),
+      turned_(kTurnedBytes, [](Turned& t) { SDL_DestroyTexture(t.texture); }) {}
+
+SdlPictureCache::~SdlPictureCache() = default;
+
+void SdlPictureCache::BeginFrame() {
+    sources_.BeginFrame();
+    sized_.BeginFrame();
+    turned_.BeginFrame();
 }
 
 SDL_Surface* SdlPictureCache::Source(const std::string& path) {
-    if (auto it = sources_.find(path); it != sources_.end()) return it->second;
-    SDL_Surface*& source = sources_[path];
+    if (SDL_Surface** found = sources_.Find(path)) return *found;
+    if (auto it = natural_.find(path); it != natural_.end() && it->second.first == 0)
+        return nullptr;  // known to be missing or unreadable, and logged
     const std::string file = resources_.Locate(path, ".png");
     if (file.empty()) {
         Log("picture not found: " + path);
+        natural_[path] = {0, 0};
         return nullptr;
     }
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
         Log("picture unreadable: " + file + " (" + IMG_GetError() + ")");
+        natural_[path] = {0, 0};
         return nullptr;
     }
-    source = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* source = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
+    if (!source) {
+        natural_[path] = {0, 0};
+        return nullptr;
+    }
+    natural_[path] = {source->w, source->h};
+    sources_.Insert(path, source, static_cast<size_t>(source->pitch) * source->h);
     return source;
 }
 
 bool SdlPictureCache::Size(const std::string& path, int* w, int* h) {
-    SDL_Surface* source = Source(path);
-    if (!source) return false;
-    *w = source->w;
-    *h = source->h;
+    auto it = natural_.find(path);
+    if (it == natural_.end()) {
+        Source(path);
+        it = natural_.find(path);
+    }
+    if (it == natural_.end() || it->second.first == 0) return false;
+    *w = it->second.first;
+    *h = it->second.second;
     return true;
 }
 
-SDL_Texture* SdlPictureCache::Get(const std::string& path, int w, int h) {
-    if (w <= 0 || h <= 0 || w > kLargest || h > kLargest) return nullptr;
-    const auto key = std::make_tuple(path, w, h);
-    if (auto it = sized_.find(key); it != sized_.end()) return it->second;
+SDL_Surface* SdlPictureCache::Fitted(const std::string& path, int w, int h) {
     SDL_Surface* source = Source(path);
     if (!source) return nullptr;
-    if (sized_.size() >= kMaxSized) {
-        for (auto& [k, texture] : sized_) SDL_DestroyTexture(texture);
-        sized_.clear();
-    }
     SDL_Surface* at = source;
     while (at->w >= 2 * w && at->h >= 2 * h) {
         SDL_Surface* half = Halve(at);
@@ -92,21 +107,101 @@ SDL_Texture* SdlPictureCache::Get(const std::string& path, int w, int h) {
         if (!half) return nullptr;
         at = half;
     }
-    SDL_Surface* fitted = at;
-    if (at->w != w || at->h != h) {
-        fitted = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (fitted && SDL_SoftStretchLinear(at, nullptr, fitted, nullptr) != 0) {
-            SDL_FreeSurface(fitted);
-            fitted = nullptr;
-        }
-        if (at != source) SDL_FreeSurface(at);
+    if (at->w == w && at->h == h) {
+        if (at != source) return at;
+        return SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);  // a copy
     }
+    SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (fitted && SDL_SoftStretchLinear(at, nullptr, fitted, nullptr) != 0) {
+        SDL_FreeSurface(fitted);
+        fitted = nullptr;
+    }
+    if (at != source) SDL_FreeSurface(at);
+    return fitted;
+}
+
+SDL_Texture* SdlPictureCache::Get(const std::string& path, int w, int h) {
+    if (w <= 0 || h <= 0 || w > kLargest || h > kLargest) return nullptr;
+    const auto key = std::make_tuple(path, w, h);
+    if (SDL_Texture** found = sized_.Find(key)) return *found;
+    SDL_Surface* fitted = Fitted(path, w, h);
     if (!fitted) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, fitted);
-    if (fitted != source) SDL_FreeSurface(fitted);
+    SDL_FreeSurface(fitted);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    sized_[key] = texture;
+    sized_.Insert(key, texture, static_cast<size_t>(w) * h * 4);
+    return texture;
+}
+
+SDL_Texture* SdlPictureCache::GetTurned(const std::string& path, int w, int h, double degrees,
+                                        bool mirrored, int* outW, int* outH) {
+    if (w <= 0 || h <= 0 || w > kLargest || h > kLargest) return nullptr;
+    const int tenths = static_cast<int>(std::lround(std::remainder(degrees, 360.0) * 10));
+    const auto key = std::make_tuple(path, w, h, tenths, mirrored);
+    if (Turned* found = turned_.Find(key)) {
+        *outW = found->w;
+        *outH = found->h;
+        return found->texture;
+    }
+    SDL_Surface* fitted = Fitted(path, w, h);
+    if (!fitted) return nullptr;
+    const double rad = tenths / 10.0 * 3.14159265358979 / 180.0;
+    const double cs = std::cos(rad), sn = std::sin(rad);
+    const int tw = static_cast<int>(std::ceil(std::abs(w * cs) + std::abs(h * sn)));
+    const int th = static_cast<int>(std::ceil(std::abs(w * sn) + std::abs(h * cs)));
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) {
+        SDL_FreeSurface(fitted);
+        return nullptr;
+    }
+    // Each output pixel samples the picture bilinearly at the point that turns onto it, with
+    // colours weighted by alpha so clear pixels add no dark fringe.
+    const auto* src = static_cast<const Uint8*>(fitted->pixels);
+    const auto texel = [&](int x, int y) -> Uint32 {
+        if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+        return reinterpret_cast<const Uint32*>(src + y * fitted->pitch)[x];
+    };
+    const double cx = tw / 2.0, cy = th / 2.0;
+    for (int y = 0; y < th; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < tw; ++x) {
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            double sx = cs * dx + sn * dy, sy = -sn * dx + cs * dy;
+            if (mirrored) sx = -sx;
+            sx += w / 2.0 - 0.5;
+            sy += h / 2.0 - 0.5;
+            const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+            const double fx = sx - x0, fy = sy - y0;
+            const Uint32 p[4] = {texel(x0, y0), texel(x0 + 1, y0), texel(x0, y0 + 1),
+                                 texel(x0 + 1, y0 + 1)};
+            const double k[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+            double a = 0, r = 0, g = 0, b = 0;
+            for (int i = 0; i < 4; ++i) {
+                const double qa = (p[i] >> 24) * k[i];
+                a += qa;
+                r += ((p[i] >> 16) & 0xFF) * qa;
+                g += ((p[i] >> 8) & 0xFF) * qa;
+                b += (p[i] & 0xFF) * qa;
+            }
+            if (a <= 0) {
+                row[x] = 0;
+                continue;
+            }
+            const auto c = [](double v) {
+                return static_cast<Uint32>(std::clamp(std::lround(v), 0L, 255L));
+            };
+            row[x] = (c(a) << 24) | (c(r / a) << 16) | (c(g / a) << 8) | c(b / a);
+        }
+    }
+    SDL_FreeSurface(fitted);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, out);
+    SDL_FreeSurface(out);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    turned_.Insert(key, {texture, tw, th}, static_cast<size_t>(tw) * th * 4);
+    *outW = tw;
+    *outH = th;
     return texture;
 }
 

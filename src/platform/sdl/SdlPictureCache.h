@@ -1,23 +1,29 @@
 #pragma once
 #include <SDL.h>
 
-#include <map>
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
+#include "platform/sdl/ByteCappedCache.h"
 #include "platform/storage/Resources.h"
 
 namespace platform::sdl {
 
-// Pictures by resource path, read once from "<path>.png" and handed out resampled to the pixel
-// size they are drawn at: a careful downscale looks better than the renderer's per-frame
-// bilinear one and costs nothing per frame afterwards. A picture that cannot be loaded is
-// logged once and then draws nothing.
+// Pictures by resource path, read from "<path>.png" when first drawn and handed out resampled
+// to the pixel size they are drawn at: a careful downscale looks better than the renderer's
+// per-frame bilinear one and costs nothing per frame afterwards. A tilted picture is drawn from
+// a copy turned once per angle (to a tenth of a degree), which the software renderer would
+// otherwise turn again every frame. Decoded files, sized and turned copies are each kept up to
+// a cap in bytes. A picture that cannot be loaded is logged once and then draws nothing.
 class SdlPictureCache {
   public:
-    SdlPictureCache(SDL_Renderer* renderer, const IResources& resources)
-        : renderer_(renderer), resources_(resources) {}
+    static constexpr size_t kSourceBytes = 16u << 20;
+    static constexpr size_t kSizedBytes = 24u << 20;
+    static constexpr size_t kTurnedBytes = 8u << 20;
+
+    SdlPictureCache(SDL_Renderer* renderer, const IResources& resources);
     ~SdlPictureCache();
     SdlPictureCache(const SdlPictureCache&) = delete;
     SdlPictureCache& operator=(const SdlPictureCache&) = delete;
@@ -26,14 +32,29 @@ class SdlPictureCache {
     bool Size(const std::string& path, int* w, int* h);
     // The picture as a texture of exactly w x h pixels; null when it is missing.
     SDL_Texture* Get(const std::string& path, int w, int h);
+    // The w x h picture turned clockwise by `degrees` (mirrored first when `mirrored`), on a
+    // clear texture of its bounds, whose size goes to *outW x *outH; null when missing.
+    SDL_Texture* GetTurned(const std::string& path, int w, int h, double degrees, bool mirrored,
+                           int* outW, int* outH);
+
+    void BeginFrame();
+    size_t Bytes() const { return sources_.Bytes() + sized_.Bytes() + turned_.Bytes(); }
 
   private:
     SDL_Surface* Source(const std::string& path);
+    // A new surface of the picture at w x h (the caller frees it).
+    SDL_Surface* Fitted(const std::string& path, int w, int h);
 
+    struct Turned {
+        SDL_Texture* texture;
+        int w, h;
+    };
     SDL_Renderer* renderer_;
     const IResources& resources_;
-    std::unordered_map<std::string, SDL_Surface*> sources_;  // null: missing or unreadable
-    std::map<std::tuple<std::string, int, int>, SDL_Texture*> sized_;
+    std::unordered_map<std::string, std::pair<int, int>> natural_;  // {0, 0}: missing
+    ByteCappedCache<std::string, SDL_Surface*> sources_;
+    ByteCappedCache<std::tuple<std::string, int, int>, SDL_Texture*> sized_;
+    ByteCappedCache<std::tuple<std::string, int, int, int, bool>, Turned> turned_;
 };
 
 }  // namespace platform::sdl

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <typeinfo>
 
 #include "platform/ui/WidgetGeometry.h"
@@ -67,6 +68,19 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+bool Contains(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    if (b.w <= 0 || b.h <= 0) return a;
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const IResources& resources, Vec2 canvas)
@@ -74,6 +88,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const IResources& resources, Ve
       canvas_(canvas),
       shapes_(renderer),
       text_(renderer),
+      digits_(renderer),
       pictures_(renderer, resources) {}
 
 SdlRenderer::~SdlRenderer() {
@@ -82,30 +97,75 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::Draw(Element& root, float dt) {
     Prepare(root, dt);
+    BeginCacheFrame();
     Paint(root);
 }
 
-// A screen standing still is drawn once more and then no longer. Every frame still lays the tree
-// out and writes its signature. A frame equal to the one before is drawn into `kept_`, a texture
-// of the output's size, and from then on, while the signature stays the same, one copy of that
-// texture is the whole frame: renderers promise nothing about the window's back buffer after a
-// present (a display may flip or copy), so the window itself cannot be left as it is. Frames
-// that move go straight to the window as before and pay nothing for the keeping. On the
-// software renderer the copy costs a sixth of a bare clear.
+// Every frame is drawn into `kept_`, a texture of the output's size, and one copy of it is the
+// frame: renderers promise nothing about the window's back buffer after a present (a display may
+// flip or copy), so the window itself cannot be left as it is. While the frame's signature stays
+// the same the copy is all there is. Otherwise a measuring pass finds, for every element, the box
+// its drawing covers; the boxes of elements that appeared, went, or changed their look, place or
+// fade (old and new) are the damage, and only that is cleared and drawn again, in drawing order
+// and clipped to it. A frame that changes most of the picture is drawn whole.
 void SdlRenderer::DrawScreen(Element& root, float dt) {
     Prepare(root, dt);
+    lastPainted_ = 0;
     if (kept_ && next_ == shown_) {
         ShowKept();
         return;
     }
-    const bool intoKept = next_ == last_ && TargetKept();
-    Paint(root);
-    if (intoKept) {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        ShowKept();
-        shown_ = next_;
+    BeginCacheFrame();  // what the measuring and the drawing below use stays while they run
+    if (!TargetKept()) {  // then every frame is drawn straight to the window
+        Paint(root);
+        shownRecords_.clear();
+        shown_.Clear();
+        return;
     }
-    last_.Swap(next_);
+    Measure(root);
+    std::vector<Rect> damage;
+    const bool whole = !keptValid_ || clear_ != shownClear_ || !FindDamage(damage);
+    if (whole) {
+        Paint(root);
+        lastPainted_ = canvas_.x * canvas_.y;
+    } else {
+        for (const Rect& r : damage) {
+            PaintRegion(root, r);
+            lastPainted_ += r.w * r.h;
+        }
+    }
+    SetClip({{0, 0, canvas_.x, canvas_.y}, false});
+    SDL_SetRenderTarget(renderer_, nullptr);
+    ShowKept();
+    keptValid_ = true;
+    shownClear_ = clear_;
+    shown_.Swap(next_);
+    shownRecords_.swap(records_);
+}
+
+int SdlRenderer::StalePixels(Element& root) {
+    if (!kept_ || !keptValid_) return -1;
+    SDL_Texture* fresh = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, keptW_, keptH_);
+    if (!fresh) return -1;
+    int logicalW = 0, logicalH = 0;
+    SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
+    std::vector<Uint32> a(static_cast<size_t>(keptW_) * keptH_), b(a.size());
+    SDL_SetRenderTarget(renderer_, fresh);
+    SDL_RenderSetLogicalSize(renderer_, logicalW, logicalH);
+    Paint(root);
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, b.data(), keptW_ * 4);
+    SDL_SetRenderTarget(renderer_, kept_);
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, a.data(), keptW_ * 4);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetLogicalSize(renderer_, logicalW, logicalH);
+    SDL_DestroyTexture(fresh);
+    int stale = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        if ((a[i] & 0xFFFFFF) != (b[i] & 0xFFFFFF)) ++stale;
+    return stale;
 }
 
 bool SdlRenderer::TargetKept() {
@@ -123,7 +183,8 @@ bool SdlRenderer::TargetKept() {
         if (!kept_)
             kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                       w, h);
-        if (!kept_) return false;  // then every frame is drawn
+        if (!kept_) return false;
+        keptValid_ = false;
         keptW_ = w;
         keptH_ = h;
         SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
@@ -132,6 +193,7 @@ bool SdlRenderer::TargetKept() {
     if (SDL_SetRenderTarget(renderer_, kept_) != 0) {
         SDL_DestroyTexture(kept_);
         kept_ = nullptr;
+        keptValid_ = false;
         return false;
     }
     // A target starts unscaled; the window's letterboxed canvas is wanted, bars included.
@@ -156,6 +218,7 @@ void SdlRenderer::Prepare(Element& root, float dt) {
     LayoutTree(root, {0, 0, canvas_.x, canvas_.y});
     focused_ = nullptr;
     next_.Clear();
+    spans_.clear();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Rect viewport{};
@@ -182,29 +245,156 @@ void SdlRenderer::Note(Element& e) {
         if (pages->scrollX != before) LayoutTree(*pages, pages->rect);
     }
     // Noted even when scrolled out of view, so the keyboard stays open.
-    if (auto* field = dynamic_cast<InputField*>(&e); field && field->IsFocused()) focused_ = field;
+    auto* field = dynamic_cast<InputField*>(&e);
+    if (field && field->IsFocused()) focused_ = field;
+    const size_t begin = next_.Size();
     next_.Begin(e);
-    for (size_t i = 0; i < e.ChildCount(); ++i) Note(*e.Child(i));
+    spans_[&e] = {begin, next_.Size()};
+    const auto [first, end] = ChildrenInView(e);
+    for (size_t i = first; i < end; ++i) Note(*e.Child(i));
     next_.End();
 }
 
-void SdlRenderer::Paint(Element& root) {
+void SdlRenderer::BeginPass(Element& root) {
     shapes_.SetPixelScale(scale_);
     text_.SetPixelScale(scale_);
-    text_.BeginFrame();
     openDropdowns_.clear();
+    backdrop_ = nullptr;
+    FindBackdrop(root, {0, 0, canvas_.x, canvas_.y}, backdrop_);
+    clear_ = backdrop_ ? backdrop_->color : Color{0, 0, 0, 255};
+    hidden_ = backdrop_ != nullptr;
+    walked_ = 0;
+}
+
+void SdlRenderer::BeginCacheFrame() {
+    shapes_.BeginFrame();
+    text_.BeginFrame();
+    digits_.BeginFrame();
+    pictures_.BeginFrame();
+}
+
+void SdlRenderer::Paint(Element& root) {
+    BeginPass(root);
+    region_ = nullptr;
     const Clip whole{{0, 0, canvas_.x, canvas_.y}, false};
     SetClip(whole);
-    backdrop_ = nullptr;
-    FindBackdrop(root, whole.rect, backdrop_);
-    const Color clear = backdrop_ ? backdrop_->color : Color{0, 0, 0, 255};
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
     SDL_RenderClear(renderer_);  // the letterbox bars take the backdrop's colour too
-    hidden_ = backdrop_ != nullptr;
     Walk(root, {}, whole, 1);
     SetClip(whole);
     // Open lists lie above everything else.
-    for (const auto& [dropdown, alpha] : openDropdowns_) DrawDropdownList(*dropdown, alpha);
+    for (const OpenList& open : openDropdowns_) DrawDropdownList(*open.dropdown, open.alpha);
+}
+
+void SdlRenderer::PaintRegion(Element& root, const Rect& region) {
+    BeginPass(root);
+    region_ = &region;
+    const Clip whole{{0, 0, canvas_.x, canvas_.y}, false};
+    SetClip(whole);  // cut to the region
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
+    const SDL_FRect all{region.x, region.y, region.w, region.h};
+    SDL_RenderFillRectF(renderer_, &all);
+    Walk(root, {}, whole, 1);
+    SetClip(whole);
+    for (const OpenList& open : openDropdowns_)
+        if (Overlaps(records_[open.record].bounds, region))
+            DrawDropdownList(*open.dropdown, open.alpha);
+    region_ = nullptr;
+}
+
+void SdlRenderer::Measure(Element& root) {
+    BeginPass(root);
+    records_.clear();
+    region_ = nullptr;
+    shapes_.SetMeasuring(true);
+    const Clip whole{{0, 0, canvas_.x, canvas_.y}, false};
+    SetClip(whole);
+    Walk(root, {}, whole, 1);
+    SetClip(whole);
+    for (const OpenList& open : openDropdowns_) {
+        shapes_.TakeMeasured();
+        DrawDropdownList(*open.dropdown, open.alpha);
+        records_[open.record].bounds = Union(records_[open.record].bounds, shapes_.TakeMeasured());
+    }
+    shapes_.SetMeasuring(false);
+}
+
+namespace {
+
+Rect Grown(const Rect& r, float by) {
+    if (r.w <= 0 || r.h <= 0) return {};
+    const float x0 = std::floor(r.x - by), y0 = std::floor(r.y - by);
+    const float x1 = std::ceil(r.x + r.w + by), y1 = std::ceil(r.y + r.h + by);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+bool SdlRenderer::FindDamage(std::vector<Rect>& damage) {
+    // One output pixel and a little more, in canvas units: edges are rounded to pixels.
+    const float margin = std::ceil(2.f / std::min(1.f, scale_));
+    const Rect canvas{0, 0, canvas_.x, canvas_.y};
+    std::unordered_map<const Element*, size_t> before;
+    before.reserve(shownRecords_.size());
+    for (size_t i = 0; i < shownRecords_.size(); ++i) before[shownRecords_[i].element] = i;
+    std::vector<bool> matched(shownRecords_.size(), false);
+    const auto add = [&](const Rect& r) {
+        const Rect g = Intersect(Grown(r, margin), canvas);
+        if (g.w > 0 && g.h > 0) damage.push_back(g);
+    };
+    for (const Record& now : records_) {
+        auto it = before.find(now.element);
+        if (it == before.end()) {
+            add(now.bounds);
+            continue;
+        }
+        const Record& then = shownRecords_[it->second];
+        matched[it->second] = true;
+        if (now.bounds == then.bounds && now.alpha == then.alpha && now.hidden == then.hidden &&
+            now.caret == then.caret &&
+            std::memcmp(&now.m, &then.m, sizeof now.m) == 0 &&
+            next_.Slice(now.sigBegin, now.sigEnd) == shown_.Slice(then.sigBegin, then.sigEnd))
+            continue;
+        add(now.bounds);
+        add(then.bounds);
+    }
+    for (size_t i = 0; i < shownRecords_.size(); ++i)
+        if (!matched[i]) add(shownRecords_[i].bounds);
+
+    // Scaled and turned copies sample differently when cut, so whatever of them the damage
+    // touches is drawn whole.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Record& r : records_) {
+            if (!r.inexact || r.bounds.w <= 0) continue;
+            const Rect whole = Intersect(Grown(r.bounds, margin), canvas);
+            for (const Rect& d : damage) {
+                if (!Overlaps(d, whole) || Contains(d, whole)) continue;
+                bool inside = false;
+                for (const Rect& e : damage) inside = inside || Contains(e, whole);
+                if (!inside) {
+                    damage.push_back(whole);
+                    grew = true;
+                }
+                break;
+            }
+        }
+    }
+    // Overlapping boxes become one, and a few boxes at most are drawn.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < damage.size() && !merged; ++i)
+            for (size_t j = i + 1; j < damage.size() && !merged; ++j)
+                if (Overlaps(damage[i], damage[j]) || damage.size() > 6) {
+                    damage[i] = Union(damage[i], damage[j]);
+                    damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+    }
+    float area = 0;
+    for (const Rect& d : damage) area += d.w * d.h;
+    return area < canvas.w * canvas.h * 0.6f;
 }
 
 void SdlRenderer::Walk(Element& e, const Affine& parent, const Clip& clip, float alpha) {
@@ -212,24 +402,50 @@ void SdlRenderer::Walk(Element& e, const Affine& parent, const Clip& clip, float
     const Affine m = Affine::HasLocal(e) ? parent * Affine::Local(e) : parent;
     const Rect bounds = Bounds(e.rect, m);
     const float own = Unusable(e) ? alpha * kUnusableAlpha : alpha;
+    const bool measuring = shapes_.Measuring();
+    const size_t index = walked_++;
+    if (measuring) {
+        Record r;
+        r.element = &e;
+        r.m = m;
+        r.alpha = own;
+        r.hidden = hidden_;
+        r.caret = &e == focused_ && caretOn_;
+        r.inexact = !m.IsIdentity() && !(m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0);
+        if (const auto it = spans_.find(&e); it != spans_.end()) {
+            r.sigBegin = it->second.first;
+            r.sigEnd = it->second.second;
+        }
+        records_.push_back(r);
+        shapes_.TakeMeasured();
+    }
+    // Between passes of one frame the walk is the same, so the index finds the element's box.
+    const bool wanted = !region_ || (index < records_.size() && records_[index].element == &e &&
+                                     Overlaps(records_[index].bounds, *region_));
     if (&e == backdrop_)
         hidden_ = false;  // its fill was the clear
-    else if (!hidden_ && (!clip.on || Overlaps(bounds, clip.rect)))
+    else if (!hidden_ && wanted && (!clip.on || Overlaps(bounds, clip.rect)))
         DrawSelf(e, m, clip, own);
+    if (measuring) records_[index].bounds = shapes_.TakeMeasured();
 
+    const auto [first, end] = ChildrenInView(e);
     if (e.clipChildren) {
         const Clip inner{clip.on ? Intersect(clip.rect, bounds) : bounds, true};
         if (inner.rect.w > 0 && inner.rect.h > 0) {
             SetClip(inner);
-            for (size_t i = 0; i < e.ChildCount(); ++i) Walk(*e.Child(i), m, inner, own);
+            for (size_t i = first; i < end; ++i) Walk(*e.Child(i), m, inner, own);
             SetClip(clip);
         }
     } else {
-        for (size_t i = 0; i < e.ChildCount(); ++i) Walk(*e.Child(i), m, clip, own);
+        for (size_t i = first; i < end; ++i) Walk(*e.Child(i), m, clip, own);
     }
     if (auto* pages = dynamic_cast<const PageScrollList*>(&e);
-        pages && !hidden_ && pages->PageCount() > 1)
+        pages && !hidden_ && pages->LaidOutPages() > 1 && wanted) {
+        if (measuring) shapes_.TakeMeasured();
         DrawPageDots(*pages, own);
+        if (measuring)
+            records_[index].bounds = Union(records_[index].bounds, shapes_.TakeMeasured());
+    }
 }
 
 void SdlRenderer::DrawSelf(Element& e, const Affine& m, const Clip& clip, float alpha) {
@@ -244,7 +460,7 @@ void SdlRenderer::DrawSelf(Element& e, const Affine& m, const Clip& clip, float 
         DrawSlider(*slider, m, alpha);
     } else if (auto* dropdown = dynamic_cast<Dropdown*>(&e)) {
         DrawDropdownBox(*dropdown, m, alpha);
-        if (dropdown->expanded) openDropdowns_.emplace_back(dropdown, alpha);
+        if (dropdown->expanded) openDropdowns_.push_back({dropdown, alpha, walked_ - 1});
     } else if (auto* field = dynamic_cast<InputField*>(&e)) {
         DrawInputField(*field, m, clip, alpha);
     } else if (auto* label = dynamic_cast<Label*>(&e)) {
@@ -270,10 +486,46 @@ void SdlRenderer::Fill(const Rect& r, float radius, Color c, const Affine& m) {
 }
 
 void SdlRenderer::DrawLabel(const Label& label, const Affine& m, float alpha) {
+    const Color color = Fade(label.textColor, alpha);
+    if (color.a == 0) return;
+    if (!label.wrap && SdlDigitGlyphs::Handles(label.text) && DrawDigits(label, m, color)) return;
     const HAlign align = label.ShownAlign();
     const TextStyle style{label.fontSize, label.minFontSize, label.bold, label.wrap, align};
-    DrawText(label.text, style, label.rect, align, label.verticalAlign,
-             Fade(label.textColor, alpha), m);
+    DrawText(label.text, style, label.rect, align, label.verticalAlign, color, m);
+}
+
+bool SdlRenderer::DrawDigits(const Label& label, const Affine& m, Color color) {
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(label.fontSize * scale_)));
+    const std::vector<SdlDigitGlyphs::Glyph> glyphs =
+        digits_.Glyphs(label.text, pixelSize, label.bold, color);
+    if (glyphs.empty()) return false;
+    int w = 0, h = 0;
+    for (const auto& g : glyphs) {
+        w += g.w;
+        h = std::max(h, g.h);
+    }
+    const Rect& box = label.rect;
+    // Shrinking to fit is the text cache's.
+    if (label.minFontSize > 0 &&
+        (w > std::floor(box.w * scale_) || h > std::floor(box.h * scale_)))
+        return false;
+    const float cw = static_cast<float>(w) / scale_, ch = static_cast<float>(h) / scale_;
+    float x = box.x, y = box.y;
+    const HAlign align = label.ShownAlign();
+    if (align == HAlign::CENTER) x += (box.w - cw) / 2;
+    if (align == HAlign::RIGHT) x += box.w - cw;
+    if (label.verticalAlign == VAlign::MIDDLE) y += (box.h - ch) / 2;
+    if (label.verticalAlign == VAlign::BOTTOM) y += box.h - ch;
+    // Whole output pixels, so the glyphs meet as they do in one line of text.
+    int px = static_cast<int>(std::lround(x * scale_));
+    const int py = static_cast<int>(std::lround(y * scale_));
+    for (const auto& g : glyphs) {
+        const Rect local{static_cast<float>(px) / scale_, static_cast<float>(py) / scale_,
+                         static_cast<float>(g.w) / scale_, static_cast<float>(g.h) / scale_};
+        Copy(g.texture, local, m, {255, 255, 255, color.a}, g.w, g.h);
+        px += g.w;
+    }
+    return true;
 }
 
 void SdlRenderer::DrawImage(const Image& image, const Affine& m, float alpha) {
@@ -285,7 +537,11 @@ void SdlRenderer::DrawImage(const Image& image, const Affine& m, float alpha) {
         const float w = static_cast<float>(pw) * k, h = static_cast<float>(ph) * k;
         dst = {dst.x + (dst.w - w) / 2, dst.y + (dst.h - h) / 2, w, h};
     }
-    // Resampled to its laid-out pixel size; scale and rotation on top are the renderer's.
+    if (!m.IsUpright() && !m.IsIdentity()) {
+        DrawTurnedImage(image, dst, m, Fade(image.tint, alpha));
+        return;
+    }
+    // Resampled to its laid-out pixel size; scale on top is the renderer's.
     const int w = static_cast<int>(std::lround((dst.x + dst.w) * scale_)) -
                   static_cast<int>(std::lround(dst.x * scale_));
     const int h = static_cast<int>(std::lround((dst.y + dst.h) * scale_)) -
@@ -293,6 +549,22 @@ void SdlRenderer::DrawImage(const Image& image, const Affine& m, float alpha) {
     if (SDL_Texture* texture = pictures_.Get(image.picture, w, h))
         Copy(texture, dst, m, Fade(image.tint, alpha), w, h,
              image.mirrorWithDirection && image.IsRightToLeft());
+}
+
+void SdlRenderer::DrawTurnedImage(const Image& image, const Rect& dst, const Affine& m,
+                                  Color tint) {
+    if (tint.a == 0) return;
+    const Vec2 c = m.Apply({dst.x + dst.w / 2, dst.y + dst.h / 2});
+    const int w = static_cast<int>(std::lround(dst.w * m.ScaleX() * scale_));
+    const int h = static_cast<int>(std::lround(dst.h * m.ScaleY() * scale_));
+    const bool mirrored = m.a * m.d - m.b * m.c < 0;
+    const double angle =
+        (mirrored ? std::atan2(-m.c, m.d) : std::atan2(m.b, m.a)) * 180.0 / 3.14159265358979;
+    int tw = 0, th = 0;
+    SDL_Texture* texture = pictures_.GetTurned(image.picture, w, h, angle, mirrored, &tw, &th);
+    if (!texture) return;
+    const float cw = static_cast<float>(tw) / scale_, ch = static_cast<float>(th) / scale_;
+    Copy(texture, {c.x - cw / 2, c.y - ch / 2, cw, ch}, {}, tint, tw, th);
 }
 
 void SdlRenderer::DrawSlider(const Slider& slider, const Affine& m, float alpha) {
@@ -311,13 +583,18 @@ void SdlRenderer::DrawDropdownBox(const Dropdown& d, const Affine& m, float alph
     Panel(d, m, d.color.a > 0 ? d.color : d.listColor, alpha);
     const float arrowW = static_cast<float>(d.fontSize) * 0.9f;
     const Rect& r = d.rect;
-    const Rect textBox{r.x + kWidgetPadding, r.y, r.w - 2 * kWidgetPadding - arrowW, r.h};
+    // The choice leads in reading order, the arrow ends the line.
+    const bool rtl = d.IsRightToLeft();
+    const HAlign lead = rtl ? HAlign::RIGHT : HAlign::LEFT, end = rtl ? HAlign::LEFT : HAlign::RIGHT;
+    const float textW = r.w - 2 * kWidgetPadding - arrowW;
+    const Rect textBox{rtl ? r.x + kWidgetPadding + arrowW : r.x + kWidgetPadding, r.y, textW, r.h};
     const Color color = Fade(d.textColor, alpha);
-    DrawText(d.SelectedText(), {d.fontSize, d.fontSize / 2, false, false, HAlign::LEFT}, textBox,
-             HAlign::LEFT, VAlign::MIDDLE, color, m);
-    const Rect arrowBox{r.x + r.w - kWidgetPadding - arrowW, r.y, arrowW, r.h};
-    DrawText("\u25BC", {std::max(1, d.fontSize * 3 / 5), 0, false, false, HAlign::RIGHT}, arrowBox,
-             HAlign::RIGHT, VAlign::MIDDLE, color, m);
+    DrawText(d.SelectedText(), {d.fontSize, d.fontSize / 2, false, false, lead}, textBox, lead,
+             VAlign::MIDDLE, color, m);
+    const Rect arrowBox{rtl ? r.x + kWidgetPadding : r.x + r.w - kWidgetPadding - arrowW, r.y,
+                        arrowW, r.h};
+    DrawText("\u25BC", {std::max(1, d.fontSize * 3 / 5), 0, false, false, end}, arrowBox, end,
+             VAlign::MIDDLE, color, m);
 }
 
 void SdlRenderer::DrawDropdownList(const Dropdown& d, float alpha) {
@@ -326,12 +603,13 @@ void SdlRenderer::DrawDropdownList(const Dropdown& d, float alpha) {
     shapes_.Fill({list.x, list.y + 10, list.w, list.h}, radius, Fade({0, 0, 0, 90}, alpha));
     shapes_.Fill(list, radius, Fade(d.listColor, alpha));
     shapes_.Outline(list, radius, 3, Fade({255, 255, 255, 60}, alpha));
-    const TextStyle style{d.fontSize, d.fontSize / 2, false, false, HAlign::LEFT};
+    const HAlign lead = d.IsRightToLeft() ? HAlign::RIGHT : HAlign::LEFT;
+    const TextStyle style{d.fontSize, d.fontSize / 2, false, false, lead};
     for (int i = 0; i < static_cast<int>(d.options.size()); ++i) {
         const Rect row = DropdownOptionRect(d, i, canvas_);
         if (i == d.Value()) shapes_.Fill(row, radius, Fade({255, 255, 255, 40}, alpha));
         const Rect textBox{row.x + kWidgetPadding, row.y, row.w - 2 * kWidgetPadding, row.h};
-        DrawText(d.options[i], style, textBox, HAlign::LEFT, VAlign::MIDDLE,
+        DrawText(d.options[i], style, textBox, lead, VAlign::MIDDLE,
                  Fade(d.textColor, alpha), {});
     }
 }
@@ -360,7 +638,10 @@ void SdlRenderer::DrawInputField(InputField& f, const Affine& m, const Clip& cli
         const float w = static_cast<float>(image->w) / scale_;
         const float h = static_cast<float>(image->h) / scale_;
         const bool alignRight = rtl != (w > inner.w);
-        drawn = {alignRight ? inner.x + inner.w - w : inner.x, inner.y + (inner.h - h) / 2, w, h};
+        // A placeholder stands clear of the caret waiting at its reading start.
+        const float caretRoom = typed ? 0 : 16;
+        drawn = {alignRight ? inner.x + inner.w - w - caretRoom : inner.x + caretRoom,
+                 inner.y + (inner.h - h) / 2, w, h};
         const Rect visible = Bounds(inner, m);
         const Clip textClip{clip.on ? Intersect(clip.rect, visible) : visible, true};
         SetClip(textClip);
@@ -376,9 +657,12 @@ void SdlRenderer::DrawInputField(InputField& f, const Affine& m, const Clip& cli
 }
 
 void SdlRenderer::DrawPageDots(const PageScrollList& pages, float alpha) {
-    for (int i = 0; i < pages.PageCount(); ++i) {
+    for (int i = 0; i < pages.LaidOutPages(); ++i) {
+        const Vec2 centre = PageDotCentre(pages, i);
+        // A long list has more dots than the canvas is wide.
+        if (centre.x + kPageDotRadius < 0 || centre.x - kPageDotRadius > canvas_.x) continue;
         const Color c = i == pages.CurrentPage() ? kWhite : Color{255, 255, 255, 90};
-        shapes_.Disc(PageDotCentre(pages, i), kPageDotRadius, Fade(c, alpha));
+        shapes_.Disc(centre, kPageDotRadius, Fade(c, alpha));
     }
 }
 
@@ -402,6 +686,17 @@ Rect SdlRenderer::DrawText(const std::string& text, const TextStyle& style, cons
 void SdlRenderer::Copy(SDL_Texture* texture, const Rect& local, const Affine& m, Color tint,
                        int pixelW, int pixelH, bool mirror) {
     if (tint.a == 0 || local.w <= 0 || local.h <= 0) return;
+    if (shapes_.Measuring()) {
+        if (m.IsIdentity() && pixelW > 0) {
+            shapes_.AddMeasured(shapes_.FromPixels(static_cast<int>(std::lround(local.x * scale_)),
+                                                   static_cast<int>(std::lround(local.y * scale_)),
+                                                   pixelW, pixelH));
+        } else {
+            const Rect b = Bounds(local, m);
+            shapes_.AddMeasured({b.x, b.y, b.w, b.h});
+        }
+        return;
+    }
     // White and opaque switch modulation off, which keeps SDL's fast blitters.
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
@@ -437,16 +732,28 @@ void SdlRenderer::Copy(SDL_Texture* texture, const Rect& local, const Affine& m,
 }
 
 void SdlRenderer::SetClip(const Clip& clip) {
-    if (!clip.on) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+    Rect want = clip.rect;
+    bool on = clip.on;
+    if (region_) {
+        want = on ? Intersect(want, *region_) : *region_;
+        on = true;
+    }
+    if (!on) {
+        if (shapes_.Measuring())
+            shapes_.SetMeasureClip(nullptr);
+        else
+            SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const int x0 = static_cast<int>(std::floor(clip.rect.x));
-    const int y0 = static_cast<int>(std::floor(clip.rect.y));
-    const int x1 = static_cast<int>(std::ceil(clip.rect.x + clip.rect.w));
-    const int y1 = static_cast<int>(std::ceil(clip.rect.y + clip.rect.h));
+    const int x0 = static_cast<int>(std::floor(want.x));
+    const int y0 = static_cast<int>(std::floor(want.y));
+    const int x1 = static_cast<int>(std::ceil(want.x + want.w));
+    const int y1 = static_cast<int>(std::ceil(want.y + want.h));
     const SDL_Rect r{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
-    SDL_RenderSetClipRect(renderer_, &r);
+    if (shapes_.Measuring())
+        shapes_.SetMeasureClip(&r);
+    else
+        SDL_RenderSetClipRect(renderer_, &r);
 }
 
 const std::string& SdlRenderer::Shaped(const std::string& logical) {

@@ -8,6 +8,7 @@
 
 #include "platform/ui/Affine.h"
 #include "platform/sdl/FrameSignature.h"
+#include "platform/sdl/SdlDigitGlyphs.h"
 #include "platform/sdl/SdlPictureCache.h"
 #include "platform/sdl/SdlShapes.h"
 #include "platform/sdl/SdlTextCache.h"
@@ -60,7 +61,10 @@ class SdlRenderer {
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    bool LoadFonts(const std::string& assetsDir) { return text_.LoadFonts(assetsDir); }
+    bool LoadFonts(const std::string& assetsDir) {
+        digits_.LoadFonts(assetsDir);
+        return text_.LoadFonts(assetsDir);
+    }
     // Lays the tree out, eases page lists by dt, clears the current target (the window or a
     // canvas-sized texture) and draws every active element onto it.
     void Draw(Element& root, float dt);
@@ -69,9 +73,27 @@ class SdlRenderer {
     void DrawScreen(Element& root, float dt);
     // The next DrawScreen draws afresh (the window changed, or the renderer lost its targets).
     void ForgetScreen() {
-        last_.Clear();
         shown_.Clear();
+        keptValid_ = false;
     }
+    // A check for tests: the pixels of the kept picture that differ from the whole tree drawn
+    // afresh (-1 when there is no kept picture). Draws; call between frames.
+    int StalePixels(Element& root);
+    // Canvas area the last DrawScreen drew (0 when it showed the kept picture unchanged).
+    float LastPaintedArea() const { return lastPainted_; }
+    // What the caches hold, against their caps.
+    struct CacheBytes {
+        size_t rings, text, digits, pictures, kept;
+    };
+    CacheBytes Bytes() const {
+        return {shapes_.Bytes(), text_.Bytes(), digits_.Bytes(), pictures_.Bytes(),
+                static_cast<size_t>(keptW_) * static_cast<size_t>(keptH_) * 4};
+    }
+    static constexpr CacheBytes kCaps{SdlShapes::kRingBytes, SdlTextCache::kBytes,
+                                      SdlDigitGlyphs::kBytes,
+                                      SdlPictureCache::kSourceBytes + SdlPictureCache::kSizedBytes +
+                                          SdlPictureCache::kTurnedBytes,
+                                      0};
     // The focused input field the last frame showed, if any.
     InputField* FocusedField() const { return focused_; }
 
@@ -83,8 +105,32 @@ class SdlRenderer {
     // Layout, page easing, the focused field, the caret and the frame's signature.
     void Prepare(Element& root, float dt);
     void Note(Element& e);
+    // What an element's drawing covered in a frame, and what decided it.
+    struct Record {
+        const Element* element = nullptr;
+        Rect bounds;  // canvas units, cut to its clip; empty when it drew nothing
+        Affine m;
+        float alpha = 1;
+        bool hidden = false;   // under the backdrop
+        bool caret = false;    // the focused field with its caret shown
+        bool inexact = false;  // scaled or turned: pixels differ when cut
+        size_t sigBegin = 0, sigEnd = 0;  // its own bytes in the frame's signature
+    };
+    struct OpenList {
+        const Dropdown* dropdown;
+        float alpha;
+        size_t record;
+    };
+    void BeginCacheFrame();
+    void BeginPass(Element& root);
     // Clears the current target and draws the prepared tree onto it.
     void Paint(Element& root);
+    // Clears the region of `kept_` and draws what overlaps it, cut to it.
+    void PaintRegion(Element& root, const Rect& region);
+    // Fills `records_` for the prepared tree without drawing.
+    void Measure(Element& root);
+    // The regions to draw again for `kept_` to show this frame; false when it is most of it.
+    bool FindDamage(std::vector<Rect>& damage);
     // Draws into `kept_` from now on, made at the window's output size; false when impossible.
     bool TargetKept();
     // Copies `kept_` over the whole window.
@@ -94,7 +140,10 @@ class SdlRenderer {
     void Panel(const Element& e, const Affine& m, Color fill, float alpha);
     void Fill(const Rect& r, float radius, Color c, const Affine& m);
     void DrawLabel(const Label& label, const Affine& m, float alpha);
+    // A label of digits from glyph textures; false when the text cache must draw it.
+    bool DrawDigits(const Label& label, const Affine& m, Color color);
     void DrawImage(const Image& image, const Affine& m, float alpha);
+    void DrawTurnedImage(const Image& image, const Rect& dst, const Affine& m, Color tint);
     void DrawSlider(const Slider& slider, const Affine& m, float alpha);
     void DrawDropdownBox(const Dropdown& dropdown, const Affine& m, float alpha);
     void DrawDropdownList(const Dropdown& dropdown, float alpha);
@@ -114,21 +163,29 @@ class SdlRenderer {
     Vec2 canvas_;
     SdlShapes shapes_;
     SdlTextCache text_;
+    SdlDigitGlyphs digits_;
     SdlPictureCache pictures_;
     float scale_ = 1;
     double time_ = 0;
     float dt_ = 0;
-    std::vector<std::pair<const Dropdown*, float>> openDropdowns_;
+    std::vector<OpenList> openDropdowns_;
     InputField* focused_ = nullptr;
     const Element* backdrop_ = nullptr;  // full-canvas opaque panel the frame clears to
     bool hidden_ = false;                // still walking what the backdrop covers
     InputField* caretField_ = nullptr;
     double caretSince_ = 0;
     bool caretOn_ = false;
-    // Of the frame being drawn, of the frame before it and of the picture in `kept_`.
-    FrameSignature next_, last_, shown_;
-    SDL_Texture* kept_ = nullptr;  // the last still picture, at the output's size
+    // Of the frame being drawn and of the picture in `kept_`.
+    FrameSignature next_, shown_;
+    std::unordered_map<const Element*, std::pair<size_t, size_t>> spans_;  // in next_
+    std::vector<Record> records_, shownRecords_;
+    size_t walked_ = 0;              // elements visited in this pass
+    const Rect* region_ = nullptr;   // the region being drawn again, if any
+    Color clear_{0, 0, 0, 255}, shownClear_{0, 0, 0, 255};
+    SDL_Texture* kept_ = nullptr;  // the picture on the window, at the output's size
+    bool keptValid_ = false;
     int keptW_ = 0, keptH_ = 0;
+    float lastPainted_ = 0;
     std::unordered_map<std::string, std::string> shaped_;
 };
 

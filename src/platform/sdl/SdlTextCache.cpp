@@ -14,7 +14,7 @@ namespace platform::sdl {
 namespace {
 
 constexpr size_t kMaxEntries = 384;
-constexpr size_t kMaxBytes = 64u << 20;
+constexpr size_t kMaxBytes = SdlTextCache::kBytes;
 constexpr size_t kMaxFonts = 40;
 
 std::vector<char> ReadFile(const std::string& path) {

@@ -37,6 +37,7 @@ struct TextImage {
 // grows past its bounds; entries used this frame always stay.
 class SdlTextCache {
   public:
+    static constexpr size_t kBytes = 24u << 20;
     explicit SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
@@ -55,6 +56,7 @@ class SdlTextCache {
     const TextImage* Get(const std::string& text, const TextStyle& style, Color color, float boxW,
                          float boxH);
     size_t Entries() const { return entries_.size(); }
+    size_t Bytes() const { return bytes_; }
 
   private:
     struct Entry {

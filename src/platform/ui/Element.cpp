@@ -85,6 +85,7 @@ bool Element::IsActiveInHierarchy() const {
 Element* Element::AddChild(std::unique_ptr<Element> child) {
     Element* raw = child.get();
     raw->parent_ = this;
+    ++structureVersion_;
     children_.push_back(std::move(child));
     if (IsLive() && raw->IsActiveInHierarchy()) raw->RunShow();
     return raw;
@@ -93,6 +94,7 @@ Element* Element::AddChild(std::unique_ptr<Element> child) {
 void Element::AttachBehaviour(std::unique_ptr<Screen> behaviour) {
     Screen* raw = behaviour.get();
     raw->element_ = this;
+    ++structureVersion_;
     behaviours_.push_back(std::move(behaviour));
     if (IsLive() && IsActiveInHierarchy()) {
         if (!raw->created_) {
@@ -112,6 +114,7 @@ void Element::Detach() {
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [this](const auto& c) { return c.get() == this; });
     if (it == siblings.end()) return;
+    ++structureVersion_;
     std::unique_ptr<Element> owned = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
@@ -145,6 +148,7 @@ void Element::FlushDestroyed() {
 
 void Element::SetActive(bool active) {
     if (activeSelf_ == active) return;
+    ++structureVersion_;
     const bool was = IsActiveInHierarchy();
     activeSelf_ = active;
     const bool now = IsActiveInHierarchy();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,9 @@ public:
     void Destroy();
     // Frees what DestroyChildren and Destroy detached; the host calls it between frames.
     static void FlushDestroyed();
+    // Changes whenever any tree gains or loses an element or a controller, or an element is
+    // switched on or off, so what is gathered from a tree can be kept until then.
+    static uint64_t StructureVersion() { return structureVersion_; }
 
     // --- activity ---
     void SetActive(bool active);
@@ -141,6 +145,7 @@ private:
     void RunHide();
     void Detach();
 
+    static inline uint64_t structureVersion_ = 0;
     std::vector<std::unique_ptr<Element>> children_;
     std::vector<std::unique_ptr<Screen>> behaviours_;
     Element* parent_ = nullptr;

@@ -7,22 +7,13 @@
 
 namespace platform {
 
-namespace {
-
-struct Live {
-    Screen* screen;
-    std::shared_ptr<const bool> alive;
-};
-
-void CollectActive(Element& e, std::vector<Live>& out) {
+void Host::CollectActive(Element& e, std::vector<Live>& out) {
     if (!e.IsActiveSelf()) return;
     for (const auto& b : e.Behaviours()) out.push_back({b.get(), b->AliveToken()});
     for (const auto& c : e.Children()) CollectActive(*c, out);
 }
 
-bool StillActive(const Live& l) { return *l.alive && l.screen->IsShown(); }
-
-}  // namespace
+bool Host::StillActive(const Live& l) { return *l.alive && l.screen->IsShown(); }
 
 void Host::Start() {
     if (started_) return;
@@ -45,8 +36,15 @@ void Host::Start() {
 void Host::Frame(float seconds) {
     if (!started_) Start();
     clock_.Advance(seconds);
-    std::vector<Live> active;
-    CollectActive(root_, active);
+    // Gathered again only when the tree changed: a screen of thousands of tiles would pay for
+    // walking them all every frame.
+    if (activeVersion_ != Element::StructureVersion() || !activeKnown_) {
+        active_.clear();
+        CollectActive(root_, active_);
+        activeVersion_ = Element::StructureVersion();
+        activeKnown_ = true;
+    }
+    const std::vector<Live>& active = active_;  // only rebuilt here, before the next frame
     for (const Live& l : active) {
         if (!StillActive(l) || l.screen->firstFrameDone_) continue;
         l.screen->firstFrameDone_ = true;

@@ -1,4 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "platform/host/FrameClock.h"
 #include "platform/host/Scheduler.h"
 #include "platform/ui/Element.h"
@@ -27,6 +31,16 @@ private:
     Vec2 canvasSize_;
     bool started_ = false;
     int frames_ = 0;
+    // The active tree's controllers as last gathered, with the tree's version then.
+    struct Live {
+        Screen* screen;
+        std::shared_ptr<const bool> alive;
+    };
+    std::vector<Live> active_;
+    uint64_t activeVersion_ = 0;
+    bool activeKnown_ = false;
+    static void CollectActive(Element& e, std::vector<Live>& out);
+    static bool StillActive(const Live& l);
 };
 
 }  // namespace platform

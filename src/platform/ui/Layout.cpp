@@ -1,6 +1,7 @@
 #include "platform/ui/Layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/PageScrollList.h"
 #include "platform/ui/ScrollList.h"
@@ -98,29 +99,52 @@ void LayoutChildren(Element& e, bool rtl) {
             }
             // Pages follow one another in reading order: to the left under right-to-left.
             Element& content = *c;
-            const Rect contentPlace{r.x - pages->scrollX, r.y, r.w * pages->PageCount(), r.h};
+            const auto& items = content.Children();
+            const int per = pages->ItemsPerPage();
+            int shown = 0;
+            for (const auto& item : items)
+                if (item->IsActiveSelf()) ++shown;
+            const int pageCount = std::max(1, (shown + per - 1) / per);
+            const Rect contentPlace{r.x - pages->scrollX, r.y, r.w * pageCount, r.h};
             content.rect = rtl ? Mirrored(contentPlace, r) : contentPlace;
             const bool itemsRtl = ReadsRightToLeft(content, rtl);
-            const int cols = pages->Columns(), rows = pages->Rows(), per = cols * rows;
+            // Only the pages the view overlaps are laid out: a list of thousands costs what a
+            // page costs.
+            const float at = r.w > 0 ? pages->scrollX / r.w : 0;
+            const int firstPage = std::clamp(static_cast<int>(std::floor(at)), 0, pageCount - 1);
+            const int lastPage = std::clamp(static_cast<int>(std::ceil(at)), 0, pageCount - 1);
+            const int cols = pages->Columns(), rows = pages->Rows();
             const float sp = pages->itemSpacing;
             const float gridW = cols * pages->itemSize.x + (cols - 1) * sp;
             const float gridH = rows * pages->itemSize.y + (rows - 1) * sp;
+            size_t first = items.size(), end = items.size();
             int n = 0;
-            for (const auto& item : content.Children()) {
-                if (!item->IsActiveSelf()) continue;
+            for (size_t i = 0; i < items.size(); ++i) {
+                Element& item = *items[i];
+                if (!item.IsActiveSelf()) continue;
                 const int page = n / per, k = n % per;
+                ++n;
+                if (page < firstPage) continue;
+                if (page > lastPage) {
+                    end = i;
+                    break;
+                }
+                if (first == items.size()) first = i;
                 const float x = contentPlace.x + page * r.w + (r.w - gridW) / 2 +
                                 (k % cols) * (pages->itemSize.x + sp);
                 const float y = r.y + (r.h - gridH) / 2 + (k / cols) * (pages->itemSize.y + sp);
                 const Rect place{x, y, pages->itemSize.x, pages->itemSize.y};
-                Place(*item, itemsRtl ? Mirrored(place, r) : place, itemsRtl);
-                ++n;
+                Place(item, itemsRtl ? Mirrored(place, r) : place, itemsRtl);
             }
+            if (first == items.size()) end = first;
+            pages->SetItemsInView(pageCount, first, end);
         }
         return;
     }
     if (e.layout == LayoutKind::NONE) {
-        for (const auto& c : e.Children()) put(*c, Anchored(*c, r));
+        // Hidden screens are not laid out; they are again when shown.
+        for (const auto& c : e.Children())
+            if (c->IsActiveSelf()) put(*c, Anchored(*c, r));
         return;
     }
     LayoutBox(e, rtl);

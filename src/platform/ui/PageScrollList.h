@@ -1,4 +1,7 @@
 #pragma once
+#include <algorithm>
+#include <utility>
+
 #include "platform/ui/Element.h"
 
 namespace platform {
@@ -15,6 +18,7 @@ public:
     int Columns() const;
     int Rows() const;
     int ItemsPerPage() const { return Columns() * Rows(); }
+    // Counts the shown items; drawing uses the count of the last layout instead.
     int PageCount() const;
     int CurrentPage() const { return page_; }
     // Snaps to a page (clamped to the pages there are).
@@ -34,8 +38,32 @@ public:
     // Eases scrollX to the page; called every frame by the backend.
     void Animate(float dt);
 
+    // Set by the layout: the pages there were, and the children of `content` that lie on the
+    // pages in view (the current one, and its neighbour while the list moves between them).
+    // Only those were laid out; drawing and hit testing look at no others.
+    int LaidOutPages() const { return laidOutPages_; }
+    size_t FirstItemInView() const { return firstInView_; }
+    size_t EndOfItemsInView() const { return endInView_; }
+    void SetItemsInView(int pages, size_t first, size_t end) {
+        laidOutPages_ = pages;
+        firstInView_ = first;
+        endInView_ = end;
+    }
+
 private:
     int page_ = 0;
+    int laidOutPages_ = 1;
+    size_t firstInView_ = 0, endInView_ = 0;
 };
+
+// The children of `e` to draw and hit test, as [first, end) indices: all of them, except for the
+// content of a page list, where only those in view.
+inline std::pair<size_t, size_t> ChildrenInView(const Element& e) {
+    if (const auto* pages = dynamic_cast<const PageScrollList*>(e.Parent());
+        pages && pages->content == &e)
+        return {std::min(pages->FirstItemInView(), e.ChildCount()),
+                std::min(pages->EndOfItemsInView(), e.ChildCount())};
+    return {0, e.ChildCount()};
+}
 
 }  // namespace platform

@@ -30,7 +30,9 @@ Element* Hit(Element& e, const Affine& parent, Vec2 p) {
     const Vec2 local = m.IsIdentity() ? p : m.Inverse().Apply(p);
     const bool inside = e.rect.Contains(local.x, local.y);
     if (e.clipChildren && !inside) return nullptr;
-    for (size_t i = e.ChildCount(); i-- > 0;)
+    // Off-page tiles of a page list keep old places: only those in view are hit.
+    const auto [first, end] = ChildrenInView(e);
+    for (size_t i = end; i-- > first;)
         if (Element* h = Hit(*e.Child(i), m, p)) return h;
     return e.raycastTarget && inside ? &e : nullptr;
 }

@@ -56,7 +56,7 @@ int DropdownOptionAt(const Dropdown& d, Vec2 p, Vec2 canvas) {
 
 Vec2 PageDotCentre(const PageScrollList& pages, int page) {
     const float step = kPageDotRadius * 3.6f;
-    const float width = step * static_cast<float>(pages.PageCount() - 1);
+    const float width = step * static_cast<float>(pages.LaidOutPages() - 1);
     const Rect& r = pages.rect;
     // The first page's dot leads in reading order, like the first page.
     const int place = pages.IsRightToLeft() ? pages.PageCount() - 1 - page : page;

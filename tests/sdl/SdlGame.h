@@ -1,0 +1,76 @@
+#pragma once
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Game.h"
+#include "app/scene/Scene.h"
+#include "platform/device/Log.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "preparation/CategoryManager.h"
+#include "preparation/CategoryView.h"
+
+namespace testsdl {
+
+// The real game on the SDL backend, headless, on a fresh data folder, with a window of the
+// given size (the full canvas by default).
+struct SdlGame {
+    std::filesystem::path data;
+    platform::sdl::SdlApp app;
+    std::unique_ptr<game::Game> game;
+
+    explicit SdlGame(const char* window = "1080x1920") {
+        platform::sdl::SdlApp::UseHeadlessDrivers();
+        ::setenv("CHARADES_WINDOW", window, 1);
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "charades-sdl-XXXXXX").string();
+        data = ::mkdtemp(pattern.data()) ? pattern : "";
+        platform::sdl::SdlAppOptions options;
+        options.dataDir = data.string();
+        options.fixedStep = true;
+        if (!app.Open(options)) return;
+        game = std::make_unique<game::Game>(app.GetServices());
+        app.Attach(game->Root(), [this](float dt) { game->Frame(dt); });
+    }
+    ~SdlGame() {
+        game.reset();  // the game goes before its services
+        ::unsetenv("CHARADES_WINDOW");
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+    }
+    bool Opened() const { return game != nullptr; }
+    game::Scene& S() { return game->GetScene(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) app.Step(1.f / 60);
+    }
+    bool Press(platform::Element* panel, const std::string& path) {
+        auto* button = panel ? panel->Find<platform::Button>(path) : nullptr;
+        if (!button || !button->Click()) return false;
+        Frames(1);
+        return true;
+    }
+    // From the main menu to the topic screen of a two-player game of the shortest turns.
+    bool IntoTopics() {
+        Frames(3);
+        if (!Press(S().mainMenu, "OneOnOneButton")) return false;
+        if (auto* timer = S().gamePlaySettings->Find<platform::Slider>("TimerCard/Slider"))
+            timer->SetValue(timer->MinValue());
+        return Press(S().gamePlaySettings, "NextButton") && S().categoryManager &&
+               !S().categoryManager->m_CategoryView_List.empty();
+    }
+    // On to the turn announcement, its Start pressed.
+    bool IntoCountdown() {
+        if (!IntoTopics()) return false;
+        platform::Toggle* tile = S().categoryManager->m_CategoryView_List[0]->selectionToggle;
+        if (!tile || !tile->Click()) return false;
+        Frames(1);
+        return Press(S().categorySelection, "PlayButton") && Press(S().roundMenu, "TapArea") &&
+               Press(S().turnMenu, "StartButton");
+    }
+};
+
+}  // namespace testsdl

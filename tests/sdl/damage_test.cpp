@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SdlGame.h"
+#include "platform/Context.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/storage/Resources.h"
+#include "platform/text/Shaper.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "session/PlayScreenManager.h"
+
+namespace {
+
+using namespace platform;
+using platform::sdl::SdlRenderer;
+
+// SDL on the offscreen driver, a window of the given size, and a renderer over the assets.
+struct Backend {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    DiskResources resources{CHARADES_SOURCE_ASSETS};
+    std::unique_ptr<SdlRenderer> renderer;
+
+    explicit Backend(const char* size) {
+        sdl::SdlApp::UseHeadlessDrivers();
+        ::setenv("CHARADES_WINDOW", size, 1);
+        if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return;
+        bool vsync = false;
+        if (!sdl::SdlApp::CreateWindowAndRenderer(&window, &sdl, &vsync)) return;
+        renderer = std::make_unique<SdlRenderer>(sdl, resources);
+        renderer->LoadFonts(CHARADES_SOURCE_ASSETS);
+    }
+    ~Backend() {
+        renderer.reset();
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (window) SDL_DestroyWindow(window);
+        TTF_Quit();
+        SDL_Quit();
+        ::unsetenv("CHARADES_WINDOW");
+    }
+};
+
+// A screen: a backdrop, a card, two overlapping labels (one right-to-left), a picture, a badge.
+struct Screen {
+    Context context;  // destroyed elements wait in it until freed
+    Element root;
+    Element* backdrop = root.Add<Element>("Backdrop");
+    Element* card = root.Add<Element>("Card");
+    Label* title = card->Add<Label>("Title");
+    Label* farsi = card->Add<Label>("Farsi");
+    Image* picture = root.Add<Image>("Picture");
+    Element* badge = root.Add<Element>("Badge");
+    Screen() {
+        backdrop->SetAnchors({0, 0}, {1, 1});
+        backdrop->color = {20, 20, 60, 255};
+        card->SetCentered({0.5f, 0.4f}, {800, 700});
+        card->color = {70, 60, 150, 255};
+        card->cornerRadius = 60;
+        card->outlineColor = {250, 200, 60, 255};
+        card->outlineWidth = 8;
+        title->SetCentered({0.5f, 0.3f}, {700, 160});
+        title->text = "Birds of a Feather";
+        title->fontSize = 80;
+        farsi->SetCentered({0.5f, 0.45f}, {700, 160});
+        farsi->text = Shaper::ToDisplay("پرندگان هم‌پرواز");
+        farsi->fontSize = 80;
+        farsi->align = HAlign::RIGHT;
+        picture->SetCentered({0.2f, 0.85f}, {200, 200});
+        picture->picture = "pictures/clock";
+        badge->SetCentered({0.75f, 0.85f}, {240, 120});
+        badge->color = {220, 60, 60, 200};
+        badge->cornerRadius = 40;
+    }
+};
+
+TEST(DamageTracking, EveryChangedFrameEqualsAWholeRedraw) {
+    struct Step {
+        const char* what;
+        std::function<void(Screen&)> change;
+        bool small;  // drawn again in part, not whole
+    };
+    const std::vector<Step> steps = {
+        {"a label's text", [](Screen& s) { s.title->text = "Iron Man"; }, true},
+        {"a longer text over the card's edge",
+         [](Screen& s) { s.title->text = "A title far wider than its box on the card"; }, true},
+        {"right-to-left text", [](Screen& s) { s.farsi->text = Shaper::ToDisplay("مرد آهنی"); },
+         true},
+        {"a label moved onto the other",
+         [](Screen& s) { s.title->SetCentered({0.5f, 0.42f}, {700, 160}); }, true},
+        {"hidden", [](Screen& s) { s.farsi->SetActive(false); }, true},
+        {"shown again", [](Screen& s) { s.farsi->SetActive(true); }, true},
+        {"a see-through badge moved over the picture",
+         [](Screen& s) { s.badge->SetCentered({0.25f, 0.86f}, {240, 120}); }, true},
+        {"restyled", [](Screen& s) { s.badge->color = {60, 200, 90, 255}; }, true},
+        {"scaled", [](Screen& s) { s.title->localScale = {1.2f, 1.2f, 1}; }, true},
+        {"turned", [](Screen& s) { s.picture->localEulerAngles = {0, 0, 12}; }, true},
+        {"turned back and the card faded",
+         [](Screen& s) {
+             s.picture->localEulerAngles = {0, 0, 0};
+             s.card->color.a = 120;
+         },
+         false},
+        {"a new element", [](Screen& s) { s.root.Add<Label>("New")->text = "42"; }, true},
+        {"destroyed", [](Screen& s) { s.badge->Destroy(); }, true},
+    };
+    for (const char* size : {"1080x1920", "405x720"}) {
+        Backend b(size);
+        ASSERT_TRUE(b.renderer) << SDL_GetError();
+        Screen screen;
+        for (int i = 0; i < 2; ++i) b.renderer->DrawScreen(screen.root, 1.f / 60);
+        ASSERT_EQ(b.renderer->StalePixels(screen.root), 0);
+        for (const Step& step : steps) {
+            step.change(screen);
+            b.renderer->DrawScreen(screen.root, 1.f / 60);
+            Element::FlushDestroyed();
+            const float painted = b.renderer->LastPaintedArea();
+            EXPECT_EQ(b.renderer->StalePixels(screen.root), 0) << step.what << " at " << size;
+            EXPECT_GT(painted, 0) << step.what;
+            if (step.small) {
+                EXPECT_LT(painted, 1080.f * 1920 / 4) << step.what << " at " << size;
+            }
+            // Standing still afterwards draws nothing.
+            b.renderer->DrawScreen(screen.root, 1.f / 60);
+            EXPECT_EQ(b.renderer->LastPaintedArea(), 0) << step.what;
+        }
+    }
+}
+
+// The real game through its screens, with the kept picture checked against a whole redraw on
+// frames of every kind: menus, the topic screen, the pulsing 3-2-1, the turn, the last seconds.
+TEST(DamageTracking, TheGameNeverLeavesStalePixels) {
+    testsdl::SdlGame g("540x960");
+    ASSERT_TRUE(g.Opened());
+    SdlRenderer& r = const_cast<SdlRenderer&>(*g.app.Drawer());
+    int checked = 0;
+    const auto check = [&](const char* when, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            g.Frames(1);
+            if (i % 7 != 0) continue;
+            ASSERT_EQ(r.StalePixels(g.game->Root()), 0) << when << " frame " << i;
+            ++checked;
+        }
+    };
+    check("main menu", 10);
+    ASSERT_TRUE(g.IntoCountdown());
+    check("3-2-1", 200);
+    ASSERT_TRUE(g.S().playScreen->IsActiveSelf());
+    check("turn", 30);
+    ASSERT_TRUE(g.Press(g.S().playScreen, "Controls/CorrectButton"));
+    check("next word", 20);
+    g.S().playScreenManager->defaultDuration = 10.2f;
+    check("last seconds", 120);
+    EXPECT_GT(checked, 40);
+}
+
+}  // namespace
