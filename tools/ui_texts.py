@@ -100,7 +100,8 @@ TEXTS = [
     ("Add", "افزودن", "Ezafe kon"),
     ("Edit", "ویرایش", "Virayesh"),
     ("Delete", "حذف", "Hazf"),
-    ("Done", "بساز", "Besaz"),
+    # Closes both the new-topic dialog (it makes the topic) and the review after a turn.
+    ("Done", "ثبت", "Sabt"),
     ("Empty Field", "قسمت خالی", "Ghesmate khali"),
     ("One/More of the fields is empty", "یک یا چند قسمت خالی است", "Yek ya chand ghesmat khalie"),
     ("Field can not be empty!", "این قسمت نباید خالی باشد!", "In ghesmat nabayad khali bashe!"),
@@ -119,7 +120,7 @@ TEXTS = [
      "Taghirat zakhire nashod. Lotfan fazaye khaliye gooshi ro check konid va dobare emtehan konid."),
     ("No words yet. Type one below and tap Add.",
      "هنوز کلمه‌ای نیست. یکی را پایین بنویسید و «افزودن» را بزنید.",
-     "Hanooz kalamei nist. Yeki ro paiin benevisid va Ezafe kon ro bezanid."),
+     "Hanooz kalamei nist. Yeki ro paeen benevisid va Ezafe kon ro bezanid."),
     # Rounds, turns and play
     # Shown with a number: in Farsi the number is put straight beside the shaped text, so the
     # Farsi word carries a trailing space, which display order puts between the two.
