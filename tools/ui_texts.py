@@ -63,7 +63,7 @@ TEXTS = [
     ("Tilt to Answer", "جواب با کج کردن گوشی", "Javab ba kaj kardane gooshi"),
     ("Hold the phone to your forehead: tilt it down for correct, up for wrong.",
      "گوشی را روی پیشانی بگیرید: برای درست به پایین و برای غلط به بالا کجش کنید.",
-     "Gooshi ro rooye pishooni begirid: baraye dorost be paein va baraye ghalat be bala kajesh konid."),
+     "Gooshi ro rooye pishooni begirid: baraye dorost be paeen va baraye ghalat be bala kajesh konid."),
     ("Are you sure you want to exit the game?",
      "مطمئنید که می‌خواهید از بازی خارج شوید؟",
      "Motmaenid mikhayd az bazi kharej shid?"),
