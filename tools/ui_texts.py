@@ -92,7 +92,7 @@ TEXTS = [
     ("Your Topics Could Not Be Read", "موضوع‌های شما خوانده نشد", "Mozoo haye shoma khoonde nashod"),
     ("Your topics file was damaged. Everything that could be read is here, and a copy of the file "
      "was kept.",
-     "فایل موضوع‌های شما آسیب دیده بود. هر چه خوانده شد اینجاست و یک نسخه از فایل نگه داشته شد.",
+     "فایل موضوع‌های شما آسیب دیده بود. هرچه خوانده شد اینجاست و یک نسخه از فایل نگه داشته شد.",
      "File mozoo haye shoma kharab shode bood. Harchi khoonde shod injast va ye noskhe az file "
      "negah dashte shod."),
     ("Ticked: {} of at least {}", "انتخاب‌شده: {} از دست‌کم {}", "Entekhab shode: {} az dast kam {}"),
@@ -129,7 +129,7 @@ TEXTS = [
      "Taghirat zakhire nashod: too pooshe dade haye bazi nemishe nevesht."),
     ("Settings Not Saved", "تنظیمات ذخیره نشد", "Tanzimat zakhire nashod"),
     ("Your settings could not be saved. They stay as chosen until the game is closed.",
-     "تنظیمات شما ذخیره نشد. تا بسته شدن بازی همین طور می‌مانند.",
+     "تنظیمات شما ذخیره نشد. تا بسته شدن بازی همین‌طور می‌مانند.",
      "Tanzimate shoma zakhire nashod. Ta baste shodane bazi hamin tor mimoonan."),
     ("Your change could not be saved. Please try again.",
      "تغییرات شما ذخیره نشد. لطفاً دوباره امتحان کنید.",
