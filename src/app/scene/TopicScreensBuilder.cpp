@@ -10,6 +10,8 @@
 #include "app/scene/Theme.h"
 #include "editor/CreateNewCategoryButtonHandler.h"
 #include "localisation/ChangeLanguageComponent.h"
+#include "platform/Services.h"
+#include "platform/storage/Resources.h"
 #include "platform/ui/PageScrollList.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Toggle.h"
@@ -367,7 +369,15 @@ void BuildCategorySelection(Scene& scene, platform::Element& panel) {
     screen->templateCreateNew = [] { return MakeCreateTile(); };
     screen->templateCategoryView = [] { return MakeTopicTile(false); };
     screen->templateCategoryViewUserLoaded = [] { return MakeTopicTile(true); };
-    screen->imageCategories = kTopicPictures;
+    // A topic whose own picture is not there shows the generic one rather than an empty tile.
+    const platform::IResources* resources = platform::Services::Get().resources;
+    screen->imageCategories.clear();
+    for (const std::string& picture : kTopicPictures)
+        screen->imageCategories.push_back(
+            !resources || !resources->Locate(picture, ".png").empty() ||
+                    !resources->Locate(picture, ".svg").empty()
+                ? picture
+                : kGenericTopicPicture);
     screen->genericCategoryImage = kGenericTopicPicture;
 
     // Arrows beside the list's page dots, for a mouse or a quick thumb.
