@@ -161,6 +161,7 @@ TEXTS = [
      "Motmaenid mikhayd in bazi ro vel konid? Bazi zakhire nemishe."),
     ("Tap a word to change its mark", "برای تغییر علامت، روی کلمه ضربه بزنید",
      "Baraye taghire alamat, rooye kalame tap konid"),
+    ("Time's up!", "وقت تمام شد!", "Vaght tamoom shod!"),
     # Results
     ("Results", "نتایج", "Natayej"),
     ("Winner", "برنده", "Barande"),

@@ -120,7 +120,7 @@ void CategoryEditScreenManager::RemovePreviousAddedWords() {
 }
 
 void CategoryEditScreenManager::CreateWord() {
-    if (!instanceEnglishInputField || !category || !DataManager::ins) return;
+    if (!instanceEnglishInputField || !category) return;
     DataManager& data = *DataManager::ins;
     // The player goes on typing the next word.
     instanceEnglishInputField->Focus();
@@ -178,7 +178,7 @@ void CategoryEditScreenManager::CreateWord() {
 }
 
 bool CategoryEditScreenManager::DeleteWord(const std::string& wordName) {
-    if (!category || !DataManager::ins) return false;
+    if (!category) return false;
     if (isDefault_) {
         // The player's words of a shipped topic live in its user-file entry; removing by name
         // from the shipped topic itself could take a shipped word of the same name instead.
@@ -214,7 +214,7 @@ void CategoryEditScreenManager::CloseButton() {
 }
 
 void CategoryEditScreenManager::Reattach() {
-    if (!category || !DataManager::ins) return;
+    if (!category) return;
     const std::string& name = category->categoryName;
     const auto find = [&name](const std::vector<CategoryPtr>& topics, bool editable) {
         for (const CategoryPtr& c : topics)

@@ -346,6 +346,7 @@ class TourRun {
                 Seconds(0.4f);
                 if (!Press(S().playScreen, answer)) return false;
             } else if (S().turnReview->IsActiveInHierarchy()) {
+                // The review is on since the options were shown; the marks stand as played.
                 if (!Press(S().turnReview, "DoneButton")) return false;
             } else if (S().turnMenu->IsActiveInHierarchy()) {
                 if (!Press(S().turnMenu, "StartButton")) return false;

@@ -28,10 +28,6 @@ std::string AddNewline(const std::string& message, int length) {
     return UILocalizationManager::ins->AddNewline(message, length);
 }
 
-bool InterfaceIsFarsi() {
-    return PreferenceManager::GetActiveLanguage() == PlayScreenManager::FARSI;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- dealer
@@ -240,7 +236,7 @@ void PlayScreenManager::onShow() {
         adsManager->onBannerAdHide.Add([this] { OnBannerAdHide(); }, this);
         adsManager->ShowBannerAd();
     }
-    const int captionSize = InterfaceIsFarsi() ? 90 : 60;
+    const int captionSize = IsFarsi() ? 90 : 60;
     if (correct_Text) correct_Text->fontSize = captionSize;
     if (wrong_Text) wrong_Text->fontSize = captionSize;
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
 #include "session/PlayScreenManager.h"
@@ -58,6 +61,15 @@ TEST(TurnFlow, ATwoPlayerGameOfOneRoundFromTopicToResultsAndReplay) {
     ASSERT_TRUE(t.PressAfterPause(s.roundMenu, "TapArea"));
     EXPECT_EQ(s.turnManager->instanceTurnNumberTop->text, "Player 1 turn");
     const CategoryPtr firstTopic = s.categoryManager->SelectedCategories.at(0);
+    // The announcement shows the chosen topic as its tile does: name and picture.
+    const auto* tile = s.categoryManager->m_CategoryView_List.at(0);
+    auto* topicName = s.turnMenu->Find<platform::Label>("Topic/Name");
+    auto* topicPicture = s.turnMenu->Find<platform::Image>("Topic/Picture");
+    ASSERT_TRUE(topicName && topicPicture);
+    EXPECT_TRUE(topicName->IsActiveInHierarchy());
+    EXPECT_EQ(topicName->text, tile->instanceTextCategoryName->text);
+    EXPECT_EQ(topicPicture->picture, tile->instanceUserImage->picture);
+    EXPECT_FALSE(topicPicture->picture.empty());
     EXPECT_EQ(s.turnManager->instanceTurnNumberMiddle->text, firstTopic->description);
 
     ASSERT_NO_FATAL_FAILURE(StartTurn(t));

@@ -64,6 +64,11 @@ TEST(PlayScreen, CountdownShowsTheTimeBeforeEachFrameAndWarnsOnceInTheLastTenSec
     EXPECT_EQ(play.instanceTimerText->localScale, (platform::Vec3{1, 1, 1}));
     EXPECT_EQ(play.instanceClock->localEulerAngles.z, 0);
     EXPECT_EQ(card->outlineColor, edge);
+    // "Time's up" flashes over what comes next, then goes.
+    ASSERT_NE(g.S().timesUpFlash, nullptr);
+    EXPECT_TRUE(g.S().timesUpFlash->IsActiveSelf());
+    g.t.Run(2);
+    EXPECT_FALSE(g.S().timesUpFlash->IsActiveSelf());
     EXPECT_FALSE(g.t.audio.music.muted);
     if (g.S().categoryManager) {
         EXPECT_TRUE(g.S().categorySelection->IsActiveSelf());
@@ -79,6 +84,7 @@ TEST(PlayScreen, AWordCountEndStoresTheTimeTheTurnTook) {
     g.t.Run(static_cast<float>(game::TapHold::SECONDS) + 0.05f);
     const float left = g.play().defaultDuration;
     ASSERT_TRUE(g.t.Press(g.S().playScreen, "Controls/CorrectButton"));
+    EXPECT_FALSE(g.S().timesUpFlash->IsActiveSelf());  // the words ran out, not the time
     const SubRound& turn = g.board().rounds[0].subrounds[0];
     ASSERT_EQ(turn.TotalWordsShown.size(), 3u);
     EXPECT_TRUE(turn.TotalWordsShown[0].isCorrectlyAnswered);

@@ -38,7 +38,8 @@ public:
     // Moves a file aside to path + ".unreadable-N" (the first N not taken); returns the new path
     // or "" on failure.
     virtual std::string MoveAside(const std::string& path) = 0;
-    // Deletes a file; true when it is gone afterwards (also when there was none).
+    // Deletes a file; true when it is gone afterwards (also when there was none), in the storage
+    // behind the folder too.
     virtual bool RemoveFile(const std::string& path) = 0;
 };
 

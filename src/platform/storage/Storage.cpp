@@ -304,8 +304,11 @@ std::string DiskDataFolder::MoveAside(const std::string& path) {
 
 bool DiskDataFolder::RemoveFile(const std::string& path) {
     std::error_code ec;
+    const bool existed = fs::exists(FullPath(path), ec);
     fs::remove(FullPath(path), ec);
-    return !fs::exists(FullPath(path), ec);
+    if (fs::exists(FullPath(path), ec)) return false;
+    // The slower storage behind the folder must lose it too, or it comes back at the next start.
+    return !existed || !makeDurable || makeDurable();
 }
 
 }  // namespace platform
