@@ -79,6 +79,13 @@ test('a Persian topic typed on the keyboard, with its words, is still there afte
   await page.waitForFunction(() => document.getElementById('cover').style.display === 'none');
   await waitFor(page, 'MainMenu/OneOnOneButton');
   await toTopicScreen(page);
+  // Only the page in view is laid out: the new topic's tile comes last, pages on.
+  for (let turn = 0; turn < 10; ++turn) {
+    const shown = await find(page, 'UserCategoryView/NameStrip/CategoryName');
+    if (shown && shown.w > 0) break;
+    await tap(page, 'CategorySelection/NextPage');
+    await page.waitForTimeout(400);  // the list eases to the page
+  }
   const tile = await waitFor(page, 'UserCategoryView/NameStrip/CategoryName');
   assert.ok(tile.text.length > 0);
   assert.equal(await find(page, 'UserCategoryView', 1), null);  // exactly one
