@@ -1,7 +1,9 @@
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/GamePlayManager.h"
+#include "app/scene/Describe.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "platform/ui/Dropdown.h"
@@ -64,38 +66,50 @@ platform::Toggle* SegmentToggle(platform::ToggleGroup& group, const std::string&
 
 }  // namespace
 
+namespace {
+
+using describe::Bold;
+using describe::Centre;
+using describe::Node;
+using theme::Look;
+
+// The logo on its disc, the game's name and the two ways to play.
+const std::vector<Node> kMenuTop{
+    describe::Rounded(
+        describe::Outlined(describe::Panel("LogoHalo", Centre(540, 560, 660, 660),
+                                           Look::OUTLINED_CARD),
+                           6),
+        theme::kPill),
+    describe::Picture("Logo", "pictures/logo", Centre(540, 560, 620, 620)),
+    // The title keeps the name as text, unseen: the drawn name stands in front of it.
+    describe::Displayed(Bold(describe::Caption("Title", "Charades", Centre(540, 1010, 1000, 220),
+                                               150, platform::Color{255, 200, 61, 0}),
+                             90)),
+    describe::Picture("Wordmark", "pictures/wordmark/English", Centre(540, 1000, 1000, 333)),
+    describe::Tapped(describe::Button("OneOnOneButton", "One vs One", Centre(540, 1280, 860, 210),
+                                      Look::PRIMARY_BUTTON, 69)),
+    describe::Tapped(describe::Filled(describe::Button("TeamPlayButton", "Team vs Team",
+                                                       Centre(540, 1530, 860, 210),
+                                                       Look::PRIMARY_BUTTON, 69),
+                                      theme::kGold)),
+};
+
+}  // namespace
+
 void BuildMainMenu(Scene& scene, platform::Element& panel) {
     // The localisation service shows this screen through the first controller on its panel.
     auto* menu = panel.AddBehaviour<MainScreenManager>();
     scene.mainScreenManager = menu;
 
-    auto* halo = theme::Panel(panel, "LogoHalo", theme::kCard, 330);
-    At(*halo, 540, 560, 660, 660);
-    halo->outlineColor = theme::kCardLight;
-    halo->outlineWidth = 6;
-    auto* logo = theme::Picture(panel, "Logo", "pictures/logo");
-    At(*logo, 540, 560, 620, 620);
-
-    menu->m_Title_Text = theme::Caption(panel, "Title", "Charades", 150, theme::kGold);
-    At(*menu->m_Title_Text, 540, 1010, 1000, 220);
-    menu->m_Title_Text->bold = true;
-    menu->m_Title_Text->minFontSize = 90;
-
-    auto* oneOnOne =
-        theme::CaptionButton(panel, "OneOnOneButton", "One vs One", theme::kAccent, 69);
-    theme::Apply(*oneOnOne, theme::Look::PRIMARY_BUTTON);
-    At(*oneOnOne, 540, 1280, 860, 210);
-    menu->m_OneOnOne_Text = theme::ButtonLabel(*oneOnOne);
-    PlayTap(*oneOnOne);
-    oneOnOne->onClick.Add([menu] { menu->OneVsOne(); });
-
-    auto* teams = theme::CaptionButton(panel, "TeamPlayButton", "Team vs Team", theme::kGold, 69,
-                                       theme::kTextDark);
-    At(*teams, 540, 1530, 860, 210);
-    teams->cornerRadius = theme::kPill;
-    menu->m_TeamPlay_Text = theme::ButtonLabel(*teams);
-    PlayTap(*teams);
-    teams->onClick.Add([menu] { menu->TeamVsTeam(); });
+    describe::Make(panel, kMenuTop);
+    menu->m_Title_Text = &describe::Get<platform::Label>(panel, "Title");
+    menu->m_Wordmark_Image = &describe::Get<platform::Image>(panel, "Wordmark");
+    auto& oneOnOne = describe::Get<platform::Button>(panel, "OneOnOneButton");
+    menu->m_OneOnOne_Text = theme::ButtonLabel(oneOnOne);
+    oneOnOne.onClick.Add([menu] { menu->OneVsOne(); });
+    auto& teams = describe::Get<platform::Button>(panel, "TeamPlayButton");
+    menu->m_TeamPlay_Text = theme::ButtonLabel(teams);
+    teams.onClick.Add([menu] { menu->TeamVsTeam(); });
 
     // Bottom row, in reach of a thumb: sound, the language in use, settings.
     auto* volume = panel.Add<platform::Toggle>("VolumeToggle");
@@ -142,7 +156,7 @@ void BuildSettingsScreen(Scene& scene, platform::Element& panel) {
 
     theme::BackButton(panel);  // what it does is wired with the rest of the screen
 
-    settings->m_Heading_Text = theme::Caption(panel, "Heading", "Settings", 100);
+    settings->m_Heading_Text = theme::Display(theme::Caption(panel, "Heading", "Settings", 100));
     At(*settings->m_Heading_Text, 540, 125, 700, 160);
     settings->m_Heading_Text->bold = true;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GamePlayManager.h"
+#include "app/scene/Describe.h"
 #include "app/scene/InterfaceDirection.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
@@ -160,8 +161,9 @@ std::unique_ptr<platform::Element> MakeTopicTile(bool userTopic) {
     tick->cornerRadius = 55;
     tick->outlineColor = theme::kTextDark;
     tick->outlineWidth = 5;
-    auto* mark = theme::Text(*tick, "Mark", "✓", 72, theme::kTextDark);
-    mark->bold = true;
+    auto* mark = theme::Picture(*tick, "Mark", "pictures/check");
+    mark->SetAnchors({0, 0}, {1, 1}, {16, 16}, {-16, -16});
+    mark->tint = theme::kTextDark;
     selected->SetActive(false);
     toggle->graphic = selected;
     toggle->onValueChanged.Add([view](bool isOn) { view->OnClickToggleView(isOn); });
@@ -184,9 +186,11 @@ std::unique_ptr<platform::Element> MakeTopicTile(bool userTopic) {
         view->instanceEditButtonHolder = holder;
     }
 
-    auto* play = theme::MakeButton(*tile, "PlayButton", "▶", theme::kAccent, 50);
+    auto* play = theme::MakeButton(*tile, "PlayButton", "", theme::kAccent, 50);
     play->SetAnchors({1, 0}, {1, 0}, {-kBadge - 18, 18}, {-18, kBadge + 18});
     play->cornerRadius = theme::kPill;
+    theme::Picture(*play, "Icon", "pictures/play")
+        ->SetAnchors({0, 0}, {1, 1}, {20, 20}, {-20, -20});
     play->outlineColor = theme::kBackgroundDeep;
     play->outlineWidth = 4;
     play->onClick.Add([view] { view->PlayCategoryScreen(); });
@@ -237,8 +241,9 @@ std::unique_ptr<platform::Element> MakeWordRow() {
     box->outlineColor = theme::kCardLight;
     box->outlineWidth = 5;
     auto* tick = theme::Panel(*box, "Tick", theme::kGold, 20);
-    auto* mark = theme::Text(*tick, "Mark", "✓", 62, theme::kTextDark);
-    mark->bold = true;
+    auto* mark = theme::Picture(*tick, "Mark", "pictures/check");
+    mark->SetAnchors({0, 0}, {1, 1}, {6, 6}, {-6, -6});
+    mark->tint = theme::kTextDark;
     tick->SetActive(false);
     toggle->graphic = tick;
     auto* word = theme::Text(*toggle, "Word", "", 58);
@@ -250,6 +255,25 @@ std::unique_ptr<platform::Element> MakeWordRow() {
     view->toggleLabel = word;
     return row;
 }
+
+// The single topic: its name, play, and the two ways to choose first (words in a team game, the
+// word language in a two-player one, in the same place), and back.
+describe::Node TopicAction(const char* name, const char* key, describe::Place place, Look look,
+                           Role role) {
+    return describe::Tapped(describe::Sized(describe::Button(name, key, place, look, 0), role));
+}
+const std::vector<describe::Node> kSingleTopicCard{
+    describe::Displayed(describe::Bold(
+        describe::Text("TopicName", describe::Strip(50, 260, 50), 96, theme::kGold), 56)),
+    TopicAction("PlayButton", "Play", describe::Strip(300, 480, 70), Look::PRIMARY_BUTTON,
+                Role::PRIMARY_ACTION),
+    TopicAction("ChooseWordsButton", "Choose Words", describe::Strip(520, 690, 70),
+                Look::ALTERNATIVE_BUTTON, Role::SECONDARY_ACTION),
+    TopicAction("ChooseLanguageButton", "Choose Language", describe::Strip(520, 690, 70),
+                Look::ALTERNATIVE_BUTTON, Role::SECONDARY_ACTION),
+    TopicAction("BackButton", "Back", describe::Strip(760, 920, 160), Look::SECONDARY_BUTTON,
+                Role::DISMISS_ACTION),
+};
 
 }  // namespace
 
@@ -295,7 +319,7 @@ void BuildOneOnOneLanguage(Scene& scene, platform::Element& panel) {
     scene.oneOnOneLanguageManager = screen;
     BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
     screen->m_Heading_Text = Heading(panel, 80);
-    auto* player = theme::Text(panel, "PlayerName", "", 96, theme::kGold);
+    auto* player = theme::Display(theme::Text(panel, "PlayerName", "", 96, theme::kGold));
     At(player, 540, 520, 960, 160);
     player->bold = true;
     screen->instancePlayerName = player;
@@ -348,15 +372,21 @@ void BuildCategorySelection(Scene& scene, platform::Element& panel) {
 
     // Arrows beside the list's page dots, for a mouse or a quick thumb.
     auto* previous =
-        theme::MakeButton(panel, "PreviousPage", "◀", theme::kCard, 40, theme::kTextDim);
+        theme::MakeButton(panel, "PreviousPage", "", theme::kCard, 40, theme::kTextDim);
     At(previous, 170, 1658, 150, 120);
     previous->cornerRadius = theme::kPill;
-    theme::ButtonLabel(*previous)->AddBehaviour<DirectionalCaption>("◀", "▶");
+    auto* previousIcon = theme::Picture(*previous, "Icon", "pictures/arrows/prev");
+    previousIcon->SetAnchors({0, 0}, {1, 1}, {28, 18}, {-28, -18});
+    previousIcon->tint = theme::kTextDim;
+    previousIcon->AddBehaviour<DirectionalCaption>("pictures/arrows/prev", "pictures/arrows/next");
     previous->onClick.Add([list] { list->PreviousPage(); });
-    auto* next = theme::MakeButton(panel, "NextPage", "▶", theme::kCard, 40, theme::kTextDim);
+    auto* next = theme::MakeButton(panel, "NextPage", "", theme::kCard, 40, theme::kTextDim);
     At(next, 910, 1658, 150, 120);
     next->cornerRadius = theme::kPill;
-    theme::ButtonLabel(*next)->AddBehaviour<DirectionalCaption>("▶", "◀");
+    auto* nextIcon = theme::Picture(*next, "Icon", "pictures/arrows/next");
+    nextIcon->SetAnchors({0, 0}, {1, 1}, {28, 18}, {-28, -18});
+    nextIcon->tint = theme::kTextDim;
+    nextIcon->AddBehaviour<DirectionalCaption>("pictures/arrows/next", "pictures/arrows/prev");
     next->onClick.Add([list] { list->NextPage(); });
 
     auto* play =
@@ -387,42 +417,26 @@ void BuildPlayCategory(Scene& scene, platform::Element& panel) {
     panel.color = theme::kDim;
     auto* screen = panel.AddBehaviour<PlayCategoryManager>();
     scene.playCategoryManager = screen;
-    auto* card = theme::DialogCard(panel, 940, 1000);
-    auto* name = theme::Text(*card, "TopicName", "", 96, theme::kGold);
-    name->SetAnchors({0, 0}, {1, 0}, {50, 50}, {-50, 260});
-    name->bold = true;
-    name->minFontSize = 56;
-    screen->instanceCategoryName = name;
-
-    auto* play = BigButton(*card, "PlayButton", "Play", Look::PRIMARY_BUTTON,
-                           theme::SizeOf(Role::PRIMARY_ACTION));
-    play->SetAnchors({0, 0}, {1, 0}, {70, 300}, {-70, 480});
-    play->onClick.Add([screen] { screen->RoundManager(); });
-
-    auto* words = BigButton(*card, "ChooseWordsButton", "Choose Words", Look::ALTERNATIVE_BUTTON,
-                            theme::SizeOf(Role::SECONDARY_ACTION));
-    words->SetAnchors({0, 0}, {1, 0}, {70, 520}, {-70, 690});
-    words->onClick.Add([screen] { screen->LoadNextScreen(); });
-    screen->instanceChooseWordsButton = words;
-
-    auto* language = BigButton(*card, "ChooseLanguageButton", "Choose Language",
-                               Look::ALTERNATIVE_BUTTON, theme::SizeOf(Role::SECONDARY_ACTION));
-    language->SetAnchors({0, 0}, {1, 0}, {70, 520}, {-70, 690});
-    language->onClick.Add([screen] { screen->LoadLanguageScreen(); });
-    screen->instanceChooseLanguageButton = language;
-
-    auto* back = BigButton(*card, "BackButton", "Back", Look::SECONDARY_BUTTON,
-                           theme::SizeOf(Role::DISMISS_ACTION));
-    back->SetAnchors({0, 0}, {1, 0}, {160, 760}, {-160, 920});
-    back->onClick.Add([screen] { screen->BackButton(); });
+    auto& card = *theme::DialogCard(panel, 940, 1000);
+    describe::Make(card, kSingleTopicCard);
+    using describe::Get;
+    screen->instanceCategoryName = &Get<platform::Label>(card, "TopicName");
+    Get<platform::Button>(card, "PlayButton").onClick.Add([screen] { screen->RoundManager(); });
+    auto& words = Get<platform::Button>(card, "ChooseWordsButton");
+    words.onClick.Add([screen] { screen->LoadNextScreen(); });
+    screen->instanceChooseWordsButton = &words;
+    auto& language = Get<platform::Button>(card, "ChooseLanguageButton");
+    language.onClick.Add([screen] { screen->LoadLanguageScreen(); });
+    screen->instanceChooseLanguageButton = &language;
+    Get<platform::Button>(card, "BackButton").onClick.Add([screen] { screen->BackButton(); });
 }
 
 void BuildWordSelection(Scene& scene, platform::Element& panel) {
     auto* screen = panel.AddBehaviour<WordSelectionScreenManager>();
     scene.wordSelectionScreenManager = screen;
     BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
-    auto* heading = theme::Sized(theme::Caption(panel, "Heading", "Choose Words", 80),
-                                 Role::LIST_HEADING);
+    auto* heading = theme::Display(theme::Sized(
+        theme::Caption(panel, "Heading", "Choose Words", 80), Role::LIST_HEADING));
     At(heading, 600, 90, 800, 110);
     heading->bold = true;
     auto* name = theme::Text(panel, "TopicName", "", 60, theme::kGold);
