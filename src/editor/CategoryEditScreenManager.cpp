@@ -115,12 +115,16 @@ void CategoryEditScreenManager::AddRow(const WordPtr& word, bool isDefault) {
 }
 
 void CategoryEditScreenManager::RemovePreviousAddedWords() {
+    armedRow = nullptr;
     if (instanceWordViewHolder) instanceWordViewHolder->DestroyChildren();
 }
 
 void CategoryEditScreenManager::CreateWord() {
-    if (!instanceEnglishInputField || !category || !DataManager::ins) return;
+    if (!instanceEnglishInputField || !category) return;
     DataManager& data = *DataManager::ins;
+    // The player goes on typing the next word.
+    instanceEnglishInputField->Focus();
+    if (!addHold_.IsOver()) return;
     const std::string text = editor::TrimWhiteSpace(instanceEnglishInputField->Text());
     instanceEnglishInputField->SetText(text);
     if (text.empty()) {
@@ -170,10 +174,11 @@ void CategoryEditScreenManager::CreateWord() {
         return;
     }
     if (m_ScrollRect) m_ScrollRect->SetVerticalNormalizedPosition(0);
+    addHold_.Start();
 }
 
 bool CategoryEditScreenManager::DeleteWord(const std::string& wordName) {
-    if (!category || !DataManager::ins) return false;
+    if (!category) return false;
     if (isDefault_) {
         // The player's words of a shipped topic live in its user-file entry; removing by name
         // from the shipped topic itself could take a shipped word of the same name instead.
@@ -209,7 +214,7 @@ void CategoryEditScreenManager::CloseButton() {
 }
 
 void CategoryEditScreenManager::Reattach() {
-    if (!category || !DataManager::ins) return;
+    if (!category) return;
     const std::string& name = category->categoryName;
     const auto find = [&name](const std::vector<CategoryPtr>& topics, bool editable) {
         for (const CategoryPtr& c : topics)

@@ -18,7 +18,7 @@ void ChangeLanguageComponent::onHide() { DeregisterListener(); }
 
 void ChangeLanguageComponent::UpdateValues() {
     auto* label = dynamic_cast<platform::Label*>(element());
-    if (!label || !UILocalizationManager::ins) return;
+    if (!label) return;
     const std::string text = UILocalizationManager::ins->GetAppropriateText(key);
     if (PreferenceManager::GetShouldUpdate())
         label->fontSize = IsFarsi() ? 81 : 59;

@@ -10,7 +10,6 @@ namespace game {
 class ExitPopupPanel : public platform::Screen {
 public:
     static inline const std::string ARE_YOU_SURE = "Are you sure you want to exit the game?";
-    static inline const std::string FARSI = "Farsi";
 
     platform::Label* m_Heading_Text = nullptr;
     platform::Label* m_Message_Text = nullptr;

@@ -13,7 +13,6 @@ class QuitPopUpManager : public platform::Screen {
 public:
     static inline const std::string ARE_YOU_SURE =
         "Are you sure you want to quit? Your game will not be saved.";
-    static inline const std::string FARSI = "Farsi";
 
     platform::Label* m_Heading_Text = nullptr;
     platform::Label* m_Message_Text = nullptr;

@@ -28,10 +28,6 @@ std::string AddNewline(const std::string& message, int length) {
     return UILocalizationManager::ins->AddNewline(message, length);
 }
 
-bool InterfaceIsFarsi() {
-    return PreferenceManager::GetActiveLanguage() == PlayScreenManager::FARSI;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- dealer
@@ -170,6 +166,7 @@ void PlayScreenManager::DisplayWord() {
             instanceLanguageSelectionBox->SetActive(!currentWordShownAtPresent->isEditable);
         if (instanceUserOption) instanceUserOption->text = FormatWord(*currentWordShownAtPresent);
         shownWords.push_back(currentWordShownAtPresent);
+        answerHold_.Start();
         userOptionsAvailable.erase(userOptionsAvailable.begin() + i);
         if (static_cast<size_t>(i) < firstWordsLeft_) --firstWordsLeft_;
         return;
@@ -239,7 +236,7 @@ void PlayScreenManager::onShow() {
         adsManager->onBannerAdHide.Add([this] { OnBannerAdHide(); }, this);
         adsManager->ShowBannerAd();
     }
-    const int captionSize = InterfaceIsFarsi() ? 90 : 60;
+    const int captionSize = IsFarsi() ? 90 : 60;
     if (correct_Text) correct_Text->fontSize = captionSize;
     if (wrong_Text) wrong_Text->fontSize = captionSize;
 
@@ -258,6 +255,7 @@ void PlayScreenManager::onShow() {
 
     SelectToggleString();
     FlipWordVisibility();
+    answerHold_.Start();
     tiltAnswer.Reset();
 }
 
@@ -354,6 +352,14 @@ void PlayScreenManager::OnWrongButton() {
     SaveDealtWord();
 }
 
+void PlayScreenManager::CorrectTapped() {
+    if (answerHold_.IsOver()) OnCorrectButton();
+}
+
+void PlayScreenManager::WrongTapped() {
+    if (answerHold_.IsOver()) OnWrongButton();
+}
+
 void PlayScreenManager::OnShowHideValueChanged(bool isOn) {
     if (instanceUserOption) instanceUserOption->SetActive(isOn);
 }
@@ -377,6 +383,10 @@ void PlayScreenManager::SelectToggleString() {
     const int side = board.currentActiveSubRound;
     if (side < 0 || side >= static_cast<int>(board.languagePreferred.size())) return;
     const std::string wanted = board.languagePreferred[side];
+    // Switching from one lit toggle to another passes through none lit; a side language that no
+    // toggle carries leaves none lit.
+    const bool allowSwitchOff = instanceToggleGroup && instanceToggleGroup->allowSwitchOff;
+    if (instanceToggleGroup) instanceToggleGroup->allowSwitchOff = true;
     for (platform::Toggle* toggle : allToggle) {
         if (!toggle) continue;
         if (ToggleLanguage(*toggle) == wanted) {
@@ -386,6 +396,7 @@ void PlayScreenManager::SelectToggleString() {
             toggle->SetIsOn(false);
         }
     }
+    if (instanceToggleGroup) instanceToggleGroup->allowSwitchOff = allowSwitchOff;
 }
 
 std::string PlayScreenManager::ToggleLanguage(const platform::Toggle& toggle) {

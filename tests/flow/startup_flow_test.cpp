@@ -2,9 +2,13 @@
 
 #include "app/GamePlayManager.h"
 #include "content/DataManager.h"
+#include "localisation/LanguageListenerRegistry.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/WordConversion.h"
+#include "platform/ui/Toggle.h"
+#include "presentation/AlertBoxManager.h"
 #include "presentation/Audio.h"
+#include "session/ScoreBoardTwo.h"
 #include "settings/MainScreenManager.h"
 #include "preferences/PreferenceManager.h"
 #include "test_support/TestGame.h"
@@ -65,4 +69,52 @@ TEST(StartupFlow, SettingsSurviveARestartOnTheSameDataFolder) {
     second.Start();
     EXPECT_EQ(PreferenceManager::GetActiveLanguage(), "Farsi");
     EXPECT_EQ(PreferenceManager::GetPlayerRounds(), 5);
+}
+
+// Everything a game keeps process-wide ends with it: the next game starts as a fresh run does.
+TEST(StartupFlow, AGameEndsItsProcessWideStateAndTheNextStartsFresh) {
+    size_t listeners = 0;
+    {
+        test_support::TestGame first;
+        first.Start();
+        ScoreBoardTwo::GetInstance().numberOfRounds = 5;
+        PreferenceManager::SetShouldUpdate(false);
+        listeners = LanguageListenerRegistry::BehaviourTrack().size();
+        EXPECT_GT(listeners, 0u);
+    }
+    EXPECT_EQ(platform::Context::Current(), nullptr);
+    EXPECT_FALSE(GamePlayManager::ins);
+    EXPECT_FALSE(ScoreBoardTwo::ins);
+
+    test_support::TestGame second;
+    second.Start();
+    EXPECT_EQ(ScoreBoardTwo::GetInstance().numberOfRounds, 2);
+    EXPECT_TRUE(PreferenceManager::GetShouldUpdate());
+    EXPECT_EQ(LanguageListenerRegistry::BehaviourTrack().size(), listeners);  // none of the first's
+    EXPECT_EQ(GamePlayManager::ins, second.S().gamePlayManager);
+}
+
+TEST(StartupFlow, ASettingThatCannotBeSavedIsToldOnce) {
+    test_support::TestGame t;
+    t.Start();
+    auto& s = t.S();
+    t.folder.failNextWrites = 10;
+    ASSERT_TRUE(t.Press(s.mainMenu, "SettingsButton"));
+    auto tap = [&](const char* toggle) {
+        auto* sound = s.settingsScreen->Find<platform::Toggle>(
+            std::string("SoundCard/SoundToggles/") + toggle);
+        ASSERT_NE(sound, nullptr);
+        ASSERT_TRUE(sound->Click());
+        t.Frame();
+    };
+    tap("OffToggle");
+    ASSERT_TRUE(s.alertBox->IsActiveSelf());
+    EXPECT_EQ(s.alertBoxManager->instanceTitle->text, "Settings Not Saved");
+    EXPECT_EQ(s.alertBoxManager->instanceMessage->text,
+              "Your settings could not be saved. They stay as chosen until the game is closed.");
+    EXPECT_EQ(PreferenceManager::GetSoundOnOff(), 0);  // kept for this run
+    ASSERT_TRUE(t.Press(s.alertBox, "Card/OkButton"));
+    tap("OnToggle");
+    tap("OffToggle");
+    EXPECT_FALSE(s.alertBox->IsActiveSelf());
 }

@@ -1,10 +1,11 @@
+#include "platform/ui/Layout.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/ui/Label.h"
-#include "platform/ui/Layout.h"
 #include "platform/ui/PageScrollList.h"
 #include "platform/ui/Slider.h"
 
@@ -42,30 +43,70 @@ TEST(BoxLayout, RowsAndColumnsPackTheirChildrenByAlignmentSpacingAndPadding) {
         LayoutDirection direction;
         std::vector<Rect> expected;
     } cases[] = {
-        {"row from the start, stretched across", LayoutKind::HORIZONTAL, BoxAlign::START,
-         BoxAlign::FILL, 0, LayoutDirection::INHERITED,
+        {"row from the start, stretched across",
+         LayoutKind::HORIZONTAL,
+         BoxAlign::START,
+         BoxAlign::FILL,
+         0,
+         LayoutDirection::INHERITED,
          {{20, 20, 100, 560}, {130, 20, 200, 560}}},
-        {"row centred, children centred across", LayoutKind::HORIZONTAL, BoxAlign::CENTER,
-         BoxAlign::CENTER, 100, LayoutDirection::INHERITED,
+        {"row centred, children centred across",
+         LayoutKind::HORIZONTAL,
+         BoxAlign::CENTER,
+         BoxAlign::CENTER,
+         100,
+         LayoutDirection::INHERITED,
          {{345, 250, 100, 100}, {455, 250, 200, 100}}},
-        {"row at the end, children at the end across", LayoutKind::HORIZONTAL, BoxAlign::END,
-         BoxAlign::END, 100, LayoutDirection::INHERITED,
+        {"row at the end, children at the end across",
+         LayoutKind::HORIZONTAL,
+         BoxAlign::END,
+         BoxAlign::END,
+         100,
+         LayoutDirection::INHERITED,
          {{670, 480, 100, 100}, {780, 480, 200, 100}}},
-        {"row sharing the spare length", LayoutKind::HORIZONTAL, BoxAlign::FILL, BoxAlign::FILL,
-         0, LayoutDirection::INHERITED, {{20, 20, 425, 560}, {455, 20, 525, 560}}},
-        {"column from the start", LayoutKind::VERTICAL, BoxAlign::START, BoxAlign::START, 300,
-         LayoutDirection::INHERITED, {{20, 20, 300, 100}, {20, 130, 300, 200}}},
-        {"column centred", LayoutKind::VERTICAL, BoxAlign::CENTER, BoxAlign::CENTER, 300,
-         LayoutDirection::INHERITED, {{350, 145, 300, 100}, {350, 255, 300, 200}}},
+        {"row sharing the spare length",
+         LayoutKind::HORIZONTAL,
+         BoxAlign::FILL,
+         BoxAlign::FILL,
+         0,
+         LayoutDirection::INHERITED,
+         {{20, 20, 425, 560}, {455, 20, 525, 560}}},
+        {"column from the start",
+         LayoutKind::VERTICAL,
+         BoxAlign::START,
+         BoxAlign::START,
+         300,
+         LayoutDirection::INHERITED,
+         {{20, 20, 300, 100}, {20, 130, 300, 200}}},
+        {"column centred",
+         LayoutKind::VERTICAL,
+         BoxAlign::CENTER,
+         BoxAlign::CENTER,
+         300,
+         LayoutDirection::INHERITED,
+         {{350, 145, 300, 100}, {350, 255, 300, 200}}},
         // Right to left: the row reads from the right; a column's children keep their order
         // but start at the right edge.
-        {"row from the start, right to left", LayoutKind::HORIZONTAL, BoxAlign::START,
-         BoxAlign::FILL, 0, LayoutDirection::RIGHT_TO_LEFT,
+        {"row from the start, right to left",
+         LayoutKind::HORIZONTAL,
+         BoxAlign::START,
+         BoxAlign::FILL,
+         0,
+         LayoutDirection::RIGHT_TO_LEFT,
          {{880, 20, 100, 560}, {670, 20, 200, 560}}},
-        {"row at the end, right to left", LayoutKind::HORIZONTAL, BoxAlign::END, BoxAlign::FILL,
-         0, LayoutDirection::RIGHT_TO_LEFT, {{230, 20, 100, 560}, {20, 20, 200, 560}}},
-        {"column from the start, right to left", LayoutKind::VERTICAL, BoxAlign::START,
-         BoxAlign::START, 300, LayoutDirection::RIGHT_TO_LEFT,
+        {"row at the end, right to left",
+         LayoutKind::HORIZONTAL,
+         BoxAlign::END,
+         BoxAlign::FILL,
+         0,
+         LayoutDirection::RIGHT_TO_LEFT,
+         {{230, 20, 100, 560}, {20, 20, 200, 560}}},
+        {"column from the start, right to left",
+         LayoutKind::VERTICAL,
+         BoxAlign::START,
+         BoxAlign::START,
+         300,
+         LayoutDirection::RIGHT_TO_LEFT,
          {{680, 20, 300, 100}, {680, 130, 300, 200}}},
     };
     for (const auto& c : cases) {
@@ -154,8 +195,8 @@ TEST(LayoutDirection, RightToLeftMirrorsAnchoredChildrenDownTheTreeUnlessMarked)
     LayoutTree(root, {0, 0, 1080, 1920});
     EXPECT_EQ(corner->rect, (Rect{800, 50, 250, 110}));
     EXPECT_EQ(card->rect, (Rect{80, 0, 700, 200}));
-    EXPECT_EQ(inCard->rect, (Rect{610, 0, 150, 200}));  // mirrored within the mirrored card
-    EXPECT_EQ(clock->rect, (Rect{80, 300, 700, 200}));  // placed by its right-to-left parent...
+    EXPECT_EQ(inCard->rect, (Rect{610, 0, 150, 200}));    // mirrored within the mirrored card
+    EXPECT_EQ(clock->rect, (Rect{80, 300, 700, 200}));    // placed by its right-to-left parent...
     EXPECT_EQ(digits->rect, (Rect{100, 300, 150, 200}));  // ...but its own row reads left to right
     EXPECT_EQ(start->ShownAlign(), HAlign::RIGHT);
     EXPECT_EQ(centre->ShownAlign(), HAlign::CENTER);

@@ -1,6 +1,7 @@
+#include "app/scene/Describe.h"
+
 #include <gtest/gtest.h>
 
-#include "app/scene/Describe.h"
 #include "platform/Context.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -64,6 +64,11 @@ TEST(PlayScreen, CountdownShowsTheTimeBeforeEachFrameAndWarnsOnceInTheLastTenSec
     EXPECT_EQ(play.instanceTimerText->localScale, (platform::Vec3{1, 1, 1}));
     EXPECT_EQ(play.instanceClock->localEulerAngles.z, 0);
     EXPECT_EQ(card->outlineColor, edge);
+    // "Time's up" flashes over what comes next, then goes.
+    ASSERT_NE(g.S().timesUpFlash, nullptr);
+    EXPECT_TRUE(g.S().timesUpFlash->IsActiveSelf());
+    g.t.Run(2);
+    EXPECT_FALSE(g.S().timesUpFlash->IsActiveSelf());
     EXPECT_FALSE(g.t.audio.music.muted);
     if (g.S().categoryManager) {
         EXPECT_TRUE(g.S().categorySelection->IsActiveSelf());
@@ -75,9 +80,11 @@ TEST(PlayScreen, AWordCountEndStoresTheTimeTheTurnTook) {
     g.OpenTurn({Topic("A", Numbered("w", 5))});
     g.t.Run(12.5f);
     ASSERT_TRUE(g.t.Press(g.S().playScreen, "Controls/CorrectButton"));
-    ASSERT_TRUE(g.t.Press(g.S().playScreen, "Controls/WrongButton"));
+    ASSERT_TRUE(g.t.PressAfterPause(g.S().playScreen, "Controls/WrongButton"));
+    g.t.Run(static_cast<float>(game::TapHold::SECONDS) + 0.05f);
     const float left = g.play().defaultDuration;
     ASSERT_TRUE(g.t.Press(g.S().playScreen, "Controls/CorrectButton"));
+    EXPECT_FALSE(g.S().timesUpFlash->IsActiveSelf());  // the words ran out, not the time
     const SubRound& turn = g.board().rounds[0].subrounds[0];
     ASSERT_EQ(turn.TotalWordsShown.size(), 3u);
     EXPECT_TRUE(turn.TotalWordsShown[0].isCorrectlyAnswered);
@@ -85,7 +92,7 @@ TEST(PlayScreen, AWordCountEndStoresTheTimeTheTurnTook) {
     EXPECT_FALSE(turn.TotalWordsShown[1].isCorrectlyAnswered);
     EXPECT_EQ(turn.TotalWordsShown[1].scoreAwarded, 0);
     EXPECT_NEAR(turn.timeToComplete, 60 - left, 1e-4f);
-    EXPECT_NEAR(turn.timeToComplete, 12.5f + 2.f / 60, 0.02f);
+    EXPECT_NEAR(turn.timeToComplete, 12.5f + 0.8f + 3.f / 60, 0.02f);
 }
 
 TEST(PlayScreen, TheQuitConfirmationFreezesTheCountdownAndNoOrCloseResumesIt) {
@@ -121,7 +128,7 @@ TEST(PlayScreen, TheWordShowsForThreeSecondsAndTheEyeShowsItAgain) {
 
     // An answer deals the next word and shows it for three seconds more.
     g.t.Run(2);
-    ASSERT_TRUE(g.t.Press(g.S().playScreen, "Controls/CorrectButton"));
+    ASSERT_TRUE(g.t.PressAfterPause(g.S().playScreen, "Controls/CorrectButton"));
     g.t.Run(2.5f);
     EXPECT_TRUE(card->IsActiveSelf());
     g.t.Run(0.6f);

@@ -13,7 +13,9 @@ Place Centre(float cx, float cy, float w, float h) {
     return {at, at, {-w / 2, -h / 2}, {w / 2, h / 2}};
 }
 
-Place Card(float w, float h) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {-w / 2, -h / 2}, {w / 2, h / 2}}; }
+Place Card(float w, float h) {
+    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {-w / 2, -h / 2}, {w / 2, h / 2}};
+}
 
 Place Fill(float margin) { return {{0, 0}, {1, 1}, {margin, margin}, {-margin, -margin}}; }
 
@@ -98,6 +100,21 @@ Node Rounded(Node n, float radius) {
     return n;
 }
 
+Node Outlined(Node n, float width) {
+    n.outlineWidth = width;
+    return n;
+}
+
+Node Filled(Node n, platform::Color fill) {
+    n.fill = fill;
+    return n;
+}
+
+Node Tapped(Node n) {
+    n.tapSound = true;
+    return n;
+}
+
 namespace {
 
 void Put(platform::Element& e, const Place& p) {
@@ -142,7 +159,14 @@ platform::Element* Make(platform::Element& parent, const Node& node) {
             break;
     }
     if (node.look) theme::Apply(*made, *node.look);
+    if (node.fill) made->color = *node.fill;
     if (node.cornerRadius >= 0) made->cornerRadius = node.cornerRadius;
+    if (node.outlineWidth >= 0) made->outlineWidth = node.outlineWidth;
+    if (auto* button = dynamic_cast<platform::Button*>(made)) {
+        if (auto* caption = theme::ButtonLabel(*button))
+            caption->textColor = theme::TextOn(made->color);
+        if (node.tapSound) theme::PlayTap(*button);
+    }
     Put(*made, node.place);
     for (const Node& child : node.children) Make(*made, child);
     return made;

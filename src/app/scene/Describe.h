@@ -22,7 +22,8 @@ Place Card(float w, float h);
 // The whole parent, less a margin all round (or per side: left, top, right, bottom).
 Place Fill(float margin = 0);
 Place Inset(float left, float top, float right, float bottom);
-// A full-width strip from `top` to `bottom` below the parent's upper edge, `side` in from the sides.
+// A full-width strip from `top` to `bottom` below the parent's upper edge, `side` in from the
+// sides.
 Place Strip(float top, float bottom, float side = 40);
 // A strip above the parent's lower edge: from `top` to `bottom` measured up from it.
 Place FromBottom(float x0, float x1, float left, float top, float right, float bottom);
@@ -42,7 +43,10 @@ struct Node {
     platform::Color color = theme::kText;
     bool bold = false;
     int minFontSize = 0;
-    float cornerRadius = -1;  // -1 keeps what the look gives
+    float cornerRadius = -1;              // -1 keeps what the look gives
+    float outlineWidth = -1;              // likewise
+    std::optional<platform::Color> fill;  // over the look's fill; a button's caption follows
+    bool tapSound = false;
     std::vector<Node> children;
 };
 
@@ -59,6 +63,10 @@ Node Bold(Node n, int minFontSize = 0);
 Node Shrinks(Node n, int minFontSize);
 Node Sized(Node n, theme::Role role);
 Node Rounded(Node n, float radius);
+Node Outlined(Node n, float width);
+Node Filled(Node n, platform::Color fill);
+// A button that plays the tap sound at every press.
+Node Tapped(Node n);
 
 // Makes the described elements under `parent` (as its last children) and returns the first made.
 platform::Element* Make(platform::Element& parent, const Node& node);

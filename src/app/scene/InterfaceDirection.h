@@ -26,9 +26,8 @@ class InterfaceDirection : public platform::Screen, public IChangeLanguage {
     void onHide() override { DeregisterListener(); }
 
     void UpdateValues() override {
-        root_.direction = IsFarsi()
-                              ? platform::LayoutDirection::RIGHT_TO_LEFT
-                              : platform::LayoutDirection::LEFT_TO_RIGHT;
+        root_.direction = IsFarsi() ? platform::LayoutDirection::RIGHT_TO_LEFT
+                                    : platform::LayoutDirection::LEFT_TO_RIGHT;
     }
     void RegisterListener() override { LanguageListenerRegistry::AddListener(this); }
     void DeregisterListener() override { LanguageListenerRegistry::RemoveListener(this); }
@@ -53,8 +52,7 @@ class DirectionalCaption : public platform::Screen, public IChangeLanguage {
 
     void UpdateValues() override {
         if (auto* label = dynamic_cast<platform::Label*>(element()))
-            label->text =
-                IsFarsi() ? rightToLeft_ : leftToRight_;
+            label->text = IsFarsi() ? rightToLeft_ : leftToRight_;
     }
     void RegisterListener() override { LanguageListenerRegistry::AddListener(this); }
     void DeregisterListener() override { LanguageListenerRegistry::RemoveListener(this); }

@@ -1,7 +1,9 @@
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/GamePlayManager.h"
+#include "app/scene/Describe.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "platform/ui/Dropdown.h"
@@ -64,38 +66,46 @@ platform::Toggle* SegmentToggle(platform::ToggleGroup& group, const std::string&
 
 }  // namespace
 
+namespace {
+
+using describe::Bold;
+using describe::Centre;
+using describe::Node;
+using theme::Look;
+
+// The logo on its disc, the game's name and the two ways to play.
+const std::vector<Node> kMenuTop{
+    describe::Rounded(
+        describe::Outlined(describe::Panel("LogoHalo", Centre(540, 560, 660, 660),
+                                           Look::OUTLINED_CARD),
+                           6),
+        theme::kPill),
+    describe::Picture("Logo", "pictures/logo", Centre(540, 560, 620, 620)),
+    Bold(describe::Caption("Title", "Charades", Centre(540, 1010, 1000, 220), 150, theme::kGold),
+         90),
+    describe::Tapped(describe::Button("OneOnOneButton", "One vs One", Centre(540, 1280, 860, 210),
+                                      Look::PRIMARY_BUTTON, 69)),
+    describe::Tapped(describe::Filled(describe::Button("TeamPlayButton", "Team vs Team",
+                                                       Centre(540, 1530, 860, 210),
+                                                       Look::PRIMARY_BUTTON, 69),
+                                      theme::kGold)),
+};
+
+}  // namespace
+
 void BuildMainMenu(Scene& scene, platform::Element& panel) {
     // The localisation service shows this screen through the first controller on its panel.
     auto* menu = panel.AddBehaviour<MainScreenManager>();
     scene.mainScreenManager = menu;
 
-    auto* halo = theme::Panel(panel, "LogoHalo", theme::kCard, 330);
-    At(*halo, 540, 560, 660, 660);
-    halo->outlineColor = theme::kCardLight;
-    halo->outlineWidth = 6;
-    auto* logo = theme::Picture(panel, "Logo", "pictures/logo");
-    At(*logo, 540, 560, 620, 620);
-
-    menu->m_Title_Text = theme::Caption(panel, "Title", "Charades", 150, theme::kGold);
-    At(*menu->m_Title_Text, 540, 1010, 1000, 220);
-    menu->m_Title_Text->bold = true;
-    menu->m_Title_Text->minFontSize = 90;
-
-    auto* oneOnOne =
-        theme::CaptionButton(panel, "OneOnOneButton", "One vs One", theme::kAccent, 69);
-    theme::Apply(*oneOnOne, theme::Look::PRIMARY_BUTTON);
-    At(*oneOnOne, 540, 1280, 860, 210);
-    menu->m_OneOnOne_Text = theme::ButtonLabel(*oneOnOne);
-    PlayTap(*oneOnOne);
-    oneOnOne->onClick.Add([menu] { menu->OneVsOne(); });
-
-    auto* teams = theme::CaptionButton(panel, "TeamPlayButton", "Team vs Team", theme::kGold, 69,
-                                       theme::kTextDark);
-    At(*teams, 540, 1530, 860, 210);
-    teams->cornerRadius = theme::kPill;
-    menu->m_TeamPlay_Text = theme::ButtonLabel(*teams);
-    PlayTap(*teams);
-    teams->onClick.Add([menu] { menu->TeamVsTeam(); });
+    describe::Make(panel, kMenuTop);
+    menu->m_Title_Text = &describe::Get<platform::Label>(panel, "Title");
+    auto& oneOnOne = describe::Get<platform::Button>(panel, "OneOnOneButton");
+    menu->m_OneOnOne_Text = theme::ButtonLabel(oneOnOne);
+    oneOnOne.onClick.Add([menu] { menu->OneVsOne(); });
+    auto& teams = describe::Get<platform::Button>(panel, "TeamPlayButton");
+    menu->m_TeamPlay_Text = theme::ButtonLabel(teams);
+    teams.onClick.Add([menu] { menu->TeamVsTeam(); });
 
     // Bottom row, in reach of a thumb: sound, the language in use, settings.
     auto* volume = panel.Add<platform::Toggle>("VolumeToggle");

@@ -70,6 +70,7 @@ std::unique_ptr<Scene> BuildScene(platform::Element& root) {
     // The loading indicator starts active: its controller hides it in its onCreate.
     scene->loadingIndicator = root.Add<platform::Element>("LoadingIndicator");
     BuildLoadingIndicator(*scene, *scene->loadingIndicator);
+    BuildTimesUpFlash(*scene, root);
 
     WireServices(*scene);
     WireMainMenu(*scene);

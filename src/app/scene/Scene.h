@@ -77,6 +77,8 @@ struct Scene {
     RoundManager* roundManager = nullptr;
     platform::Element* turnMenu = nullptr;
     TurnManager* turnManager = nullptr;
+    // Shown over every screen for a moment when a turn's clock runs out.
+    platform::Element* timesUpFlash = nullptr;
     platform::Element* playScreen = nullptr;
     PlayScreenManager* playScreenManager = nullptr;
     platform::Element* resultScreen = nullptr;

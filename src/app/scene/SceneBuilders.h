@@ -40,6 +40,8 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel);
 void BuildResultScreen(Scene& scene, platform::Element& panel);
 void BuildLoadingIndicator(Scene& scene, platform::Element& panel);
 void WireTurnScreens(Scene& scene);
+// The "Time's up" flash over every screen; built after all of them, so it lies above them.
+void BuildTimesUpFlash(Scene& scene, platform::Element& root);
 void BuildTurnReview(Scene& scene, platform::Element& panel);
 void WireTurnReview(Scene& scene);
 

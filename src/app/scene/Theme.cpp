@@ -94,15 +94,24 @@ void Apply(platform::Element& e, Look look) {
 
 CaptionSize SizeOf(Role role) {
     switch (role) {
-        case Role::SCREEN_HEADING: return {88, 100};
-        case Role::LIST_HEADING: return {80, 92};
-        case Role::PRIMARY_ACTION: return {76, 92};
-        case Role::BIG_ACTION: return {80, 96};
-        case Role::SECONDARY_ACTION: return {66, 80};
-        case Role::DISMISS_ACTION: return {62, 76};
-        case Role::SETTING_NAME: return {56, 70};
-        case Role::CHOICE: return {56, 70};
-        case Role::IN_GAME_CONTROL: return {44, 60};
+        case Role::SCREEN_HEADING:
+            return {88, 100};
+        case Role::LIST_HEADING:
+            return {80, 92};
+        case Role::PRIMARY_ACTION:
+            return {76, 92};
+        case Role::BIG_ACTION:
+            return {80, 96};
+        case Role::SECONDARY_ACTION:
+            return {66, 80};
+        case Role::DISMISS_ACTION:
+            return {62, 76};
+        case Role::SETTING_NAME:
+            return {56, 70};
+        case Role::CHOICE:
+            return {56, 70};
+        case Role::IN_GAME_CONTROL:
+            return {44, 60};
     }
     return {48, 48};
 }
@@ -155,8 +164,8 @@ platform::Button* MakeButton(platform::Element& parent, const std::string& name,
     auto* button = parent.Add<platform::Button>(name);
     button->color = color;
     button->cornerRadius = 40;
-    auto* label = Text(*button, "Text", caption, fontSize,
-                       textColor == kText ? TextOn(color) : textColor);
+    auto* label =
+        Text(*button, "Text", caption, fontSize, textColor == kText ? TextOn(color) : textColor);
     label->SetAnchors({0, 0}, {1, 1}, {kCaptionInset + 8, 8}, {-kCaptionInset - 8, -8});
     label->bold = true;
     label->minFontSize = fontSize / 2;
@@ -190,9 +199,7 @@ platform::Image* Picture(platform::Element& parent, const std::string& name,
 }
 
 void PlayTap(platform::Button& button) {
-    button.onClick.Add([] {
-        GamePlayManager::ins->PlayEffect();
-    });
+    button.onClick.Add([] { GamePlayManager::ins->PlayEffect(); });
 }
 
 platform::Button* CloseButton(platform::Element& card) {

@@ -43,14 +43,14 @@ inline constexpr float kPill = 10000;
 // Named looks: the fill, corners and outline of one kind of element, applied by name so that a
 // kind looks the same on every screen.
 enum class Look {
-    CARD,              // a panel of the stage holding one group of things
-    OUTLINED_CARD,     // a card that stands out from the stage (dialogs, the timer)
-    PRIMARY_BUTTON,    // the one action a screen leads to: a coral pill
-    SECONDARY_BUTTON,  // another way on: a lighter pill
+    CARD,                // a panel of the stage holding one group of things
+    OUTLINED_CARD,       // a card that stands out from the stage (dialogs, the timer)
+    PRIMARY_BUTTON,      // the one action a screen leads to: a coral pill
+    SECONDARY_BUTTON,    // another way on: a lighter pill
     ALTERNATIVE_BUTTON,  // a choice beside the primary action: a sky-blue pill
-    ROUND_ICON,        // a disc holding a picture (back, settings, sound)
-    TRACK,             // the dark pill a pair or row of choices sits in
-    PILL_TOGGLE,       // one choice of a track; its lit face is added by ChoiceFace
+    ROUND_ICON,          // a disc holding a picture (back, settings, sound)
+    TRACK,               // the dark pill a pair or row of choices sits in
+    PILL_TOGGLE,         // one choice of a track, lit by a face of its own while on
 };
 void Apply(platform::Element& e, Look look);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GamePlayManager.h"
+#include "app/scene/Describe.h"
 #include "app/scene/InterfaceDirection.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
@@ -251,6 +252,24 @@ std::unique_ptr<platform::Element> MakeWordRow() {
     return row;
 }
 
+// The single topic: its name, play, and the two ways to choose first (words in a team game, the
+// word language in a two-player one, in the same place), and back.
+describe::Node TopicAction(const char* name, const char* key, describe::Place place, Look look,
+                           Role role) {
+    return describe::Tapped(describe::Sized(describe::Button(name, key, place, look, 0), role));
+}
+const std::vector<describe::Node> kSingleTopicCard{
+    describe::Bold(describe::Text("TopicName", describe::Strip(50, 260, 50), 96, theme::kGold), 56),
+    TopicAction("PlayButton", "Play", describe::Strip(300, 480, 70), Look::PRIMARY_BUTTON,
+                Role::PRIMARY_ACTION),
+    TopicAction("ChooseWordsButton", "Choose Words", describe::Strip(520, 690, 70),
+                Look::ALTERNATIVE_BUTTON, Role::SECONDARY_ACTION),
+    TopicAction("ChooseLanguageButton", "Choose Language", describe::Strip(520, 690, 70),
+                Look::ALTERNATIVE_BUTTON, Role::SECONDARY_ACTION),
+    TopicAction("BackButton", "Back", describe::Strip(760, 920, 160), Look::SECONDARY_BUTTON,
+                Role::DISMISS_ACTION),
+};
+
 }  // namespace
 
 // --- language screens ---
@@ -387,34 +406,18 @@ void BuildPlayCategory(Scene& scene, platform::Element& panel) {
     panel.color = theme::kDim;
     auto* screen = panel.AddBehaviour<PlayCategoryManager>();
     scene.playCategoryManager = screen;
-    auto* card = theme::DialogCard(panel, 940, 1000);
-    auto* name = theme::Text(*card, "TopicName", "", 96, theme::kGold);
-    name->SetAnchors({0, 0}, {1, 0}, {50, 50}, {-50, 260});
-    name->bold = true;
-    name->minFontSize = 56;
-    screen->instanceCategoryName = name;
-
-    auto* play = BigButton(*card, "PlayButton", "Play", Look::PRIMARY_BUTTON,
-                           theme::SizeOf(Role::PRIMARY_ACTION));
-    play->SetAnchors({0, 0}, {1, 0}, {70, 300}, {-70, 480});
-    play->onClick.Add([screen] { screen->RoundManager(); });
-
-    auto* words = BigButton(*card, "ChooseWordsButton", "Choose Words", Look::ALTERNATIVE_BUTTON,
-                            theme::SizeOf(Role::SECONDARY_ACTION));
-    words->SetAnchors({0, 0}, {1, 0}, {70, 520}, {-70, 690});
-    words->onClick.Add([screen] { screen->LoadNextScreen(); });
-    screen->instanceChooseWordsButton = words;
-
-    auto* language = BigButton(*card, "ChooseLanguageButton", "Choose Language",
-                               Look::ALTERNATIVE_BUTTON, theme::SizeOf(Role::SECONDARY_ACTION));
-    language->SetAnchors({0, 0}, {1, 0}, {70, 520}, {-70, 690});
-    language->onClick.Add([screen] { screen->LoadLanguageScreen(); });
-    screen->instanceChooseLanguageButton = language;
-
-    auto* back = BigButton(*card, "BackButton", "Back", Look::SECONDARY_BUTTON,
-                           theme::SizeOf(Role::DISMISS_ACTION));
-    back->SetAnchors({0, 0}, {1, 0}, {160, 760}, {-160, 920});
-    back->onClick.Add([screen] { screen->BackButton(); });
+    auto& card = *theme::DialogCard(panel, 940, 1000);
+    describe::Make(card, kSingleTopicCard);
+    using describe::Get;
+    screen->instanceCategoryName = &Get<platform::Label>(card, "TopicName");
+    Get<platform::Button>(card, "PlayButton").onClick.Add([screen] { screen->RoundManager(); });
+    auto& words = Get<platform::Button>(card, "ChooseWordsButton");
+    words.onClick.Add([screen] { screen->LoadNextScreen(); });
+    screen->instanceChooseWordsButton = &words;
+    auto& language = Get<platform::Button>(card, "ChooseLanguageButton");
+    language.onClick.Add([screen] { screen->LoadLanguageScreen(); });
+    screen->instanceChooseLanguageButton = &language;
+    Get<platform::Button>(card, "BackButton").onClick.Add([screen] { screen->BackButton(); });
 }
 
 void BuildWordSelection(Scene& scene, platform::Element& panel) {

@@ -17,6 +17,8 @@
 #include "presentation/FixCanvasScaler.h"
 #include "presentation/LoadingIconRotator.h"
 #include "presentation/ObjectTilter.h"
+#include "preparation/CategoryManager.h"
+#include "preparation/CategoryView.h"
 #include "session/PlayScreenManager.h"
 #include "session/PlayerScoreView.h"
 #include "session/ResultScreenManager.h"
@@ -92,14 +94,18 @@ const std::vector<Color> kConfettiColours{theme::kGold, theme::kAccent, theme::k
 // and the edge pulses (on the word's card and on the card that hides it), until the turn ends.
 class LastSeconds : public platform::Screen {
   public:
-    LastSeconds(PlayScreenManager& play, platform::Label& timer, platform::Element& timerCard,
-                std::vector<platform::Element*> cards)
-        : play_(play), timer_(timer), timerCard_(timerCard), cards_(std::move(cards)),
+    LastSeconds(const Scene& scene, PlayScreenManager& play, platform::Label& timer,
+                platform::Element& timerCard, std::vector<platform::Element*> cards)
+        : scene_(scene), play_(play), timer_(timer), timerCard_(timerCard), cards_(std::move(cards)),
           timerColour_(timer.textColor), timerEdge_(timerCard.outlineColor) {
         for (platform::Element* card : cards_) edges_.push_back({card->outlineColor, card->outlineWidth});
     }
     void onShow() override { Show(false); }
-    void onHide() override { Show(false); }
+    void onHide() override {
+        Show(false);
+        // The clock ran out (not a quit, nor the last word): say so over what comes next.
+        if (scene_.timesUpFlash && play_.defaultDuration <= 0) scene_.timesUpFlash->SetActive(true);
+    }
     void onFrame() override {
         const bool last = play_.defaultDuration > 0 &&
                           play_.defaultDuration <= PlayScreenManager::WARNING_SECONDS;
@@ -124,6 +130,7 @@ class LastSeconds : public platform::Screen {
         float width;
     };
     static constexpr Color kAlarm{255, 72, 72, 255};
+    const Scene& scene_;
     PlayScreenManager& play_;
     platform::Label& timer_;
     platform::Element& timerCard_;
@@ -167,6 +174,64 @@ class WinnerSpotlight : public platform::Screen {
   private:
     platform::Element& rows_;
     platform::Element& spotlight_;
+    platform::Label& name_;
+};
+
+// Flashes its element once at every show, then hides it: in fast, held, out.
+class Flash : public platform::Screen {
+  public:
+    Flash(platform::Label& caption, float seconds) : caption_(caption), seconds_(seconds) {}
+    void onShow() override {
+        time_ = 0;
+        Fade();
+    }
+    void onFrame() override {
+        time_ += platform::Services::Get().clock->DeltaTime();
+        if (time_ >= seconds_) {
+            element()->SetActive(false);
+            return;
+        }
+        Fade();
+    }
+
+  private:
+    void Fade() {
+        const float in = std::min(1.f, time_ / 0.15f);
+        const float out = std::clamp((seconds_ - time_) / 0.4f, 0.f, 1.f);
+        const float a = std::min(in, out);
+        element()->color.a = static_cast<uint8_t>(200 * a);
+        caption_.textColor.a = static_cast<uint8_t>(255 * a);
+        const float s = 0.8f + 0.2f * in;
+        caption_.localScale = {s, s, 1};
+    }
+    platform::Label& caption_;
+    float seconds_;
+    float time_ = 0;
+};
+
+// The turn announcement names the topic about to be played, with its tile's picture: both are
+// read from the topic screen's tile of the first chosen topic, as the player last saw them.
+class TurnTopic : public platform::Screen {
+  public:
+    TurnTopic(const Scene& scene, platform::Element& row, platform::Image& picture,
+              platform::Label& name)
+        : scene_(scene), row_(row), picture_(picture), name_(name) {}
+    void onShow() override {
+        const CategoryManager* topics = scene_.categoryManager;
+        const CategoryView* tile = nullptr;
+        if (topics && !topics->ChosenTopics().empty())
+            for (const CategoryView* view : topics->m_CategoryView_List)
+                if (view && view->category == topics->ChosenTopics().front()) tile = view;
+        row_.SetActive(tile && tile->instanceTextCategoryName);
+        if (!row_.IsActiveSelf()) return;
+        name_.text = tile->instanceTextCategoryName->text;
+        picture_.picture = tile->instanceUserImage ? tile->instanceUserImage->picture : "";
+    }
+
+  private:
+    const Scene& scene_;
+    platform::Element& row_;
+    platform::Image& picture_;
     platform::Label& name_;
 };
 
@@ -250,7 +315,7 @@ void BuildRoundMenu(Scene& scene, platform::Element& panel) {
     auto* hint = SizedText(panel, "TapHint", "Tap to continue", 60, 80, theme::kTextDim);
     Band(hint, 1620, 140);
 
-    tap->onClick.Add([round] { round->MouseClick(); });
+    tap->onClick.Add([round] { round->Tapped(); });
     QuitButton(panel);
     panel.AddBehaviour<Confetti>(kConfettiColours);
     scene.roundManager = round;
@@ -271,13 +336,30 @@ void BuildTurnMenu(Scene& scene, platform::Element& panel) {
     turn->instanceTurnNumberMiddle->SetAnchors({0, 0}, {1, 1}, {60, 50}, {-60, -50});
     turn->instanceTurnNumberMiddle->minFontSize = 40;
 
+    // The topic: its picture, then its name, in reading order, centred under the card.
+    auto* topic = panel.Add<platform::Element>("Topic");
+    topic->SetAnchors({0, 0}, {1, 0}, {60, 1240}, {-60, 1380});
+    topic->layout = platform::LayoutKind::HORIZONTAL;
+    topic->mainAlign = platform::BoxAlign::CENTER;
+    topic->spacing = 30;
+    auto* topicPicture = theme::Picture(*topic, "Picture", "");
+    topicPicture->preferredSize = 140;
+    auto* topicName = theme::Text(*topic, "Name", "", 72, theme::kGold);
+    topicName->preferredSize = 700;
+    topicName->align = platform::HAlign::LEFT;
+    topicName->bold = true;
+    topicName->wrap = false;
+    topicName->minFontSize = 44;
+    topic->SetActive(false);
+    panel.AddBehaviour<TurnTopic>(scene, *topic, *topicPicture, *topicName);
+
     turn->instanceStartButton =
         SizedButton(panel, "StartButton", "Start", theme::kAccent, 100, 120);
     turn->instanceStartButton->SetCentered({0.5f, 0}, {760, 280});
     turn->instanceStartButton->offsetMin.y += 1530;
     turn->instanceStartButton->offsetMax.y += 1530;
     turn->instanceStartButton->cornerRadius = 140;
-    turn->instanceStartButton->onClick.Add([turn] { turn->MouseClick(); });
+    turn->instanceStartButton->onClick.Add([turn] { turn->StartTapped(); });
 
     // The 3-2-1 digit, huge, over everything else on the screen.
     auto* digit = theme::Text(panel, "ContinueTimerText", "", 420, theme::kText);
@@ -341,7 +423,7 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
         toggles.push_back(toggle);
     }
     auto* group = languages->Add<platform::ToggleGroup>("LanguageGroup");
-    group->allowSwitchOff = true;  // no side language may match: then none is on
+    group->allowSwitchOff = false;  // the lit language stays lit when tapped
     for (platform::Toggle* toggle : toggles) toggle->SetGroup(group);
     play->instanceToggleGroup = group;
 
@@ -381,14 +463,14 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     auto* wrong = theme::CaptionButton(*controls, "WrongButton", "Wrong", theme::kWrong, 60);
     wrong->cornerRadius = 60;
     play->wrong_Text = theme::ButtonLabel(*wrong);
-    wrong->onClick.Add([play] { play->OnWrongButton(); });
+    wrong->onClick.Add([play] { play->WrongTapped(); });
     auto* correct =
         theme::CaptionButton(*controls, "CorrectButton", "Correct", theme::kCorrect, 60);
     correct->cornerRadius = 60;
     play->correct_Text = theme::ButtonLabel(*correct);
-    correct->onClick.Add([play] { play->OnCorrectButton(); });
+    correct->onClick.Add([play] { play->CorrectTapped(); });
     PlaceTurnControls(*controls, 0, 0);
-    panel.AddBehaviour<LastSeconds>(*play, *time, *timer,
+    panel.AddBehaviour<LastSeconds>(scene, *play, *time, *timer,
                                     std::vector<platform::Element*>{word, dummy});
 
     showHide->m_Word = word;
@@ -479,6 +561,18 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
     panel.AddBehaviour<Confetti>(kConfettiColours, 90, 5.f);
 
     scene.resultScreenManager = results;
+}
+
+void BuildTimesUpFlash(Scene& scene, platform::Element& root) {
+    auto* flash = root.Add<platform::Element>("TimesUp");
+    flash->color = {255, 72, 72, 0};
+    auto* caption = SizedText(*flash, "Caption", "Time's up!", 150, 170);
+    caption->SetPreset(platform::AnchorPreset::CENTRED_CARD, {1000, 400});
+    caption->bold = true;
+    caption->minFontSize = 90;
+    flash->AddBehaviour<Flash>(*caption, 1.4f);
+    flash->SetActive(false);
+    scene.timesUpFlash = flash;
 }
 
 void BuildLoadingIndicator(Scene& scene, platform::Element& panel) {

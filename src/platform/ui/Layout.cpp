@@ -79,7 +79,9 @@ void LayoutBox(Element& e, bool rtl) {
 
 void LayoutChildren(Element& e, bool rtl) {
     const Rect& r = e.rect;
-    auto put = [&](Element& c, const Rect& place) { Place(c, rtl ? Mirrored(place, r) : place, rtl); };
+    auto put = [&](Element& c, const Rect& place) {
+        Place(c, rtl ? Mirrored(place, r) : place, rtl);
+    };
     if (auto* list = dynamic_cast<ScrollList*>(&e)) {
         list->ApplyPendingPosition();
         list->ClampOffset();
