@@ -268,6 +268,7 @@ void PlayScreenManager::onFrame() {
     if (!pauseTimer) defaultDuration -= delta;
 
     if (defaultDuration > 0 && defaultDuration <= WARNING_SECONDS && !isTimerSoundEnabled) {
+        Audio::instance->PlayEffect(Audio::WARNING);
         Audio::instance->PlayEffect(Audio::CLOCK);
         isTimerSoundEnabled = true;
         if (instanceTimerText)
@@ -284,6 +285,8 @@ void PlayScreenManager::onFrame() {
         SetTimeInSeconds(0);
         LoadNextRoundSubRound();
         Audio::instance->StopEffect();
+        // After the stop, so the clock's ticking gives way to the cue instead of cutting it.
+        Audio::instance->PlayEffect(Audio::TIMES_UP);
         if (instanceTimerText)
             if (auto* pulse = instanceTimerText->GetBehaviour<ButtonSizeHandler>())
                 pulse->SetAnimationState(false);

@@ -177,6 +177,9 @@ TEST(FairTurnFlow, ChosenWordsKeepEveryTeamsLanguageAndMakeAFullTurn) {
             ASSERT_NO_FATAL_FAILURE(m.Press(m.S().wordSelection, "NextButton"));
             ASSERT_TRUE(m.S().wordSelection->IsActiveSelf());
             EXPECT_EQ(countShown(), "Tick at least 3 words to go on");
+            // The hint is told by its text's colour; the line itself stays clear.
+            EXPECT_EQ(words.instanceTickCount->textColor, words.hintColor);
+            EXPECT_EQ(words.instanceTickCount->color.a, 0);
         }
         auto* row = game::Extension::GetToggleView(words.instanceWordViewHolder->Child(i));
         ASSERT_TRUE(row->toggle->Click());

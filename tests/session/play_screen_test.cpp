@@ -15,10 +15,11 @@ using turn_test::TurnGame;
 
 namespace {
 
-int ClockSounds(const platform::SilentChannel& effects) {
-    return static_cast<int>(
-        std::count(effects.played.begin(), effects.played.end(), "audio/clock"));
+int Played(const platform::SilentChannel& effects, const char* clip) {
+    return static_cast<int>(std::count(effects.played.begin(), effects.played.end(), clip));
 }
+
+int ClockSounds(const platform::SilentChannel& effects) { return Played(effects, "audio/clock"); }
 
 }  // namespace
 
@@ -42,6 +43,7 @@ TEST(PlayScreen, CountdownShowsTheTimeBeforeEachFrameAndWarnsOnceInTheLastTenSec
     EXPECT_EQ(play.instanceTimerText->textColor, plain);
     g.t.Frame(0.002f);  // the first frame that ends below 10 seconds starts the warning
     EXPECT_EQ(ClockSounds(g.t.audio.effects), 1);
+    EXPECT_EQ(Played(g.t.audio.effects, "audio/warning"), 1);
     EXPECT_TRUE(play.instanceTimerText->GetBehaviour<ButtonSizeHandler>()->m_ShouldAnimate);
     g.t.Run(0.5f);
     EXPECT_EQ(ClockSounds(g.t.audio.effects), 1);
@@ -61,6 +63,11 @@ TEST(PlayScreen, CountdownShowsTheTimeBeforeEachFrameAndWarnsOnceInTheLastTenSec
     EXPECT_FLOAT_EQ(turn.timeToComplete, 60);
     EXPECT_FALSE(g.S().playScreen->IsActiveSelf());
     EXPECT_GT(g.t.audio.effects.stops, stopsBefore);
+    // The time's-up cue is the last sound, after the stop that silences the clock.
+    ASSERT_FALSE(g.t.audio.effects.played.empty());
+    EXPECT_EQ(g.t.audio.effects.played.back(), "audio/timesup");
+    EXPECT_EQ(Played(g.t.audio.effects, "audio/timesup"), 1);
+    EXPECT_EQ(Played(g.t.audio.effects, "audio/warning"), 1);
     EXPECT_EQ(play.instanceTimerText->localScale, (platform::Vec3{1, 1, 1}));
     EXPECT_EQ(play.instanceClock->localEulerAngles.z, 0);
     EXPECT_EQ(card->outlineColor, edge);

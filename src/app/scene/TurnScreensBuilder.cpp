@@ -300,11 +300,11 @@ void BuildRoundMenu(Scene& scene, platform::Element& panel) {
 
     auto* round = panel.AddBehaviour<RoundManager>();
     round->instanceRoundName =
-        Band(theme::Text(panel, "RoundName", "", 80, theme::kGold), 200, 220);
+        Band(theme::Display(theme::Text(panel, "RoundName", "", 80, theme::kGold)), 200, 220);
     round->instanceRoundName->bold = true;
     // The disc is decoration behind the title: the title has the screen's width and one line,
     // shrinking rather than breaking.
-    round->instanceMiddleText = theme::Text(panel, "MiddleText", "", 280);
+    round->instanceMiddleText = theme::Display(theme::Text(panel, "MiddleText", "", 280));
     round->instanceMiddleText->SetCentered({0.5f, 0.47f}, {960, 460});
     round->instanceMiddleText->bold = true;
     round->instanceMiddleText->wrap = false;
@@ -326,7 +326,7 @@ void BuildTurnMenu(Scene& scene, platform::Element& panel) {
     QuitButton(panel);
 
     turn->instanceTurnNumberTop =
-        Band(theme::Text(panel, "TurnNumberTop", "", 80, theme::kGold), 230, 240);
+        Band(theme::Display(theme::Text(panel, "TurnNumberTop", "", 80, theme::kGold)), 230, 240);
     turn->instanceTurnNumberTop->bold = true;
 
     auto* card = Band(theme::Panel(panel, "InstructionCard", theme::kCard, 60), 520, 700, 60);
@@ -394,7 +394,8 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     clock->AddBehaviour<ObjectTilter>();
     play->instanceClock = clock;
     // Room for the pulse to grow the text by 15 % inside the card.
-    auto* time = TopLeft(theme::Text(*timer, "TimerText", "", 96), 185, 0, 545, 170);
+    auto* time =
+        TopLeft(theme::Display(theme::Text(*timer, "TimerText", "", 96)), 185, 0, 545, 170);
     time->bold = true;
     time->AddBehaviour<ButtonSizeHandler>()->m_ScaleValues_VectorArray = {{1.15f, 1.15f, 1},
                                                                           {1, 1, 1}};
@@ -488,7 +489,8 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
     content->AddBehaviour<FixCanvasScaler>();
 
     TopLeft(theme::Picture(*content, "Trophy", "pictures/trophy"), 430, 60, 220, 220);
-    auto* title = Band(SizedText(*content, "Title", "Results", 110, 130, theme::kGold), 290, 150);
+    auto* title = Band(
+        theme::Display(SizedText(*content, "Title", "Results", 110, 130, theme::kGold)), 290, 150);
     title->bold = true;
 
     // Column captions over the numbers of every row.
@@ -528,11 +530,14 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
         view->instancePlayerName->align = platform::HAlign::LEFT;
         view->instancePlayerName->bold = true;
         view->instanceCorrectWord =
-            TopLeft(theme::Text(*row, "CorrectWord", "", 72, theme::kCorrect), 20, 140, 200, 110);
+            TopLeft(theme::Display(theme::Text(*row, "CorrectWord", "", 72, theme::kCorrect)), 20, 140,
+                    200, 110);
         view->instanceWrongWord =
-            TopLeft(theme::Text(*row, "WrongWord", "", 72, theme::kWrong), 230, 140, 200, 110);
+            TopLeft(theme::Display(theme::Text(*row, "WrongWord", "", 72, theme::kWrong)), 230, 140,
+                    200, 110);
         view->instanceTotalScore =
-            TopLeft(theme::Text(*row, "TotalScore", "", 72, theme::kGold), 440, 140, 200, 110);
+            TopLeft(theme::Display(theme::Text(*row, "TotalScore", "", 72, theme::kGold)), 440, 140,
+                    200, 110);
         view->instanceTimerText = TopLeft(theme::Text(*row, "TimerText", "", 60), 650, 140, 330, 110);
         return view;
     };
