@@ -89,9 +89,11 @@ Node Shrinks(Node n, int minFontSize) {
     return n;
 }
 
-Node Sized(Node n, theme::Role role) {
-    n.role = role;
-    n.fontSize = theme::SizeOf(role).english;
+Node Sized(Node n, theme::Role role) { return Sized(std::move(n), theme::SizeOf(role)); }
+
+Node Sized(Node n, theme::CaptionSize size) {
+    n.captionSize = size;
+    n.fontSize = size.english;
     return n;
 }
 
@@ -124,7 +126,7 @@ void Put(platform::Element& e, const Place& p) {
 void Style(platform::Label& label, const Node& node) {
     label.bold = node.bold;
     label.minFontSize = node.minFontSize;
-    if (node.role) theme::Sized(&label, *node.role);
+    if (node.captionSize) theme::Sized(&label, *node.captionSize);
 }
 
 }  // namespace
@@ -150,7 +152,7 @@ platform::Element* Make(platform::Element& parent, const Node& node) {
         case Node::Kind::BUTTON: {
             auto* button =
                 theme::CaptionButton(parent, node.name, node.text, theme::kAccent, node.fontSize);
-            if (node.role) theme::Sized(theme::ButtonLabel(*button), *node.role);
+            if (node.captionSize) theme::Sized(theme::ButtonLabel(*button), *node.captionSize);
             made = button;
             break;
         }
