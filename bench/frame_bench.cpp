@@ -117,6 +117,11 @@ struct GameOnSdl {
         Frames(1);
         return true;
     }
+    // A deliberate tap on what has just come into view (sooner counts as a double tap).
+    bool PressAfterPause(platform::Element* panel, const std::string& path) {
+        Frames(24);
+        return Press(panel, path);
+    }
     // From the main menu to the topic screen of a two-player game of the shortest turns.
     bool IntoTopics() {
         game::Scene& s = game->GetScene();
@@ -134,8 +139,8 @@ struct GameOnSdl {
         platform::Toggle* tile = s.categoryManager->m_CategoryView_List[0]->selectionToggle;
         if (!tile || !tile->Click()) return false;
         Frames(1);
-        if (!Press(s.categorySelection, "PlayButton") || !Press(s.roundMenu, "TapArea") ||
-            !Press(s.turnMenu, "StartButton"))
+        if (!Press(s.categorySelection, "PlayButton") || !PressAfterPause(s.roundMenu, "TapArea") ||
+            !PressAfterPause(s.turnMenu, "StartButton"))
             return false;
         Frames(200);  // 3-2-1
         return s.playScreen->IsActiveSelf();

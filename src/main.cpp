@@ -32,6 +32,8 @@ int main() {
 namespace {
 
 constexpr int kUsageError = 2;
+// Another copy of the game is using the data folder.
+constexpr int kFolderInUse = 3;
 
 struct Options {
     platform::sdl::SdlAppOptions app;
@@ -53,6 +55,33 @@ const char* const kUsage =
     "                      in DIR/English/ and DIR/Farsi/, then exit\n"
     "  --author            build the game's word data and exit\n"
     "  --help              show this text\n";
+
+// Folders and files named on the command line, checked before anything runs, so that a typing
+// mistake is told at once instead of showing up as a game without texts or a missing picture.
+bool Check(const Options& options, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string& assets = options.app.assetsDir;
+    if (!assets.empty()) {
+        if (!fs::is_directory(assets, ec)) {
+            error = "--assets: no folder '" + assets + "'";
+            return false;
+        }
+        if (!fs::is_regular_file(fs::path(assets) / "XMLSerialization/gamedefault/English.json",
+                                 ec)) {
+            error = "--assets: '" + assets + "' does not hold the game's resources";
+            return false;
+        }
+    }
+    if (!options.screenshot.empty()) {
+        const fs::path parent = fs::absolute(options.screenshot, ec).parent_path();
+        if (!fs::is_directory(parent, ec)) {
+            error = "--screenshot: no folder '" + parent.string() + "' to write into";
+            return false;
+        }
+    }
+    return true;
+}
 
 // False with a message in `error` for an unknown option or a missing or bad value.
 bool Parse(int argc, char** argv, Options& options, std::string& error) {
@@ -94,7 +123,7 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
         }
     }
     options.app.fixedStep = options.frames > 0;
-    return true;
+    return Check(options, error);
 }
 
 // Authoring needs no window: it runs on headless services over the same folders.
@@ -106,6 +135,11 @@ int RunAuthoring(const platform::sdl::SdlAppOptions& app) {
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
     platform::HeadlessServices services(assets, data);
+    if (!services.folder.Lock()) {
+        std::fprintf(stderr, "charades: the data folder %s is in use by another copy of the game\n",
+                     data.c_str());
+        return kFolderInUse;
+    }
     platform::Context context;
     platform::Services::Install(services.Bundle());
     return game::RunAuthoring();
@@ -160,12 +194,29 @@ int main(int argc, char** argv) {
     if (!options.tourDir.empty()) return RunTourMode(options);
 
     platform::sdl::SdlApp app;
-    if (!app.Open(options.app)) return 1;
+    if (!app.Open(options.app)) {
+        if (app.DataFolderInUse()) {
+            const std::string data = options.app.dataDir.empty()
+                                         ? platform::sdl::SdlApp::DefaultDataDir()
+                                         : options.app.dataDir;
+            std::fprintf(stderr,
+                         "charades: the data folder %s is in use by another copy of the game; "
+                         "close that one first\n",
+                         data.c_str());
+            return kFolderInUse;
+        }
+        std::fprintf(stderr, "charades: the game could not start (see above)\n");
+        return 1;
+    }
     // Declared after the app so it goes first: the game still has its services while it ends.
     game::Game game(app.GetServices());
     app.Attach(game.Root(), [&game](float dt) { game.Frame(dt); });
     app.Run(options.frames);
-    if (!options.screenshot.empty() && !app.SaveScreenshot(options.screenshot)) return 1;
+    if (!options.screenshot.empty() && !app.SaveScreenshot(options.screenshot)) {
+        std::fprintf(stderr, "charades: could not write the screenshot to %s\n",
+                     options.screenshot.c_str());
+        return 1;
+    }
     return 0;
 }
 #endif

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the game's sounds from sox's synthesiser: no recorded audio goes in.
 #
-#   bash tools/make_sounds.sh      # re-creates assets/audio/{tap,clock,music}.ogg
+#   bash tools/make_sounds.sh                 # re-creates every sound in assets/audio/
+#   bash tools/make_sounds.sh timesup warning  # only these
 #
 # Every note is rendered on its own, voices are joined note by note and mixed
 # with -m. sox runs in repeatable mode, so one sox build writes the same bytes
@@ -176,11 +177,48 @@ make_music() {
     sox "$TMP/looped.wav" -C 3 "$OUT/music.$EXT" gain -n "$MUSIC_PEAK_DB"
 }
 
-make_tap
-make_clock
-make_music
+# ---------------------------------------------------------------------------
+# warning: the last ten seconds begin. Two short, bright beeps over a soft square edge, so it
+# cuts through talk and laughter without sounding like a failure.
+make_warning() {
+    local f
+    for f in 1568 2093; do
+        gen "$TMP/w_sine_$f.wav" synth 0.11 sine "$f" fade q 0.004 0.11 0.05
+        gen "$TMP/w_sq_$f.wav" synth 0.11 square "$f" fade q 0.004 0.11 0.06 lowpass 4000
+        sox -m -v 1.0 "$TMP/w_sine_$f.wav" -v 0.18 "$TMP/w_sq_$f.wav" "$TMP/w_$f.wav"
+    done
+    silence "$TMP/w_gap.wav" 0.06
+    silence "$TMP/w_tail.wav" 0.12
+    sox "$TMP/w_1568.wav" "$TMP/w_gap.wav" "$TMP/w_2093.wav" "$TMP/w_tail.wav" \
+        "$OUT/warning.$EXT" gain -n "$EFFECT_PEAK_DB"
+}
 
-for f in tap clock music; do
+# ---------------------------------------------------------------------------
+# timesup: the clock has run out. Two quick high notes and a long, falling major chord with a
+# buzz in it: unmistakably "stop", still playful.
+make_timesup() {
+    gen "$TMP/t_a.wav" synth 0.1 square 1046.5 fade q 0.003 0.1 0.04 lowpass 3500
+    gen "$TMP/t_b.wav" synth 0.1 square 1046.5 fade q 0.003 0.1 0.04 lowpass 3500
+    silence "$TMP/t_gap.wav" 0.05
+    local parts=() m
+    for m in 60 64 67 72; do
+        gen "$TMP/t_$m.wav" synth 0.9 sawtooth "$(hz "$m")":"$(hz $((m - 2)))" \
+            fade q 0.01 0.9 0.6 lowpass 2200 tremolo 14 30
+        parts+=("$TMP/t_$m.wav")
+    done
+    sox -m "${parts[@]}" "$TMP/t_chord.wav"
+    sox "$TMP/t_a.wav" "$TMP/t_gap.wav" "$TMP/t_b.wav" "$TMP/t_gap.wav" "$TMP/t_chord.wav" \
+        "$OUT/timesup.$EXT" gain -n "$EFFECT_PEAK_DB"
+}
+
+ALL=(tap clock music warning timesup)
+chosen=("$@")
+[ ${#chosen[@]} -eq 0 ] && chosen=("${ALL[@]}")
+for f in "${chosen[@]}"; do
+    case " ${ALL[*]} " in *" $f "*) "make_$f" ;; *) echo "make_sounds.sh: no sound '$f' (${ALL[*]})" >&2; exit 2 ;; esac
+done
+
+for f in "${chosen[@]}"; do
     file="$OUT/$f.$EXT"
     printf '%-28s %8s bytes  %6.2f s\n' "${file#"$ROOT"/}" "$(stat -c %s "$file")" "$(soxi -D "$file")"
 done

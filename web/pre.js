@@ -158,6 +158,24 @@
       Module._charades_web_key(2);
     });
 
+    // The field being typed into stays above the keyboard: where the keyboard only covers the
+    // page (the visual viewport shrinks, the layout does not), the canvas shrinks with it and
+    // the game letterboxes itself into what is left.
+    if (window.visualViewport) {
+      var fit = function () {
+        var typing = field && document.activeElement === field;
+        var h = window.visualViewport.height;
+        var covered = typing && h < window.innerHeight - 1;
+        var wanted = covered ? h + 'px' : '';
+        if (canvas.style.height !== wanted) {
+          canvas.style.height = wanted;
+          window.dispatchEvent(new Event('resize'));  // SDL sizes the canvas on resize
+        }
+      };
+      window.visualViewport.addEventListener('resize', fit);
+      document.addEventListener('focusout', function () { setTimeout(fit, 0); });
+    }
+
     // Browsers hold sound back until the page is tapped.
     var unlock = function () {
       var ctx = audioContext();

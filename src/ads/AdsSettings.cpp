@@ -36,7 +36,7 @@ void ReadFile(AdsSettings& s) {
     platform::IDataFolder* folder = platform::Services::Get().dataFolder;
     if (!folder || !folder->FileExists(AdsSettings::kFileName)) return;
     const std::string source = AdsSettings::kFileName;
-    const auto text = folder->ReadText(source);
+    const auto text = folder->ReadText(source, platform::IDataFolder::MAX_SETTINGS_BYTES);
     const nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!text || j.is_discarded() || !j.is_object()) {
         platform::Log("ads: " + source + " unreadable, ignored");

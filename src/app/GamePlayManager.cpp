@@ -2,6 +2,8 @@
 
 #include "platform/Services.h"
 #include "platform/ui/Element.h"
+#include "localisation/UILocalizationManager.h"
+#include "presentation/AlertBoxManager.h"
 #include "presentation/Audio.h"
 #include "presentation/QuitPopUpManager.h"
 #include "session/PlayScreenManager.h"
@@ -24,6 +26,21 @@ void GamePlayManager::onShow() {
     no_ = m_QuitPopUpManager->onNoButtonClicked.Add([this] { OnQuitPopUpNoButtonClicked(); });
     close_ =
         m_QuitPopUpManager->onCloseButtonClicked.Add([this] { OnQuitPopUpCloseButtonClicked(); });
+}
+
+void GamePlayManager::onFrame() {
+    // Settings are written at every change; when that fails they last only until the game
+    // closes. Said once, not at every slider step.
+    const platform::IPreferenceStore* store = platform::Services::Get().preferences;
+    if (toldSettingsNotSaved_ || !store || store->LastWriteOk() || !instanceAlertBoxManager ||
+        !UILocalizationManager::ins)
+        return;
+    toldSettingsNotSaved_ = true;
+    const UILocalizationManager& texts = *UILocalizationManager::ins;
+    instanceAlertBoxManager->ShowAlert(
+        texts.GetAppropriateText("Settings Not Saved"),
+        texts.GetAppropriateText(
+            "Your settings could not be saved. They stay as chosen until the game is closed."));
 }
 
 void GamePlayManager::onHide() {

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class AlertBoxManager;
 class PlayScreenManager;
 class QuitPopUpManager;
 
@@ -21,10 +22,13 @@ public:
     PlayScreenManager* m_PlayScreenManager = nullptr;
     platform::IAudioChannel* background_Music = nullptr;
     QuitPopUpManager* m_QuitPopUpManager = nullptr;
+    // Tells the player, once a run, that a setting could not be saved.
+    AlertBoxManager* instanceAlertBoxManager = nullptr;
 
     void onCreate() override;
     void onShow() override;
     void onHide() override;
+    void onFrame() override;
 
     void ShowQuitPopUpPanel();
     void OnQuitPopUpYesButtonClicked();
@@ -35,6 +39,7 @@ public:
 
 private:
     platform::CallbackList<>::Handle yes_ = 0, no_ = 0, close_ = 0;
+    bool toldSettingsNotSaved_ = false;
 };
 
 }  // namespace game

@@ -23,7 +23,9 @@ Data DataManager::LoadDefaultFile() {
 }
 
 Data DataManager::LoadUserAddedFile() {
-    loadedUserAddedData = XMLFileSaver::LoadUserAddedFile(kUserFileName);
+    bool keptAside = false;
+    loadedUserAddedData = XMLFileSaver::LoadUserAddedFile(kUserFileName, &keptAside);
+    userFileKeptAside = userFileKeptAside || keptAside;
     // What players added to a topic stays with it when a release renames the topic.
     RenamedKeys::LoadShipped().ApplyTo(loadedUserAddedData);
     userFileLoaded_ = true;

@@ -16,6 +16,9 @@ class DataManager : public platform::Screen, public platform::CurrentInstance<Da
     Data loadedUserAddedData;
     // Result of the last save of the user file (AddNewCategory saves on its own).
     bool lastSaveOk = true;
+    // Set when a load found the user file damaged and kept a copy aside; whoever tells the
+    // player clears it, so that they are told once.
+    bool userFileKeptAside = false;
 
     void onFirstFrame() override;
 

@@ -102,14 +102,14 @@ int MakingCustomData::Run() {
         lastError = "could not create the output folder " + outputs;
         return 1;
     }
-    const bool ok =
-        XMLFileSaver::SaveUserAddedLanguageCategory("superEnglishClass",
-                                                    masterCategoryListEnglish) &&
-        XMLFileSaver::SaveUserAddedLanguageCategory("superFarsiClass", masterCategoryListFarsi) &&
-        XMLFileSaver::SaveUserAddedLanguageCategory("superFinglishClass",
-                                                    masterCategoryListFinglish);
+    // The three lists are read together: never leave them out of step.
+    const bool ok = XMLFileSaver::SaveUserAddedLanguageCategories(
+        {{"superEnglishClass", &masterCategoryListEnglish},
+         {"superFarsiClass", &masterCategoryListFarsi},
+         {"superFinglishClass", &masterCategoryListFinglish}});
     if (!ok) {
-        lastError = "could not write the translation lists into " + outputs;
+        lastError = "could not write the translation lists into " + outputs +
+                    "; the previous ones are kept";
         return 1;
     }
     return 0;

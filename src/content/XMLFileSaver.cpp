@@ -296,7 +296,8 @@ Data XMLFileSaver::LoadFileDefault(const std::string& fileName) {
     return data;
 }
 
-Data XMLFileSaver::LoadUserAddedFile(const std::string& fileName) {
+Data XMLFileSaver::LoadUserAddedFile(const std::string& fileName, bool* keptAside) {
+    if (keptAside) *keptAside = false;
     CreateDirectoryIfNotExists();
     platform::IDataFolder* folder = Folder();
     const std::string path = UserFilePath(fileName);
@@ -311,11 +312,23 @@ Data XMLFileSaver::LoadUserAddedFile(const std::string& fileName) {
         UnsafeToOverwrite().insert(path);
         platform::Log("user topics " + path +
                       " are unreadable and could not be moved aside; they will not be overwritten");
-    } else {
+        return Data();
+    }
+    if (keptAside) *keptAside = true;
+    if (!outcome.parsed) {
         platform::Log("user topics " + path + " are unreadable; kept as " + aside +
                       ", starting with no user topics");
+        return Data();
     }
-    return Data();
+    // One wrongly typed field must not cost every topic: the original is kept aside, and every
+    // topic and word that still has a name is loaded.
+    auto& topics = data.allCategoriesWithWords.listOfCategories;
+    std::erase_if(topics, [](const CategoryPtr& c) { return !c || c->categoryName.empty(); });
+    for (const CategoryPtr& c : topics)
+        std::erase_if(c->listOfWords, [](const WordPtr& w) { return !w || w->name.empty(); });
+    platform::Log("user topics " + path + " are damaged; kept as " + aside + ", " +
+                  std::to_string(topics.size()) + " topics read from them");
+    return data;
 }
 
 bool XMLFileSaver::SaveUserAddedFile(const std::string& fileName, const Data& data) {
@@ -379,6 +392,20 @@ bool XMLFileSaver::SaveUserAddedLanguageCategory(const std::string& fileName,
     const std::string path = UserFolder() + ALLCONSTANTS::CATEGORYSLUG + "/" + fileName + ".json";
     if (!folder || !folder->WriteText(path, TranslationFileText(data, false))) {
         platform::Log("could not write " + path);
+        return false;
+    }
+    return true;
+}
+
+bool XMLFileSaver::SaveUserAddedLanguageCategories(
+    const std::vector<std::pair<std::string, const MasterCategoryList*>>& lists) {
+    platform::IDataFolder* folder = Folder();
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& [fileName, list] : lists)
+        files.emplace_back(UserFolder() + ALLCONSTANTS::CATEGORYSLUG + "/" + fileName + ".json",
+                           TranslationFileText(*list, false));
+    if (!folder || !folder->WriteTexts(files)) {
+        platform::Log("could not write the translation lists; the previous ones are kept");
         return false;
     }
     return true;

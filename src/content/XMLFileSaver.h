@@ -28,7 +28,9 @@ class XMLFileSaver {
     // User topics from XMLSerialization/addedbyuser/<fileName>.json; empty when absent. A file
     // that cannot be read or is not a topic file is moved aside first, so that the next save
     // cannot overwrite what the user wrote.
-    static Data LoadUserAddedFile(const std::string& fileName);
+    // A file that parses but has fields of the wrong type is also kept aside, and what is
+    // well-formed in it is loaded. `keptAside` (optional) tells whether a copy was kept.
+    static Data LoadUserAddedFile(const std::string& fileName, bool* keptAside = nullptr);
     // Rewrites the user file whole, indented, in one atomic write; false when it was not written
     // (the old file is then left whole).
     static bool SaveUserAddedFile(const std::string& fileName, const Data& data);
@@ -38,6 +40,9 @@ class XMLFileSaver {
     // Compact, into XMLSerialization/addedbyuser/categories, which must exist already.
     static bool SaveUserAddedLanguageCategory(const std::string& fileName,
                                               const MasterCategoryList& data);
+    // Several translation lists that belong together: all are written, or none is changed.
+    static bool SaveUserAddedLanguageCategories(
+        const std::vector<std::pair<std::string, const MasterCategoryList*>>& lists);
 
     // Text forms, shared by the loaders, the savers, tests and benchmarks.
     static std::string TopicFileText(const Data& data, bool indented);

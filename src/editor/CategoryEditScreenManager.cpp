@@ -115,12 +115,16 @@ void CategoryEditScreenManager::AddRow(const WordPtr& word, bool isDefault) {
 }
 
 void CategoryEditScreenManager::RemovePreviousAddedWords() {
+    armedRow = nullptr;
     if (instanceWordViewHolder) instanceWordViewHolder->DestroyChildren();
 }
 
 void CategoryEditScreenManager::CreateWord() {
     if (!instanceEnglishInputField || !category) return;
     DataManager& data = *DataManager::ins;
+    // The player goes on typing the next word.
+    instanceEnglishInputField->Focus();
+    if (!addHold_.IsOver()) return;
     const std::string text = editor::TrimWhiteSpace(instanceEnglishInputField->Text());
     instanceEnglishInputField->SetText(text);
     if (text.empty()) {
@@ -170,6 +174,7 @@ void CategoryEditScreenManager::CreateWord() {
         return;
     }
     if (m_ScrollRect) m_ScrollRect->SetVerticalNormalizedPosition(0);
+    addHold_.Start();
 }
 
 bool CategoryEditScreenManager::DeleteWord(const std::string& wordName) {

@@ -8,10 +8,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollList.h"
 #include "preparation/ElementTemplate.h"
+#include "presentation/TapHold.h"
 
 namespace game {
 
 class AlertBoxManager;
+class WordView;
 
 // Lists the words of one topic and lets the player add and delete words; every change is saved
 // to the user topic file at once. A user topic shows all its words; a shipped topic shows only
@@ -50,6 +52,11 @@ class CategoryEditScreenManager : public platform::Screen,
 
     bool IsDefault() const { return isDefault_; }
 
+    // Deleting takes two taps on a row's delete button: the first asks (the button says
+    // "Delete"), the second, after a moment, deletes. A double tap only asks.
+    WordView* armedRow = nullptr;
+    TapHold armedHold;
+
   private:
     // Every rebuild of the tiles replaces every topic object; find the held topic again.
     void Reattach();
@@ -59,6 +66,8 @@ class CategoryEditScreenManager : public platform::Screen,
     void AddRow(const WordPtr& word, bool isDefault);
 
     bool isDefault_ = false;
+    // The second tap of a double tap on add would find the field just emptied.
+    TapHold addHold_;
     // For a shipped topic: whether `category` is its user-file entry rather than the topic.
     bool holdsEntry_ = false;
 };

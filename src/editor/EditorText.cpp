@@ -1,6 +1,7 @@
 #include "editor/EditorText.h"
 
 #include "localisation/UILocalizationManager.h"
+#include "platform/Services.h"
 #include "platform/text/Shaper.h"
 #include "platform/ui/InputField.h"
 #include "presentation/AlertBoxManager.h"
@@ -69,9 +70,21 @@ void ShowNameTooLong(AlertBoxManager* box) {
 }
 
 void ShowSaveFailed(AlertBoxManager* box) {
-    ShowAlert(box, "Could Not Save",
-              "Your change could not be saved. Please check your device's free space and try "
-              "again.");
+    const platform::IDataFolder* folder = platform::Services::Get().dataFolder;
+    switch (folder ? folder->LastWriteFailure() : platform::WriteFailure::OTHER) {
+        case platform::WriteFailure::NO_SPACE:
+            ShowAlert(box, "Could Not Save",
+                      "Your change could not be saved. Please check your device's free space "
+                      "and try again.");
+            return;
+        case platform::WriteFailure::NOT_WRITABLE:
+            ShowAlert(box, "Could Not Save",
+                      "Your change could not be saved: the game's data folder can not be written "
+                      "to.");
+            return;
+        default:
+            ShowAlert(box, "Could Not Save", "Your change could not be saved. Please try again.");
+    }
 }
 
 }  // namespace game::editor

@@ -33,8 +33,37 @@ void WordView::SetData(const WordPtr& w, bool /*isDefault*/) {
         platform::Shaper::ContainsRtl(text) ? platform::HAlign::RIGHT : platform::HAlign::LEFT;
 }
 
+WordView::~WordView() {
+    if (CategoryEditScreenManager::ins && CategoryEditScreenManager::ins->armedRow == this)
+        CategoryEditScreenManager::ins->armedRow = nullptr;
+}
+
+void WordView::SetArmed(bool armed) {
+    if (armed == armed_) return;
+    armed_ = armed;
+    if (deleteIcon) deleteIcon->SetActive(!armed);
+    if (deleteConfirm) deleteConfirm->SetActive(armed);
+    if (deleteButton) {
+        // Wider while asking, so the caption reads; the word's label keeps clear of it.
+        if (armed) restWidth_ = deleteButton->offsetMax.x - deleteButton->offsetMin.x;
+        const float width = armed ? armedWidth : restWidth_;
+        deleteButton->offsetMin.x = deleteButton->offsetMax.x - width;
+        if (instanceEnglishText)
+            instanceEnglishText->offsetMax.x = deleteButton->offsetMin.x - 22;
+    }
+}
+
 void WordView::DeleteButtonClicked() {
-    Audio::instance->PlayEffect(Audio::TAP);
+    if (Audio::instance) Audio::instance->PlayEffect(Audio::TAP);
+    CategoryEditScreenManager* edit = CategoryEditScreenManager::ins.get();
+    if (edit && !armed_) {
+        if (edit->armedRow) edit->armedRow->SetArmed(false);
+        SetArmed(true);
+        edit->armedRow = this;
+        edit->armedHold.Start();
+        return;
+    }
+    if (edit && !edit->armedHold.IsOver()) return;
     // The rebuild below destroys this row; keep what is needed.
     const WordPtr doomed = word;
     if (!doomed) return;

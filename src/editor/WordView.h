@@ -1,6 +1,7 @@
 #pragma once
 #include "content/Word.h"
 #include "platform/host/Screen.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
 namespace game {
@@ -9,13 +10,26 @@ namespace game {
 class WordView : public platform::Screen {
   public:
     platform::Label* instanceEnglishText = nullptr;
+    // The delete button; its icon shows until the first tap, its "Delete" caption after it.
+    platform::Button* deleteButton = nullptr;
+    platform::Element* deleteIcon = nullptr;
+    platform::Element* deleteConfirm = nullptr;
+    float armedWidth = 300;
     // The stored word itself, not a copy.
     WordPtr word;
 
     // The label shows the word in the interface language; isDefault does not change the row.
     void SetData(const WordPtr& word, bool isDefault);
-    // The delete button.
+    // The delete button: the first tap asks, a second one after a moment deletes.
     void DeleteButtonClicked();
+    // Shows the button asking (true) or at rest (false).
+    void SetArmed(bool armed);
+    bool IsArmed() const { return armed_; }
+    ~WordView() override;
+
+  private:
+    bool armed_ = false;
+    float restWidth_ = 0;
 };
 
 }  // namespace game

@@ -41,15 +41,19 @@ std::string Converter::GetFormattedString(const std::string& value) {
 
     std::string result = value;
     if (pieces.size() - 1 == CountPlaceholders(value)) {
-        result = pieces[0];
+        // One pass over the text, each value put in where its placeholder stands; values are
+        // never searched again, so placeholders inside them stay as they are.
+        const std::string& text = pieces[0];
+        result.clear();
         size_t from = 0;
         for (size_t i = 1; i < pieces.size(); ++i) {
-            const size_t at = result.find(kPlaceholder, from);
+            const size_t at = text.find(kPlaceholder, from);
             if (at == std::string::npos) break;
-            result.replace(at, kPlaceholder.size(), pieces[i]);
-            // Placeholders inside an inserted value are not filled again.
-            from = at + pieces[i].size();
+            result.append(text, from, at - from);
+            result += pieces[i];
+            from = at + kPlaceholder.size();
         }
+        result.append(text, from, std::string::npos);
     }
     if (IsFarsi())
         return FarsiFormat::ShapeForDisplay(result);

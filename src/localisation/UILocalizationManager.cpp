@@ -98,16 +98,20 @@ std::string UILocalizationManager::AddNewline(const std::string& message, int le
         if (at > start) words.push_back(message.substr(start, at - start));
         start = at + 1;
     }
-    std::string result, line;
+    // Lines are filled from the end of the message; each is joined once from its range of
+    // words, so a long message with a wide length costs its own length, not its square.
+    std::string result;
+    result.reserve(message.size() + message.size() / 4 + 1);
     int count = 0;
+    size_t lineEnd = words.size();  // the current line holds words [i, lineEnd)
     for (size_t i = words.size(); i-- > 0;) {
-        line = words[i] + " " + line;
         if (i != 0) {
             count += static_cast<int>(platform::Utf8ToUtf32(words[i]).size());
             if (count < length) continue;
         }
-        result += line + "\n";
-        line.clear();
+        for (size_t k = i; k < lineEnd; ++k) result += words[k] + " ";
+        result += "\n";
+        lineEnd = i;
         count = 0;
     }
     return Trim(result);

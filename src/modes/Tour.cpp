@@ -178,12 +178,13 @@ class TourRun {
         Frames(10);
         if (!Capture("10-round")) return false;
 
-        if (!Press(S().roundMenu, "TapArea") || !Expect(S().turnMenu, "the turn announcement"))
+        if (!PressAfterPause(S().roundMenu, "TapArea") ||
+            !Expect(S().turnMenu, "the turn announcement"))
             return false;
         Frames(5);
         if (!Capture("11-turn")) return false;
 
-        if (!Press(S().turnMenu, "StartButton")) return false;
+        if (!PressAfterPause(S().turnMenu, "StartButton")) return false;
         Seconds(0.6f);
         if (!Capture("21-countdown")) return false;
         Seconds(2.6f);
@@ -204,7 +205,7 @@ class TourRun {
         if (!Capture("13-play-last-seconds")) return false;
 
         for (const char* answer : {"CorrectButton", "CorrectButton", "WrongButton"})
-            if (!Press(S().playScreen, std::string("Controls/") + answer)) return false;
+            if (!PressAfterPause(S().playScreen, std::string("Controls/") + answer)) return false;
 
         // The review of player 1's turn: the first word was marked with a slip of the thumb.
         if (!Expect(S().turnReview, "the review of player 1's turn")) return false;
@@ -225,7 +226,7 @@ class TourRun {
         if (!Capture("09-language-one-on-one")) return false;
         if (!Press(S().oneOnOneLanguage, "NextButton") ||
             !Expect(S().turnMenu, "player 2's turn announcement") ||
-            !Press(S().turnMenu, "StartButton"))
+            !PressAfterPause(S().turnMenu, "StartButton"))
             return false;
         Seconds(3.2f);
         if (!Expect(S().playScreen, "player 2's play screen")) return false;
@@ -242,7 +243,7 @@ class TourRun {
 
         for (const char* answer : {"CorrectButton", "WrongButton", "WrongButton"}) {
             Seconds(1.5f);
-            if (!Press(S().playScreen, std::string("Controls/") + answer)) return false;
+            if (!PressAfterPause(S().playScreen, std::string("Controls/") + answer)) return false;
         }
         if (!Expect(S().turnReview, "the review of player 2's turn")) return false;
         if (!Press(S().turnReview, "DoneButton")) return false;
@@ -308,7 +309,8 @@ class TourRun {
             !Expect(S().categoryEdit, "the edit screen of the new topic"))
             return false;
         for (const std::string& word : topic.words)
-            if (!Type(S().categoryEdit, "WordInput", word) || !Press(S().categoryEdit, "AddButton"))
+            if (!Type(S().categoryEdit, "WordInput", word) ||
+                !PressAfterPause(S().categoryEdit, "AddButton"))
                 return false;
         Frames(2);
         if (!Capture("19-category-edit")) return false;
@@ -344,6 +346,7 @@ class TourRun {
                 Seconds(0.4f);
                 if (!Press(S().playScreen, answer)) return false;
             } else if (S().turnReview->IsActiveInHierarchy()) {
+                // The review is on since the options were shown; the marks stand as played.
                 if (!Press(S().turnReview, "DoneButton")) return false;
             } else if (S().turnMenu->IsActiveInHierarchy()) {
                 if (!Press(S().turnMenu, "StartButton")) return false;
@@ -384,7 +387,8 @@ class TourRun {
         if (!NewGame("/data-banner", true)) return false;
         if (!Press(S().mainMenu, "OneOnOneButton") || !Press(S().gamePlaySettings, "NextButton") ||
             !TapTile(4) || !Press(S().categorySelection, "PlayButton") ||
-            !Press(S().roundMenu, "TapArea") || !Press(S().turnMenu, "StartButton"))
+            !PressAfterPause(S().roundMenu, "TapArea") ||
+            !PressAfterPause(S().turnMenu, "StartButton"))
             return false;
         Seconds(3.2f);
         if (!Expect(S().playScreen, "the play screen of the banner game")) return false;
@@ -458,6 +462,11 @@ class TourRun {
         if (!button->Click()) return Fail("button " + path + " refused the tap");
         Frames(1);
         return true;
+    }
+    // A deliberate tap on what has just come into view (sooner counts as a double tap).
+    bool PressAfterPause(platform::Element* panel, const std::string& path) {
+        Seconds(0.4f);
+        return Press(panel, path);
     }
     bool Tap(platform::Element* panel, const std::string& path) {
         auto* toggle = panel ? panel->Find<platform::Toggle>(path) : nullptr;

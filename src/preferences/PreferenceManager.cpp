@@ -13,25 +13,31 @@ struct ShouldUpdate {
 bool& ShouldUpdateFlag() {
     return platform::Context::Require(typeid(ShouldUpdate)).Value<ShouldUpdate>().value;
 }
+// A stored value outside what the game can play reads as the default: a hand-edited or damaged
+// file must not turn into a game of five sides, or music off with effects on.
+int InRange(const std::string& key, int defaultValue, int min, int max) {
+    const int value = Store().GetInt(key, defaultValue);
+    return value >= min && value <= max ? value : defaultValue;
+}
 }  // namespace
 
 bool PreferenceManager::GetShouldUpdate() { return ShouldUpdateFlag(); }
 void PreferenceManager::SetShouldUpdate(bool value) { ShouldUpdateFlag() = value; }
 
 void PreferenceManager::SetTotalPlayers(int number) { Store().SetInt(numberOfPlayer, number); }
-int PreferenceManager::GetTotalPlayers() { return Store().GetInt(numberOfPlayer, 2); }
+int PreferenceManager::GetTotalPlayers() { return InRange(numberOfPlayer, 2, 2, 3); }
 void PreferenceManager::SetPlayerRounds(int number) { Store().SetInt(numberOfRounds, number); }
-int PreferenceManager::GetPlayerRounds() { return Store().GetInt(numberOfRounds, 2); }
+int PreferenceManager::GetPlayerRounds() { return InRange(numberOfRounds, 2, 1, 100); }
 void PreferenceManager::SetNumberWords(int number) { Store().SetInt(numberOfWords, number); }
-int PreferenceManager::GetNumberWords() { return Store().GetInt(numberOfWords, 2); }
+int PreferenceManager::GetNumberWords() { return InRange(numberOfWords, 2, 1, 1000); }
 void PreferenceManager::SetTimerDurationSeconds(int number) {
     Store().SetInt(timerDurationSeconds, number);
 }
 int PreferenceManager::GetTimerDurationSeconds() {
-    return Store().GetInt(timerDurationSeconds, 180);
+    return InRange(timerDurationSeconds, 180, 1, 3600);
 }
 void PreferenceManager::SetSoundOnOff(int value) { Store().SetInt(gameSoundOnOff, value); }
-int PreferenceManager::GetSoundOnOff() { return Store().GetInt(gameSoundOnOff, 1); }
+int PreferenceManager::GetSoundOnOff() { return InRange(gameSoundOnOff, 1, 0, 1); }
 void PreferenceManager::SetActiveLanguage(const std::string& value) {
     Store().SetString(activeLanguage, value);
 }

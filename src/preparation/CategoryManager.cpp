@@ -111,6 +111,14 @@ void CategoryManager::LoadDefaultData() {
 
 void CategoryManager::LoadUserAddedData() {
     userAdded = DataManager::ins->LoadUserAddedFile();
+    if (DataManager::ins->userFileKeptAside && instanceAlertBoxManager) {
+        // Told once, on the screen where the topics went missing.
+        DataManager::ins->userFileKeptAside = false;
+        instanceAlertBoxManager->ShowAlert(
+            UiText("Your Topics Could Not Be Read"),
+            UiText("Your topics file was damaged. Everything that could be read is here, and a "
+                   "copy of the file was kept."));
+    }
     DataManager::MergeUserWords(data, userAdded);
     const int n = static_cast<int>(data.allCategoriesWithWords.listOfCategories.size());
     const auto& entries = userAdded.allCategoriesWithWords.listOfCategories;
@@ -125,9 +133,12 @@ void CategoryManager::LoadUserAddedData() {
 }
 
 void CategoryManager::RefreshUserAddedData() {
+    // The player comes back to the page they were on (or the last one, when it went away).
+    const int page = scrollSnap ? scrollSnap->CurrentPage() : 0;
     if (instanceCategoryViewHolder) instanceCategoryViewHolder->DestroyChildren();
     m_CategoryView_List.clear();
     BuildTiles();
+    if (scrollSnap) scrollSnap->GoToPage(page);
 }
 
 // --- the chosen topics ---

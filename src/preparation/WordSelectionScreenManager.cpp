@@ -61,7 +61,7 @@ std::string WithNumbers(const std::string& key, const std::vector<int>& numbers)
 void WordSelectionScreenManager::ShowTickCount() {
     if (!instanceTickCount) return;
     instanceTickCount->text = WithNumbers("Ticked: {} of at least {}", {TickedCount(), MIN_WORDS});
-    instanceTickCount->color = tickCountColor;
+    instanceTickCount->textColor = tickCountColor;
 }
 
 void WordSelectionScreenManager::RemovePreviousAddedWords() {
@@ -82,7 +82,7 @@ void WordSelectionScreenManager::NextButton() {
     if (count < MIN_WORDS) {
         if (instanceTickCount) {
             instanceTickCount->text = WithNumbers("Tick at least {} words to go on", {MIN_WORDS});
-            instanceTickCount->color = hintColor;
+            instanceTickCount->textColor = hintColor;
         }
         return;
     }

@@ -18,16 +18,17 @@ public:
     static constexpr float EFFECT_VOLUME = 1.0f;
 
     // Effect 0: the tap of a button; effect 1: the countdown clock; 2 and 3: an answer given by
-    // tilting the phone, correct and wrong (the player cannot see the screen then).
-    enum Effect { TAP = 0, CLOCK = 1, TILT_CORRECT = 2, TILT_WRONG = 3 };
+    // tilting the phone, correct and wrong (the player cannot see the screen then); 4: the last
+    // ten seconds begin; 5: the time is up.
+    enum Effect { TAP = 0, CLOCK = 1, TILT_CORRECT = 2, TILT_WRONG = 3, WARNING = 4, TIMES_UP = 5 };
 
     Audio(platform::IAudioChannel& music, platform::IAudioChannel& effects);
 
     platform::IAudioChannel* musicAudioSource;
     platform::IAudioChannel* effectAudioSource;
     std::string musicClip = "audio/music";
-    std::vector<std::string> audioClips{"audio/tap", "audio/clock", "audio/tilt_correct",
-                                        "audio/tilt_wrong"};
+    std::vector<std::string> audioClips{"audio/tap",        "audio/clock",   "audio/tilt_correct",
+                                        "audio/tilt_wrong", "audio/warning", "audio/timesup"};
 
     platform::IAudioChannel& MusicAudioSource() { return *musicAudioSource; }
     platform::IAudioChannel& EffectAudioSource() { return *effectAudioSource; }

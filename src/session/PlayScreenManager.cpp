@@ -166,6 +166,7 @@ void PlayScreenManager::DisplayWord() {
             instanceLanguageSelectionBox->SetActive(!currentWordShownAtPresent->isEditable);
         if (instanceUserOption) instanceUserOption->text = FormatWord(*currentWordShownAtPresent);
         shownWords.push_back(currentWordShownAtPresent);
+        answerHold_.Start();
         userOptionsAvailable.erase(userOptionsAvailable.begin() + i);
         if (static_cast<size_t>(i) < firstWordsLeft_) --firstWordsLeft_;
         return;
@@ -254,6 +255,7 @@ void PlayScreenManager::onShow() {
 
     SelectToggleString();
     FlipWordVisibility();
+    answerHold_.Start();
     tiltAnswer.Reset();
 }
 
@@ -266,6 +268,7 @@ void PlayScreenManager::onFrame() {
     if (!pauseTimer) defaultDuration -= delta;
 
     if (defaultDuration > 0 && defaultDuration <= WARNING_SECONDS && !isTimerSoundEnabled) {
+        Audio::instance->PlayEffect(Audio::WARNING);
         Audio::instance->PlayEffect(Audio::CLOCK);
         isTimerSoundEnabled = true;
         if (instanceTimerText)
@@ -282,6 +285,8 @@ void PlayScreenManager::onFrame() {
         SetTimeInSeconds(0);
         LoadNextRoundSubRound();
         Audio::instance->StopEffect();
+        // After the stop, so the clock's ticking gives way to the cue instead of cutting it.
+        Audio::instance->PlayEffect(Audio::TIMES_UP);
         if (instanceTimerText)
             if (auto* pulse = instanceTimerText->GetBehaviour<ButtonSizeHandler>())
                 pulse->SetAnimationState(false);
@@ -350,6 +355,14 @@ void PlayScreenManager::OnWrongButton() {
     SaveDealtWord();
 }
 
+void PlayScreenManager::CorrectTapped() {
+    if (answerHold_.IsOver()) OnCorrectButton();
+}
+
+void PlayScreenManager::WrongTapped() {
+    if (answerHold_.IsOver()) OnWrongButton();
+}
+
 void PlayScreenManager::OnShowHideValueChanged(bool isOn) {
     if (instanceUserOption) instanceUserOption->SetActive(isOn);
 }
@@ -373,6 +386,10 @@ void PlayScreenManager::SelectToggleString() {
     const int side = board.currentActiveSubRound;
     if (side < 0 || side >= static_cast<int>(board.languagePreferred.size())) return;
     const std::string wanted = board.languagePreferred[side];
+    // Switching from one lit toggle to another passes through none lit; a side language that no
+    // toggle carries leaves none lit.
+    const bool allowSwitchOff = instanceToggleGroup && instanceToggleGroup->allowSwitchOff;
+    if (instanceToggleGroup) instanceToggleGroup->allowSwitchOff = true;
     for (platform::Toggle* toggle : allToggle) {
         if (!toggle) continue;
         if (ToggleLanguage(*toggle) == wanted) {
@@ -382,6 +399,7 @@ void PlayScreenManager::SelectToggleString() {
             toggle->SetIsOn(false);
         }
     }
+    if (instanceToggleGroup) instanceToggleGroup->allowSwitchOff = allowSwitchOff;
 }
 
 std::string PlayScreenManager::ToggleLanguage(const platform::Toggle& toggle) {

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
+#include "presentation/TapHold.h"
 #include "session/ITopicChoice.h"
 #include "session/ScoreBoardTwo.h"
 #include "session/TiltAnswer.h"
@@ -96,6 +97,9 @@ class PlayScreenManager : public platform::Screen {
     // Handlers.
     void OnCorrectButton();
     void OnWrongButton();
+    // The answer buttons' taps: taken only once the word has been in view for a moment.
+    void CorrectTapped();
+    void WrongTapped();
     void OnShowHideValueChanged(bool isOn);
     void OnToggleClicked(platform::Toggle* toggle);
     void SelectToggleString();
@@ -132,6 +136,7 @@ class PlayScreenManager : public platform::Screen {
   private:
     // How many words at the front of the pool are dealt before the others.
     size_t firstWordsLeft_ = 0;
+    TapHold answerHold_;
     // With the word history on: a word of the first `range` of the pool not yet shown in this
     // game, among those shown longest ago (never, first); -1 when all were shown in this game.
     int PickLeastRecent(size_t range);

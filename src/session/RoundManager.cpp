@@ -9,6 +9,7 @@
 namespace game {
 
 void RoundManager::onShow() {
+    hold_.Start();
     ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
     if (board.currentActiveSubRound != 0 && board.currentActiveSubRound < board.numberOfTeams) {
         MouseClick();
@@ -25,6 +26,10 @@ void RoundManager::onShow() {
                                   : "Round " + std::to_string(number);
     if (instanceRoundName) instanceRoundName->text = title;
     if (instanceMiddleText) instanceMiddleText->text = title;
+}
+
+void RoundManager::Tapped() {
+    if (hold_.IsOver()) MouseClick();
 }
 
 void RoundManager::MouseClick() {

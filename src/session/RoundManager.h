@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/host/Screen.h"
 #include "platform/ui/Label.h"
+#include "presentation/TapHold.h"
 
 namespace game {
 
@@ -14,8 +15,13 @@ class RoundManager : public platform::Screen {
 
     void onShow() override;
     void MouseClick();
+    // The tap area: a tap meant for the screen before is dropped.
+    void Tapped();
     // Where a new round would ask for an interstitial advertisement; none is shown.
     void ShowInterstitialAd() {}
+
+  private:
+    TapHold hold_;
 };
 
 }  // namespace game

@@ -57,6 +57,7 @@ int TurnManager::InstructionWrapLength(const std::string& description) {
 }
 
 void TurnManager::onShow() {
+    hold_.Start();
     const bool farsi = IsFarsi();
     if (instanceTurnNumberTop) instanceTurnNumberTop->fontSize = farsi ? 110 : 80;
     if (instanceContinueTimerText) instanceContinueTimerText->SetActive(false);
@@ -104,6 +105,10 @@ void TurnManager::onHide() {
     platform::Services::Get().scheduler->CancelOwner(this);
     Audio::instance->StopEffect();
     if (instanceContinueTimerText) instanceContinueTimerText->SetActive(false);
+}
+
+void TurnManager::StartTapped() {
+    if (hold_.IsOver()) MouseClick();
 }
 
 void TurnManager::MouseClick() {

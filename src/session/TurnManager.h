@@ -5,6 +5,7 @@
 #include "platform/host/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "presentation/TapHold.h"
 #include "session/ITopicChoice.h"
 
 namespace game {
@@ -31,6 +32,8 @@ class TurnManager : public platform::Screen {
     void onShow() override;
     void onHide() override;
     void MouseClick();
+    // The start button: a tap meant for the screen before is dropped.
+    void StartTapped();
     void CountDownTimer();
 
     // The Farsi wrap width of a topic's instruction.
@@ -40,6 +43,7 @@ class TurnManager : public platform::Screen {
     // One step of the countdown routine; false when it has finished.
     bool CountDownStep();
     bool countdownStarted_ = false;
+    TapHold hold_;
 };
 
 }  // namespace game

@@ -20,6 +20,7 @@ namespace {
 void MainScreenManager::onShow() {
     if (m_Volume_Toggle) m_Volume_Toggle->SetIsOn(PreferenceManager::GetSoundOnOff() == 0);
     SetCaptionSizes();
+    ShowWordmark();
 }
 
 void MainScreenManager::onFirstFrame() {
@@ -46,10 +47,23 @@ void MainScreenManager::onFirstFrame() {
 }
 
 void MainScreenManager::onFrame() {
+    // The title's text follows a language change at once; so does its picture.
+    ShowWordmark();
     if (m_Continue_Button && m_Continue_Button->IsActiveSelf() != SavedGame::Available())
         m_Continue_Button->SetActive(SavedGame::Available());
     if (platform::Services::Get().device->BackKeyPressed() && isMainMenuScreenVisible())
         onExitRequested.Invoke();
+}
+
+void MainScreenManager::ShowWordmark() {
+    if (!m_Wordmark_Image) return;
+    const std::string language = PreferenceManager::GetActiveLanguage();
+    for (size_t i = 0; i < languageString.size(); ++i) {
+        if (languageString[i] != language) continue;
+        if (m_Wordmark_Image->picture != wordmarkSprites[i])
+            m_Wordmark_Image->picture = wordmarkSprites[i];
+        return;
+    }
 }
 
 bool MainScreenManager::isMainMenuScreenVisible() const {

@@ -27,6 +27,8 @@ class MainScreenManager : public platform::Screen {
     platform::Label* m_TeamPlay_Text = nullptr;
     // The game's name above the mode buttons; sized with the mode captions.
     platform::Label* m_Title_Text = nullptr;
+    // The name drawn as a picture in front of the title, in the language the title shows.
+    platform::Image* m_Wordmark_Image = nullptr;
     // Offered only while an interrupted game is kept.
     platform::Button* m_Continue_Button = nullptr;
     // The topic choice the continued game goes back to.
@@ -38,6 +40,9 @@ class MainScreenManager : public platform::Screen {
     std::array<std::string, 3> languageString{"English", "Farsi", "Finglish"};
     std::array<std::string, 3> languageSprites{"pictures/flags/English", "pictures/flags/Farsi",
                                                "pictures/flags/Finglish"};
+    std::array<std::string, 3> wordmarkSprites{"pictures/wordmark/English",
+                                               "pictures/wordmark/Farsi",
+                                               "pictures/wordmark/Finglish"};
     // Raised when the back key asks to leave the game from the menu; the in-game host answers.
     platform::CallbackList<> onExitRequested;
 
@@ -57,6 +62,7 @@ class MainScreenManager : public platform::Screen {
 
   private:
     void SetCaptionSizes();
+    void ShowWordmark();
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,37 @@ TEST(MakingCustomData, RefusesMoreWordsThanTheListsHold) {
     EXPECT_EQ(authoring.Run(), 2);
     EXPECT_NE(authoring.lastError.find("2 words"), std::string::npos) << authoring.lastError;
     EXPECT_FALSE(std::filesystem::exists(env.Data(kOutputs + "superFarsiClass.json")));
+}
+
+TEST(MakingCustomData, AFailureAfterTheFirstListLeavesAllThreeAsTheyWere) {
+    Env env;
+    const std::vector<std::string> lists{"superEnglishClass", "superFarsiClass",
+                                         "superFinglishClass"};
+    WriteFile(env.Data(kInput), TopicFile({{"Animals", {"Cat"}}}));
+    MakingCustomData first;
+    first.finglishWords = {"gorbe"};
+    first.farsiWords = {"گربه"};
+    ASSERT_EQ(first.Run(), 0) << first.lastError;
+    std::map<std::string, std::string> before;
+    for (const std::string& name : lists) before[name] = ReadFile(env.Data(kOutputs + name + ".json"));
+
+    WriteFile(env.Data(kInput), TopicFile({{"Animals", {"Dog"}}}));
+    for (int written : {0, 1, 2}) {
+        SCOPED_TRACE(written);
+        env.folder.writesBeforeFailure = written;
+        env.folder.failNextWrites = 1;
+        MakingCustomData second;
+        second.finglishWords = {"sag"};
+        second.farsiWords = {"سگ"};
+        EXPECT_EQ(second.Run(), 1);
+        for (const std::string& name : lists)
+            EXPECT_EQ(ReadFile(env.Data(kOutputs + name + ".json")), before[name]) << name;
+        std::set<std::string> left;
+        for (const auto& e : std::filesystem::directory_iterator(env.Data(kOutputs)))
+            left.insert(e.path().filename().string());
+        EXPECT_EQ(left, (std::set<std::string>{"superEnglishClass.json", "superFarsiClass.json",
+                                               "superFinglishClass.json"}));
+    }
 }
 
 TEST(MakingCustomData, SplitKeepsEmptyEntries) {

@@ -160,7 +160,7 @@ class EditorScene {
 
     void AddWord(const std::string& typed) {
         WordField()->SetText(typed);
-        ASSERT_TRUE(t.Press(S().categoryEdit, "AddButton"));
+        ASSERT_TRUE(t.PressAfterPause(S().categoryEdit, "AddButton"));
     }
     // The words of the rows, top to bottom.
     std::vector<std::string> Rows() {
@@ -177,9 +177,10 @@ class EditorScene {
                 return row.get();
         return nullptr;
     }
+    // The row's delete button asks first; a second tap a moment later deletes.
     bool DeleteRow(const std::string& word) {
         platform::Element* row = Row(word);
-        return row && t.Press(row, "DeleteButton");
+        return row && t.Press(row, "DeleteButton") && t.PressAfterPause(row, "DeleteButton");
     }
     bool Back() { return t.Press(S().categoryEdit, "BackButton"); }
 

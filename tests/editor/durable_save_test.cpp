@@ -46,6 +46,28 @@ TEST(DurableSave, TheStorageBehindTheFolderDecidesAndARefusalLeavesTheOldFile) {
     }
 }
 
+// A removed file must leave the storage behind the folder as well: a kept game that is over must
+// not come back after a reload.
+TEST(DurableSave, ARemovedFileIsGoneFromTheStorageBehindTheFolder) {
+    test_support::TempDir dir;
+    platform::DiskDataFolder folder(dir.path);
+    ASSERT_TRUE(folder.WriteText("f.json", "old"));
+    int syncs = 0;
+    bool kept = true;
+    folder.makeDurable = [&] {
+        ++syncs;
+        return kept;
+    };
+    EXPECT_TRUE(folder.RemoveFile("f.json"));
+    EXPECT_EQ(syncs, 1);
+    EXPECT_FALSE(folder.FileExists("f.json"));
+    EXPECT_TRUE(folder.RemoveFile("f.json"));  // nothing there: nothing to tell the storage
+    EXPECT_EQ(syncs, 1);
+    ASSERT_TRUE(folder.WriteText("f.json", "old"));
+    kept = false;
+    EXPECT_FALSE(folder.RemoveFile("f.json"));
+}
+
 TEST(DurableSave, ARefusedSyncIsAFailedSaveOnTheEditScreen) {
     EditorScene e;
     e.WriteUserFile(TopicFile({Topic("Our Street", {"Corner"})}));

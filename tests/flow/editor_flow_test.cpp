@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "editor/EditorScene.h"
@@ -100,12 +103,12 @@ Words PlayTurn(EditorScene& e, int wordsPerTurn) {
     Words dealt;
     auto& s = e.S();
     if (!e.t.Press(s.categorySelection, "PlayButton")) return dealt;
-    if (s.roundMenu->IsActiveSelf()) e.t.Press(s.roundMenu, "TapArea");
-    if (!e.t.Press(s.turnMenu, "StartButton")) return dealt;
+    if (s.roundMenu->IsActiveSelf()) e.t.PressAfterPause(s.roundMenu, "TapArea");
+    if (!e.t.PressAfterPause(s.turnMenu, "StartButton")) return dealt;
     e.t.Run(4);
     for (int i = 0; i < wordsPerTurn && s.playScreen->IsActiveSelf(); ++i) {
         dealt.push_back(s.playScreenManager->currentWordShownAtPresent->name);
-        e.t.Press(s.playScreen, "Controls/CorrectButton");
+        e.t.PressAfterPause(s.playScreen, "Controls/CorrectButton");
     }
     return dealt;
 }
@@ -151,4 +154,69 @@ TEST(EditorFlow, WordsAddedToAShippedTopicCountTowardsItsMinimumAndAreDealt) {
     EXPECT_EQ(e.Rows(), (Words{"Gamma", "Delta"}));
     ASSERT_TRUE(e.DeleteRow("Gamma"));
     EXPECT_EQ(Names(e.Saved("Tiny", false)), Words{"Delta"});
+}
+
+TEST(EditorFlow, AFailedSaveSaysWhyItFailed) {
+    const struct {
+        int error;
+        const char* message;
+    } cases[] = {
+        {ENOSPC,
+         "Your change could not be saved. Please check your device's free space and try again."},
+        {EROFS, "Your change could not be saved: the game's data folder can not be written to."},
+        {EACCES, "Your change could not be saved: the game's data folder can not be written to."},
+        {EFBIG, "Your change could not be saved. Please try again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        EditorScene e;
+        e.StartFromMenu();
+        ASSERT_TRUE(e.CreateTopic("Shed"));
+        e.t.folder.failNextWrites = 1;
+        e.t.folder.failNextWritesError = c.error;
+        e.AddWord("Saw");
+        EXPECT_TRUE(e.AlertShows("Could Not Save", c.message));
+        EXPECT_EQ(e.WordField()->Text(), "Saw");  // handed back to try again
+    }
+}
+
+TEST(EditorFlow, ADamagedTopicsFileIsKeptAsideWhatCanBeReadIsPlayedAndThePlayerIsToldOnce) {
+    const std::string damaged = R"({"allCategoriesWithWords": {"listOfCategories": [
+        {"categoryName": "Camp", "categoryLanguage": "English", "description": "",
+         "isEditable": true, "listOfWords": [
+            {"name": "Tent", "category": "Camp", "categoryLanguage": "English",
+             "isSelected": 0, "isEditable": true},
+            {"name": 5, "category": "Camp"},
+            {"name": "Fire", "category": "Camp", "categoryLanguage": "English",
+             "isSelected": false, "isEditable": true}]},
+        {"categoryName": "Beach", "categoryLanguage": "English", "description": "",
+         "isEditable": true, "listOfWords": []}]}})";
+    const struct {
+        const char* what;
+        std::string text;
+        Words topics;
+    } cases[] = {{"one field of the wrong type", damaged, {"Camp", "Beach"}},
+                 {"not JSON at all", "{\"allCategoriesWithWords\": [", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorScene e;
+        e.WriteUserFile(c.text);
+        e.StartFromMenu();
+        EXPECT_TRUE(e.AlertShows("Your Topics Could Not Be Read",
+                                 "Your topics file was damaged. Everything that could be read is "
+                                 "here, and a copy of the file was kept."));
+        EXPECT_EQ(e.UserTileNames(), c.topics);
+        if (!c.topics.empty()) {
+            EXPECT_EQ(Names(e.Tile("Camp")->category), (Words{"Tent", "Fire"}));
+        }
+        std::ifstream aside(std::filesystem::path(e.t.folder.Root()) /
+                            (editor_test::kUserFile + ".unreadable-1"));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), c.text);
+
+        // Told once: the next turn's topic screen says nothing more.
+        e.DismissAlert();
+        ASSERT_TRUE(e.CreateTopic("Park"));
+        ASSERT_TRUE(e.Back());
+        EXPECT_FALSE(e.S().alertBox->IsActiveSelf());
+    }
 }

@@ -39,6 +39,11 @@ class Table {
         ASSERT_NE(t.ButtonAt(panel, path), nullptr) << path;
         ASSERT_TRUE(t.Press(panel, path)) << path;
     }
+    // A deliberate tap on what has just come into view.
+    void PressAfterPause(platform::Element* panel, const std::string& path) {
+        t.Run(static_cast<float>(game::TapHold::SECONDS) + 0.05f);
+        Press(panel, path);
+    }
     void Tap(platform::Element* panel, const std::string& path) {
         auto* toggle = panel->Find<platform::Toggle>(path);
         ASSERT_NE(toggle, nullptr) << path;
@@ -63,10 +68,10 @@ class Table {
     // Round announcement (when due), turn announcement and its 3-2-1, to the open play screen.
     void ToPlayScreen() {
         if (S().roundMenu->IsActiveSelf()) {
-            ASSERT_NO_FATAL_FAILURE(Press(S().roundMenu, "TapArea"));
+            ASSERT_NO_FATAL_FAILURE(PressAfterPause(S().roundMenu, "TapArea"));
         }
         ASSERT_TRUE(S().turnMenu->IsActiveSelf());
-        ASSERT_NO_FATAL_FAILURE(Press(S().turnMenu, "StartButton"));
+        ASSERT_NO_FATAL_FAILURE(PressAfterPause(S().turnMenu, "StartButton"));
         t.Run(3.5f);
         ASSERT_TRUE(S().playScreen->IsActiveSelf());
     }
@@ -76,7 +81,7 @@ class Table {
         for (int guard = 0; guard < 100 && S().playScreen->IsActiveSelf(); ++guard) {
             dealt.push_back(S().playScreenManager->currentWordShownAtPresent->name);
             t.Run(1);  // the word has been in view a moment before the answer
-            t.Press(S().playScreen, "Controls/CorrectButton");
+            t.PressAfterPause(S().playScreen, "Controls/CorrectButton");
         }
         return dealt;
     }
@@ -97,8 +102,8 @@ TEST(FairTurnFlow, PersianTypedIntoAShippedTopicShowsInDisplayOrderWhenDealt) {
     ASSERT_TRUE(e.Back());
     ASSERT_TRUE(e.Tile("Tiny")->selectionToggle->Click());
     ASSERT_TRUE(e.t.Press(e.S().categorySelection, "PlayButton"));
-    if (e.S().roundMenu->IsActiveSelf()) e.t.Press(e.S().roundMenu, "TapArea");
-    ASSERT_TRUE(e.t.Press(e.S().turnMenu, "StartButton"));
+    if (e.S().roundMenu->IsActiveSelf()) e.t.PressAfterPause(e.S().roundMenu, "TapArea");
+    ASSERT_TRUE(e.t.PressAfterPause(e.S().turnMenu, "StartButton"));
     e.t.Run(4);
     bool seen = false;
     for (int i = 0; i < 3 && e.S().playScreen->IsActiveSelf(); ++i) {
@@ -108,7 +113,7 @@ TEST(FairTurnFlow, PersianTypedIntoAShippedTopicShowsInDisplayOrderWhenDealt) {
             EXPECT_EQ(play.instanceUserOption->text, game::FarsiFormat::ShapeForDisplay(persian));
         }
         e.t.Run(1);
-        e.t.Press(e.S().playScreen, "Controls/CorrectButton");
+        e.t.PressAfterPause(e.S().playScreen, "Controls/CorrectButton");
     }
     EXPECT_TRUE(seen);
 }
@@ -123,7 +128,7 @@ TEST(FairTurnFlow, APlayersTopicIsAnnouncedWithAnInstructionNamingIt) {
         ASSERT_TRUE(e.Back());
         ASSERT_TRUE(e.Tile("Picnic")->selectionToggle->Click());
         ASSERT_TRUE(e.t.Press(e.S().categorySelection, "PlayButton"));
-        ASSERT_TRUE(e.t.Press(e.S().roundMenu, "TapArea"));
+        ASSERT_TRUE(e.t.PressAfterPause(e.S().roundMenu, "TapArea"));
         const std::string shown = e.S().turnManager->instanceTurnNumberMiddle->text;
         EXPECT_EQ(shown.find(game::UILocalizationManager::NO_VALUE), std::string::npos) << shown;
         EXPECT_NE(shown.find("Picnic"), std::string::npos) << shown;
@@ -142,7 +147,7 @@ TEST(FairTurnFlow, ChoosingALanguageForOneTopicGoesThroughTheAnnouncements) {
     EXPECT_FALSE(m.S().playScreen->IsActiveSelf());
     ASSERT_TRUE(m.S().roundMenu->IsActiveSelf());
     EXPECT_EQ(m.Board().rounds[0].isThisRoundCompleted, game::GAMECYCLE::INPROGRESS);
-    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().roundMenu, "TapArea"));
+    ASSERT_NO_FATAL_FAILURE(m.PressAfterPause(m.S().roundMenu, "TapArea"));
     ASSERT_TRUE(m.S().turnMenu->IsActiveSelf());
     EXPECT_EQ(m.S().turnManager->instanceTurnNumberTop->text, "Player 1 turn");
     ASSERT_NO_FATAL_FAILURE(m.ToPlayScreen());
@@ -172,6 +177,9 @@ TEST(FairTurnFlow, ChosenWordsKeepEveryTeamsLanguageAndMakeAFullTurn) {
             ASSERT_NO_FATAL_FAILURE(m.Press(m.S().wordSelection, "NextButton"));
             ASSERT_TRUE(m.S().wordSelection->IsActiveSelf());
             EXPECT_EQ(countShown(), "Tick at least 3 words to go on");
+            // The hint is told by its text's colour; the line itself stays clear.
+            EXPECT_EQ(words.instanceTickCount->textColor, words.hintColor);
+            EXPECT_EQ(words.instanceTickCount->color.a, 0);
         }
         auto* row = game::Extension::GetToggleView(words.instanceWordViewHolder->Child(i));
         ASSERT_TRUE(row->toggle->Click());
@@ -210,4 +218,107 @@ TEST(FairTurnFlow, TheFarsiNotEnoughWordsAlertIsWrappedOnlyByItsLabel) {
     EXPECT_EQ(message, e.Text("Please add at least 3 words in the selected topic to play game!"));
     EXPECT_EQ(message.find('\n'), std::string::npos);
     EXPECT_TRUE(e.S().alertBoxManager->instanceMessage->wrap);
+}
+
+// A double tap is two presses a frame apart: one action, never two.
+TEST(FairTurnFlow, ADoubleTapIsOneAction) {
+    Table m;
+    m.Press(m.S().mainMenu, "OneOnOneButton");
+    m.Press(m.S().gamePlaySettings, "NextButton");
+    m.t.Frame();
+    ASSERT_TRUE(m.Tile(1)->selectionToggle->Click());
+    m.t.Frame();
+    // On play: the round announcement stays for its own tap.
+    m.Press(m.S().categorySelection, "PlayButton");
+    m.Press(m.S().roundMenu, "TapArea");
+    ASSERT_TRUE(m.S().roundMenu->IsActiveSelf());
+    m.PressAfterPause(m.S().roundMenu, "TapArea");
+    ASSERT_TRUE(m.S().turnMenu->IsActiveSelf());
+    m.Press(m.S().turnMenu, "StartButton");
+    EXPECT_EQ(m.S().turnManager->instanceContinueTimerText->IsActiveSelf(), false);
+    m.ToPlayScreen();
+
+    // On correct: the next word, unseen, is not marked too.
+    auto& play = *m.S().playScreenManager;
+    m.t.Run(1);
+    const std::string first = play.currentWordShownAtPresent->name;
+    m.Press(m.S().playScreen, "Controls/CorrectButton");
+    const std::string second = play.currentWordShownAtPresent->name;
+    m.Press(m.S().playScreen, "Controls/CorrectButton");
+    const auto& shown = m.Board().rounds[0].subrounds[0].TotalWordsShown;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].word, first);
+    EXPECT_EQ(play.currentWordShownAtPresent->name, second);
+    m.PressAfterPause(m.S().playScreen, "Controls/WrongButton");
+    EXPECT_EQ(shown.size(), 2u);
+
+    // The lit word language stays lit when tapped.
+    auto* lit = play.instanceToggleGroup->ActiveToggles().at(0);
+    ASSERT_TRUE(lit->Click());
+    EXPECT_TRUE(lit->IsOn());
+    EXPECT_EQ(play.instanceToggleGroup->ActiveToggles().size(), 1u);
+}
+
+TEST(FairTurnFlow, ADoubleTapInTheEditorAddsOneWordAndDeletesNone) {
+    EditorScene e;
+    e.StartFromMenu();
+    ASSERT_TRUE(e.CreateTopic("Kitchen"));
+    for (const char* w : {"Pan", "Pot", "Cup"}) e.AddWord(w);
+
+    e.WordField()->SetText("Fork");
+    e.t.Run(1);
+    ASSERT_TRUE(e.t.Press(e.S().categoryEdit, "AddButton"));
+    ASSERT_TRUE(e.t.Press(e.S().categoryEdit, "AddButton"));
+    EXPECT_FALSE(e.S().alertBox->IsActiveSelf());  // no false "Empty Field"
+    EXPECT_EQ(e.Rows(), (std::vector<std::string>{"Pan", "Pot", "Cup", "Fork"}));
+
+    // The first tap on a trash button asks; the second of a double tap is dropped.
+    platform::Element* row = e.Row("Pot");
+    ASSERT_TRUE(e.t.Press(row, "DeleteButton"));
+    EXPECT_TRUE(row->Find<platform::Element>("DeleteButton/Confirm")->IsActiveSelf());
+    ASSERT_TRUE(e.t.Press(row, "DeleteButton"));
+    EXPECT_EQ(e.Rows().size(), 4u);
+    EXPECT_EQ(editor_test::Names(e.Saved("Kitchen")).size(), 4u);
+    // Asking on another row takes the question there; a deliberate second tap deletes.
+    platform::Element* cup = e.Row("Cup");
+    ASSERT_TRUE(e.t.Press(cup, "DeleteButton"));
+    EXPECT_FALSE(row->Find<platform::Element>("DeleteButton/Confirm")->IsActiveSelf());
+    ASSERT_TRUE(e.t.PressAfterPause(cup, "DeleteButton"));
+    EXPECT_EQ(e.Rows(), (std::vector<std::string>{"Pan", "Pot", "Fork"}));
+    EXPECT_EQ(editor_test::Names(e.Saved("Kitchen")),
+              (std::vector<std::string>{"Pan", "Pot", "Fork"}));
+}
+
+TEST(FairTurnFlow, TheEditorKeepsTheFieldReadyAndSaysWhenTheLimitIsReached) {
+    EditorScene e;
+    e.StartFromMenu();
+    ASSERT_TRUE(e.CreateTopic("Garden"));
+    e.AddWord("Rake");
+    EXPECT_TRUE(e.WordField()->IsFocused());  // the keyboard stays up for the next word
+    e.t.Run(1);
+    e.WordField()->InsertText("Hose");
+    e.WordField()->Submit();  // Enter
+    e.t.Frame();
+    EXPECT_EQ(e.Rows(), (std::vector<std::string>{"Rake", "Hose"}));
+    EXPECT_TRUE(e.WordField()->IsFocused());
+    EXPECT_EQ(e.WordField()->Text(), "");
+
+    e.WordField()->InsertText(std::string(39, 'a'));
+    EXPECT_FALSE(e.S().alertBox->IsActiveSelf());
+    e.WordField()->InsertText("bc");
+    EXPECT_EQ(e.WordField()->Text(), std::string(39, 'a') + "b");
+    EXPECT_TRUE(e.AlertShows("Name Too Long", "Please use at most 40 characters."));
+}
+
+TEST(FairTurnFlow, TheTopicListStaysOnItsPageAfterTheEditScreenCloses) {
+    EditorScene e;
+    e.StartFromMenu();
+    auto& topics = e.Topics();
+    for (int i = 0; i < 3; ++i) e.t.Press(e.S().categorySelection, "NextPage");
+    const int page = topics.scrollSnap->CurrentPage();
+    ASSERT_GT(page, 0);
+    ASSERT_TRUE(e.OpenEdit(topics.m_CategoryView_List.at(2)->category->categoryName));
+    e.AddWord("Extra");
+    ASSERT_TRUE(e.Back());
+    EXPECT_EQ(topics.scrollSnap->CurrentPage(), page);
 }

@@ -54,6 +54,11 @@ class Party {
         ASSERT_NE(t.ButtonAt(panel, path), nullptr) << path;
         ASSERT_TRUE(t.Press(panel, path)) << path;
     }
+    // A deliberate tap on what has just come into view.
+    void PressAfterPause(platform::Element* panel, const std::string& path) {
+        t.Run(static_cast<float>(game::TapHold::SECONDS) + 0.05f);
+        Press(panel, path);
+    }
     void Tap(platform::Toggle* toggle) {
         ASSERT_NE(toggle, nullptr);
         ASSERT_TRUE(toggle->Click());
@@ -77,14 +82,14 @@ class Party {
         ASSERT_NE(tile, nullptr);
         Tap(tile->selectionToggle);
         Press(S().categorySelection, "PlayButton");
-        if (S().roundMenu->IsActiveSelf()) Press(S().roundMenu, "TapArea");
+        if (S().roundMenu->IsActiveSelf()) PressAfterPause(S().roundMenu, "TapArea");
         ASSERT_TRUE(S().turnMenu->IsActiveSelf());
-        Press(S().turnMenu, "StartButton");
+        PressAfterPause(S().turnMenu, "StartButton");
         t.Run(3.5f);
         ASSERT_TRUE(S().playScreen->IsActiveSelf());
     }
     void Answer(bool correct) {
-        Press(S().playScreen, correct ? "Controls/CorrectButton" : "Controls/WrongButton");
+        PressAfterPause(S().playScreen, correct ? "Controls/CorrectButton" : "Controls/WrongButton");
     }
     void PlayTurn(const std::string& topic, const std::vector<bool>& answers) {
         ChooseAndPlay(topic);

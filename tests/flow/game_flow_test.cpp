@@ -34,6 +34,11 @@ class Match {
         ASSERT_NE(t.ButtonAt(panel, path), nullptr) << path;
         ASSERT_TRUE(t.Press(panel, path)) << path;
     }
+    // A deliberate tap on what has just come into view.
+    void PressAfterPause(platform::Element* panel, const std::string& path) {
+        t.Run(static_cast<float>(game::TapHold::SECONDS) + 0.05f);
+        Press(panel, path);
+    }
     void Tap(platform::Element* panel, const std::string& path) {
         auto* toggle = panel->Find<platform::Toggle>(path);
         ASSERT_NE(toggle, nullptr) << path;
@@ -87,16 +92,16 @@ class Match {
     void PlayTurn(const std::vector<bool>& answers, bool expectRoundAnnouncement) {
         EXPECT_EQ(S().roundMenu->IsActiveSelf(), expectRoundAnnouncement);
         if (S().roundMenu->IsActiveSelf()) {
-            ASSERT_NO_FATAL_FAILURE(Press(S().roundMenu, "TapArea"));
+            ASSERT_NO_FATAL_FAILURE(PressAfterPause(S().roundMenu, "TapArea"));
         }
         ASSERT_TRUE(S().turnMenu->IsActiveSelf());
-        ASSERT_NO_FATAL_FAILURE(Press(S().turnMenu, "StartButton"));
+        ASSERT_NO_FATAL_FAILURE(PressAfterPause(S().turnMenu, "StartButton"));
         t.Run(3.5f);
         ASSERT_FALSE(S().turnMenu->IsActiveSelf());
         ASSERT_TRUE(S().playScreen->IsActiveSelf());
         for (bool correct : answers)
             ASSERT_NO_FATAL_FAILURE(
-                Press(S().playScreen, correct ? "Controls/CorrectButton" : "Controls/WrongButton"));
+                PressAfterPause(S().playScreen, correct ? "Controls/CorrectButton" : "Controls/WrongButton"));
         ASSERT_FALSE(S().playScreen->IsActiveSelf());
         t.Frame();
     }

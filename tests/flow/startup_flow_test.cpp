@@ -5,6 +5,8 @@
 #include "localisation/LanguageListenerRegistry.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/WordConversion.h"
+#include "platform/ui/Toggle.h"
+#include "presentation/AlertBoxManager.h"
 #include "presentation/Audio.h"
 #include "session/ScoreBoardTwo.h"
 #include "settings/MainScreenManager.h"
@@ -90,4 +92,29 @@ TEST(StartupFlow, AGameEndsItsProcessWideStateAndTheNextStartsFresh) {
     EXPECT_TRUE(PreferenceManager::GetShouldUpdate());
     EXPECT_EQ(LanguageListenerRegistry::BehaviourTrack().size(), listeners);  // none of the first's
     EXPECT_EQ(GamePlayManager::ins, second.S().gamePlayManager);
+}
+
+TEST(StartupFlow, ASettingThatCannotBeSavedIsToldOnce) {
+    test_support::TestGame t;
+    t.Start();
+    auto& s = t.S();
+    t.folder.failNextWrites = 10;
+    ASSERT_TRUE(t.Press(s.mainMenu, "SettingsButton"));
+    auto tap = [&](const char* toggle) {
+        auto* sound = s.settingsScreen->Find<platform::Toggle>(
+            std::string("SoundCard/SoundToggles/") + toggle);
+        ASSERT_NE(sound, nullptr);
+        ASSERT_TRUE(sound->Click());
+        t.Frame();
+    };
+    tap("OffToggle");
+    ASSERT_TRUE(s.alertBox->IsActiveSelf());
+    EXPECT_EQ(s.alertBoxManager->instanceTitle->text, "Settings Not Saved");
+    EXPECT_EQ(s.alertBoxManager->instanceMessage->text,
+              "Your settings could not be saved. They stay as chosen until the game is closed.");
+    EXPECT_EQ(PreferenceManager::GetSoundOnOff(), 0);  // kept for this run
+    ASSERT_TRUE(t.Press(s.alertBox, "Card/OkButton"));
+    tap("OnToggle");
+    tap("OffToggle");
+    EXPECT_FALSE(s.alertBox->IsActiveSelf());
 }

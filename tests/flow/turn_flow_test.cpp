@@ -33,7 +33,7 @@ void ChooseTopicAndPlay(test_support::TestGame& t, size_t tile) {
 void StartTurn(test_support::TestGame& t) {
     Scene& s = t.S();
     ASSERT_TRUE(s.turnMenu->IsActiveSelf());
-    ASSERT_TRUE(t.Press(s.turnMenu, "StartButton"));
+    ASSERT_TRUE(t.PressAfterPause(s.turnMenu, "StartButton"));
     t.Run(3);
     ASSERT_TRUE(s.playScreen->IsActiveSelf());
 }
@@ -58,7 +58,7 @@ TEST(TurnFlow, ATwoPlayerGameOfOneRoundFromTopicToResultsAndReplay) {
     ASSERT_TRUE(s.roundMenu->IsActiveSelf());
     EXPECT_TRUE(t.audio.music.muted);
     EXPECT_EQ(s.roundManager->instanceMiddleText->text, "Round 1");
-    ASSERT_TRUE(t.Press(s.roundMenu, "TapArea"));
+    ASSERT_TRUE(t.PressAfterPause(s.roundMenu, "TapArea"));
     EXPECT_EQ(s.turnManager->instanceTurnNumberTop->text, "Player 1 turn");
     const CategoryPtr firstTopic = s.categoryManager->SelectedCategories.at(0);
     // The announcement shows the chosen topic as its tile does: name and picture.
@@ -75,7 +75,7 @@ TEST(TurnFlow, ATwoPlayerGameOfOneRoundFromTopicToResultsAndReplay) {
     ASSERT_NO_FATAL_FAILURE(StartTurn(t));
     EXPECT_FALSE(s.turnMenu->IsActiveSelf());
     for (const char* answer : {"CorrectButton", "CorrectButton", "WrongButton"})
-        ASSERT_TRUE(t.Press(s.playScreen, std::string("Controls/") + answer));
+        ASSERT_TRUE(t.PressAfterPause(s.playScreen, std::string("Controls/") + answer));
     EXPECT_FALSE(s.playScreen->IsActiveSelf());
     ASSERT_TRUE(s.categorySelection->IsActiveSelf());
     EXPECT_EQ(ScoreBoardTwo::GetInstance().currentActiveSubRound, 1);
@@ -86,7 +86,7 @@ TEST(TurnFlow, ATwoPlayerGameOfOneRoundFromTopicToResultsAndReplay) {
     EXPECT_EQ(s.turnManager->instanceTurnNumberTop->text, "Player 2 turn");
     ASSERT_NO_FATAL_FAILURE(StartTurn(t));
     t.Run(2);
-    ASSERT_TRUE(t.Press(s.playScreen, "Controls/CorrectButton"));
+    ASSERT_TRUE(t.PressAfterPause(s.playScreen, "Controls/CorrectButton"));
     t.Run(58.5f);  // time runs out
     ASSERT_TRUE(s.resultScreen->IsActiveSelf());
     EXPECT_FALSE(s.playScreen->IsActiveSelf());

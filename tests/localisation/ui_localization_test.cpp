@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "content/ContentTestEnv.h"
 #include "localisation/ChangeLanguageComponent.h"
@@ -136,6 +138,29 @@ TEST_F(UiTextTest, ConverterFillsPlaceholdersOnlyWhenTheCountsAgree) {
 
     Use("Farsi");
     EXPECT_EQ(Converter::GetFormattedString("تیم {}##۲"), FarsiFormat::ShapeForDisplay("تیم ۲"));
+}
+
+// A pasted wall of text: these take time in proportion to their input. Done by growing a line
+// or re-searching the whole text at every step, each of these would take many seconds.
+TEST_F(UiTextTest, WrappingAndFillingAWallOfTextTakeLinearTime) {
+    Use("English");
+    const auto start = std::chrono::steady_clock::now();
+    std::string wall;
+    for (int i = 0; i < 150000; ++i) wall += "word ";
+    const std::string wrapped = manager.AddNewline(wall, 1 << 30);  // one line: no break at all
+    EXPECT_EQ(wrapped.size(), wall.size() - 1);
+    EXPECT_EQ(wrapped.find('\n'), std::string::npos);
+
+    std::string text;
+    std::vector<std::string> values;
+    for (int i = 0; i < 60000; ++i) {
+        text += "<{}>";
+        values.push_back(std::to_string(i % 10));
+    }
+    const std::string filled = Converter::GetFormattedString(Converter::AppendVariables(text, values));
+    EXPECT_EQ(filled.substr(0, 12), "<0><1><2><3>");
+    EXPECT_EQ(filled.size(), 60000u * 3);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
 }
 
 // The main menu records what it can read when it is first shown.

@@ -27,3 +27,23 @@ TEST(Shaper, HehWithHamzaBecomesItsOwnLetter) {
     EXPECT_EQ(out.find(U'\u0654'), std::u32string::npos);
     EXPECT_EQ(out.front(), U'\uFBA5');  // heh with yeh above, final form
 }
+
+TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::u32string decoded;
+    } cases[] = {
+        {"well-formed, one to four bytes", "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
+         U"a\u00E9\u20AC\U0001F600"},
+        {"overlong line break", "\xC0\x8A", U"\uFFFD\uFFFD"},
+        {"overlong slash in three bytes", "\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},
+        {"overlong in four bytes", "\xF0\x82\x82\xAC", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"surrogate", "\xED\xA0\x80x", U"\uFFFD\uFFFD\uFFFDx"},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"cut short", "ab\xE2\x82", U"ab\uFFFD\uFFFD"},
+        {"stray continuation", "\x80z", U"\uFFFDz"},
+        {"last code point", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::Utf8ToUtf32(c.bytes), c.decoded) << c.what;
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <string>
 #include <vector>
 
@@ -131,6 +133,15 @@ TEST(InputField, TypingPersianBackspacesWholeLettersAndRespectsTheLimit) {
     f->Backspace();
     EXPECT_EQ(f->Text(), "سلا");
     EXPECT_EQ(seen, (std::vector<std::string>{"سلام", "سلا"}));
+}
+
+TEST(InputField, APastedWallOfTextTypedPieceByPieceTakesLinearTime) {
+    Element root;
+    auto* f = root.Add<InputField>();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 400000; ++i) f->InsertText("س");  // a copy per letter: many seconds
+    EXPECT_EQ(f->Text().size(), 800000u);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
 }
 
 TEST(ScrollList, NormalisedPositionZeroIsTheBottom) {

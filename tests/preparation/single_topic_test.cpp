@@ -128,8 +128,8 @@ TEST(SingleTopic, ChooseLanguageStartsTheTurnInTheChosenLanguage) {
     EXPECT_FALSE(p.S().oneOnOneLanguage->IsActiveSelf());
     // The announcements come first, as for every turn; start deals the first word.
     ASSERT_TRUE(p.S().roundMenu->IsActiveSelf());
-    ASSERT_TRUE(p.Press(p.S().roundMenu, "TapArea"));
-    ASSERT_TRUE(p.Press(p.S().turnMenu, "StartButton"));
+    ASSERT_TRUE(p.t.PressAfterPause(p.S().roundMenu, "TapArea"));
+    ASSERT_TRUE(p.t.PressAfterPause(p.S().turnMenu, "StartButton"));
     p.t.Run(3.5f);
     ASSERT_TRUE(p.S().playScreen->IsActiveSelf());
     auto* play = p.S().playScreenManager;

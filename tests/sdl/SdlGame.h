@@ -53,6 +53,11 @@ struct SdlGame {
         Frames(1);
         return true;
     }
+    // A deliberate tap on what has just come into view (sooner counts as a double tap).
+    bool PressAfterPause(platform::Element* panel, const std::string& path) {
+        Frames(24);
+        return Press(panel, path);
+    }
     // From the main menu to the topic screen of a two-player game of the shortest turns.
     bool IntoTopics() {
         Frames(3);
@@ -68,8 +73,9 @@ struct SdlGame {
         platform::Toggle* tile = S().categoryManager->m_CategoryView_List[0]->selectionToggle;
         if (!tile || !tile->Click()) return false;
         Frames(1);
-        return Press(S().categorySelection, "PlayButton") && Press(S().roundMenu, "TapArea") &&
-               Press(S().turnMenu, "StartButton");
+        return Press(S().categorySelection, "PlayButton") &&
+               PressAfterPause(S().roundMenu, "TapArea") &&
+               PressAfterPause(S().turnMenu, "StartButton");
     }
 };
 

@@ -52,7 +52,7 @@ TEST(Announcements, ARoundIsAnnouncedOnlyAtItsFirstTurn) {
     EXPECT_EQ(round.instanceMiddleText->fontSize, 280);
     EXPECT_EQ(g.board().rounds[1].isThisRoundCompleted, GAMECYCLE::INPROGRESS);
 
-    ASSERT_TRUE(g.t.Press(g.S().roundMenu, "TapArea"));
+    ASSERT_TRUE(g.t.PressAfterPause(g.S().roundMenu, "TapArea"));
     EXPECT_FALSE(g.S().roundMenu->IsActiveSelf());
     EXPECT_TRUE(g.S().turnMenu->IsActiveSelf());
     EXPECT_EQ(g.S().turnManager->instanceTurnNumberTop->text, "Team 1 turn");
@@ -69,7 +69,7 @@ TEST(Announcements, FarsiTitlesPutTheNumberFirstAndInstructionsAreWrappedByTopic
     EXPECT_EQ(g.S().roundManager->instanceRoundName->fontSize, 130);
     EXPECT_EQ(g.S().roundManager->instanceMiddleText->fontSize, 120);
     EXPECT_EQ(g.S().roundManager->instanceMiddleText->text, texts.GetAppropriateText("Round", 1));
-    ASSERT_TRUE(g.t.Press(g.S().roundMenu, "TapArea"));
+    ASSERT_TRUE(g.t.PressAfterPause(g.S().roundMenu, "TapArea"));
 
     TurnManager& turn = *g.S().turnManager;
     EXPECT_EQ(turn.instanceTurnNumberTop->fontSize, 110);
@@ -105,7 +105,7 @@ TEST(Announcements, StartCountsThreeTwoOneWithTheClockAndOpensThePlayScreen) {
     Choose(g, Topic("A", Numbered("w", 10)));
     g.S().turnMenu->SetActive(true);
     TurnManager& turn = *g.S().turnManager;
-    ASSERT_TRUE(g.t.Press(g.S().turnMenu, "StartButton"));
+    ASSERT_TRUE(g.t.PressAfterPause(g.S().turnMenu, "StartButton"));
     EXPECT_FALSE(turn.instanceStartButton->interactable);
     EXPECT_TRUE(g.t.audio.music.muted);
     ASSERT_NE(g.play().currentWordShownAtPresent, nullptr);  // dealt before the screen opens
@@ -129,7 +129,7 @@ TEST(Announcements, QuittingDuringTheCountdownStopsItAndThePlayScreenNeverOpens)
     TurnGame g(10, 60);
     Choose(g, Topic("A", Numbered("w", 10)));
     g.S().turnMenu->SetActive(true);
-    ASSERT_TRUE(g.t.Press(g.S().turnMenu, "StartButton"));
+    ASSERT_TRUE(g.t.PressAfterPause(g.S().turnMenu, "StartButton"));
     g.t.Run(1.5f);
     ASSERT_TRUE(g.t.Press(g.S().turnMenu, "QuitButton"));
     ASSERT_TRUE(g.t.Press(g.S().quitPopUp, "Card/YesButton"));
@@ -146,7 +146,7 @@ TEST(Announcements, TheCountdownHoldsWhileTheQuitQuestionIsOpenAndGoesOnAfterNo)
     TurnGame g(10, 60);
     Choose(g, Topic("A", Numbered("w", 10)));
     g.S().turnMenu->SetActive(true);
-    ASSERT_TRUE(g.t.Press(g.S().turnMenu, "StartButton"));
+    ASSERT_TRUE(g.t.PressAfterPause(g.S().turnMenu, "StartButton"));
     g.t.Run(1.5f);  // "2" is showing
     ASSERT_TRUE(g.t.Press(g.S().turnMenu, "QuitButton"));
     g.t.Run(5);

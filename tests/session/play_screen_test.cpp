@@ -16,10 +16,11 @@ using turn_test::TurnGame;
 
 namespace {
 
-int ClockSounds(const platform::SilentChannel& effects) {
-    return static_cast<int>(
-        std::count(effects.played.begin(), effects.played.end(), "audio/clock"));
+int Played(const platform::SilentChannel& effects, const char* clip) {
+    return static_cast<int>(std::count(effects.played.begin(), effects.played.end(), clip));
 }
+
+int ClockSounds(const platform::SilentChannel& effects) { return Played(effects, "audio/clock"); }
 
 }  // namespace
 
@@ -43,6 +44,7 @@ TEST(PlayScreen, CountdownShowsTheTimeBeforeEachFrameAndWarnsOnceInTheLastTenSec
     EXPECT_EQ(play.instanceTimerText->textColor, plain);
     g.t.Frame(0.002f);  // the first frame that ends below 10 seconds starts the warning
     EXPECT_EQ(ClockSounds(g.t.audio.effects), 1);
+    EXPECT_EQ(Played(g.t.audio.effects, "audio/warning"), 1);
     EXPECT_TRUE(play.instanceTimerText->GetBehaviour<ButtonSizeHandler>()->m_ShouldAnimate);
     g.t.Run(0.5f);
     EXPECT_EQ(ClockSounds(g.t.audio.effects), 1);
@@ -62,6 +64,11 @@ TEST(PlayScreen, CountdownShowsTheTimeBeforeEachFrameAndWarnsOnceInTheLastTenSec
     EXPECT_FLOAT_EQ(turn.timeToComplete, 60);
     EXPECT_FALSE(g.S().playScreen->IsActiveSelf());
     EXPECT_GT(g.t.audio.effects.stops, stopsBefore);
+    // The time's-up cue is the last sound, after the stop that silences the clock.
+    ASSERT_FALSE(g.t.audio.effects.played.empty());
+    EXPECT_EQ(g.t.audio.effects.played.back(), "audio/timesup");
+    EXPECT_EQ(Played(g.t.audio.effects, "audio/timesup"), 1);
+    EXPECT_EQ(Played(g.t.audio.effects, "audio/warning"), 1);
     EXPECT_EQ(play.instanceTimerText->localScale, (platform::Vec3{1, 1, 1}));
     EXPECT_EQ(play.instanceClock->localEulerAngles.z, 0);
     EXPECT_EQ(card->outlineColor, edge);
@@ -81,7 +88,8 @@ TEST(PlayScreen, AWordCountEndStoresTheTimeTheTurnTook) {
     g.OpenTurn({Topic("A", Numbered("w", 5))});
     g.t.Run(12.5f);
     ASSERT_TRUE(g.t.Press(g.S().playScreen, "Controls/CorrectButton"));
-    ASSERT_TRUE(g.t.Press(g.S().playScreen, "Controls/WrongButton"));
+    ASSERT_TRUE(g.t.PressAfterPause(g.S().playScreen, "Controls/WrongButton"));
+    g.t.Run(static_cast<float>(game::TapHold::SECONDS) + 0.05f);
     const float left = g.play().defaultDuration;
     ASSERT_TRUE(g.t.Press(g.S().playScreen, "Controls/CorrectButton"));
     EXPECT_FALSE(g.S().timesUpFlash->IsActiveSelf());  // the words ran out, not the time
@@ -92,7 +100,7 @@ TEST(PlayScreen, AWordCountEndStoresTheTimeTheTurnTook) {
     EXPECT_FALSE(turn.TotalWordsShown[1].isCorrectlyAnswered);
     EXPECT_EQ(turn.TotalWordsShown[1].scoreAwarded, 0);
     EXPECT_NEAR(turn.timeToComplete, 60 - left, 1e-4f);
-    EXPECT_NEAR(turn.timeToComplete, 12.5f + 2.f / 60, 0.02f);
+    EXPECT_NEAR(turn.timeToComplete, 12.5f + 0.8f + 3.f / 60, 0.02f);
 }
 
 TEST(PlayScreen, TheQuitConfirmationFreezesTheCountdownAndNoOrCloseResumesIt) {
@@ -128,7 +136,7 @@ TEST(PlayScreen, TheWordShowsForThreeSecondsAndTheEyeShowsItAgain) {
 
     // An answer deals the next word and shows it for three seconds more.
     g.t.Run(2);
-    ASSERT_TRUE(g.t.Press(g.S().playScreen, "Controls/CorrectButton"));
+    ASSERT_TRUE(g.t.PressAfterPause(g.S().playScreen, "Controls/CorrectButton"));
     g.t.Run(2.5f);
     EXPECT_TRUE(card->IsActiveSelf());
     g.t.Run(0.6f);

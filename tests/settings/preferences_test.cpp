@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/Context.h"
 #include "platform/Services.h"
@@ -72,6 +73,25 @@ TEST(Preferences, AnUnreadableStoreIsMovedAsideAndReadsAsDefaults) {
     EXPECT_TRUE(folder.FileExists("preferences.json.unreadable-1"));
     store.SetString("ACTIVELANGUAGE", "Farsi");
     EXPECT_EQ(*folder.ReadText("preferences.json.unreadable-1"), "{ not json");
+}
+
+TEST(Preferences, AStoredValueOutsideItsRangeReadsAsTheDefault) {
+    test_support::TempDir dir;
+    std::ofstream(std::filesystem::path(dir.path) / "preferences.json")
+        << R"({"NUMBEROFROUNDS": 4294967299, "GAMESOUNDONOFF": 77, "NUMBEROFPLAYER": 5,
+              "ACTIVELANGUAGE": "Klingon", "TIMERDURATIONSECONDS": -60, "NUMBEROFWORDS": 12})";
+    platform::Context context;
+    platform::DiskDataFolder folder(dir.path);
+    platform::PreferenceStore store(folder, "preferences.json");
+    platform::Services s;
+    s.preferences = &store;
+    platform::Services::Install(s);
+    EXPECT_EQ(PreferenceManager::GetPlayerRounds(), 2);  // not wrapped to 3
+    EXPECT_EQ(PreferenceManager::GetSoundOnOff(), 1);
+    EXPECT_EQ(PreferenceManager::GetTotalPlayers(), 2);
+    EXPECT_EQ(PreferenceManager::GetLanguage(), Language::ENGLISH);
+    EXPECT_EQ(PreferenceManager::GetTimerDurationSeconds(), 180);
+    EXPECT_EQ(PreferenceManager::GetNumberWords(), 12);  // in range: kept
 }
 
 TEST(Preferences, TheStoredLanguageNameReadsAsALanguageAndAnUnknownOneAsEnglish) {

@@ -102,6 +102,7 @@ TEST(SettingsScreen, OffTogglePausesAndSwitchingOffTheOnToggleAloneDoesNothing) 
 TEST(SettingsScreen, PickingTheFarsiIconChangesTheLanguageAndClosesTheScreen) {
     MenuScene m;
     m.Start();
+    EXPECT_EQ(m.S().mainScreenManager->m_Wordmark_Image->picture, "pictures/wordmark/English");
     platform::Element* settings = OpenSettings(m);
     auto* icons = m.S().settingsScreenManager->m_ContentPanel;
     EXPECT_FALSE(icons->FindChild("English_icon")->IsActiveSelf());
@@ -114,6 +115,9 @@ TEST(SettingsScreen, PickingTheFarsiIconChangesTheLanguageAndClosesTheScreen) {
     EXPECT_TRUE(icons->FindChild("English_icon")->IsActiveSelf());
     EXPECT_TRUE(icons->FindChild("Finglish_icon")->IsActiveSelf());
     EXPECT_EQ(m.S().settingsScreenManager->m_LanguageFlag_Image->picture, "pictures/flags/Farsi");
+    // The menu's drawn name follows its title's text into Farsi.
+    m.Frame();
+    EXPECT_EQ(m.S().mainScreenManager->m_Wordmark_Image->picture, "pictures/wordmark/Farsi");
 
     // Shown labels took the Farsi texts at once; they kept their sizes, and the menu's picture
     // still shows the language the run began in.

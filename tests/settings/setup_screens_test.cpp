@@ -107,16 +107,17 @@ TEST(SetupScreens, StoredValuesOutsideTheRangesAreCorrectedOnEveryShow) {
         platform::Element* panel = Open(m, screen);
         EXPECT_EQ(m.TextOf(panel, "WordsCard/Value"), "20");
         EXPECT_EQ(m.TextOf(panel, "TimerCard/Value"), "10");
-        EXPECT_EQ(m.TextOf(panel, "RoundsCard/Value"), "1");
+        // No game has zero rounds or five sides: those read as the defaults.
+        EXPECT_EQ(m.TextOf(panel, "RoundsCard/Value"), "2");
         EXPECT_EQ(Stored(m, "NUMBEROFWORDS"), 20);
         EXPECT_EQ(Stored(m, "TIMERDURATIONSECONDS"), 600);
-        EXPECT_EQ(Stored(m, "NUMBEROFROUNDS"), 1);
+        EXPECT_EQ(Stored(m, "NUMBEROFROUNDS"), 2);
         const bool teams = panel == m.S().teamGamePlaySettings;
-        EXPECT_EQ(Stored(m, "NUMBEROFPLAYER"), teams ? 3 : 5);
+        EXPECT_EQ(Stored(m, "NUMBEROFPLAYER"), teams ? 2 : 5);
         if (teams) {
-            EXPECT_EQ(m.TextOf(panel, "TeamsCard/TeamsSlider/Value"), "3");
+            EXPECT_EQ(m.TextOf(panel, "TeamsCard/TeamsSlider/Value"), "2");
             EXPECT_TRUE(
-                m.Get<platform::Toggle>(panel, "TeamsCard/TeamToggles/ThreeTeamsToggle")->IsOn());
+                m.Get<platform::Toggle>(panel, "TeamsCard/TeamToggles/TwoTeamsToggle")->IsOn());
         }
 
         // The slider already stands at its top, so the next show has nothing to move; the

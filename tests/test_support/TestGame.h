@@ -7,6 +7,7 @@
 #include "app/scene/Scene.h"
 #include "platform/HeadlessServices.h"
 #include "platform/ui/Button.h"
+#include "presentation/TapHold.h"
 #include "test_support/TempDir.h"
 
 namespace test_support {
@@ -56,6 +57,13 @@ public:
         if (!b || !b->Click()) return false;
         Frame();
         return true;
+    }
+
+    // A deliberate tap: a moment after what it lands on came into view. A tap within that moment
+    // counts as the second of a double tap and is dropped.
+    bool PressAfterPause(platform::Element* panel, const std::string& path) {
+        Run(static_cast<float>(game::TapHold::SECONDS) + 0.05f);
+        return Press(panel, path);
     }
 
     using TempDirHolder::temp;

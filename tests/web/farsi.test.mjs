@@ -3,7 +3,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { writeFile } from 'node:fs/promises';
-import { serve, launch, phone, openGame, tap, find, waitFor, waitForScreen, drawnShare } from './support.mjs';
+import { serve, launch, phone, openGame, tap, find, waitFor, waitForScreen, waitGone, drawnShare, playTwoPlayerGame } from './support.mjs';
 
 let server, browser;
 before(async () => { server = await serve(); browser = await launch(); });
@@ -12,18 +12,11 @@ after(async () => { await browser?.close(); server?.close(); });
 async function chooseFarsi(page) {
   await tap(page, 'MainMenu/LanguageButton');
   await waitForScreen(page, 'SettingsScreen');
-  const list = await waitFor(page, 'SettingsScreen/LanguageDropdown');
-  await page.touchscreen.tap(list.x + list.w / 2, list.y + list.h / 2);
-  await page.waitForTimeout(150);
-  // The open list: one row per language (English, Farsi, Finglish) under the box, as tall as it.
-  const gap = 8 * list.h / 130;
-  await page.touchscreen.tap(list.x + list.w / 2, list.y + list.h + gap + 1.5 * list.h);
-  await page.waitForTimeout(150);
-  await tap(page, 'SettingsScreen/BackButton');
-  await waitForScreen(page, 'MainMenu');
+  await tap(page, 'Farsi_icon');  // picks the language and closes the screen
+  await waitGone(page, 'SettingsScreen');
 }
 
-test('a turn in Farsi shows its word in Persian script on a drawn play screen', async () => {
+test('a game in Farsi: its turns show Persian words on a drawn play screen, on to the results', async () => {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
   const errors = await openGame(page, server.url);
@@ -48,6 +41,7 @@ test('a turn in Farsi shows its word in Persian script on a drawn play screen', 
   if (process.env.CHARADES_WEB_SHOTS) await writeFile(`${process.env.CHARADES_WEB_SHOTS}/play-farsi.png`, png);
   const drawn = await drawnShare(page, png);
   assert.ok(drawn.share > 0.2 && drawn.colours > 20, JSON.stringify(drawn));
+  await playTwoPlayerGame(page, true);  // and on to the results, in Farsi
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -1,33 +1,11 @@
 // The web game played by touch on a phone-shaped chromium, as a party would play it.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, phone, openGame, tap, find, screens, waitFor, waitForScreen } from './support.mjs';
+import { serve, launch, phone, openGame, tap, find, screens, waitFor, waitForScreen, playTwoPlayerGame } from './support.mjs';
 
 let server, browser;
 before(async () => { server = await serve(); browser = await launch(); });
 after(async () => { await browser?.close(); server?.close(); });
-
-// One turn from its announcements to the last word, every answer by a tap.
-async function playTurn(page, answers) {
-  if ((await screens(page)).includes('RoundMenu')) await tap(page, 'RoundMenu/TapArea');
-  await tap(page, 'TurnMenu/StartButton');
-  await waitFor(page, 'PlayScreen/Controls/CorrectButton', 0, 10000);  // after the 3-2-1
-  for (const correct of answers)
-    await tap(page, correct ? 'PlayScreen/Controls/CorrectButton' : 'PlayScreen/Controls/WrongButton');
-}
-
-async function playTwoPlayerGame(page) {
-  await tap(page, 'MainMenu/OneOnOneButton');
-  await tap(page, 'GamePlaySettings/NextButton');
-  const turns = [[true, true, false], [true, false, false], [false, false, false], [true, true, true]];
-  for (const [i, answers] of turns.entries()) {
-    await waitForScreen(page, 'CategorySelection');
-    await tap(page, 'SelectionToggle', i);
-    await tap(page, 'CategorySelection/PlayButton');
-    await playTurn(page, answers);
-  }
-  await waitForScreen(page, 'ResultScreen');
-}
 
 // The phones the game must fit, from a small one to a tablet, in both orientations.
 const shapes = [

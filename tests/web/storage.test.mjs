@@ -2,7 +2,7 @@
 // input included) is in IndexedDB when the save reports, and the game finds it after a reload.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, phone, openGame, tap, find, screens, waitFor, waitForScreen } from './support.mjs';
+import { serve, launch, phone, openGame, tap, find, screens, waitFor, waitForScreen, swipe } from './support.mjs';
 
 let server, browser;
 before(async () => { server = await serve(); browser = await launch(); });
@@ -47,6 +47,13 @@ test('a Persian topic typed on the keyboard, with its words, is still there afte
   // A tap on the field puts the keyboard's focus on the page's hidden field.
   await tap(page, 'Card/NameInput');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'charades-text');
+  // The keyboard takes the lower part of the screen: the field stays in what is left.
+  await page.setViewportSize({ width: 390, height: 500 });
+  await page.waitForTimeout(200);
+  const field = await find(page, 'Card/NameInput');
+  assert.ok(field.y >= 0 && field.y + field.h <= 500, JSON.stringify(field));
+  await page.setViewportSize(phone.viewport);
+  await page.waitForTimeout(200);
   await page.keyboard.type('سفر ');
   // The last word composed, as Persian phone keyboards send it: composition, then the commit.
   const cdp = await context.newCDPSession(page);
@@ -79,7 +86,15 @@ test('a Persian topic typed on the keyboard, with its words, is still there afte
   await page.waitForFunction(() => document.getElementById('cover').style.display === 'none');
   await waitFor(page, 'MainMenu/OneOnOneButton');
   await toTopicScreen(page);
-  const tile = await waitFor(page, 'UserCategoryView/NameStrip/CategoryName');
+  // Players' topics come after the shipped ones: flick through the pages to it.
+  const grid = await find(page, 'CategorySelection/TopicList');
+  const y = grid.y + grid.h / 2;
+  let tile = null;
+  for (let flicks = 0; flicks < 8 && !(tile && tile.w > 0); ++flicks) {
+    await swipe(page, { x: grid.x + grid.w * 0.85, y }, { x: grid.x + grid.w * 0.15, y });
+    tile = await find(page, 'UserCategoryView/NameStrip/CategoryName');
+  }
+  assert.ok(tile && tile.w > 0, 'the topic is not on any page');
   assert.ok(tile.text.length > 0);
   assert.equal(await find(page, 'UserCategoryView', 1), null);  // exactly one
   assert.deepEqual(errors, []);

@@ -122,3 +122,58 @@ export async function drawnShare(page, png) {
     return { share: unlike / n, colours: colours.size };
   }, png.toString('base64'));
 }
+
+export async function waitGone(page, name, timeout = 15000) {
+  const end = Date.now() + timeout;
+  while ((await screens(page)).includes(name)) {
+    if (Date.now() > end) throw new Error(`${name} stayed; screens: ${await screens(page)}`);
+    await page.waitForTimeout(50);
+  }
+}
+
+// One turn from its announcements to the last word, every answer by a tap.
+export async function playTurn(page, answers) {
+  if ((await screens(page)).includes('RoundMenu')) await tap(page, 'RoundMenu/TapArea');
+  await tap(page, 'TurnMenu/StartButton');
+  await waitFor(page, 'PlayScreen/Controls/CorrectButton', 0, 10000);  // after the 3-2-1
+  for (const correct of answers)
+    await tap(page, correct ? 'PlayScreen/Controls/CorrectButton' : 'PlayScreen/Controls/WrongButton');
+}
+
+// From the main menu to the results of a two-player game of two rounds, three words a turn;
+// `firstTurnStarted` when the first turn is already on the play screen.
+export async function playTwoPlayerGame(page, firstTurnStarted = false) {
+  const turns = [[true, true, false], [true, false, false], [false, false, false], [true, true, true]];
+  if (!firstTurnStarted) {
+    await tap(page, 'MainMenu/OneOnOneButton');
+    await tap(page, 'GamePlaySettings/NextButton');
+  }
+  for (const [i, answers] of turns.entries()) {
+    if (i === 0 && firstTurnStarted) {
+      for (const correct of answers)
+        await tap(page, correct ? 'PlayScreen/Controls/CorrectButton' : 'PlayScreen/Controls/WrongButton');
+      continue;
+    }
+    await waitForScreen(page, 'CategorySelection');
+    await tap(page, 'SelectionToggle', i);
+    await tap(page, 'CategorySelection/PlayButton');
+    await playTurn(page, answers);
+  }
+  await waitForScreen(page, 'ResultScreen');
+}
+
+
+// A finger drag from one point to another over `ms`, as a flick on a phone.
+export async function swipe(page, from, to, ms = 150) {
+  const cdp = await page.context().newCDPSession(page);
+  const steps = 8;
+  const point = (t) => [{ x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(0) });
+  for (let i = 1; i <= steps; ++i) {
+    await page.waitForTimeout(ms / steps);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(i / steps) });
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+  await page.waitForTimeout(400);  // the page list settles on its page
+}

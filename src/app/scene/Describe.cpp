@@ -84,6 +84,11 @@ Node Bold(Node n, int minFontSize) {
     return n;
 }
 
+Node Displayed(Node n) {
+    n.face = platform::FontFace::DISPLAY;
+    return n;
+}
+
 Node Shrinks(Node n, int minFontSize) {
     n.minFontSize = minFontSize;
     return n;
@@ -125,6 +130,7 @@ void Put(platform::Element& e, const Place& p) {
 
 void Style(platform::Label& label, const Node& node) {
     label.bold = node.bold;
+    label.face = node.face;
     label.minFontSize = node.minFontSize;
     if (node.captionSize) theme::Sized(&label, *node.captionSize);
 }

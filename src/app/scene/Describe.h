@@ -42,6 +42,7 @@ struct Node {
     std::optional<theme::CaptionSize> captionSize;  // by language, from a role or given
     platform::Color color = theme::kText;
     bool bold = false;
+    platform::FontFace face = platform::FontFace::BODY;
     int minFontSize = 0;
     float cornerRadius = -1;              // -1 keeps what the look gives
     float outlineWidth = -1;              // likewise
@@ -59,6 +60,8 @@ Node Picture(std::string name, std::string resource, Place place);
 
 // Chained refinements of a node.
 Node Bold(Node n, int minFontSize = 0);
+// Drawn in the display face: titles, names called out, big numbers.
+Node Displayed(Node n);
 // Shrinks the text down to this size rather than overflow.
 Node Shrinks(Node n, int minFontSize);
 Node Sized(Node n, theme::Role role);

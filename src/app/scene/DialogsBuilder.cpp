@@ -95,6 +95,7 @@ void WireDialogs(Scene& scene) {
     if (scene.gamePlayManager) {
         scene.gamePlayManager->m_QuitPopUpPanel = scene.quitPopUp;
         scene.gamePlayManager->m_ExitGamePopUpPanel = scene.exitPopUp;
+        scene.gamePlayManager->instanceAlertBoxManager = scene.alertBoxManager;
     }
 }
 

@@ -84,6 +84,17 @@ std::unique_ptr<platform::Element> MakeWordRow() {
     remove->cornerRadius = 50;
     remove->outlineColor = theme::kWrong;
     remove->onClick.Add([view] { view->DeleteButtonClicked(); });
+    auto* confirm = theme::Panel(*remove, "Confirm", theme::kWrong, 50);
+    confirm->SetAnchors({0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto* caption = theme::Caption(*confirm, "Text", "Delete", 48);
+    caption->SetAnchors({0, 0}, {1, 1}, {14, 4}, {-14, -4});
+    caption->bold = true;
+    caption->minFontSize = 30;
+    caption->AddBehaviour<LanguageFontSize>(48, 56);
+    confirm->SetActive(false);
+    view->deleteButton = remove;
+    view->deleteIcon = remove->FindChild("Icon");
+    view->deleteConfirm = confirm;
     return row;
 }
 
@@ -128,6 +139,9 @@ void BuildCategoryEdit(Scene& scene, platform::Element& panel) {
     theme::ButtonLabel(*add)->AddBehaviour<LanguageFontSize>(64, 72);
     PlayTap(*add);
     add->onClick.Add([screen] { screen->CreateWord(); });
+    field->onSubmit.Add([screen](const std::string&) { screen->CreateWord(); });
+    field->onLimitReached.Add(
+        [screen] { editor::ShowNameTooLong(screen->instanceAlertBoxManager); });
 }
 
 void BuildNewTopicDialog(Scene& scene, platform::Element& panel) {
@@ -150,6 +164,8 @@ void BuildNewTopicDialog(Scene& scene, platform::Element& panel) {
     field->onValueChanged.Add(
         [dialog](const std::string& v) { dialog->OnInputFeildValueChanged(v); });
     dialog->instanceInputField = field;
+    field->onLimitReached.Add(
+        [dialog] { editor::ShowNameTooLong(dialog->instanceAlertBoxManager); });
 
     auto* languageCaption =
         theme::Caption(*card, "LanguageCaption", "Language", 48, theme::kTextDim);

@@ -26,12 +26,12 @@ platform::Toggle* Switch(platform::Element& parent, const std::string& name) {
     toggle->color = theme::kBackgroundDeep;
     toggle->outlineColor = theme::kCardLight;
     toggle->outlineWidth = 4;
-    toggle->cornerRadius = 60;
-    auto* knobOff = theme::Panel(*toggle, "Knob", theme::kTextDim, 40);
-    knobOff->SetAnchors({0, 0.5f}, {0, 0.5f}, {15, -40}, {95, 40});
-    auto* lit = theme::Panel(*toggle, "On", theme::kAccent, 55);
-    auto* knobOn = theme::Panel(*lit, "Knob", theme::kText, 40);
-    knobOn->SetAnchors({1, 0.5f}, {1, 0.5f}, {-95, -40}, {-15, 40});
+    toggle->cornerRadius = 65;
+    auto* knobOff = theme::Panel(*toggle, "Knob", theme::kTextDim, 45);
+    knobOff->SetAnchors({0, 0.5f}, {0, 0.5f}, {15, -45}, {105, 45});
+    auto* lit = theme::Panel(*toggle, "On", theme::kAccent, 65);
+    auto* knobOn = theme::Panel(*lit, "Knob", theme::kText, 45);
+    knobOn->SetAnchors({1, 0.5f}, {1, 0.5f}, {-105, -45}, {-15, 45});
     lit->SetActive(false);
     toggle->graphic = lit;
     return toggle;
@@ -44,13 +44,13 @@ platform::Toggle* OptionCard(platform::Element& panel, const std::string& name,
     auto* c = theme::Panel(panel, name, theme::kCard, 48);
     c->SetAnchors({0, 0}, {1, 0}, {60, top}, {-60, top + height});
     auto* title = SizedCaption(*c, "Title", titleKey, 58, 72);
-    title->SetAnchors({0, 0}, {1, 0}, {40, 30}, {-290, 150});
+    title->SetAnchors({0, 0}, {1, 0}, {40, 30}, {-310, 150});
     title->align = platform::HAlign::LEFT;
     title->bold = true;
     title->wrap = false;  // one line beside the switch, smaller if it must
     title->minFontSize = 36;
     auto* toggle = Switch(*c, "Switch");
-    toggle->SetAnchors({1, 0}, {1, 0}, {-260, 30}, {-40, 150});
+    toggle->SetAnchors({1, 0}, {1, 0}, {-280, 25}, {-40, 155});  // a finger wide and high
     auto* text = SizedCaption(*c, "Text", textKey, 44, 56, theme::kTextDim);
     text->SetAnchors({0, 0}, {1, 0}, {40, 160}, {-40, 330});
     text->align = platform::HAlign::LEFT;

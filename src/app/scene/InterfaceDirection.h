@@ -6,6 +6,7 @@
 #include "localisation/LanguageListenerRegistry.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "preferences/PreferenceManager.h"
 
@@ -36,8 +37,9 @@ class InterfaceDirection : public platform::Screen, public IChangeLanguage {
     platform::Element& root_;
 };
 
-// A caption that points along the reading direction (a page arrow): it shows `leftToRight` or
-// `rightToLeft` as the interface reads, since a label draws its text as given.
+// A caption or picture that points along the reading direction (a page arrow): it shows
+// `leftToRight` or `rightToLeft` (a text, or a picture's path) as the interface reads, since a
+// label draws its text as given and a picture is not mirrored.
 class DirectionalCaption : public platform::Screen, public IChangeLanguage {
   public:
     DirectionalCaption(std::string leftToRight, std::string rightToLeft)
@@ -51,8 +53,9 @@ class DirectionalCaption : public platform::Screen, public IChangeLanguage {
     void onHide() override { DeregisterListener(); }
 
     void UpdateValues() override {
-        if (auto* label = dynamic_cast<platform::Label*>(element()))
-            label->text = IsFarsi() ? rightToLeft_ : leftToRight_;
+        const std::string& shown = IsFarsi() ? rightToLeft_ : leftToRight_;
+        if (auto* label = dynamic_cast<platform::Label*>(element())) label->text = shown;
+        if (auto* image = dynamic_cast<platform::Image*>(element())) image->picture = shown;
     }
     void RegisterListener() override { LanguageListenerRegistry::AddListener(this); }
     void DeregisterListener() override { LanguageListenerRegistry::RemoveListener(this); }

@@ -81,8 +81,11 @@ const std::vector<Node> kMenuTop{
                            6),
         theme::kPill),
     describe::Picture("Logo", "pictures/logo", Centre(540, 560, 620, 620)),
-    Bold(describe::Caption("Title", "Charades", Centre(540, 1010, 1000, 220), 150, theme::kGold),
-         90),
+    // The title keeps the name as text, unseen: the drawn name stands in front of it.
+    describe::Displayed(Bold(describe::Caption("Title", "Charades", Centre(540, 1010, 1000, 220),
+                                               150, platform::Color{255, 200, 61, 0}),
+                             90)),
+    describe::Picture("Wordmark", "pictures/wordmark/English", Centre(540, 1000, 1000, 333)),
     describe::Tapped(describe::Button("OneOnOneButton", "One vs One", Centre(540, 1280, 860, 210),
                                       Look::PRIMARY_BUTTON, 69)),
     describe::Tapped(describe::Filled(describe::Button("TeamPlayButton", "Team vs Team",
@@ -100,6 +103,7 @@ void BuildMainMenu(Scene& scene, platform::Element& panel) {
 
     describe::Make(panel, kMenuTop);
     menu->m_Title_Text = &describe::Get<platform::Label>(panel, "Title");
+    menu->m_Wordmark_Image = &describe::Get<platform::Image>(panel, "Wordmark");
     auto& oneOnOne = describe::Get<platform::Button>(panel, "OneOnOneButton");
     menu->m_OneOnOne_Text = theme::ButtonLabel(oneOnOne);
     oneOnOne.onClick.Add([menu] { menu->OneVsOne(); });
@@ -152,7 +156,7 @@ void BuildSettingsScreen(Scene& scene, platform::Element& panel) {
 
     theme::BackButton(panel);  // what it does is wired with the rest of the screen
 
-    settings->m_Heading_Text = theme::Caption(panel, "Heading", "Settings", 100);
+    settings->m_Heading_Text = theme::Display(theme::Caption(panel, "Heading", "Settings", 100));
     At(*settings->m_Heading_Text, 540, 125, 700, 160);
     settings->m_Heading_Text->bold = true;
 

@@ -71,7 +71,7 @@ SettingCard SliderCard(platform::Element& panel, const std::string& name, const 
                        float top, Range range) {
     auto* card = Card(panel, name, top);
     CardLabel(*card, key);
-    auto* value = theme::Text(*card, "Value", "", 96, theme::kGold);
+    auto* value = theme::Display(theme::Text(*card, "Value", "", 96, theme::kGold));
     // Clear of the name above it, whose Farsi text runs large.
     value->SetAnchors({0, 0}, {1, 0}, {40, 100}, {-40, 196});
     value->bold = true;
@@ -88,7 +88,8 @@ platform::Button* BackButton(platform::Element& panel) {
 }
 
 void Heading(platform::Element& panel, const std::string& key) {
-    auto* heading = theme::Sized(theme::Caption(panel, "Heading", key, 88), Role::SCREEN_HEADING);
+    auto* heading = theme::Display(
+        theme::Sized(theme::Caption(panel, "Heading", key, 88), Role::SCREEN_HEADING));
     At(*heading, 540, 125, 640, 160);
     heading->bold = true;
     heading->minFontSize = 56;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "app/scene/Palette.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Image.h"
@@ -11,19 +12,20 @@ namespace game::theme {
 
 using platform::Color;
 
-// The game's palette: a deep night-blue stage, bright cards and clear answer colours.
-inline constexpr Color kBackground{27, 24, 66, 255};
-inline constexpr Color kBackgroundDeep{17, 15, 44, 255};
-inline constexpr Color kCard{47, 42, 108, 255};
-inline constexpr Color kCardLight{70, 64, 150, 255};
-inline constexpr Color kAccent{255, 107, 107, 255};   // coral: primary actions
-inline constexpr Color kGold{255, 200, 61, 255};      // highlights, the winner
-inline constexpr Color kCorrect{46, 204, 113, 255};
-inline constexpr Color kWrong{214, 48, 49, 255};  // deep enough for white text at 4.5:1
-inline constexpr Color kSky{72, 186, 255, 255};
-inline constexpr Color kText{255, 255, 255, 255};
-inline constexpr Color kTextDim{196, 192, 235, 255};
-inline constexpr Color kTextDark{30, 26, 70, 255};
+// The game's palette: a deep night-blue stage, bright cards and clear answer colours. The colours
+// come from art/palette.json, which the pictures are drawn in too.
+inline constexpr Color kBackground = palette::kStage;
+inline constexpr Color kBackgroundDeep = palette::kStageDeep;
+inline constexpr Color kCard = palette::kCard;
+inline constexpr Color kCardLight = palette::kCardLight;
+inline constexpr Color kAccent = palette::kCoral;  // primary actions
+inline constexpr Color kGold = palette::kGold;     // highlights, the winner
+inline constexpr Color kCorrect = palette::kGreen;
+inline constexpr Color kWrong = palette::kRed;  // deep enough for white text at 4.5:1
+inline constexpr Color kSky = palette::kSky;
+inline constexpr Color kText = palette::kWhite;
+inline constexpr Color kTextDim = palette::kTextDim;
+inline constexpr Color kTextDark = palette::kInk;
 inline constexpr Color kDim{0, 0, 0, 170};
 
 // WCAG contrast ratio of two colours (1 to 21), ignoring alpha.
@@ -101,6 +103,11 @@ platform::Button* CaptionButton(platform::Element& parent, const std::string& na
                                 Color textColor = kText);
 platform::Image* Picture(platform::Element& parent, const std::string& name,
                          const std::string& picture);
+// The label drawn in the display face: titles, names called out and big numbers.
+inline platform::Label* Display(platform::Label* label) {
+    label->face = platform::FontFace::DISPLAY;
+    return label;
+}
 
 // Places a fixed-size element by its centre, in canvas units of a full-screen parent.
 template <typename E>

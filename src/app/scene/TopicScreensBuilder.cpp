@@ -10,6 +10,8 @@
 #include "app/scene/Theme.h"
 #include "editor/CreateNewCategoryButtonHandler.h"
 #include "localisation/ChangeLanguageComponent.h"
+#include "platform/Services.h"
+#include "platform/storage/Resources.h"
 #include "platform/ui/PageScrollList.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Toggle.h"
@@ -161,8 +163,9 @@ std::unique_ptr<platform::Element> MakeTopicTile(bool userTopic) {
     tick->cornerRadius = 55;
     tick->outlineColor = theme::kTextDark;
     tick->outlineWidth = 5;
-    auto* mark = theme::Text(*tick, "Mark", "✓", 72, theme::kTextDark);
-    mark->bold = true;
+    auto* mark = theme::Picture(*tick, "Mark", "pictures/check");
+    mark->SetAnchors({0, 0}, {1, 1}, {16, 16}, {-16, -16});
+    mark->tint = theme::kTextDark;
     selected->SetActive(false);
     toggle->graphic = selected;
     toggle->onValueChanged.Add([view](bool isOn) { view->OnClickToggleView(isOn); });
@@ -185,9 +188,11 @@ std::unique_ptr<platform::Element> MakeTopicTile(bool userTopic) {
         view->instanceEditButtonHolder = holder;
     }
 
-    auto* play = theme::MakeButton(*tile, "PlayButton", "▶", theme::kAccent, 50);
+    auto* play = theme::MakeButton(*tile, "PlayButton", "", theme::kAccent, 50);
     play->SetAnchors({1, 0}, {1, 0}, {-kBadge - 18, 18}, {-18, kBadge + 18});
     play->cornerRadius = theme::kPill;
+    theme::Picture(*play, "Icon", "pictures/play")
+        ->SetAnchors({0, 0}, {1, 1}, {20, 20}, {-20, -20});
     play->outlineColor = theme::kBackgroundDeep;
     play->outlineWidth = 4;
     play->onClick.Add([view] { view->PlayCategoryScreen(); });
@@ -238,8 +243,9 @@ std::unique_ptr<platform::Element> MakeWordRow() {
     box->outlineColor = theme::kCardLight;
     box->outlineWidth = 5;
     auto* tick = theme::Panel(*box, "Tick", theme::kGold, 20);
-    auto* mark = theme::Text(*tick, "Mark", "✓", 62, theme::kTextDark);
-    mark->bold = true;
+    auto* mark = theme::Picture(*tick, "Mark", "pictures/check");
+    mark->SetAnchors({0, 0}, {1, 1}, {6, 6}, {-6, -6});
+    mark->tint = theme::kTextDark;
     tick->SetActive(false);
     toggle->graphic = tick;
     auto* word = theme::Text(*toggle, "Word", "", 58);
@@ -263,7 +269,8 @@ describe::Node TopicAction(const char* name, const char* key, describe::Place pl
     return TopicAction(name, key, place, look, theme::SizeOf(role));
 }
 const std::vector<describe::Node> kSingleTopicCard{
-    describe::Bold(describe::Text("TopicName", describe::Strip(50, 260, 50), 96, theme::kGold), 56),
+    describe::Displayed(describe::Bold(
+        describe::Text("TopicName", describe::Strip(50, 260, 50), 96, theme::kGold), 56)),
     TopicAction("PlayButton", "Play", describe::Strip(300, 480, 70), Look::PRIMARY_BUTTON,
                 Role::PRIMARY_ACTION),
     TopicAction("ChooseWordsButton", "Choose Words", describe::Strip(520, 690, 70),
@@ -276,9 +283,9 @@ const std::vector<describe::Node> kSingleTopicCard{
 
 // The word selection: what is chosen from above the list, the count and the two ways on below.
 const std::vector<describe::Node> kWordSelectionTop{
-    describe::Bold(describe::Sized(describe::Caption("Heading", "Choose Words",
-                                                     describe::Centre(600, 90, 800, 110), 0),
-                                   Role::LIST_HEADING)),
+    describe::Displayed(describe::Bold(describe::Sized(
+        describe::Caption("Heading", "Choose Words", describe::Centre(600, 90, 800, 110), 0),
+        Role::LIST_HEADING))),
     describe::Bold(
         describe::Text("TopicName", describe::Centre(600, 190, 800, 90), 60, theme::kGold), 40),
 };
@@ -337,7 +344,7 @@ void BuildOneOnOneLanguage(Scene& scene, platform::Element& panel) {
     scene.oneOnOneLanguageManager = screen;
     BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
     screen->m_Heading_Text = Heading(panel, 80);
-    auto* player = theme::Text(panel, "PlayerName", "", 96, theme::kGold);
+    auto* player = theme::Display(theme::Text(panel, "PlayerName", "", 96, theme::kGold));
     At(player, 540, 520, 960, 160);
     player->bold = true;
     screen->instancePlayerName = player;
@@ -385,20 +392,34 @@ void BuildCategorySelection(Scene& scene, platform::Element& panel) {
     screen->templateCreateNew = [] { return MakeCreateTile(); };
     screen->templateCategoryView = [] { return MakeTopicTile(false); };
     screen->templateCategoryViewUserLoaded = [] { return MakeTopicTile(true); };
-    screen->imageCategories = kTopicPictures;
+    // A topic whose own picture is not there shows the generic one rather than an empty tile.
+    const platform::IResources* resources = platform::Services::Get().resources;
+    screen->imageCategories.clear();
+    for (const std::string& picture : kTopicPictures)
+        screen->imageCategories.push_back(
+            !resources || !resources->Locate(picture, ".png").empty() ||
+                    !resources->Locate(picture, ".svg").empty()
+                ? picture
+                : kGenericTopicPicture);
     screen->genericCategoryImage = kGenericTopicPicture;
 
     // Arrows beside the list's page dots, for a mouse or a quick thumb.
     auto* previous =
-        theme::MakeButton(panel, "PreviousPage", "◀", theme::kCard, 40, theme::kTextDim);
+        theme::MakeButton(panel, "PreviousPage", "", theme::kCard, 40, theme::kTextDim);
     At(previous, 170, 1658, 150, 120);
     previous->cornerRadius = theme::kPill;
-    theme::ButtonLabel(*previous)->AddBehaviour<DirectionalCaption>("◀", "▶");
+    auto* previousIcon = theme::Picture(*previous, "Icon", "pictures/arrows/prev");
+    previousIcon->SetAnchors({0, 0}, {1, 1}, {28, 18}, {-28, -18});
+    previousIcon->tint = theme::kTextDim;
+    previousIcon->AddBehaviour<DirectionalCaption>("pictures/arrows/prev", "pictures/arrows/next");
     previous->onClick.Add([list] { list->PreviousPage(); });
-    auto* next = theme::MakeButton(panel, "NextPage", "▶", theme::kCard, 40, theme::kTextDim);
+    auto* next = theme::MakeButton(panel, "NextPage", "", theme::kCard, 40, theme::kTextDim);
     At(next, 910, 1658, 150, 120);
     next->cornerRadius = theme::kPill;
-    theme::ButtonLabel(*next)->AddBehaviour<DirectionalCaption>("▶", "◀");
+    auto* nextIcon = theme::Picture(*next, "Icon", "pictures/arrows/next");
+    nextIcon->SetAnchors({0, 0}, {1, 1}, {28, 18}, {-28, -18});
+    nextIcon->tint = theme::kTextDim;
+    nextIcon->AddBehaviour<DirectionalCaption>("pictures/arrows/next", "pictures/arrows/prev");
     next->onClick.Add([list] { list->NextPage(); });
 
     auto* play =

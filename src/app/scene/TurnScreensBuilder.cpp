@@ -300,11 +300,11 @@ void BuildRoundMenu(Scene& scene, platform::Element& panel) {
 
     auto* round = panel.AddBehaviour<RoundManager>();
     round->instanceRoundName =
-        Band(theme::Text(panel, "RoundName", "", 80, theme::kGold), 200, 220);
+        Band(theme::Display(theme::Text(panel, "RoundName", "", 80, theme::kGold)), 200, 220);
     round->instanceRoundName->bold = true;
     // The disc is decoration behind the title: the title has the screen's width and one line,
     // shrinking rather than breaking.
-    round->instanceMiddleText = theme::Text(panel, "MiddleText", "", 280);
+    round->instanceMiddleText = theme::Display(theme::Text(panel, "MiddleText", "", 280));
     round->instanceMiddleText->SetCentered({0.5f, 0.47f}, {960, 460});
     round->instanceMiddleText->bold = true;
     round->instanceMiddleText->wrap = false;
@@ -315,7 +315,7 @@ void BuildRoundMenu(Scene& scene, platform::Element& panel) {
     auto* hint = SizedText(panel, "TapHint", "Tap to continue", 60, 80, theme::kTextDim);
     Band(hint, 1620, 140);
 
-    tap->onClick.Add([round] { round->MouseClick(); });
+    tap->onClick.Add([round] { round->Tapped(); });
     QuitButton(panel);
     panel.AddBehaviour<Confetti>(kConfettiColours);
     scene.roundManager = round;
@@ -326,7 +326,7 @@ void BuildTurnMenu(Scene& scene, platform::Element& panel) {
     QuitButton(panel);
 
     turn->instanceTurnNumberTop =
-        Band(theme::Text(panel, "TurnNumberTop", "", 80, theme::kGold), 230, 240);
+        Band(theme::Display(theme::Text(panel, "TurnNumberTop", "", 80, theme::kGold)), 230, 240);
     turn->instanceTurnNumberTop->bold = true;
 
     auto* card = Band(theme::Panel(panel, "InstructionCard", theme::kCard, 60), 520, 700, 60);
@@ -359,7 +359,7 @@ void BuildTurnMenu(Scene& scene, platform::Element& panel) {
     turn->instanceStartButton->offsetMin.y += 1530;
     turn->instanceStartButton->offsetMax.y += 1530;
     turn->instanceStartButton->cornerRadius = 140;
-    turn->instanceStartButton->onClick.Add([turn] { turn->MouseClick(); });
+    turn->instanceStartButton->onClick.Add([turn] { turn->StartTapped(); });
 
     // The 3-2-1 digit, huge, over everything else on the screen.
     auto* digit = theme::Text(panel, "ContinueTimerText", "", 420, theme::kText);
@@ -394,7 +394,8 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     clock->AddBehaviour<ObjectTilter>();
     play->instanceClock = clock;
     // Room for the pulse to grow the text by 15 % inside the card.
-    auto* time = TopLeft(theme::Text(*timer, "TimerText", "", 96), 185, 0, 545, 170);
+    auto* time =
+        TopLeft(theme::Display(theme::Text(*timer, "TimerText", "", 96)), 185, 0, 545, 170);
     time->bold = true;
     time->AddBehaviour<ButtonSizeHandler>()->m_ScaleValues_VectorArray = {{1.15f, 1.15f, 1},
                                                                           {1, 1, 1}};
@@ -423,7 +424,7 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
         toggles.push_back(toggle);
     }
     auto* group = languages->Add<platform::ToggleGroup>("LanguageGroup");
-    group->allowSwitchOff = true;  // no side language may match: then none is on
+    group->allowSwitchOff = false;  // the lit language stays lit when tapped
     for (platform::Toggle* toggle : toggles) toggle->SetGroup(group);
     play->instanceToggleGroup = group;
 
@@ -463,12 +464,12 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     auto* wrong = theme::CaptionButton(*controls, "WrongButton", "Wrong", theme::kWrong, 60);
     wrong->cornerRadius = 60;
     play->wrong_Text = theme::ButtonLabel(*wrong);
-    wrong->onClick.Add([play] { play->OnWrongButton(); });
+    wrong->onClick.Add([play] { play->WrongTapped(); });
     auto* correct =
         theme::CaptionButton(*controls, "CorrectButton", "Correct", theme::kCorrect, 60);
     correct->cornerRadius = 60;
     play->correct_Text = theme::ButtonLabel(*correct);
-    correct->onClick.Add([play] { play->OnCorrectButton(); });
+    correct->onClick.Add([play] { play->CorrectTapped(); });
     PlaceTurnControls(*controls, 0, 0);
     panel.AddBehaviour<LastSeconds>(scene, *play, *time, *timer,
                                     std::vector<platform::Element*>{word, dummy});
@@ -488,7 +489,8 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
     content->AddBehaviour<FixCanvasScaler>();
 
     TopLeft(theme::Picture(*content, "Trophy", "pictures/trophy"), 430, 60, 220, 220);
-    auto* title = Band(SizedText(*content, "Title", "Results", 110, 130, theme::kGold), 290, 150);
+    auto* title = Band(
+        theme::Display(SizedText(*content, "Title", "Results", 110, 130, theme::kGold)), 290, 150);
     title->bold = true;
 
     // Column captions over the numbers of every row.
@@ -528,11 +530,14 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
         view->instancePlayerName->align = platform::HAlign::LEFT;
         view->instancePlayerName->bold = true;
         view->instanceCorrectWord =
-            TopLeft(theme::Text(*row, "CorrectWord", "", 72, theme::kCorrect), 20, 140, 200, 110);
+            TopLeft(theme::Display(theme::Text(*row, "CorrectWord", "", 72, theme::kCorrect)), 20, 140,
+                    200, 110);
         view->instanceWrongWord =
-            TopLeft(theme::Text(*row, "WrongWord", "", 72, theme::kWrong), 230, 140, 200, 110);
+            TopLeft(theme::Display(theme::Text(*row, "WrongWord", "", 72, theme::kWrong)), 230, 140,
+                    200, 110);
         view->instanceTotalScore =
-            TopLeft(theme::Text(*row, "TotalScore", "", 72, theme::kGold), 440, 140, 200, 110);
+            TopLeft(theme::Display(theme::Text(*row, "TotalScore", "", 72, theme::kGold)), 440, 140,
+                    200, 110);
         view->instanceTimerText = TopLeft(theme::Text(*row, "TimerText", "", 60), 650, 140, 330, 110);
         return view;
     };

@@ -130,6 +130,16 @@ bool SdlApp::CreateWindowAndRenderer(SDL_Window** window, SDL_Renderer** rendere
 
 bool SdlApp::Open(const SdlAppOptions& options) {
     fixedStep_ = options.fixedStep;
+    // The data folder first: a second copy of the game on it stops before it opens a window.
+    const std::string data = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(data, ec);
+    if (!std::filesystem::is_directory(data, ec)) Log("data folder could not be made: " + data);
+    dataFolder_ = std::make_unique<DiskDataFolder>(data);
+    if (!dataFolder_->Lock()) {
+        dataFolderInUse_ = true;
+        return false;
+    }
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // back arrives as SDLK_AC_BACK
     // Keys on the canvas only: typing goes to the page's hidden field, which SDL must not eat.
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
@@ -147,13 +157,8 @@ bool SdlApp::Open(const SdlAppOptions& options) {
     if (!CreateWindowAndRenderer(&window_, &renderer_, &vsync_)) return false;
 
     const std::string assets = options.assetsDir.empty() ? DefaultAssetsDir() : options.assetsDir;
-    const std::string data = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
-    std::error_code ec;
-    std::filesystem::create_directories(data, ec);
-    if (!std::filesystem::is_directory(data, ec)) Log("data folder could not be made: " + data);
 
     resources_ = std::make_unique<DiskResources>(assets);
-    dataFolder_ = std::make_unique<DiskDataFolder>(data);
 #ifdef __EMSCRIPTEN__
     // A save reports success only once the browser's storage holds it.
     dataFolder_->makeDurable = web::SyncDataFolder;

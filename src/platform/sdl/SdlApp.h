@@ -37,6 +37,8 @@ class SdlApp {
 
     // SDL, window, renderer, fonts, audio and the services (installed). False (logged) on failure.
     bool Open(const SdlAppOptions& options);
+    // After a failed Open: another copy of the game holds the data folder.
+    bool DataFolderInUse() const { return dataFolderInUse_; }
     const Services& GetServices() const { return services_; }
     const SdlRenderer* Drawer() const { return drawer_.get(); }
     SDL_Renderer* Renderer() const { return renderer_; }
@@ -77,6 +79,7 @@ class SdlApp {
     bool ttfStarted_ = false;
     bool fixedStep_ = false;
     bool closed_ = false;
+    bool dataFolderInUse_ = false;
 
     std::unique_ptr<DiskResources> resources_;
     std::unique_ptr<DiskDataFolder> dataFolder_;

@@ -33,6 +33,7 @@ SdlDigitGlyphs::~SdlDigitGlyphs() {
 bool SdlDigitGlyphs::LoadFonts(const std::string& assetsDir) {
     regularFile_ = SdlTextCache::FindFontFile(assetsDir, false);
     boldFile_ = SdlTextCache::FindFontFile(assetsDir, true);
+    displayFile_ = SdlFonts::FindDisplayFile(assetsDir);
     return !regularFile_.empty() || !boldFile_.empty();
 }
 
@@ -44,13 +45,16 @@ bool SdlDigitGlyphs::Handles(const std::string& text) {
     return true;
 }
 
-TTF_Font* SdlDigitGlyphs::Font(int pixelSize, bool bold) {
-    const auto key = std::make_pair(pixelSize, bold);
+TTF_Font* SdlDigitGlyphs::Font(int pixelSize, bool bold, FontFace face) {
+    if (face == FontFace::DISPLAY && displayFile_.empty()) face = FontFace::BODY;
+    if (face == FontFace::DISPLAY) bold = false;  // the display face is bold already
+    const auto key = std::make_tuple(pixelSize, bold, face);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     if (!read_) {  // read when the first number is drawn, not at start-up
         read_ = true;
         if (!regularFile_.empty()) regular_ = ReadAll(regularFile_);
         if (!boldFile_.empty()) bold_ = ReadAll(boldFile_);
+        if (!displayFile_.empty()) display_ = ReadAll(displayFile_);
         if (regular_.empty()) regular_ = bold_;
     }
     if (regular_.empty()) return nullptr;
@@ -59,27 +63,30 @@ TTF_Font* SdlDigitGlyphs::Font(int pixelSize, bool bold) {
         for (auto& [k, font] : fonts_) TTF_CloseFont(font);
         fonts_.clear();
     }
-    const std::vector<char>& data = bold && !bold_.empty() ? bold_ : regular_;
+    const std::vector<char>& data = face == FontFace::DISPLAY && !display_.empty() ? display_
+                                    : bold && !bold_.empty()                       ? bold_
+                                                                                   : regular_;
     TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())),
                                     1, pixelSize);
     if (!font) return nullptr;
-    if (bold && bold_.empty()) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (bold && bold_.empty() && face != FontFace::DISPLAY) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     fonts_[key] = font;
     return font;
 }
 
 std::vector<SdlDigitGlyphs::Glyph> SdlDigitGlyphs::Glyphs(const std::string& text, int pixelSize,
-                                                          bool bold, Color color) {
+                                                          bool bold, Color color,
+                                                          FontFace face) {
     std::vector<Glyph> out;
     out.reserve(text.size());
     const uint32_t rgb = (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
     for (const char c : text) {
-        const Key key{c, pixelSize, bold, rgb};
+        const Key key{c, pixelSize, bold, face, rgb};
         if (const Glyph* found = glyphs_.Find(key)) {
             out.push_back(*found);
             continue;
         }
-        TTF_Font* font = Font(pixelSize, bold);
+        TTF_Font* font = Font(pixelSize, bold, face);
         if (!font) return {};
         const char one[2] = {c, '\0'};
         // The colour is rendered in, as the text cache does: modulation is slow to blit.

@@ -5,11 +5,13 @@
 #include <compare>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "platform/sdl/ByteCappedCache.h"
 #include "platform/ui/Geometry.h"
+#include "platform/ui/Label.h"
 
 namespace platform::sdl {
 
@@ -24,7 +26,8 @@ class SdlDigitGlyphs {
     SdlDigitGlyphs(const SdlDigitGlyphs&) = delete;
     SdlDigitGlyphs& operator=(const SdlDigitGlyphs&) = delete;
 
-    // The same DejaVu Sans files as the text, read when first needed; false when there is none.
+    // The same body files as the text (DejaVu Sans) and its display face, read when first needed;
+    // false when there is none.
     bool LoadFonts(const std::string& assetsDir);
     // Whether `text` is made only of the characters drawn here.
     static bool Handles(const std::string& text);
@@ -35,25 +38,27 @@ class SdlDigitGlyphs {
     };
     // The characters of `text` at a pixel size in a colour (its alpha ignored); empty when a
     // character cannot be drawn.
-    std::vector<Glyph> Glyphs(const std::string& text, int pixelSize, bool bold, Color color);
+    std::vector<Glyph> Glyphs(const std::string& text, int pixelSize, bool bold, Color color,
+                              FontFace face = FontFace::BODY);
     void BeginFrame() { glyphs_.BeginFrame(); }
     size_t Bytes() const { return glyphs_.Bytes(); }
 
   private:
-    TTF_Font* Font(int pixelSize, bool bold);
+    TTF_Font* Font(int pixelSize, bool bold, FontFace face);
     struct Key {
         char c;
         int pixelSize;
         bool bold;
+        FontFace face;
         uint32_t rgb;
         auto operator<=>(const Key&) const = default;
     };
 
     SDL_Renderer* renderer_;
-    std::string regularFile_, boldFile_;
+    std::string regularFile_, boldFile_, displayFile_;
     bool read_ = false;
-    std::vector<char> regular_, bold_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::vector<char> regular_, bold_, display_;
+    std::map<std::tuple<int, bool, FontFace>, TTF_Font*> fonts_;
     ByteCappedCache<Key, Glyph> glyphs_;
 };
 

@@ -490,14 +490,15 @@ void SdlRenderer::DrawLabel(const Label& label, const Affine& m, float alpha) {
     if (color.a == 0) return;
     if (!label.wrap && SdlDigitGlyphs::Handles(label.text) && DrawDigits(label, m, color)) return;
     const HAlign align = label.ShownAlign();
-    const TextStyle style{label.fontSize, label.minFontSize, label.bold, label.wrap, align};
+    const TextStyle style{label.fontSize, label.minFontSize, label.bold, label.wrap, align,
+                          label.face};
     DrawText(label.text, style, label.rect, align, label.verticalAlign, color, m);
 }
 
 bool SdlRenderer::DrawDigits(const Label& label, const Affine& m, Color color) {
     const int pixelSize = std::max(1, static_cast<int>(std::lround(label.fontSize * scale_)));
     const std::vector<SdlDigitGlyphs::Glyph> glyphs =
-        digits_.Glyphs(label.text, pixelSize, label.bold, color);
+        digits_.Glyphs(label.text, pixelSize, label.bold, color, label.face);
     if (glyphs.empty()) return false;
     int w = 0, h = 0;
     for (const auto& g : glyphs) {

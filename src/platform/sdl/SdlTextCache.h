@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/SdlFonts.h"
 #include "platform/ui/Label.h"
 
 namespace platform::sdl {
@@ -19,6 +20,7 @@ struct TextStyle {
     bool bold = false;
     bool wrap = false;
     HAlign align = HAlign::CENTER;  // of the lines against each other
+    FontFace face = FontFace::BODY;
 };
 
 // Rendered text in output pixels, in its colour (opaque: any alpha is the drawer's modulation).
@@ -28,10 +30,10 @@ struct TextImage {
     int fontSize = 0;  // canvas size actually used after shrinking
 };
 
-// DejaVu Sans text drawn left to right exactly as given (right-to-left text arrives shaped and in
+// Text drawn left to right exactly as given, each run of Latin, Persian or emoji in its own face (right-to-left text arrives shaped and in
 // display order; no font direction is set and nothing reorders it). Text is rendered at the
 // output's pixel size for sharpness and cached by everything that changes its pixels (text,
-// colour, size, shrink limit, boldness, wrap width, box height when shrinking, line alignment,
+// colour, size, shrink limit, boldness, face, wrap width, box height when shrinking, line alignment,
 // pixel scale). The colour is rendered in rather than modulated: SDL's software blitter is
 // several times slower with colour modulation. Least recently used entries go when the cache
 // grows past its bounds; entries used this frame always stay.
@@ -43,11 +45,14 @@ class SdlTextCache {
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
-    // DejaVuSans.ttf and DejaVuSans-Bold.ttf from <assets>/fonts, else the system's. False (and
-    // logged) when there is no font at all: text then draws nothing.
-    bool LoadFonts(const std::string& assetsDir);
-    // "" when not found.
-    static std::string FindFontFile(const std::string& assetsDir, bool bold);
+    // Every face from <assets>/fonts, else the system's (see SdlFonts). False (and logged) when
+    // there is no font at all: text then draws nothing.
+    bool LoadFonts(const std::string& assetsDir) { return fonts_.Load(assetsDir); }
+    // The body face that opens and draws; "" when none.
+    static std::string FindFontFile(const std::string& assetsDir, bool bold) {
+        return SdlFonts::FindFontFile(assetsDir, bold);
+    }
+    SdlFonts& Fonts() { return fonts_; }
 
     void SetPixelScale(float scale) { scale_ = scale; }
     void BeginFrame() { ++frame_; }
@@ -65,15 +70,14 @@ class SdlTextCache {
         size_t bytes = 0;
         unsigned lastFrame = 0;
     };
-    TTF_Font* Font(int pixelSize, bool bold);
-    std::vector<std::string> Lines(const std::string& text, TTF_Font* font, float widthPx) const;
+    std::vector<std::string> Lines(const std::string& text, const TextStyle& style, int pixelSize,
+                                   float widthPx);
     TextImage Render(const std::string& text, const TextStyle& style, Color color, float boxW,
                      float boxH);
     void Evict();
 
     SDL_Renderer* renderer_;
-    std::vector<char> regular_, bold_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    SdlFonts fonts_;
     float scale_ = 1;
     unsigned frame_ = 0;
     std::list<Entry> entries_;  // most recently used first

@@ -18,6 +18,19 @@ std::vector<std::string> Words(const std::string& paragraph) {
     return words;
 }
 
+// Joins words [begin, end) with single spaces.
+std::string Join(const std::vector<std::string>& words, size_t begin, size_t end) {
+    std::string line;
+    for (size_t i = begin; i < end; ++i) {
+        if (i > begin) line += ' ';
+        line += words[i];
+    }
+    return line;
+}
+
+// Every word is measured once and a line's width is the sum of its words and spaces, so a
+// paragraph costs time in proportion to its length however long its lines may be (measuring
+// each growing line again would be quadratic in a pasted wall of text).
 void WrapParagraph(const std::string& paragraph, float width,
                    const std::function<float(const std::string&)>& measure,
                    std::vector<std::string>& lines) {
@@ -31,32 +44,32 @@ void WrapParagraph(const std::string& paragraph, float width,
         return;
     }
     const size_t n = words.size();
+    std::vector<float> widths(n);
+    for (size_t i = 0; i < n; ++i) widths[i] = measure(words[i]);
+    const float space = measure(" ");
     if (Shaper::ContainsRtl(paragraph)) {
         size_t end = n;  // words [begin, end) still to place, taken from the right
         while (end > 0) {
             size_t begin = end - 1;
-            std::string line = words[begin];
-            while (begin > 0) {
-                std::string wider = words[begin - 1] + " " + line;
-                if (measure(wider) > width) break;
-                line = std::move(wider);
+            float used = widths[begin];
+            while (begin > 0 && used + space + widths[begin - 1] <= width) {
+                used += space + widths[begin - 1];
                 --begin;
             }
-            lines.push_back(std::move(line));
+            lines.push_back(Join(words, begin, end));
             end = begin;
         }
         return;
     }
     size_t next = 0;
     while (next < n) {
-        std::string line = words[next++];
-        while (next < n) {
-            std::string wider = line + " " + words[next];
-            if (measure(wider) > width) break;
-            line = std::move(wider);
+        const size_t begin = next;
+        float used = widths[next++];
+        while (next < n && used + space + widths[next] <= width) {
+            used += space + widths[next];
             ++next;
         }
-        lines.push_back(std::move(line));
+        lines.push_back(Join(words, begin, next));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/storage/PreferenceStore.h"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/device/Log.h"
@@ -13,7 +15,7 @@ PreferenceStore::PreferenceStore(IDataFolder& folder, std::string fileName)
 
 void PreferenceStore::Load() {
     if (!folder_->FileExists(fileName_)) return;
-    auto text = folder_->ReadText(fileName_);
+    auto text = folder_->ReadText(fileName_, IDataFolder::MAX_SETTINGS_BYTES);
     nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!text || j.is_discarded() || !j.is_object()) {
         const std::string aside = folder_->MoveAside(fileName_);
@@ -21,7 +23,9 @@ void PreferenceStore::Load() {
         return;
     }
     for (auto& [key, value] : j.items()) {
-        if (value.is_number_integer())
+        // A whole number an int cannot hold would wrap (4294967299 to 3); it reads as unset.
+        if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
+            value <= std::numeric_limits<int>::max())
             values_[key] = value.get<int>();
         else if (value.is_string())
             values_[key] = value.get<std::string>();

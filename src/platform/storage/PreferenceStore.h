@@ -15,6 +15,8 @@ public:
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual std::string GetString(const std::string& key, const std::string& defaultValue) const = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
+    // False when the last write to disk failed (the values stay in memory).
+    virtual bool LastWriteOk() const { return true; }
 };
 
 // Keeps the values in memory and, when given a data folder, writes them through to one JSON
@@ -27,8 +29,7 @@ public:
     void SetInt(const std::string& key, int value) override;
     std::string GetString(const std::string& key, const std::string& defaultValue) const override;
     void SetString(const std::string& key, const std::string& value) override;
-    // False when the last write to disk failed (the values stay in memory).
-    bool LastWriteOk() const { return lastWriteOk_; }
+    bool LastWriteOk() const override { return lastWriteOk_; }
 
 private:
     void Load();

@@ -1,11 +1,18 @@
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/device/Log.h"
 
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Resources.h"
@@ -16,22 +23,95 @@ namespace platform {
 
 namespace {
 
-std::optional<std::string> ReadWhole(const fs::path& p) {
-    std::error_code ec;
-    if (!fs::is_regular_file(p, ec)) return std::nullopt;
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+// Reads a regular file whole, refusing one larger than maxBytes before reading any of it.
+std::optional<std::string> ReadWhole(const fs::path& p, size_t maxBytes) {
+    // Non-blocking, so that a pipe planted at the name is judged (not a regular file) instead of
+    // waited on.
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> out;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<unsigned long long>(st.st_size) <= maxBytes) {
+        std::string text;
+        text.reserve(static_cast<size_t>(st.st_size));
+        char buffer[1 << 16];
+        bool ok = true;
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                ok = false;
+                break;
+            }
+            if (n == 0) break;
+            text.append(buffer, static_cast<size_t>(n));
+            // A file that grows while it is read is judged by what it has become.
+            if (text.size() > maxBytes) {
+                ok = false;
+                break;
+            }
+        }
+        if (ok) out = std::move(text);
+    }
+    ::close(fd);
+    return out;
+}
+
+WriteFailure FailureOf(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return WriteFailure::NO_SPACE;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return WriteFailure::NOT_WRITABLE;
+        case EFBIG:
+            return WriteFailure::TOO_BIG;
+        default:
+            return WriteFailure::OTHER;
+    }
+}
+
+// A write past the process's file-size limit must fail with EFBIG like any other failed write,
+// not end the game with SIGXFSZ.
+void IgnoreFileSizeSignal() {
+    static const bool ignored = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)ignored;
+}
+
+bool WriteAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Temporary files of a save are named <file>.tmp-XXXXXX; older versions used <file>.tmp.
+bool IsTemporaryName(const std::string& name) {
+    const size_t at = name.rfind(".tmp");
+    if (at == std::string::npos || at == 0) return false;
+    const std::string tail = name.substr(at + 4);
+    return tail.empty() || (tail.size() == 7 && tail[0] == '-') || tail == "-staged";
 }
 
 }  // namespace
 
 std::optional<std::string> DiskResources::ReadText(const std::string& path) const {
     for (const char* ext : {".json", ".txt", ""}) {
-        if (auto text = ReadWhole(fs::path(root_) / (path + ext))) return text;
+        if (auto text = ReadWhole(fs::path(root_) / (path + ext), IDataFolder::MAX_FILE_BYTES * 4))
+            return text;
     }
     return std::nullopt;
 }
@@ -62,45 +142,64 @@ bool DiskDataFolder::FileExists(const std::string& path) const {
     return fs::is_regular_file(FullPath(path), ec);
 }
 
-std::optional<std::string> DiskDataFolder::ReadText(const std::string& path) const {
-    return ReadWhole(FullPath(path));
+std::optional<std::string> DiskDataFolder::ReadText(const std::string& path,
+                                                    size_t maxBytes) const {
+    return ReadWhole(FullPath(path), maxBytes);
 }
 
 bool DiskDataFolder::WriteText(const std::string& path, const std::string& content) {
+    IgnoreFileSizeSignal();
+    lastFailure_ = WriteFailure::NONE;
     const std::string target = FullPath(path);
+    const std::string dir = fs::path(target).parent_path().string();
+    const auto fail = [this](int error) {
+        lastFailure_ = FailureOf(error);
+        return false;
+    };
     // Kept to put back if the storage behind the folder refuses the new content.
-    const std::optional<std::string> previous = makeDurable ? ReadWhole(target) : std::nullopt;
-    const std::string temp = target + ".tmp";
-    FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = true;
-    if (failNextWrites > 0) {
+    const std::optional<std::string> previous =
+        makeDurable ? ReadWhole(target, MAX_FILE_BYTES) : std::nullopt;
+    // A name of its own, created exclusively: nothing planted at a known name is followed or
+    // overwritten, and two writers never share a temporary file.
+    std::string temp = target + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return fail(errno);
+    bool ok;
+    int error = 0;
+    if (failNextWrites > 0 && writesBeforeFailure > 0) {
+        --writesBeforeFailure;
+        ok = WriteAll(fd, content.data(), content.size()) && ::fsync(fd) == 0;
+        if (!ok) error = errno;
+    } else if (failNextWrites > 0) {
         // Simulates a kill or a full disk half-way through the write.
         --failNextWrites;
-        std::fwrite(content.data(), 1, content.size() / 2, f);
+        WriteAll(fd, content.data(), content.size() / 2);
         ok = false;
+        error = failNextWritesError;
     } else {
-        ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
-        ok = std::fflush(f) == 0 && ok;
-        ok = ::fsync(fileno(f)) == 0 && ok;
+        ok = WriteAll(fd, content.data(), content.size()) && ::fsync(fd) == 0;
+        if (!ok) error = errno;
     }
-    ok = std::fclose(f) == 0 && ok;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
     if (!ok) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        std::remove(temp.c_str());
-        return false;
+        ::unlink(temp.c_str());
+        return fail(error);
     }
     // Make the rename itself durable.
-    const std::string dir = fs::path(target).parent_path().string();
-    if (FILE* d = std::fopen(dir.c_str(), "r")) {
-        ::fsync(fileno(d));
-        std::fclose(d);
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
     }
+    // The new file is in place and on disk: anything a platform must do to keep it (a sync to
+    // browser storage) follows here, and a failure there fails the save.
     if (makeDurable && !makeDurable()) {
         // What the game reads back must be what is kept: the old file, or none.
         const auto hook = std::exchange(makeDurable, nullptr);
@@ -109,9 +208,87 @@ bool DiskDataFolder::WriteText(const std::string& path, const std::string& conte
         else
             std::remove(target.c_str());
         makeDurable = hook;
+        lastFailure_ = WriteFailure::OTHER;
         return false;
     }
     return true;
+}
+
+bool DiskDataFolder::WriteTexts(const std::vector<std::pair<std::string, std::string>>& files) {
+    // Staged under names of their own; a kill before the end leaves the old files as they were.
+    std::vector<std::string> staged;
+    const auto unstage = [&] {
+        for (const std::string& path : staged) ::unlink(FullPath(path).c_str());
+    };
+    for (const auto& [path, content] : files) {
+        if (!WriteText(path + ".tmp-staged", content)) {
+            unstage();
+            return false;
+        }
+        staged.push_back(path + ".tmp-staged");
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (::rename(FullPath(staged[i]).c_str(), FullPath(files[i].first).c_str()) != 0) {
+            // Renames in one folder fail only when the folder itself does; those already
+            // made are kept, the rest are reported.
+            lastFailure_ = FailureOf(errno);
+            staged.erase(staged.begin(), staged.begin() + static_cast<long>(i));
+            unstage();
+            return false;
+        }
+    }
+    if (!files.empty()) {
+        const std::string dir = fs::path(FullPath(files.front().first)).parent_path().string();
+        const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd >= 0) {
+            ::fsync(dirFd);
+            ::close(dirFd);
+        }
+    }
+    // As at the end of WriteText: the place for a platform's own durability step.
+    return true;
+}
+
+DiskDataFolder::~DiskDataFolder() {
+    if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+bool DiskDataFolder::Lock() {
+    if (lockFd_ >= 0) return true;
+    const std::string path = FullPath(".lock");
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        // A folder where no lock file can be made cannot be written by anyone: nothing to guard.
+        platform::Log("data folder: no lock file at " + path + ": " + std::strerror(errno));
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) return false;
+        // A file system without locks (a browser's): nothing to guard against there.
+        platform::Log("data folder: cannot be locked: " + std::string(std::strerror(error)));
+        return true;
+    }
+    lockFd_ = fd;
+    RemoveStaleTemporaryFiles();
+    return true;
+}
+
+void DiskDataFolder::RemoveStaleTemporaryFiles() {
+    std::error_code ec;
+    fs::recursive_directory_iterator it(root_, fs::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        const fs::directory_entry& entry = *it;
+        std::error_code statError;
+        // Symbolic links are removed as links, never followed.
+        if (entry.is_directory(statError) && !entry.is_symlink(statError)) continue;
+        if (!IsTemporaryName(entry.path().filename().string())) continue;
+        std::error_code removeError;
+        if (fs::remove(entry.path(), removeError))
+            platform::Log("data folder: removed " + entry.path().string() +
+                          ", left by a save that did not finish");
+    }
 }
 
 std::string DiskDataFolder::MoveAside(const std::string& path) {
@@ -127,8 +304,11 @@ std::string DiskDataFolder::MoveAside(const std::string& path) {
 
 bool DiskDataFolder::RemoveFile(const std::string& path) {
     std::error_code ec;
+    const bool existed = fs::exists(FullPath(path), ec);
     fs::remove(FullPath(path), ec);
-    return !fs::exists(FullPath(path), ec);
+    if (fs::exists(FullPath(path), ec)) return false;
+    // The slower storage behind the folder must lose it too, or it comes back at the next start.
+    return !existed || !makeDurable || makeDurable();
 }
 
 }  // namespace platform

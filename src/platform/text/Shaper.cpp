@@ -39,6 +39,11 @@ std::u32string Utf8ToUtf32(const std::string& s) {
             }
             cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         }
+        // Overlong forms, surrogates and values past the last code point are malformed too (an
+        // overlong form could smuggle in a line break or a quote).
+        static constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
+        if (ok && (cp < kShortest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF))
+            ok = false;
         if (!ok) {
             out.push_back(0xFFFD);
             ++i;

@@ -22,12 +22,35 @@ std::string Utf8Prefix(const std::string& s, size_t n) {
 
 void InputField::SetText(const std::string& t) {
     std::string next = characterLimit > 0 ? Utf8Prefix(t, characterLimit) : t;
-    if (next == text_) return;
-    text_ = std::move(next);
-    onValueChanged.Invoke(text_);
+    const bool cut = next.size() < t.size();
+    if (next != text_) {
+        text_ = std::move(next);
+        onValueChanged.Invoke(text_);
+    }
+    if (cut) onLimitReached.Invoke();
 }
 
-void InputField::InsertText(const std::string& utf8) { SetText(text_ + utf8); }
+void InputField::InsertText(const std::string& utf8) {
+    if (utf8.empty()) return;
+    // Only what still fits is measured and appended: a pasted wall of text costs its own length,
+    // never a copy of the whole field per piece.
+    std::string piece;
+    bool cut = false;
+    if (characterLimit > 0) {
+        const size_t length = Utf8Length(text_);
+        const size_t room =
+            length < static_cast<size_t>(characterLimit) ? characterLimit - length : 0;
+        piece = Utf8Prefix(utf8, room);
+        cut = piece.size() < utf8.size();
+    } else {
+        piece = utf8;
+    }
+    if (!piece.empty()) {
+        text_ += piece;
+        onValueChanged.Invoke(text_);
+    }
+    if (cut) onLimitReached.Invoke();
+}
 
 void InputField::Backspace() {
     if (text_.empty()) return;

@@ -18,6 +18,8 @@ public:
     void Backspace();
     void Focus();
     void Unfocus();  // raises onEndEdit
+    // Enter: raises onSubmit and keeps the focus, so that the next entry can follow.
+    void Submit() { onSubmit.Invoke(text_); }
     bool IsFocused() const { return focused_; }
     bool Click();
 
@@ -29,6 +31,9 @@ public:
     bool interactable = true;
     CallbackList<const std::string&> onValueChanged;
     CallbackList<const std::string&> onEndEdit;
+    CallbackList<const std::string&> onSubmit;
+    // Raised when the character limit cut off some of what was typed or set.
+    CallbackList<> onLimitReached;
 
 private:
     std::string text_;

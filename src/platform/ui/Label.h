@@ -7,6 +7,9 @@ namespace platform {
 
 enum class HAlign { LEFT, CENTER, RIGHT };
 enum class VAlign { TOP, MIDDLE, BOTTOM };
+// Body text, or the playful display face of titles and big numbers. Persian letters and emoji
+// inside either are drawn in faces of their own.
+enum class FontFace { BODY, DISPLAY };
 
 // Draws its text left to right exactly as given: right-to-left text arrives already shaped and
 // in display order. When it wraps a line that holds right-to-left letters, the rightmost words
@@ -23,6 +26,7 @@ public:
     VAlign verticalAlign = VAlign::MIDDLE;
     bool wrap = true;
     bool bold = false;
+    FontFace face = FontFace::BODY;
     // Shrinks the font (down to this size) instead of overflowing the rectangle; 0 = never.
     int minFontSize = 0;
 

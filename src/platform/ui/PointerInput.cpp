@@ -194,7 +194,13 @@ void PointerInput::Text(Element& root, const std::string& utf8) {
 void PointerInput::KeyDown(Element& root, Key key) {
     if (!focused_ || !Alive(root, focused_)) return;
     if (key == Key::BACKSPACE) focused_->Backspace();
-    if (key == Key::ENTER) Unfocus(root);
+    if (key == Key::ENTER) {
+        // A field that takes its entry on Enter keeps the focus for the next one.
+        if (focused_->onSubmit.HasHandlers())
+            focused_->Submit();
+        else
+            Unfocus(root);
+    }
 }
 
 void PointerInput::Wheel(Element& root, Vec2 point, float dy) {

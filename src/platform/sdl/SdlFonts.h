@@ -1,0 +1,89 @@
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <array>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/ui/Label.h"
+
+namespace platform::sdl {
+
+// The faces text is drawn in. A label names its face (body or display); Persian letters and
+// emoji inside it switch to faces of their own, run by run.
+enum class FontSlot { BODY, BODY_BOLD, DISPLAY, PERSIAN, PERSIAN_BOLD, EMOJI, COUNT };
+
+// Display-order text cut into pieces drawn by one face each, in order, left to right.
+struct FontRun {
+    std::string text;
+    FontSlot slot = FontSlot::BODY;
+};
+
+// Vertical measures of a text's lines in output pixels: the same for every line of one text, so
+// lines stack evenly whatever faces each holds.
+struct LineMetrics {
+    int ascent = 0;
+    int descent = 0;  // below the baseline, positive
+    int Height() const { return ascent + descent; }
+};
+
+// Every font file of the game, found and checked once, opened at the pixel sizes asked for.
+class SdlFonts {
+  public:
+    SdlFonts() = default;
+    ~SdlFonts();
+    SdlFonts(const SdlFonts&) = delete;
+    SdlFonts& operator=(const SdlFonts&) = delete;
+
+    // Looks up each face in <assets>/fonts/<file>, then in the system's font folders; a file is
+    // taken only when it opens and draws a letter of its script, so a damaged copy gives way to
+    // the next one. False when no face at all was found: text then draws nothing.
+    bool Load(const std::string& assetsDir,
+              const std::vector<std::string>& systemFolders = SystemFolders());
+    // Debian's font folders, each ending in "/".
+    static std::vector<std::string> SystemFolders();
+    // The first of the candidate files of `file` that opens and draws `probe`; "" when none.
+    static std::string FindWorkingFile(const std::string& assetsDir, const std::string& file,
+                                       const std::string& probe,
+                                       const std::vector<std::string>& systemFolders);
+    // The body face (DejaVu Sans, or its bold), checked the same way; "" when none.
+    static std::string FindFontFile(const std::string& assetsDir, bool bold);
+    // The display face (Comfortaa Bold), checked the same way; "" when none.
+    static std::string FindDisplayFile(const std::string& assetsDir);
+
+    bool Any() const;
+    bool Has(FontSlot slot) const { return !files_[Index(slot)].path.empty(); }
+    const std::string& Path(FontSlot slot) const { return files_[Index(slot)].path; }
+
+    std::vector<FontRun> Runs(const std::string& line, FontFace face, bool bold);
+    LineMetrics Metrics(const std::string& text, FontFace face, bool bold, int pixelSize);
+    int Width(const std::string& line, FontFace face, bool bold, int pixelSize);
+    // One line on a transparent sheet `metrics` tall, the baseline at metrics.ascent; null when
+    // nothing in it draws.
+    SDL_Surface* RenderLine(const std::string& line, FontFace face, bool bold, int pixelSize,
+                            SDL_Color color, const LineMetrics& metrics);
+
+  private:
+    struct File {
+        std::string path;
+        std::vector<char> data;  // opened from memory at every size; the emoji face from its path
+        bool synthBold = false;  // stands in for a missing bold face
+    };
+    static size_t Index(FontSlot slot) { return static_cast<size_t>(slot); }
+    FontSlot Primary(FontFace face, bool bold) const;
+    FontSlot PersianSlot(FontFace face, bool bold) const;
+    // Opened at pixelSize (the emoji face has one bitmap size and ignores it); null on failure.
+    TTF_Font* Open(FontSlot slot, int pixelSize);
+    bool Provides(FontSlot slot, char32_t cp);
+    // How much the emoji face's bitmaps are scaled to sit in text of pixelSize.
+    float EmojiScale(int pixelSize);
+    void RunMetrics(FontSlot slot, int pixelSize, int* ascent, int* descent);
+
+    std::array<File, static_cast<size_t>(FontSlot::COUNT)> files_;
+    std::map<std::pair<FontSlot, int>, TTF_Font*> open_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/TextWrap.h"
+
+namespace platform::sdl {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Every byte is one unit wide; a measurement costs the length it measures, as real fonts do.
+float Width(const std::string& s) { return static_cast<float>(s.size()); }
+
+TEST(TextWrap, FillsLinesFromTheReadingStart) {
+    const struct {
+        const char* what;
+        std::string text;
+        float width;
+        Lines lines;
+    } cases[] = {
+        {"left to right", "aa bb cc dd", 5, {"aa bb", "cc dd"}},
+        {"exactly the width", "aa bb", 5, {"aa bb"}},
+        {"a word wider than the line", "aaaaaaa b", 5, {"aaaaaaa", "b"}},
+        {"a break always breaks", "aa\nbb", 50, {"aa", "bb"}},
+        {"no width keeps the paragraph", "aa bb cc", 0, {"aa bb cc"}},
+        {"right to left: the rightmost words first", "\u0633 \u0633 \u0633", 5,
+         {"\u0633 \u0633", "\u0633"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WrapText(c.text, c.width, Width), c.lines) << c.what;
+}
+
+// Measuring each growing line again would take many seconds here.
+TEST(TextWrap, AWallOfTextWrapsInLinearTime) {
+    std::string wall;
+    for (int i = 0; i < 150000; ++i) wall += "word ";
+    const auto start = std::chrono::steady_clock::now();
+    const Lines one = WrapText(wall, 1e9f, Width);  // one line that keeps growing
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].size(), wall.size() - 1);
+    EXPECT_EQ(WrapText(wall, 9, Width).size(), 75000u);
+}
+
+}  // namespace
+}  // namespace platform::sdl
