@@ -27,7 +27,8 @@ set_target_properties(charades PROPERTIES SUFFIX ".js"
 target_link_options(charades PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
-  -sINITIAL_MEMORY=64MB
+  # A turn at a pixel ratio of 3 needs about 23 MB (tools/web_figures.sh); more grows as needed.
+  -sINITIAL_MEMORY=32MB
   -sTOTAL_STACK=1MB
   -sMAX_WEBGL_VERSION=2
   -sFORCE_FILESYSTEM=1

@@ -8,4 +8,8 @@ tools/build_web.sh
 cd tests/web
 # playwright-core only: it never downloads a browser; the tests use /usr/bin/chromium.
 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
-node --test --test-concurrency=1 ./*.test.mjs
+# One file at a time (Debian's Node.js 18 has no --test-concurrency): each starts its own
+# chromium, and two of them at once would make a 2-core machine's timings meaningless.
+for f in ./*.test.mjs; do
+    node --test "$f"
+done

@@ -186,15 +186,17 @@
     });
     // A page in the background is silent and runs no frames, so the turn's clock waits for the
     // players (the first frame back counts as at most a tenth of a second).
+    // (A check before every pass rather than pausing the loop: waking from a save resumes it.)
+    var passBefore = Module.preMainLoop;
+    Module.preMainLoop = function () {
+      if (document.hidden) return false;
+      return passBefore ? passBefore() : undefined;
+    };
     document.addEventListener('visibilitychange', function () {
       var ctx = audioContext();
-      if (document.hidden) {
-        Browser.mainLoop.pause();
-        if (ctx) ctx.suspend();
-      } else {
-        Browser.mainLoop.resume();
-        if (ctx) ctx.resume();
-      }
+      if (!ctx) return;
+      if (document.hidden) ctx.suspend();
+      else ctx.resume();
     });
   });
 })();

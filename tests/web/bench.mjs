@@ -59,11 +59,13 @@ async function frameCost(page, frames = 120) {
   return page.evaluate((n) => new Promise((resolve) => {
     const times = [];
     let start = 0;
-    Module.preMainLoop = () => { start = performance.now(); };
+    const before = Module.preMainLoop;
+    Module.preMainLoop = () => { start = performance.now(); return before(); };
     Module.postMainLoop = () => {
       times.push(performance.now() - start);
       if (times.length === n) {
-        Module.preMainLoop = Module.postMainLoop = undefined;
+        Module.preMainLoop = before;
+        Module.postMainLoop = undefined;
         times.sort((a, b) => a - b);
         resolve({ median: times[n >> 1], p95: times[Math.floor(n * 0.95)] });
       }

@@ -1,7 +1,7 @@
 // The web game played by touch on a phone-shaped chromium, as a party would play it.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, phone, openGame, tap, find, screens, waitFor, waitForScreen, playTwoPlayerGame } from './support.mjs';
+import { serve, launch, phone, openGame, tap, find, screens, waitFor, waitForScreen, playTwoPlayerGame, drawnShare } from './support.mjs';
 
 let server, browser;
 before(async () => { server = await serve(); browser = await launch(); });
@@ -48,6 +48,9 @@ test('the canvas fills every phone shape at its pixel ratio and survives a turn 
     const landscape = await size();
     assert.equal(landscape.cssW, s.height, s.name);
     assert.equal(landscape.w, Math.floor(s.height * s.scale), s.name);
+    // Drawn again at the new size (a resized canvas loses its picture), not left blank.
+    const drawn = await drawnShare(page, await page.screenshot());
+    assert.ok(drawn.share > 0.05 && drawn.colours > 20, `${s.name}: ${JSON.stringify(drawn)}`);
     const turned = await find(page, 'MainMenu/OneOnOneButton');
     assert.ok(turned.y >= 0 && turned.y + turned.h <= s.width, `${s.name}: letterboxed`);
     // Still playable: the button takes a tap.

@@ -111,6 +111,18 @@ void SdlRenderer::Draw(Element& root, float dt) {
 void SdlRenderer::DrawScreen(Element& root, float dt) {
     Prepare(root, dt);
     lastPainted_ = 0;
+#ifdef __EMSCRIPTEN__
+    // A WebGL canvas shows its last picture until something draws on it again, and binding a
+    // texture as the target costs a wait for the GPU (the framebuffer check) every frame: a
+    // changed frame is drawn whole straight onto the canvas, an unchanged one not at all.
+    if (keptValid_ && next_ == shown_) return;
+    BeginCacheFrame();
+    Paint(root);
+    lastPainted_ = canvas_.x * canvas_.y;
+    keptValid_ = true;
+    shown_.Swap(next_);
+    return;
+#endif
     if (kept_ && next_ == shown_) {
         ShowKept();
         return;
