@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "localisation/Converter.h"
+#include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
 
 #include "preparation/CategoryManager.h"
@@ -11,6 +12,7 @@
 #include "preparation/LanguageSelectionScreenManager.h"
 #include "preparation/PlayCategoryManager.h"
 #include "preparation/UiText.h"
+#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -52,7 +54,10 @@ namespace {
 std::string WithNumbers(const std::string& key, const std::vector<int>& numbers) {
     const UILocalizationManager* texts = &*UILocalizationManager::ins;
     std::vector<std::string> shown;
-    for (int n : numbers) shown.push_back(texts->GetAppropriateNumber(n));
+    // Persian digits, as the other counts of the Farsi screens: the Arabic forms of 4 to 6 read
+    // as foreign to a Persian player.
+    for (int n : numbers)
+        shown.push_back(IsFarsi() ? FarsiFormat::ToFarsiDigits(n) : texts->GetAppropriateNumber(n));
     return Converter::GetFormattedString(
         Converter::AppendVariables(texts->GetAppropriateTextWithoutArabicFix(key), shown));
 }
