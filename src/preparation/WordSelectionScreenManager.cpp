@@ -6,13 +6,12 @@
 #include "localisation/Converter.h"
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
-
+#include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/Extension.h"
 #include "preparation/LanguageSelectionScreenManager.h"
 #include "preparation/PlayCategoryManager.h"
 #include "preparation/UiText.h"
-#include "preferences/PreferenceManager.h"
 
 namespace game {
 
