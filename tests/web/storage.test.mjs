@@ -112,7 +112,15 @@ test('a browser that refuses storage gets told, can still play, and sees saves f
   await message.getByText('Play without saving').waitFor({ timeout: 60000 });
   assert.match(await message.innerText(), /does not let the game keep anything/);
   await message.getByText('Play without saving').tap();
-  await toTopicScreen(page);
+  await tap(page, 'MainMenu/OneOnOneButton');
+  // The set-up writes its settings as it opens; they cannot be kept, and the player is told
+  // once, then plays on.
+  await waitForScreen(page, 'AlertBox');
+  assert.equal((await find(page, 'AlertBox/Card/Title'))?.text, 'Settings Not Saved');
+  await tap(page, 'AlertBox/Card/OkButton');
+  await tap(page, 'GamePlaySettings/NextButton');
+  await waitForScreen(page, 'CategorySelection');
+  assert.ok(!(await screens(page)).includes('AlertBox'));
   await tap(page, 'CreateNewTopic');
   await tap(page, 'Card/NameInput');
   await page.keyboard.type('Road Trip');

@@ -88,6 +88,9 @@ export async function waitFor(page, path, nth = 0, timeout = 15000) {
 // A finger tap in the middle of the element, as a phone sends it.
 export async function tap(page, path, nth = 0) {
   const r = await waitFor(page, path, nth);
+  // A screen ignores taps in its first moments (they were meant for the one before), as an
+  // answer does until its word has been seen: a player's next tap never comes sooner.
+  await page.waitForTimeout(400);
   await page.touchscreen.tap(r.x + r.w / 2, r.y + r.h / 2);
   await page.waitForTimeout(120);  // a few frames for the game to answer
 }

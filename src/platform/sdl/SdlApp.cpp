@@ -250,6 +250,7 @@ void SdlApp::BrowserFrame() {
         if (auto text = web::TakeTypedText()) {
             focused->SetText(*text);
             if (focused->Text() != *text) web::CorrectField(focused->Text());
+            shownText_ = focused->Text();
         }
     }
     if (!Step(dt) && !left_) {
@@ -260,11 +261,18 @@ void SdlApp::BrowserFrame() {
     focused = root_ ? input_->Focused() : nullptr;
     if (focused != shownField_) {
         shownField_ = focused;
-        if (focused)
-            web::ShowField(focused->Text());
-        else
+        if (focused) {
+            shownText_ = focused->Text();
+            web::ShowField(shownText_);
+        } else {
             web::HideField();
+        }
         web::TakeTypedText();  // typing meant for the old field
+    } else if (focused && focused->Text() != shownText_) {
+        // The game changed the text itself (Add empties the field and keeps it focused): the
+        // page's field must follow, or the next letters land after the old word.
+        shownText_ = focused->Text();
+        web::CorrectField(shownText_);
     }
 }
 
