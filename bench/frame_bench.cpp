@@ -26,6 +26,7 @@
 #include "platform/device/Log.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlBaseline.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PageScrollList.h"
 #include "platform/ui/Slider.h"
@@ -235,10 +236,13 @@ void BM_MidTurnFrame(benchmark::State& state) {
     play.defaultDuration = 40;
     g.Frames(30);
     const double cpu = CpuSeconds(), wall = WallSeconds();
+    double painted = 0;
     for (auto _ : state) {
         g.app.Step(kStep);
+        painted += g.app.Drawer()->LastPaintedArea();
         if (play.defaultDuration < 20) play.defaultDuration = 40;  // never the last seconds
     }
+    state.counters["painted"] = painted / static_cast<double>(state.iterations()) / (1080.0 * 1920);
     const auto n = static_cast<double>(state.iterations());
     Report(state, {(CpuSeconds() - cpu) / n, (WallSeconds() - wall) / n}, bareFrame);
 }
@@ -259,10 +263,14 @@ void BM_LastSecondsFrame(benchmark::State& state) {
     }
     game::PlayScreenManager& play = *g.game->GetScene().playScreenManager;
     const double cpu = CpuSeconds(), wall = WallSeconds();
+    double painted = 0;
     for (auto _ : state) {
         g.app.Step(kStep);
+        painted += g.app.Drawer()->LastPaintedArea();
         if (play.defaultDuration < 2) play.defaultDuration = 9.5f;  // the turn never ends
     }
+    // The share of the canvas drawn again per frame.
+    state.counters["painted"] = painted / static_cast<double>(state.iterations()) / (1080.0 * 1920);
     const auto n = static_cast<double>(state.iterations());
     Report(state, {(CpuSeconds() - cpu) / n, (WallSeconds() - wall) / n}, bareFrame);
 }

@@ -62,6 +62,8 @@ def finglish_problems(text):
         problems.append("Persian script in Finglish")
     if ZWNJ in text:
         problems.append("a half-space in Finglish")
+    if "-" in text:
+        problems.append("a hyphen in Finglish (write an ezafe or suffix as letters: alamate, kalame ha)")
     if re.search(r"(^|\s)'", text):
         problems.append("an apostrophe at the start of a word (a word-initial \u0639 is not marked)")
     return problems

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "content/RenamedKeys.h"
 #include "platform/Services.h"
 #include "platform/device/Log.h"
 
@@ -26,13 +27,18 @@ void WordHistory::Load() const {
               j["game"].is_number_integer() && j.contains("topics") && j["topics"].is_object();
     if (ok) {
         game_ = std::max(0, j["game"].get<int>());
+        // Words a release renamed keep their history under their new keys.
+        const RenamedKeys renamed = RenamedKeys::LoadShipped();
         for (const auto& [topic, words] : j["topics"].items()) {
             if (!words.is_object()) {
                 ok = false;
                 break;
             }
-            for (const auto& [word, seen] : words.items())
-                if (seen.is_number_integer()) topics_[topic][word] = seen.get<int>();
+            for (const auto& [word, seen] : words.items()) {
+                if (!seen.is_number_integer()) continue;
+                int& last = topics_[renamed.CurrentTopic(topic)][renamed.CurrentWord(topic, word)];
+                last = std::max(last, seen.get<int>());
+            }
         }
     }
     if (!ok) {

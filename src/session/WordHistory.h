@@ -12,8 +12,9 @@ class WordHistory {
   public:
     static inline const std::string FILE_NAME = "wordhistory.json";
     static constexpr int VERSION = 1;
-    static constexpr size_t MAX_WORDS_PER_TOPIC = 400;
-    static constexpr size_t MAX_TOPICS = 100;
+    // Above the size of any shipped topic; together under a third of a megabyte.
+    static constexpr size_t MAX_WORDS_PER_TOPIC = 200;
+    static constexpr size_t MAX_TOPICS = 60;
     static constexpr int NEVER = -1;
 
     WordHistory() = default;

@@ -9,7 +9,9 @@
 
 #include "content/XMLFileSaver.h"
 #include "localisation/UILocalizationManager.h"
+#include "platform/text/Shaper.h"
 #include "platform/ui/Toggle.h"
+#include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
 #include "session/PlayScreenManager.h"
@@ -20,7 +22,6 @@
 #include "session/TurnReviewManager.h"
 #include "session/WordHistory.h"
 #include "settings/GameOptionsScreenManager.h"
-#include "preferences/PreferenceManager.h"
 #include "test_support/TestGame.h"
 
 using game::ScoreBoardTwo;
@@ -206,6 +207,42 @@ TEST(TurnReview, FlippedMarksChangeTheTotalsAndTheWinnerAndTheBackKeyKeepsTheMar
     ASSERT_EQ(rows->Children().size(), 2u);
     EXPECT_TRUE(rows->Child(0)->Find("Winner")->IsActiveSelf());
     EXPECT_FALSE(rows->Child(1)->Find("Winner")->IsActiveSelf());
+}
+
+// The review shows the words as the acting team read them: a Farsi team's words in Persian
+// script under an English interface, the other team's in English.
+TEST(TurnReview, EachTeamReviewsItsWordsInItsOwnWordLanguage) {
+    Party p;
+    p.Start(1, 3, /*review=*/true);
+    p.Press(p.S().mainMenu, "TeamPlayButton");
+    p.Press(p.S().teamGamePlaySettings, "NextButton");
+    ASSERT_TRUE(p.S().languageSelection->IsActiveSelf());
+    p.Tap(p.S().languageSelection->Find<platform::Toggle>("Teams/Team2/Languages/FarsiToggle"));
+    p.Press(p.S().languageSelection, "NextButton");
+    // Shaped Persian: letters of the Arabic block or their presentation forms, nothing in ASCII.
+    const auto persian = [](const std::string& s) {
+        const std::u32string text = platform::Utf8ToUtf32(s);
+        return !text.empty() && std::all_of(text.begin(), text.end(), [](char32_t c) {
+            return c == U' ' || c == U'\n' || c == 0x200C || (c >= 0x0600 && c <= 0x06FF) ||
+                   (c >= 0xFB50 && c <= 0xFEFF);
+        });
+    };
+    for (int team = 0; team < 2; ++team) {
+        p.PlayTurn("Food", {true, false, true});
+        ASSERT_TRUE(p.S().turnReview->IsActiveSelf());
+        EXPECT_EQ(p.Review().instanceHeading->text,
+                  game::UILocalizationManager::ins->GetAppropriateText("Team", team + 1));
+        const auto& played = p.Board().rounds[0].subrounds[team].TotalWordsShown;
+        ASSERT_EQ(p.Review().rows.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            const std::string shown = p.Review().rows[i]->instanceWord->text;
+            EXPECT_EQ(persian(shown), team == 1) << shown;
+            if (team == 0) {
+                EXPECT_EQ(shown, played[i].word);
+            }
+        }
+        p.Press(p.S().turnReview, "DoneButton");
+    }
 }
 
 TEST(TurnReview, AFreshInstallPlaysWithoutReviewAndOffersOnlyTheOptionsTheDeviceCanDo) {

@@ -3,6 +3,8 @@
 #include "content/DataManager.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/WordConversion.h"
+#include "platform/Services.h"
+#include "platform/storage/Resources.h"
 #include "platform/ui/Image.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
@@ -60,6 +62,10 @@ TEST(CategorySelection, TilesAreTheCreateTileThenShippedThenUserTopicsNumberedBy
         ASSERT_NE(view->instanceEditButtonHolder, nullptr);
         EXPECT_TRUE(view->instanceEditButtonHolder->IsActiveSelf());
         EXPECT_EQ(view->instanceUserImage->picture, screen.imageCategories.at(i));
+        // Every shipped tile shows a picture that is there: its own, or the generic one.
+        EXPECT_NE(platform::Services::Get().resources->Locate(view->instanceUserImage->picture, ".png"),
+                  "")
+            << view->instanceUserImage->picture;
     }
     EXPECT_EQ(screen.m_CategoryView_List[2]->instanceTextCategoryName->text, "Animals");
     EXPECT_EQ(screen.m_CategoryView_List[10]->instanceUserImage->picture, "pictures/topics/food");

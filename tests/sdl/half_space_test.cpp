@@ -1,8 +1,7 @@
 // The word lists and interface texts write Persian half-spaces (U+200C): every font the game
 // may draw Persian with must give it no width, and wrapping must keep a half-spaced word whole.
-#include <gtest/gtest.h>
-
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,9 +24,9 @@ std::string Assets() {
 // The Persian-capable faces the game looks for, in the assets first and then in Debian's folders.
 std::vector<std::string> PersianFonts() {
     std::vector<std::string> found;
-    for (const std::string& name : {std::string("NotoSansArabic-Regular.ttf"),
-                                    std::string("NotoSansArabic-Bold.ttf"),
-                                    std::string("DejaVuSans.ttf"), std::string("DejaVuSans-Bold.ttf")})
+    for (const std::string& name :
+         {std::string("NotoSansArabic-Regular.ttf"), std::string("NotoSansArabic-Bold.ttf"),
+          std::string("DejaVuSans.ttf"), std::string("DejaVuSans-Bold.ttf")})
         for (const std::string& dir :
              {Assets() + "/fonts", std::string("/usr/share/fonts/truetype/noto"),
               std::string("/usr/share/fonts/truetype/dejavu")}) {
@@ -64,7 +63,8 @@ TEST(HalfSpace, EveryPersianFontDrawsItWithNoWidth) {
 }
 
 TEST(HalfSpace, WrappingKeepsAHalfSpacedWordWhole) {
-    const std::string text = Shaper::ToDisplay("پوست کندن سیب" + kZwnj + "زمینی سرخ" + kZwnj + "کرده");
+    const std::string text =
+        Shaper::ToDisplay("پوست کندن سیب" + kZwnj + "زمینی سرخ" + kZwnj + "کرده");
     // Every character counts one: the narrowest width that holds the longest word.
     const auto measure = [](const std::string& s) {
         return static_cast<float>(Utf8ToUtf32(s).size());

@@ -4,6 +4,7 @@
 
 #include "ads/AdsManager.h"
 #include "content/DataManager.h"
+#include "localisation/LanguageListenerRegistry.h"
 #include "localisation/WordConversion.h"
 #include "presentation/ButtonSizeHandler.h"
 #include "session/TurnFixture.h"
@@ -189,4 +190,27 @@ TEST(PlayScreen, TheSafeAreaArithmeticFitsTheControlsOnBannerEvents) {
     g.play().Hide();
     g.S().adsManager->onBannerAdShow.Invoke();  // nobody listens while hidden
     EXPECT_FLOAT_EQ(controls.anchorMax.y, 1 - 120.f / 2000);
+}
+
+TEST(PlayScreen, AFarsiInterfaceMirrorsTheAnswersAndQuitButNotTheClockReading) {
+    TurnGame g(10, 60);
+    g.OpenTurn({Topic("A", Numbered("w", 10))});
+    g.t.Frame();
+    platform::Element* controls = g.S().playScreen->Find("Controls");
+    ASSERT_NE(controls, nullptr);
+    auto place = [&](const char* path) { return controls->Find(path)->rect; };
+    const platform::Rect quit = place("QuitButton"), correct = place("CorrectButton");
+    const platform::Rect clock = place("TimerCard/Clock"), digits = place("TimerCard/TimerText");
+    ASSERT_LT(quit.x, 540);
+    ASSERT_GT(correct.x, 540);
+    ASSERT_LT(clock.x, digits.x);
+
+    game::PreferenceManager::SetActiveLanguage("Farsi");
+    game::LanguageListenerRegistry::CallUpdateText();
+    g.t.Frame();
+    EXPECT_FLOAT_EQ(place("QuitButton").x, 1080 - quit.x - quit.w);
+    EXPECT_FLOAT_EQ(place("CorrectButton").x, 1080 - correct.x - correct.w);
+    // The timer card moves to the other side, but still reads clock, then digits.
+    EXPECT_LT(place("TimerCard/Clock").x, place("TimerCard/TimerText").x);
+    EXPECT_LT(place("TimerCard").x, place("QuitButton").x);
 }

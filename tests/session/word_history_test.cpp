@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/Context.h"
 #include "platform/Services.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Resources.h"
 #include "session/SavedGame.h"
 #include "session/WordHistory.h"
 #include "test_support/TempDir.h"
@@ -93,4 +96,23 @@ TEST(SavedGame, PersianWordsAndEveryRecordComeBackAsSaved) {
     // A turn marked finished after the cursor cannot have been played in order.
     board.rounds[0].subrounds[2].isThisSubRoundCompleted = game::GAMECYCLE::COMPLETED;
     EXPECT_FALSE(game::SavedGame::FromText(game::SavedGame::ToText(board, {})));
+}
+
+TEST(WordHistory, WordsARenamedKeyStoredFollowToTheirNewKeys) {
+    Folder f;
+    test_support::TempDir assets;
+    std::filesystem::create_directories(assets.path + "/XMLSerialization/gamedefault");
+    std::ofstream(assets.path + "/XMLSerialization/gamedefault/RenamedKeys.json")
+        << R"({"topics": {"Treats": "Snacks"}, "words": {"Snacks": {"Jelly": "Jello"}}})";
+    platform::DiskResources resources(assets.path);
+    platform::Services s = platform::Services::Get();
+    s.resources = &resources;
+    platform::Services::Install(s);
+    ASSERT_TRUE(f.folder.WriteText(
+        WordHistory::FILE_NAME,
+        R"({"version":1,"game":3,"topics":{"Treats":{"Jelly":2,"Cake":3},"Snacks":{"Jello":1}}})"));
+    WordHistory history;
+    EXPECT_EQ(history.LastShown("Snacks", "Jello"), 2) << "the later of the old and the new key";
+    EXPECT_EQ(history.LastShown("Snacks", "Cake"), 3);
+    EXPECT_EQ(history.LastShown("Treats", "Jelly"), WordHistory::NEVER);
 }

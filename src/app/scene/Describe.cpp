@@ -94,9 +94,11 @@ Node Shrinks(Node n, int minFontSize) {
     return n;
 }
 
-Node Sized(Node n, theme::Role role) {
-    n.role = role;
-    n.fontSize = theme::SizeOf(role).english;
+Node Sized(Node n, theme::Role role) { return Sized(std::move(n), theme::SizeOf(role)); }
+
+Node Sized(Node n, theme::CaptionSize size) {
+    n.captionSize = size;
+    n.fontSize = size.english;
     return n;
 }
 
@@ -130,7 +132,7 @@ void Style(platform::Label& label, const Node& node) {
     label.bold = node.bold;
     label.face = node.face;
     label.minFontSize = node.minFontSize;
-    if (node.role) theme::Sized(&label, *node.role);
+    if (node.captionSize) theme::Sized(&label, *node.captionSize);
 }
 
 }  // namespace
@@ -156,7 +158,7 @@ platform::Element* Make(platform::Element& parent, const Node& node) {
         case Node::Kind::BUTTON: {
             auto* button =
                 theme::CaptionButton(parent, node.name, node.text, theme::kAccent, node.fontSize);
-            if (node.role) theme::Sized(theme::ButtonLabel(*button), *node.role);
+            if (node.captionSize) theme::Sized(theme::ButtonLabel(*button), *node.captionSize);
             made = button;
             break;
         }

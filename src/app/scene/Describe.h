@@ -39,7 +39,7 @@ struct Node {
     // Text of a TEXT, interface key of a CAPTION or of a BUTTON's caption, resource of a PICTURE.
     std::string text;
     int fontSize = 0;
-    std::optional<theme::Role> role;
+    std::optional<theme::CaptionSize> captionSize;  // by language, from a role or given
     platform::Color color = theme::kText;
     bool bold = false;
     platform::FontFace face = platform::FontFace::BODY;
@@ -65,6 +65,7 @@ Node Displayed(Node n);
 // Shrinks the text down to this size rather than overflow.
 Node Shrinks(Node n, int minFontSize);
 Node Sized(Node n, theme::Role role);
+Node Sized(Node n, theme::CaptionSize size);
 Node Rounded(Node n, float radius);
 Node Outlined(Node n, float width);
 Node Filled(Node n, platform::Color fill);

@@ -116,8 +116,9 @@ CaptionSize SizeOf(Role role) {
     return {48, 48};
 }
 
-platform::Label* Sized(platform::Label* label, Role role) {
-    const CaptionSize size = SizeOf(role);
+platform::Label* Sized(platform::Label* label, Role role) { return Sized(label, SizeOf(role)); }
+
+platform::Label* Sized(platform::Label* label, CaptionSize size) {
     label->fontSize = size.english;
     label->AddBehaviour<LanguageFontSize>(size.english, size.farsi);
     return label;

@@ -74,6 +74,7 @@ struct CaptionSize {
 CaptionSize SizeOf(Role role);
 // Gives a caption the size of its role in the interface language, at every show.
 platform::Label* Sized(platform::Label* label, Role role);
+platform::Label* Sized(platform::Label* label, CaptionSize size);
 
 // A full-screen panel of a screen.
 platform::Element* ScreenPanel(platform::Element& root, const std::string& name,

@@ -10,6 +10,8 @@
 #include "app/scene/Theme.h"
 #include "editor/CreateNewCategoryButtonHandler.h"
 #include "localisation/ChangeLanguageComponent.h"
+#include "platform/Services.h"
+#include "platform/storage/Resources.h"
 #include "platform/ui/PageScrollList.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Toggle.h"
@@ -259,8 +261,12 @@ std::unique_ptr<platform::Element> MakeWordRow() {
 // The single topic: its name, play, and the two ways to choose first (words in a team game, the
 // word language in a two-player one, in the same place), and back.
 describe::Node TopicAction(const char* name, const char* key, describe::Place place, Look look,
+                           theme::CaptionSize size) {
+    return describe::Tapped(describe::Sized(describe::Button(name, key, place, look, 0), size));
+}
+describe::Node TopicAction(const char* name, const char* key, describe::Place place, Look look,
                            Role role) {
-    return describe::Tapped(describe::Sized(describe::Button(name, key, place, look, 0), role));
+    return TopicAction(name, key, place, look, theme::SizeOf(role));
 }
 const std::vector<describe::Node> kSingleTopicCard{
     describe::Displayed(describe::Bold(
@@ -273,6 +279,25 @@ const std::vector<describe::Node> kSingleTopicCard{
                 Look::ALTERNATIVE_BUTTON, Role::SECONDARY_ACTION),
     TopicAction("BackButton", "Back", describe::Strip(760, 920, 160), Look::SECONDARY_BUTTON,
                 Role::DISMISS_ACTION),
+};
+
+// The word selection: what is chosen from above the list, the count and the two ways on below.
+const std::vector<describe::Node> kWordSelectionTop{
+    describe::Displayed(describe::Bold(describe::Sized(
+        describe::Caption("Heading", "Choose Words", describe::Centre(600, 90, 800, 110), 0),
+        Role::LIST_HEADING))),
+    describe::Bold(
+        describe::Text("TopicName", describe::Centre(600, 190, 800, 90), 60, theme::kGold), 40),
+};
+const std::vector<describe::Node> kWordSelectionBottom{
+    describe::Shrinks(
+        describe::Text("TickCount", describe::Centre(540, 1648, 960, 56), 46, theme::kTextDim),
+        32),
+    // Two to a row: its Farsi caption grows less than a lone button's.
+    TopicAction("SelectAllButton", "Select All", describe::Centre(285, 1765, 430, 180),
+                Look::ALTERNATIVE_BUTTON, theme::CaptionSize{62, 64}),
+    TopicAction("NextButton", "Next", describe::Centre(795, 1765, 430, 180), Look::PRIMARY_BUTTON,
+                theme::SizeOf(Role::PRIMARY_ACTION)),
 };
 
 }  // namespace
@@ -367,7 +392,15 @@ void BuildCategorySelection(Scene& scene, platform::Element& panel) {
     screen->templateCreateNew = [] { return MakeCreateTile(); };
     screen->templateCategoryView = [] { return MakeTopicTile(false); };
     screen->templateCategoryViewUserLoaded = [] { return MakeTopicTile(true); };
-    screen->imageCategories = kTopicPictures;
+    // A topic whose own picture is not there shows the generic one rather than an empty tile.
+    const platform::IResources* resources = platform::Services::Get().resources;
+    screen->imageCategories.clear();
+    for (const std::string& picture : kTopicPictures)
+        screen->imageCategories.push_back(
+            !resources || !resources->Locate(picture, ".png").empty() ||
+                    !resources->Locate(picture, ".svg").empty()
+                ? picture
+                : kGenericTopicPicture);
     screen->genericCategoryImage = kGenericTopicPicture;
 
     // Arrows beside the list's page dots, for a mouse or a quick thumb.
@@ -435,15 +468,9 @@ void BuildWordSelection(Scene& scene, platform::Element& panel) {
     auto* screen = panel.AddBehaviour<WordSelectionScreenManager>();
     scene.wordSelectionScreenManager = screen;
     BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
-    auto* heading = theme::Display(theme::Sized(
-        theme::Caption(panel, "Heading", "Choose Words", 80), Role::LIST_HEADING));
-    At(heading, 600, 90, 800, 110);
-    heading->bold = true;
-    auto* name = theme::Text(panel, "TopicName", "", 60, theme::kGold);
-    At(name, 600, 190, 800, 90);
-    name->bold = true;
-    name->minFontSize = 40;
-    screen->instanceCategoryName = name;
+    using describe::Get;
+    describe::Make(panel, kWordSelectionTop);
+    screen->instanceCategoryName = &Get<platform::Label>(panel, "TopicName");
 
     auto* list = panel.Add<platform::ScrollList>("WordList");
     list->SetAnchors({0, 0}, {1, 0}, {60, 270}, {-60, 1620});
@@ -451,21 +478,13 @@ void BuildWordSelection(Scene& scene, platform::Element& panel) {
     list->content->padding = 8;
     screen->instanceWordViewHolder = list->content;
     screen->templateWordWithToggleView = [] { return MakeWordRow(); };
-    auto* count = theme::Text(panel, "TickCount", "", 46, theme::kTextDim);
-    At(count, 540, 1648, 960, 56);
-    count->minFontSize = 32;
-    screen->instanceTickCount = count;
+
+    describe::Make(panel, kWordSelectionBottom);
+    screen->instanceTickCount = &Get<platform::Label>(panel, "TickCount");
     screen->tickCountColor = theme::kTextDim;
     screen->hintColor = theme::kAccent;
-
-    // Two to a row: its Farsi caption grows less than a lone button's.
-    auto* all = BigButton(panel, "SelectAllButton", "Select All", Look::ALTERNATIVE_BUTTON, {62, 64});
-    At(all, 285, 1765, 430, 180);
-    all->onClick.Add([screen] { screen->SetToggle(); });
-    auto* next = BigButton(panel, "NextButton", "Next", Look::PRIMARY_BUTTON,
-                           theme::SizeOf(Role::PRIMARY_ACTION));
-    At(next, 795, 1765, 430, 180);
-    next->onClick.Add([screen] { screen->NextButton(); });
+    Get<platform::Button>(panel, "SelectAllButton").onClick.Add([screen] { screen->SetToggle(); });
+    Get<platform::Button>(panel, "NextButton").onClick.Add([screen] { screen->NextButton(); });
 }
 
 void WireTopicScreens(Scene& scene) {

@@ -19,9 +19,9 @@ namespace platform::sdl {
 // a cap in bytes. A picture that cannot be loaded is logged once and then draws nothing.
 class SdlPictureCache {
   public:
-    static constexpr size_t kSourceBytes = 16u << 20;
-    static constexpr size_t kSizedBytes = 24u << 20;
-    static constexpr size_t kTurnedBytes = 8u << 20;
+    static constexpr size_t kSourceBytes = 8u << 20;
+    static constexpr size_t kSizedBytes = 16u << 20;
+    static constexpr size_t kTurnedBytes = 4u << 20;
 
     SdlPictureCache(SDL_Renderer* renderer, const IResources& resources);
     ~SdlPictureCache();

@@ -165,18 +165,23 @@ SDL_Texture* SdlShapes::Ring(int outer, int inner, Color color) {
         SDL_Surface* s =
             SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!s) return nullptr;
-        // Coverage from the distance of each pixel centre to the circle edges.
-        for (int y = 0; y < size; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-            for (int x = 0; x < size; ++x) {
+        // Coverage from the distance of each pixel centre to the circle edges, worked out for
+        // one quarter and mirrored into the other three (a pulsing disc makes a ring a frame).
+        const auto rowAt = [s](int y) {
+            return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        };
+        for (int y = 0; y < outer; ++y) {
+            Uint32* top = rowAt(y);
+            Uint32* bottom = rowAt(size - 1 - y);
+            const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(outer);
+            for (int x = 0; x < outer; ++x) {
                 const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(outer);
-                const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(outer);
                 const float dist = std::sqrt(dx * dx + dy * dy);
                 float cover = std::clamp(static_cast<float>(outer) - dist + 0.5f, 0.f, 1.f);
                 if (inner > 0)
                     cover *= std::clamp(dist - static_cast<float>(inner) + 0.5f, 0.f, 1.f);
-                const auto alpha = static_cast<Uint32>(std::lround(cover * 255));
-                row[x] = (alpha << 24) | 0x00FFFFFF;
+                const Uint32 pixel = (static_cast<Uint32>(cover * 255.f + 0.5f) << 24) | 0x00FFFFFF;
+                top[x] = top[size - 1 - x] = bottom[x] = bottom[size - 1 - x] = pixel;
             }
         }
         t = SDL_CreateTextureFromSurface(renderer_, s);

@@ -18,7 +18,7 @@ namespace platform::sdl {
 // without seams.
 class SdlShapes {
   public:
-    static constexpr size_t kRingBytes = 12u << 20;
+    static constexpr size_t kRingBytes = 8u << 20;
     explicit SdlShapes(SDL_Renderer* renderer)
         : renderer_(renderer), rings_(kRingBytes, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }) {}
     ~SdlShapes() = default;

@@ -39,7 +39,7 @@ struct TextImage {
 // grows past its bounds; entries used this frame always stay.
 class SdlTextCache {
   public:
-    static constexpr size_t kBytes = 24u << 20;
+    static constexpr size_t kBytes = 16u << 20;
     explicit SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
