@@ -249,8 +249,7 @@ void SdlApp::BrowserFrame() {
     if (root_ && focused && shownField_ == focused) {
         if (auto text = web::TakeTypedText()) {
             focused->SetText(*text);
-            if (focused->Text() != *text) web::CorrectField(focused->Text());
-            shownText_ = focused->Text();
+            pageText_ = *text;
         }
     }
     if (!Step(dt) && !left_) {
@@ -262,17 +261,16 @@ void SdlApp::BrowserFrame() {
     if (focused != shownField_) {
         shownField_ = focused;
         if (focused) {
-            shownText_ = focused->Text();
-            web::ShowField(shownText_);
+            pageText_ = focused->Text();
+            web::ShowField(pageText_);
         } else {
             web::HideField();
         }
         web::TakeTypedText();  // typing meant for the old field
-    } else if (focused && focused->Text() != shownText_) {
-        // The game changed the text itself (Add empties the field and keeps it focused): the
-        // page's field must follow, or the next letters land after the old word.
-        shownText_ = focused->Text();
-        web::CorrectField(shownText_);
+    } else if (focused && focused->Text() != pageText_) {
+        // The game changed the text itself (cut it to its limit, cleared it after an add).
+        pageText_ = focused->Text();
+        web::CorrectField(pageText_);
     }
 }
 
