@@ -89,9 +89,6 @@ export async function waitFor(page, path, nth = 0, timeout = 15000) {
 // the game drops a tap on a screen or word that came up less than 0.35 s before (a double tap).
 export async function tap(page, path, nth = 0) {
   const r = await waitFor(page, path, nth);
-  // A screen ignores taps in its first moments (they were meant for the one before), as an
-  // answer does until its word has been seen: a player's next tap never comes sooner.
-  await page.waitForTimeout(400);
   await page.touchscreen.tap(r.x + r.w / 2, r.y + r.h / 2);
   await page.waitForTimeout(500);
 }
