@@ -2,7 +2,7 @@
 // input included) is in IndexedDB when the save reports, and the game finds it after a reload.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, phone, openGame, tap, find, screens, waitFor, waitForScreen, swipe } from './support.mjs';
+import { serve, launch, phone, openGame, tap, find, screens, waitFor, waitForScreen, waitGone, swipe } from './support.mjs';
 
 let server, browser;
 before(async () => { server = await serve(); browser = await launch(); });
@@ -112,13 +112,11 @@ test('a browser that refuses storage gets told, can still play, and sees saves f
   await message.getByText('Play without saving').waitFor({ timeout: 60000 });
   assert.match(await message.innerText(), /does not let the game keep anything/);
   await message.getByText('Play without saving').tap();
-  await toTopicScreen(page);
-  await tap(page, 'CreateNewTopic');
-  await tap(page, 'Card/NameInput');
-  await page.keyboard.type('Road Trip');
-  await tap(page, 'Card/DoneButton');
-  await waitForScreen(page, 'AlertBox');  // "Could Not Save", not a silent loss
-  assert.ok(!(await screens(page)).includes('CategoryEdit'));
+  await waitFor(page, 'MainMenu/OneOnOneButton');
+  await tap(page, 'MainMenu/OneOnOneButton');
+  await tap(page, 'GamePlaySettings/NextButton');
+  // Keeping the game as it starts is already a save: its failure is said, not passed over.
+  await waitForScreen(page, 'AlertBox');
   await context.close();
 });
 

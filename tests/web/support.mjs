@@ -85,11 +85,12 @@ export async function waitFor(page, path, nth = 0, timeout = 15000) {
   }
 }
 
-// A finger tap in the middle of the element, as a phone sends it.
+// A finger tap in the middle of the element, as a phone sends it, then a pause as a player's:
+// the game drops a tap on a screen or word that came up less than 0.35 s before (a double tap).
 export async function tap(page, path, nth = 0) {
   const r = await waitFor(page, path, nth);
   await page.touchscreen.tap(r.x + r.w / 2, r.y + r.h / 2);
-  await page.waitForTimeout(120);  // a few frames for the game to answer
+  await page.waitForTimeout(500);
 }
 
 export async function waitForScreen(page, name, timeout = 15000) {
@@ -135,7 +136,8 @@ export async function waitGone(page, name, timeout = 15000) {
 export async function playTurn(page, answers) {
   if ((await screens(page)).includes('RoundMenu')) await tap(page, 'RoundMenu/TapArea');
   await tap(page, 'TurnMenu/StartButton');
-  await waitFor(page, 'PlayScreen/Controls/CorrectButton', 0, 10000);  // after the 3-2-1
+  await waitFor(page, 'PlayScreen/Controls/CorrectButton', 0, 10000);
+  await page.waitForTimeout(3200);  // the 3-2-1 (answers before the first word count for nothing)
   for (const correct of answers)
     await tap(page, correct ? 'PlayScreen/Controls/CorrectButton' : 'PlayScreen/Controls/WrongButton');
 }

@@ -249,7 +249,7 @@ void SdlApp::BrowserFrame() {
     if (root_ && focused && shownField_ == focused) {
         if (auto text = web::TakeTypedText()) {
             focused->SetText(*text);
-            if (focused->Text() != *text) web::CorrectField(focused->Text());
+            pageText_ = *text;
         }
     }
     if (!Step(dt) && !left_) {
@@ -260,11 +260,17 @@ void SdlApp::BrowserFrame() {
     focused = root_ ? input_->Focused() : nullptr;
     if (focused != shownField_) {
         shownField_ = focused;
-        if (focused)
-            web::ShowField(focused->Text());
-        else
+        if (focused) {
+            pageText_ = focused->Text();
+            web::ShowField(pageText_);
+        } else {
             web::HideField();
+        }
         web::TakeTypedText();  // typing meant for the old field
+    } else if (focused && focused->Text() != pageText_) {
+        // The game changed the text itself (cut it to its limit, cleared it after an add).
+        pageText_ = focused->Text();
+        web::CorrectField(pageText_);
     }
 }
 

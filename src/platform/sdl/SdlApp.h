@@ -97,6 +97,7 @@ class SdlApp {
     std::function<void(float)> frame_;
     Uint64 lastFrame_ = 0;
     InputField* shownField_ = nullptr;  // the field the page's keyboard is open for
+    std::string pageText_;              // what the page's hidden field holds
     bool left_ = false;
 };
 
