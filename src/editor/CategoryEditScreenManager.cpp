@@ -211,6 +211,10 @@ void CategoryEditScreenManager::RefreshCategoryList() {
 void CategoryEditScreenManager::CloseButton() {
     Hide();
     RefreshCategoryList();
+    // A new topic's tile is the last one, pages away from the dialog it was made in: show it, or
+    // the player thinks it was lost. A player's topic opened by its pencil is on this page anyway.
+    if (category && category->isEditable && CategoryManager::ins)
+        CategoryManager::ins->ShowPageOfUserTopic(category->categoryName);
 }
 
 void CategoryEditScreenManager::Reattach() {

@@ -141,6 +141,16 @@ void CategoryManager::RefreshUserAddedData() {
     if (scrollSnap) scrollSnap->GoToPage(page);
 }
 
+void CategoryManager::ShowPageOfUserTopic(const std::string& categoryName) {
+    if (!scrollSnap) return;
+    for (CategoryView* view : m_CategoryView_List) {
+        if (!view || !view->category || !view->element()) continue;
+        if (!view->category->isEditable || view->category->categoryName != categoryName) continue;
+        scrollSnap->GoToPage(scrollSnap->PageOfItem(view->element()->SiblingIndex()));
+        return;
+    }
+}
+
 // --- the chosen topics ---
 
 CategoryPtr CategoryManager::CategoryAt(int catNo) const {

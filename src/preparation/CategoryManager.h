@@ -85,6 +85,8 @@ class CategoryManager : public platform::Screen,
     void LoadPlayCategory(int catNo);
     void CreateNewTopicScreen();
     void RefreshUserAddedData();
+    // Turns the tiles to the page that holds the player's topic of this name.
+    void ShowPageOfUserTopic(const std::string& categoryName);
     void DisplayDisclaimer();
 
     // Handlers.

@@ -7,6 +7,8 @@
 
 #include "editor/EditorScene.h"
 #include "localisation/FarsiFormat.h"
+#include "platform/ui/PageScrollList.h"
+#include "preparation/CategoryManager.h"
 #include "session/PlayScreenManager.h"
 #include "test_support/TempDir.h"
 
@@ -49,6 +51,22 @@ TEST(EditorFlow, APlayersTopicIsMadeEditedAndFoundAgainAfterARestart) {
     EXPECT_EQ(Names(e.Tile("Road Trip")->category), (Words{"Car", "Snacks"}));
     ASSERT_TRUE(e.OpenEdit("Road Trip"));
     EXPECT_EQ(e.Rows(), (Words{"Car", "Snacks"}));
+}
+
+// The new topic's tile is the last of many pages; the dialog was opened from the first.
+TEST(EditorFlow, BackFromANewTopicShowsThePageHoldingItsTile) {
+    EditorScene e;
+    e.StartFromMenu();
+    platform::PageScrollList* pages = e.S().categoryManager->scrollSnap;
+    ASSERT_NE(pages, nullptr);
+    ASSERT_EQ(pages->CurrentPage(), 0);
+    ASSERT_TRUE(e.CreateTopic("Road Trip"));
+    e.AddWord("Car");
+    ASSERT_TRUE(e.Back());
+    ASSERT_NE(e.Tile("Road Trip"), nullptr);
+    const int page = pages->PageOfItem(e.Tile("Road Trip")->element()->SiblingIndex());
+    EXPECT_GT(page, 0);
+    EXPECT_EQ(pages->CurrentPage(), page);
 }
 
 TEST(EditorFlow, PersianEmojiQuotesAndBackslashesComeBackUnchanged) {
