@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "localisation/Converter.h"
+#include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
-
+#include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/Extension.h"
 #include "preparation/LanguageSelectionScreenManager.h"
@@ -52,7 +53,10 @@ namespace {
 std::string WithNumbers(const std::string& key, const std::vector<int>& numbers) {
     const UILocalizationManager* texts = &*UILocalizationManager::ins;
     std::vector<std::string> shown;
-    for (int n : numbers) shown.push_back(texts->GetAppropriateNumber(n));
+    // Persian digits, as the other counts of the Farsi screens: the Arabic forms of 4 to 6 read
+    // as foreign to a Persian player.
+    for (int n : numbers)
+        shown.push_back(IsFarsi() ? FarsiFormat::ToFarsiDigits(n) : texts->GetAppropriateNumber(n));
     return Converter::GetFormattedString(
         Converter::AppendVariables(texts->GetAppropriateTextWithoutArabicFix(key), shown));
 }

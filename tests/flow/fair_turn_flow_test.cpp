@@ -208,6 +208,27 @@ TEST(FairTurnFlow, ChosenWordsKeepEveryTeamsLanguageAndMakeAFullTurn) {
     EXPECT_EQ(std::set<std::string>(dealt.begin(), dealt.end()).size(), 10u);
 }
 
+TEST(FairTurnFlow, TheFarsiTickCountWritesPersianDigits) {
+    Table m("Farsi", 10);
+    ASSERT_NO_FATAL_FAILURE(m.StartTeams(2));
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().languageSelection, "NextButton"));
+    m.t.Frame();
+    ASSERT_NO_FATAL_FAILURE(m.OpenSingleTopic(2));
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().playCategory, "Card/ChooseWordsButton"));
+    auto& words = *m.S().wordSelectionScreenManager;
+    for (size_t i = 0; i < 4; ++i) {
+        auto* row = game::Extension::GetToggleView(words.instanceWordViewHolder->Child(i));
+        ASSERT_TRUE(row->toggle->Click());
+        m.t.Frame();
+    }
+    const std::string shown = words.instanceTickCount->text;
+    // Four ticked of at least three: Persian four and three, never the Arabic forms.
+    EXPECT_NE(shown.find("\u06f4"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\u06f3"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("\u0664"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("\u0663"), std::string::npos) << shown;
+}
+
 TEST(FairTurnFlow, TheFarsiNotEnoughWordsAlertIsWrappedOnlyByItsLabel) {
     EditorScene e("", {editor_test::Topic("Tiny", {"Alpha", "Beta"}, false, "", false)});
     e.StartFromMenu("Farsi", 3);

@@ -26,8 +26,27 @@ TEST(TextWrap, FillsLinesFromTheReadingStart) {
         {"a word wider than the line", "aaaaaaa b", 5, {"aaaaaaa", "b"}},
         {"a break always breaks", "aa\nbb", 50, {"aa", "bb"}},
         {"no width keeps the paragraph", "aa bb cc", 0, {"aa bb cc"}},
-        {"right to left: the rightmost words first", "\u0633 \u0633 \u0633", 5,
+        {"right to left: the rightmost words first",
+         "\u0633 \u0633 \u0633",
+         5,
          {"\u0633 \u0633", "\u0633"}},
+        // "Act out the words of <Persian name> without speaking!" in the English interface.
+        {"an English sentence naming a Persian topic",
+         "Act out \u0633\u0628 now",
+         8,
+         {"Act out", "\u0633\u0628 now"}},
+        {"a Persian sentence naming a Latin topic",
+         "ab \u0633\u0633 \u0633\u0633",
+         9,
+         {"\u0633\u0633 \u0633\u0633", "ab"}},
+        {"a two-word Persian name stays on one line",
+         "Act out \u0633\u0628 \u0633\u0628 now",
+         14,
+         {"Act out", "\u0633\u0628 \u0633\u0628 now"}},
+        {"an English name stays whole in a Persian line",
+         "\u0633\u0633\u0633\u0633 ab cd \u0633\u0633\u0633",
+         9,
+         {"\u0633\u0633\u0633", "ab cd", "\u0633\u0633\u0633\u0633"}},
     };
     for (const auto& c : cases) EXPECT_EQ(WrapText(c.text, c.width, Width), c.lines) << c.what;
 }

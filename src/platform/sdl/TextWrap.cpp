@@ -28,6 +28,51 @@ std::string Join(const std::vector<std::string>& words, size_t begin, size_t end
     return line;
 }
 
+// Whether a paragraph reads from the right: decided by the letters most of it is written in, so
+// an English sentence naming a player's Persian topic still wraps from its left, and a Farsi one
+// naming a Latin topic from its right.
+bool ReadsRightToLeft(const std::string& paragraph) {
+    if (!Shaper::ContainsRtl(paragraph)) return false;
+    int rtl = 0, latin = 0;
+    for (char32_t c : Utf8ToUtf32(paragraph)) {
+        if ((c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) ||
+            (c >= 0xFE70 && c <= 0xFEFC))
+            ++rtl;
+        else if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0xC0 && c <= 0x24F))
+            ++latin;
+    }
+    return rtl >= latin;
+}
+
+// A run of words in the other direction (a Persian topic name in an English sentence) reads in
+// its own order, which a line break in the middle would scramble: such a run stays whole when it
+// fits on a line.
+std::vector<std::string> KeepOtherDirectionRuns(
+    std::vector<std::string> words, bool rtl, float width,
+    const std::function<float(const std::string&)>& measure) {
+    const auto other = [rtl](const std::string& word) {
+        if (Shaper::ContainsRtl(word)) return !rtl;
+        if (!rtl) return false;
+        for (char c : word)
+            if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+        return false;
+    };
+    std::vector<std::string> kept;
+    for (size_t i = 0; i < words.size();) {
+        size_t end = i + 1;
+        if (other(words[i]))
+            while (end < words.size() && other(words[end])) ++end;
+        std::string run = Join(words, i, end);
+        if (end - i > 1 && measure(run) <= width) {
+            kept.push_back(std::move(run));
+        } else {
+            for (size_t k = i; k < end; ++k) kept.push_back(std::move(words[k]));
+        }
+        i = end;
+    }
+    return kept;
+}
+
 // Every word is measured once and a line's width is the sum of its words and spaces, so a
 // paragraph costs time in proportion to its length however long its lines may be (measuring
 // each growing line again would be quadratic in a pasted wall of text).
@@ -38,7 +83,9 @@ void WrapParagraph(const std::string& paragraph, float width,
         lines.push_back(paragraph);
         return;
     }
-    const std::vector<std::string> words = Words(paragraph);
+    const bool rtl = ReadsRightToLeft(paragraph);
+    const std::vector<std::string> words =
+        KeepOtherDirectionRuns(Words(paragraph), rtl, width, measure);
     if (words.empty()) {
         lines.emplace_back();
         return;
@@ -47,7 +94,7 @@ void WrapParagraph(const std::string& paragraph, float width,
     std::vector<float> widths(n);
     for (size_t i = 0; i < n; ++i) widths[i] = measure(words[i]);
     const float space = measure(" ");
-    if (Shaper::ContainsRtl(paragraph)) {
+    if (rtl) {
         size_t end = n;  // words [begin, end) still to place, taken from the right
         while (end > 0) {
             size_t begin = end - 1;

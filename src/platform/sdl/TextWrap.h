@@ -7,7 +7,8 @@ namespace platform::sdl {
 
 // Breaks display-order text into lines no wider than `width` (as `measure` says; width <= 0 keeps
 // each paragraph on one line). "\n" always breaks. A paragraph that holds right-to-left letters
-// reads from the right, so it is filled from its end: its rightmost words make the first line.
+// reads from the right, so it is filled from its end: its rightmost words make the first line;
+// a paragraph mixing scripts reads in the direction of the letters most of it is written in.
 // A word wider than the width gets a line of its own.
 std::vector<std::string> WrapText(const std::string& text, float width,
                                   const std::function<float(const std::string&)>& measure);
