@@ -11,14 +11,6 @@ namespace {
 
 using theme::At;
 
-platform::Label* SizedCaption(platform::Element& parent, const std::string& name,
-                              const std::string& key, int size, int farsiSize,
-                              platform::Color color = theme::kText) {
-    auto* label = theme::Caption(parent, name, key, size, color);
-    label->AddBehaviour<LanguageFontSize>(size, farsiSize);
-    return label;
-}
-
 // An on/off switch: a dark track with its knob on the left; on, the track lights up in the
 // accent colour with the knob on the right.
 platform::Toggle* Switch(platform::Element& parent, const std::string& name) {
@@ -43,7 +35,7 @@ platform::Toggle* OptionCard(platform::Element& panel, const std::string& name,
                              float height, platform::Element** card) {
     auto* c = theme::Panel(panel, name, theme::kCard, 48);
     c->SetAnchors({0, 0}, {1, 0}, {60, top}, {-60, top + height});
-    auto* title = SizedCaption(*c, "Title", titleKey, 58, 72);
+    auto* title = theme::Sized(theme::Caption(*c, "Title", titleKey, 58), {58, 72});
     title->SetAnchors({0, 0}, {1, 0}, {40, 30}, {-310, 150});
     title->align = platform::HAlign::LEFT;
     title->bold = true;
@@ -51,7 +43,7 @@ platform::Toggle* OptionCard(platform::Element& panel, const std::string& name,
     title->minFontSize = 36;
     auto* toggle = Switch(*c, "Switch");
     toggle->SetAnchors({1, 0}, {1, 0}, {-280, 25}, {-40, 155});  // a finger wide and high
-    auto* text = SizedCaption(*c, "Text", textKey, 44, 56, theme::kTextDim);
+    auto* text = theme::Sized(theme::Caption(*c, "Text", textKey, 44, theme::kTextDim), {44, 56});
     text->SetAnchors({0, 0}, {1, 0}, {40, 160}, {-40, 330});
     text->align = platform::HAlign::LEFT;
     text->verticalAlign = platform::VAlign::TOP;
@@ -67,7 +59,7 @@ void BuildGameOptions(Scene& scene, platform::Element& panel) {
     scene.gameOptionsScreenManager = options;
 
     theme::BackButton(panel)->onClick.Add([options] { options->Hide(); });
-    auto* heading = SizedCaption(panel, "Heading", "Game Options", 90, 110);
+    auto* heading = theme::Sized(theme::Caption(panel, "Heading", "Game Options", 90), {90, 110});
     At(heading, 590, 125, 760, 160);
     heading->bold = true;
     heading->minFontSize = 56;

@@ -12,14 +12,6 @@ namespace {
 
 using theme::At;
 
-platform::Label* SizedCaption(platform::Element& parent, const std::string& name,
-                              const std::string& key, int size, int farsiSize,
-                              platform::Color color = theme::kText) {
-    auto* label = theme::Caption(parent, name, key, size, color);
-    label->AddBehaviour<LanguageFontSize>(size, farsiSize);
-    return label;
-}
-
 // One row: the word on the reading side, its mark in the answer's colour on the other; the
 // whole row takes the tap.
 ReviewWordView* MakeReviewRow(platform::Element& holder) {
@@ -59,8 +51,9 @@ void BuildTurnReview(Scene& scene, platform::Element& panel) {
     At(heading, 540, 130, 1000, 160);
     heading->bold = true;
     review->instanceHeading = heading;
-    auto* hint =
-        SizedCaption(panel, "Hint", "Tap a word to change its mark", 54, 62, theme::kTextDim);
+    auto* hint = theme::Sized(
+        theme::Caption(panel, "Hint", "Tap a word to change its mark", 54, theme::kTextDim),
+        {54, 62});
     At(hint, 540, 265, 1000, 110);
     hint->wrap = false;  // one line under the heading, smaller if it must
     hint->minFontSize = 36;
@@ -77,13 +70,15 @@ void BuildTurnReview(Scene& scene, platform::Element& panel) {
     // The turn's totals as they stand: the score follows every flip.
     auto* totals = theme::Panel(panel, "Totals", theme::kCard, 48);
     totals->SetAnchors({0, 0}, {1, 0}, {60, 1480}, {-60, 1660});
-    auto* scoreCaption = SizedCaption(*totals, "ScoreCaption", "Score", 48, 60, theme::kTextDim);
+    auto* scoreCaption = theme::Sized(
+        theme::Caption(*totals, "ScoreCaption", "Score", 48, theme::kTextDim), {48, 60});
     scoreCaption->SetAnchors({0, 0}, {0.25f, 1}, {20, 0}, {0, 0});
     auto* score = theme::Text(*totals, "ScoreText", "", 90, theme::kGold);
     score->SetAnchors({0.25f, 0}, {0.45f, 1}, {0, 0}, {0, 0});
     score->bold = true;
     review->instanceScoreText = score;
-    auto* timeCaption = SizedCaption(*totals, "TimeCaption", "Time", 48, 60, theme::kTextDim);
+    auto* timeCaption =
+        theme::Sized(theme::Caption(*totals, "TimeCaption", "Time", 48, theme::kTextDim), {48, 60});
     timeCaption->SetAnchors({0.45f, 0}, {0.62f, 1}, {0, 0}, {0, 0});
     auto* time = theme::Text(*totals, "TimeText", "", 64);
     time->SetAnchors({0.62f, 0}, {1, 1}, {0, 0}, {-20, 0});
