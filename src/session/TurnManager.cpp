@@ -32,7 +32,22 @@ const std::pair<const char*, int> kInstructionWraps[] = {
     {"Act out some common professions without speaking!", 12},
     {"Get ready to test your silent acting abilities with the next set of words!", 12},
     {"Act out the words you see on the screen!", 12},
+    // The later topics' lines are as long as the ones above; wrapped at 20 they outran the
+    // label, which broke them again into orphans.
+    {"Act out these celebrations and traditions without speaking!", 12},
+    {"Act out these heroes and tales without speaking!", 12},
+    {"Act out these shows and cartoon characters without speaking!", 12},
+    {"Act out these instruments and musical moments without speaking!", 12},
+    {"Act out these things you find and do at home without speaking!", 12},
+    {"Show these feelings with your face and body, without speaking!", 12},
+    {"Act out these games and toys without speaking!", 12},
+    {"Act out these ways to travel and moments of a trip without speaking!", 12},
+    {"Easy words for little actors: act them out without speaking!", 12},
+    {"Act out these sights of nature and kinds of weather without speaking!", 12},
 };
+
+// A player's topic is announced by a sentence naming it, wrapped like the shipped lines.
+constexpr int kNamedInstructionWrap = 12;
 
 // The instruction naming the topic, in display form. In Farsi the name is put in before
 // shaping, so it takes its place in the sentence's reading order.
@@ -92,7 +107,7 @@ void TurnManager::onShow() {
         if (instruction == UILocalizationManager::NO_VALUE && topic) {
             // A player's topic has no instruction of its own (or one the texts lack): name it.
             instruction = NamedInstruction(*texts, topic->categoryName);
-            if (farsi) instruction = texts->AddNewline(instruction, 20);
+            if (farsi) instruction = texts->AddNewline(instruction, kNamedInstructionWrap);
         } else if (farsi) {
             instruction = texts->AddNewline(instruction, InstructionWrapLength(d));
         }

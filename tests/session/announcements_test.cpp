@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "localisation/UILocalizationManager.h"
 #include "preparation/CategoryManager.h"
 #include "session/RoundManager.h"
 #include "session/TurnFixture.h"
 #include "session/TurnManager.h"
+#include "test_support/TestGame.h"
 
 using namespace game;
 using turn_test::Numbered;
@@ -158,4 +161,20 @@ TEST(Announcements, TheCountdownHoldsWhileTheQuitQuestionIsOpenAndGoesOnAfterNo)
     g.t.Run(1.2f);
     EXPECT_TRUE(g.S().playScreen->IsActiveSelf());
     EXPECT_GT(g.play().defaultDuration, 58.f) << "the turn's time ran beneath the question";
+}
+
+// Every shipped topic's instruction has its own wrap length: one that falls back to the default
+// is wrapped too wide in Farsi and broken again by the label into orphan lines.
+TEST(Announcements, EveryShippedInstructionHasItsOwnFarsiWrap) {
+    std::ifstream in(test_support::AssetsDir() +
+                     "/XMLSerialization/gamedefault/AllCategories.json");
+    ASSERT_TRUE(in) << "the shipped topics are missing";
+    const auto shipped = nlohmann::json::parse(in);
+    const auto& topics = shipped.at("allCategoriesWithWords").at("listOfCategories");
+    ASSERT_FALSE(topics.empty());
+    for (const auto& topic : topics) {
+        const std::string description = topic.at("description");
+        EXPECT_NE(TurnManager::InstructionWrapLength(description), 20)
+            << topic.at("categoryName") << ": " << description;
+    }
 }
