@@ -137,6 +137,9 @@ TEXTS = [
     ("No words yet. Type one below and tap Add.",
      "هنوز کلمه‌ای نیست. یکی را پایین بنویسید و «افزودن» را بزنید.",
      "Hanooz kalamei nist. Yeki ro paeen benevisid va Ezafe kon ro bezanid."),
+    ("The words you add to this topic show here. Type one below and tap Add.",
+     "کلمه‌هایی که به این موضوع اضافه کنید اینجا می‌آیند. یکی را پایین بنویسید و «افزودن» را بزنید.",
+     "Kalame hayi ke be in mozoo ezafe konid inja miand. Yeki ro paeen benevisid va Ezafe kon ro bezanid."),
     # Rounds, turns and play
     # Shown with a number: in Farsi the number is put straight beside the shaped text, so the
     # Farsi word carries a trailing space, which display order puts between the two.

@@ -24,10 +24,11 @@ TEST(EditorFlow, APlayersTopicIsMadeEditedAndFoundAgainAfterARestart) {
         e.StartFromMenu();
         ASSERT_TRUE(e.CreateTopic("Road Trip"));
         // A new topic's empty list says what to do, until its first word.
-        platform::Element* hint = e.S().categoryEdit->Find("EmptyListHint");
+        auto* hint = e.S().categoryEdit->Find<platform::Label>("EmptyListHint");
         ASSERT_NE(hint, nullptr);
         e.t.Frame();
         EXPECT_TRUE(hint->IsActiveSelf());
+        EXPECT_EQ(hint->text, "No words yet. Type one below and tap Add.");
         e.AddWord("Car");
         e.t.Frame();
         EXPECT_FALSE(hint->IsActiveSelf());
@@ -148,6 +149,14 @@ TEST(EditorFlow, WordsAddedToAShippedTopicCountTowardsItsMinimumAndAreDealt) {
         e.DismissAlert();
 
         ASSERT_TRUE(e.OpenEdit("Tiny"));
+        // The list shows only the player's words: empty, it says where they will show, not
+        // that the topic has none.
+        auto* hint = e.S().categoryEdit->Find<platform::Label>("EmptyListHint");
+        ASSERT_NE(hint, nullptr);
+        e.t.Frame();
+        EXPECT_TRUE(hint->IsActiveSelf());
+        EXPECT_EQ(hint->text,
+                  "The words you add to this topic show here. Type one below and tap Add.");
         e.AddWord("Gamma");
         ASSERT_TRUE(e.Back());  // the tiles are rebuilt with the new word
         EXPECT_FALSE(topics.instancePlayButton->interactable);

@@ -10,6 +10,7 @@
 #include "editor/EditorText.h"
 #include "editor/NewTopicPopUpManager.h"
 #include "editor/WordView.h"
+#include "localisation/ChangeLanguageComponent.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Toggle.h"
@@ -30,17 +31,32 @@ const std::array<std::string, 3> kTopicLanguages{"English", "Farsi", "Finglish"}
 // Shows the hint while the list holds no row, whoever changed it.
 class EmptyListHint : public platform::Screen {
   public:
-    EmptyListHint(platform::Element& list, platform::Element& hint) : list_(list), hint_(hint) {}
+    static constexpr const char* kNoWords = "No words yet. Type one below and tap Add.";
+    // A shipped topic lists only the player's own words, so its list starts empty though the
+    // topic has many.
+    static constexpr const char* kNoOwnWords =
+        "The words you add to this topic show here. Type one below and tap Add.";
+
+    EmptyListHint(platform::Element& list, platform::Element& hint, ChangeLanguageComponent& text,
+                  const CategoryEditScreenManager& screen)
+        : list_(list), hint_(hint), text_(text), screen_(screen) {}
     void onShow() override { onFrame(); }
     void onFrame() override {
         const bool empty = std::none_of(list_.Children().begin(), list_.Children().end(),
                                         [](const auto& row) { return row->IsActiveSelf(); });
+        const std::string key = screen_.IsDefault() ? kNoOwnWords : kNoWords;
+        if (text_.key != key) {
+            text_.key = key;
+            text_.UpdateValues();
+        }
         if (hint_.IsActiveSelf() != empty) hint_.SetActive(empty);
     }
 
   private:
     platform::Element& list_;
     platform::Element& hint_;
+    ChangeLanguageComponent& text_;
+    const CategoryEditScreenManager& screen_;
 };
 
 // A round button carrying a picture.
@@ -123,11 +139,11 @@ void BuildCategoryEdit(Scene& scene, platform::Element& panel) {
     screen->instanceWordViewHolder = list->content;
     screen->templateWordView = [] { return MakeWordRow(); };
     // An empty list says what to do instead of standing blank.
-    auto* hint = theme::Caption(panel, "EmptyListHint", "No words yet. Type one below and tap Add.",
-                                56, theme::kTextDim);
+    auto* hint = theme::Caption(panel, "EmptyListHint", EmptyListHint::kNoWords, 56, theme::kTextDim);
     hint->SetAnchors({0, 0}, {1, 0}, {120, 420}, {-120, 760});
     hint->AddBehaviour<LanguageFontSize>(56, 68);
-    panel.AddBehaviour<EmptyListHint>(*list->content, *hint);
+    panel.AddBehaviour<EmptyListHint>(*list->content, *hint,
+                                      *hint->GetBehaviour<ChangeLanguageComponent>(), *screen);
 
     auto* field = TextField(panel, "WordInput");
     field->SetAnchors({0, 0}, {0, 0}, {50, 1650}, {760, 1810});
