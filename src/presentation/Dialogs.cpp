@@ -23,7 +23,12 @@ std::string ConfirmationMessage(platform::Label* heading, platform::Label* messa
         if (message) message->fontSize = 62;
         text = texts.GetAppropriateText(key);
     }
-    if (message) message->text = text;
+    if (message) {
+        // The Farsi question comes in lines already; wrapping them again left one- and
+        // two-word lines, so they shrink to fit instead.
+        message->wrap = !IsFarsi();
+        message->text = text;
+    }
     return text;
 }
 
