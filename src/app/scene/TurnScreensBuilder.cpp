@@ -118,11 +118,14 @@ class LastSeconds : public platform::Screen {
         if (!last) time_ = 0;
         timer_.textColor = last ? kAlarm : timerColour_;
         timerCard_.outlineColor = last ? kAlarm : timerEdge_;
-        // Twice a second, like a heartbeat.
+        // Twice a second, like a heartbeat. The edge grows in steps of kBeatStep units (about two
+        // pixels on a phone) rather than by a fraction each frame: a change nobody can see would
+        // still redraw the whole card.
         const float beat = 0.5f + 0.5f * std::sin(time_ * 4 * 3.14159265f);
+        const float grown = kBeatStep * std::round(kBeatWidth * beat / kBeatStep);
         for (size_t i = 0; i < cards_.size(); ++i) {
             cards_[i]->outlineColor = last ? kAlarm : edges_[i].colour;
-            cards_[i]->outlineWidth = last ? edges_[i].width + 10 * beat : edges_[i].width;
+            cards_[i]->outlineWidth = last ? edges_[i].width + grown : edges_[i].width;
         }
     }
     struct Edge {
@@ -130,6 +133,7 @@ class LastSeconds : public platform::Screen {
         float width;
     };
     static constexpr Color kAlarm{255, 72, 72, 255};
+    static constexpr float kBeatWidth = 10, kBeatStep = 2.5f;
     const Scene& scene_;
     PlayScreenManager& play_;
     platform::Label& timer_;
