@@ -162,15 +162,17 @@ BENCHMARK(BM_GetTranslationFarsi);
 
 namespace {
 
-// Players' topics of 20 words each, in memory and saved once.
+// Players' topics of 20 words each (10 at 10,000 topics, whose 20 would pass the largest file
+// the game reads back), in memory and saved once.
 struct SaveWorld {
     explicit SaveWorld(int topics) : world(0) {
+        const int wordsPerTopic = topics >= 10000 ? 10 : 20;
         for (int t = 0; t < topics; ++t) {
             auto topic = std::make_shared<Category>();
             topic->categoryName = "Topic " + std::to_string(t);
             topic->categoryLanguage = "English";
             topic->isEditable = true;
-            for (int w = 0; w < 20; ++w) {
+            for (int w = 0; w < wordsPerTopic; ++w) {
                 auto word = std::make_shared<Word>();
                 word->name = "Word " + std::to_string(t) + "-" + std::to_string(w);
                 word->category = topic->categoryName;
@@ -210,6 +212,10 @@ BENCHMARK(BM_SaveAfterOneEdit)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisec
 // nlohmann::json parsing the same bytes: a yardstick for the save above.
 void BM_ParseSavedBytes(benchmark::State& state) {
     SaveWorld w(static_cast<int>(state.range(0)));
+    if (w.bytes.empty()) {
+        state.SkipWithError("the topics could not be saved");
+        return;
+    }
     for (auto _ : state) {
         nlohmann::json parsed = nlohmann::json::parse(w.bytes);
         benchmark::DoNotOptimize(parsed);

@@ -63,8 +63,10 @@ std::string DataDir(const std::string& name = "game") {
     return path.string();
 }
 
-// A players' topic file of `topics` topics of 20 words, as the editor writes it.
+// A players' topic file of `topics` topics of 20 words (10 at 10,000 topics, whose 20 would pass
+// the largest file the game reads back), as the editor writes it.
 void WriteUserTopics(const std::string& dataDir, int topics) {
+    const int wordsPerTopic = topics >= 10000 ? 10 : 20;
     platform::Context context;  // of this writing only; the game makes its own
     platform::HeadlessServices services(CHARADES_SOURCE_ASSETS, dataDir);
     platform::Services::Install(services.Bundle());
@@ -74,7 +76,7 @@ void WriteUserTopics(const std::string& dataDir, int topics) {
         topic->categoryName = "Topic " + std::to_string(t);
         topic->categoryLanguage = "English";
         topic->isEditable = true;
-        for (int w = 0; w < 20; ++w) {
+        for (int w = 0; w < wordsPerTopic; ++w) {
             auto word = std::make_shared<game::Word>();
             word->name = "Word " + std::to_string(t) + "-" + std::to_string(w);
             word->category = topic->categoryName;

@@ -107,6 +107,21 @@ TEST(Storage, ASaveOverTheFileSizeLimitFailsAndLeavesNoTemporaryFile) {
     EXPECT_EQ(Slurp(fs::path(dir.path) / "topics.json"), "old");
 }
 
+// What a save writes must read back: a file over the read limit would be set aside at the next
+// start, and every topic in it with it.
+TEST(Storage, ASaveLargerThanTheGameReadsIsRefusedAndTheOldFileStays) {
+    test_support::TempDir dir;
+    platform::DiskDataFolder folder(dir.path);
+    ASSERT_TRUE(folder.WriteText("topics.json", "old"));
+    const std::string atLimit(platform::IDataFolder::MAX_FILE_BYTES, 'x');
+    EXPECT_FALSE(folder.WriteText("topics.json", atLimit + "x"));
+    EXPECT_EQ(folder.LastWriteFailure(), platform::WriteFailure::TOO_BIG);
+    EXPECT_EQ(folder.ReadText("topics.json"), "old");
+    EXPECT_EQ(Entries(dir.path), std::set<std::string>{"topics.json"});
+    ASSERT_TRUE(folder.WriteText("topics.json", atLimit));
+    EXPECT_EQ(folder.ReadText("topics.json")->size(), atLimit.size());
+}
+
 TEST(Storage, AHugeFileIsRefusedBeforeItIsReadAndKeptAside) {
     test_support::TempDir dir;
     const fs::path huge = fs::path(dir.path) / "preferences.json";

@@ -156,6 +156,12 @@ bool DiskDataFolder::WriteText(const std::string& path, const std::string& conte
         lastFailure_ = FailureOf(error);
         return false;
     };
+    // A file the game would refuse to read back must not replace one it can read: the next
+    // start would set the player's topics aside.
+    if (content.size() > MAX_FILE_BYTES) {
+        lastFailure_ = WriteFailure::TOO_BIG;
+        return false;
+    }
     // Kept to put back if the storage behind the folder refuses the new content.
     const std::optional<std::string> previous =
         makeDurable ? ReadWhole(target, MAX_FILE_BYTES) : std::nullopt;
