@@ -25,6 +25,7 @@
 #include "app/scene/Scene.h"
 #include "platform/device/Log.h"
 #include "platform/sdl/SdlApp.h"
+#include "sdl/SdlGame.h"
 #include "platform/sdl/SdlBaseline.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/ui/Button.h"
@@ -95,69 +96,9 @@ void Headless() {
     platform::SetLogEnabled(false);  // the bench's output stays readable
 }
 
-// The game as main.cpp runs it.
-struct GameOnSdl {
-    SdlApp app;
-    std::unique_ptr<game::Game> game;
-    bool Open(const std::string& dataDir = DataDir()) {
-        platform::sdl::SdlAppOptions options;
-        options.dataDir = dataDir;
-        options.fixedStep = true;
-        if (!app.Open(options)) return false;
-        game = std::make_unique<game::Game>(app.GetServices());
-        app.Attach(game->Root(), [this](float dt) { game->Frame(dt); });
-        return true;
-    }
-    ~GameOnSdl() { game.reset(); }  // the game goes before its services
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) app.Step(kStep);
-    }
-    // A tap on a button of a panel, and the frame that follows.
-    bool Press(platform::Element* panel, const std::string& path) {
-        auto* button = panel ? panel->Find<platform::Button>(path) : nullptr;
-        if (!button || !button->Click()) return false;
-        Frames(1);
-        return true;
-    }
-    // A deliberate tap on what has just come into view (sooner counts as a double tap).
-    bool PressAfterPause(platform::Element* panel, const std::string& path) {
-        Frames(24);
-        return Press(panel, path);
-    }
-    // From the main menu to the topic screen of a two-player game of the shortest turns.
-    bool IntoTopics() {
-        game::Scene& s = game->GetScene();
-        Frames(3);
-        if (!Press(s.mainMenu, "OneOnOneButton")) return false;
-        if (auto* timer = s.gamePlaySettings->Find<platform::Slider>("TimerCard/Slider"))
-            timer->SetValue(timer->MinValue());
-        return Press(s.gamePlaySettings, "NextButton") && s.categoryManager &&
-               !s.categoryManager->m_CategoryView_List.empty();
-    }
-    // Into the first turn of that game, past its 3-2-1, with the clock running.
-    bool IntoTurn() {
-        game::Scene& s = game->GetScene();
-        if (!IntoTopics()) return false;
-        platform::Toggle* tile = s.categoryManager->m_CategoryView_List[0]->selectionToggle;
-        if (!tile || !tile->Click()) return false;
-        Frames(1);
-        if (!Press(s.categorySelection, "PlayButton") || !PressAfterPause(s.roundMenu, "TapArea") ||
-            !PressAfterPause(s.turnMenu, "StartButton"))
-            return false;
-        Frames(200);  // 3-2-1
-        return s.playScreen->IsActiveSelf();
-    }
-    // Into the last ten seconds of the first turn, where the timer pulses and the clock tilts.
-    bool IntoLastSeconds() {
-        game::Scene& s = game->GetScene();
-        if (!IntoTurn()) return false;
-        game::PlayScreenManager& play = *s.playScreenManager;
-        for (int i = 0; i < 60 * 600 && play.defaultDuration > 9.5f; ++i) game->Frame(kStep);
-        Frames(30);
-        return s.playScreen->IsActiveSelf() && play.defaultDuration > 0 &&
-               play.defaultDuration <= game::PlayScreenManager::WARNING_SECONDS;
-    }
+// The game as main.cpp runs it, on the window size the backend picks.
+struct GameOnSdl : testsdl::SdlGame {
+    explicit GameOnSdl(const std::string& dataDir = DataDir()) : SdlGame(nullptr, dataDir) {}
 };
 
 // Per-iteration costs the bare benchmarks measured, for the game's to compare with.
@@ -209,7 +150,7 @@ BENCHMARK(BM_BareCopyFrame)->Unit(benchmark::kMicrosecond);
 void BM_IdleMenuFrame(benchmark::State& state) {
     Headless();
     GameOnSdl g;
-    if (!g.Open()) {
+    if (!g.Opened()) {
         state.SkipWithError("the game did not open");
         return;
     }
@@ -226,7 +167,7 @@ BENCHMARK(BM_IdleMenuFrame)->Unit(benchmark::kMicrosecond);
 void BM_MidTurnFrame(benchmark::State& state) {
     Headless();
     GameOnSdl g;
-    if (!g.Open()) {
+    if (!g.Opened()) {
         state.SkipWithError("the game did not open");
         return;
     }
@@ -255,7 +196,7 @@ BENCHMARK(BM_MidTurnFrame)->Unit(benchmark::kMicrosecond);
 void BM_LastSecondsFrame(benchmark::State& state) {
     Headless();
     GameOnSdl g;
-    if (!g.Open()) {
+    if (!g.Opened()) {
         state.SkipWithError("the game did not open");
         return;
     }
@@ -286,8 +227,8 @@ void TopicScreen(benchmark::State& state, bool scrolling) {
     const int topics = static_cast<int>(state.range(0));
     const std::string data = DataDir("topics-" + std::to_string(topics));
     WriteUserTopics(data, topics);
-    GameOnSdl g;
-    if (!g.Open(data)) {
+    GameOnSdl g(data);
+    if (!g.Opened()) {
         state.SkipWithError("the game did not open");
         return;
     }
@@ -364,7 +305,7 @@ void BM_Startup(benchmark::State& state) {
         const double cpu = CpuSeconds(), wall = WallSeconds();
         {
             GameOnSdl g;
-            if (!g.Open()) {
+            if (!g.Opened()) {
                 state.SkipWithError("the game did not open");
                 return;
             }
@@ -512,8 +453,8 @@ int RunBareProgram() {
 // drivers; every turn runs until its clock is out. Exits 0 once the results show.
 int RunWholeGame() {
     Headless();
-    GameOnSdl g;
-    if (!g.Open(DataDir("whole-game"))) return 1;
+    GameOnSdl g(DataDir("whole-game"));
+    if (!g.Opened()) return 1;
     game::Scene& s = g.game->GetScene();
     g.Frames(3);
     if (!g.Press(s.mainMenu, "OneOnOneButton")) return 1;

@@ -13,22 +13,28 @@
 #include "platform/ui/Toggle.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
+#include "session/PlayScreenManager.h"
 
 namespace testsdl {
 
-// The real game on the SDL backend, headless, on a fresh data folder, with a window of the
-// given size (the full canvas by default).
+// The real game on the SDL backend, headless, with a window of the given size (the full canvas
+// by default; none leaves the size to the backend), on a fresh data folder of its own or on
+// the one given (which it then leaves in place).
 struct SdlGame {
     std::filesystem::path data;
     platform::sdl::SdlApp app;
     std::unique_ptr<game::Game> game;
 
-    explicit SdlGame(const char* window = "1080x1920") {
+    explicit SdlGame(const char* window = "1080x1920", std::string dataDir = "")
+        : ownsData_(dataDir.empty()), setsWindow_(window != nullptr) {
         platform::sdl::SdlApp::UseHeadlessDrivers();
-        ::setenv("CHARADES_WINDOW", window, 1);
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "charades-sdl-XXXXXX").string();
-        data = ::mkdtemp(pattern.data()) ? pattern : "";
+        if (setsWindow_) ::setenv("CHARADES_WINDOW", window, 1);
+        if (ownsData_) {
+            std::string pattern =
+                (std::filesystem::temp_directory_path() / "charades-sdl-XXXXXX").string();
+            dataDir = ::mkdtemp(pattern.data()) ? pattern : "";
+        }
+        data = dataDir;
         platform::sdl::SdlAppOptions options;
         options.dataDir = data.string();
         options.fixedStep = true;
@@ -38,9 +44,9 @@ struct SdlGame {
     }
     ~SdlGame() {
         game.reset();  // the game goes before its services
-        ::unsetenv("CHARADES_WINDOW");
+        if (setsWindow_) ::unsetenv("CHARADES_WINDOW");
         std::error_code ec;
-        std::filesystem::remove_all(data, ec);
+        if (ownsData_) std::filesystem::remove_all(data, ec);
     }
     bool Opened() const { return game != nullptr; }
     game::Scene& S() { return game->GetScene(); }
@@ -77,6 +83,25 @@ struct SdlGame {
                PressAfterPause(S().roundMenu, "TapArea") &&
                PressAfterPause(S().turnMenu, "StartButton");
     }
+    // Into the first turn, past its 3-2-1, with the clock running.
+    bool IntoTurn() {
+        if (!IntoCountdown()) return false;
+        Frames(200);  // 3-2-1
+        return S().playScreen->IsActiveSelf();
+    }
+    // Into the last ten seconds of the first turn, where the timer pulses and the clock tilts.
+    bool IntoLastSeconds() {
+        if (!IntoTurn()) return false;
+        game::PlayScreenManager& play = *S().playScreenManager;
+        for (int i = 0; i < 60 * 600 && play.defaultDuration > 9.5f; ++i) game->Frame(1.f / 60);
+        Frames(30);
+        return S().playScreen->IsActiveSelf() && play.defaultDuration > 0 &&
+               play.defaultDuration <= game::PlayScreenManager::WARNING_SECONDS;
+    }
+
+  private:
+    bool ownsData_;
+    bool setsWindow_;
 };
 
 }  // namespace testsdl
