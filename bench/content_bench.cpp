@@ -8,7 +8,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
+#include "PlayersTopics.h"
 #include "content/DataManager.h"
 #include "content/XMLFileSaver.h"
 #include "localisation/WordConversion.h"
@@ -64,29 +66,14 @@ class BenchWorld {
         return ::mkdtemp(pattern.data()) ? pattern : std::string();
     }
 
-    // User topics of 20 words each; the first ones are entries of shipped topics, so that the
-    // merge has words to append.
+    // User topics whose first ones are entries of shipped topics, so that the merge has words
+    // to append.
     void WriteUserFile(int topics) {
         const Data shipped = XMLFileSaver::LoadFileDefault("AllCategories");
-        const auto& shippedTopics = shipped.allCategoriesWithWords.listOfCategories;
-        Data user;
-        for (int t = 0; t < topics; ++t) {
-            auto topic = std::make_shared<Category>();
-            const bool entry = static_cast<size_t>(t) < shippedTopics.size();
-            topic->categoryName =
-                entry ? shippedTopics[t]->categoryName : "Topic " + std::to_string(t);
-            topic->categoryLanguage = "English";
-            topic->isEditable = !entry;
-            for (int w = 0; w < 20; ++w) {
-                auto word = std::make_shared<Word>();
-                word->name = "Word " + std::to_string(t) + "-" + std::to_string(w);
-                word->category = topic->categoryName;
-                word->categoryLanguage = "English";
-                word->isEditable = true;
-                topic->listOfWords.push_back(word);
-            }
-            user.allCategoriesWithWords.listOfCategories.push_back(topic);
-        }
+        std::vector<std::string> names;
+        for (const auto& topic : shipped.allCategoriesWithWords.listOfCategories)
+            names.push_back(topic->categoryName);
+        const Data user = bench::PlayersTopics(topics, names);
         XMLFileSaver::SaveUserAddedFile("useradded", user);
     }
 };
@@ -162,26 +149,9 @@ BENCHMARK(BM_GetTranslationFarsi);
 
 namespace {
 
-// Players' topics of 20 words each (10 at 10,000 topics, whose 20 would pass the largest file
-// the game reads back), in memory and saved once.
+// Players' topics in memory, saved once.
 struct SaveWorld {
-    explicit SaveWorld(int topics) : world(0) {
-        const int wordsPerTopic = topics >= 10000 ? 10 : 20;
-        for (int t = 0; t < topics; ++t) {
-            auto topic = std::make_shared<Category>();
-            topic->categoryName = "Topic " + std::to_string(t);
-            topic->categoryLanguage = "English";
-            topic->isEditable = true;
-            for (int w = 0; w < wordsPerTopic; ++w) {
-                auto word = std::make_shared<Word>();
-                word->name = "Word " + std::to_string(t) + "-" + std::to_string(w);
-                word->category = topic->categoryName;
-                word->categoryLanguage = "English";
-                word->isEditable = true;
-                topic->listOfWords.push_back(word);
-            }
-            data.allCategoriesWithWords.listOfCategories.push_back(topic);
-        }
+    explicit SaveWorld(int topics) : world(0), data(bench::PlayersTopics(topics)) {
         world.Install();
         XMLFileSaver::SaveUserAddedFile("saved", data);
         bytes = world.folder.ReadText(XMLFileSaver::UserFilePath("saved")).value_or("");

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "PlayersTopics.h"
 #include "app/Game.h"
 #include "content/XMLFileSaver.h"
 #include "platform/Context.h"
@@ -64,29 +65,12 @@ std::string DataDir(const std::string& name = "game") {
     return path.string();
 }
 
-// A players' topic file of `topics` topics of 20 words (10 at 10,000 topics, whose 20 would pass
-// the largest file the game reads back), as the editor writes it.
+// A players' topic file of `topics` topics, as the editor writes it.
 void WriteUserTopics(const std::string& dataDir, int topics) {
-    const int wordsPerTopic = topics >= 10000 ? 10 : 20;
     platform::Context context;  // of this writing only; the game makes its own
     platform::HeadlessServices services(CHARADES_SOURCE_ASSETS, dataDir);
     platform::Services::Install(services.Bundle());
-    game::Data user;
-    for (int t = 0; t < topics; ++t) {
-        auto topic = std::make_shared<game::Category>();
-        topic->categoryName = "Topic " + std::to_string(t);
-        topic->categoryLanguage = "English";
-        topic->isEditable = true;
-        for (int w = 0; w < wordsPerTopic; ++w) {
-            auto word = std::make_shared<game::Word>();
-            word->name = "Word " + std::to_string(t) + "-" + std::to_string(w);
-            word->category = topic->categoryName;
-            word->categoryLanguage = "English";
-            word->isEditable = true;
-            topic->listOfWords.push_back(word);
-        }
-        user.allCategoriesWithWords.listOfCategories.push_back(topic);
-    }
+    const game::Data user = bench::PlayersTopics(topics);
     game::XMLFileSaver::SaveUserAddedFile("useradded", user);
     platform::Services::Install({});
 }
