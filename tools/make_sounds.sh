@@ -211,7 +211,30 @@ make_timesup() {
         "$OUT/timesup.$EXT" gain -n "$EFFECT_PEAK_DB"
 }
 
-ALL=(tap clock music warning timesup)
+# ---------------------------------------------------------------------------
+# tilt_correct / tilt_wrong: the answers of tilt answering. The actor holds the phone to the
+# forehead and cannot see the screen, so each answer says which it was.
+# correct: a bright rising pair, E6 then A6, like a bell struck twice.
+bell() { # out, Hz, seconds
+    gen "$TMP/b1.wav" synth "$3" sine "$2" fade l 0.003 "$3" "$(awk -v d="$3" 'BEGIN{print d*0.9}')"
+    gen "$TMP/b2.wav" synth "$3" sine "$(awk -v f="$2" 'BEGIN{print f*2.01}')" fade l 0.002 "$3" 0.08
+    sox -m -v 1.0 "$TMP/b1.wav" -v 0.2 "$TMP/b2.wav" "$1"
+}
+make_tilt_correct() {
+    bell "$TMP/c1.wav" 1318.5 0.12
+    bell "$TMP/c2.wav" 1760.0 0.30
+    sox "$TMP/c1.wav" "$TMP/c2.wav" "$OUT/tilt_correct.$EXT" gain -n "$EFFECT_PEAK_DB"
+}
+# wrong: a short low buzz that sags, two quick pulses.
+make_tilt_wrong() {
+    gen "$TMP/w1.wav" synth 0.14 square 220:180 lowpass 1800 fade q 0.005 0.14 0.04
+    silence "$TMP/w_gap.wav" 0.05
+    gen "$TMP/w2.wav" synth 0.22 square 185:140 lowpass 1500 fade q 0.005 0.22 0.12
+    sox "$TMP/w1.wav" "$TMP/w_gap.wav" "$TMP/w2.wav" "$OUT/tilt_wrong.$EXT" \
+        gain -n "$((EFFECT_PEAK_DB - 3))"
+}
+
+ALL=(tap clock music warning timesup tilt_correct tilt_wrong)
 chosen=("$@")
 [ ${#chosen[@]} -eq 0 ] && chosen=("${ALL[@]}")
 for f in "${chosen[@]}"; do
