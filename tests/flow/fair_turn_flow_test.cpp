@@ -18,38 +18,21 @@
 #include "session/ScoreBoardTwo.h"
 #include "session/TurnManager.h"
 #include "preferences/PreferenceManager.h"
-#include "test_support/TestGame.h"
+#include "test_support/FlowGame.h"
 
 using editor_test::EditorScene;
 using game::ScoreBoardTwo;
 
 namespace {
 
-class Table {
+class Table : public test_support::FlowGame {
   public:
     explicit Table(const std::string& language = "English", int wordsPerTurn = 3) {
         t.preferences.SetString("ACTIVELANGUAGE", language);
         t.preferences.SetInt("NUMBEROFWORDS", wordsPerTurn);
         t.Start();
     }
-    game::Scene& S() { return t.S(); }
-    ScoreBoardTwo& Board() { return ScoreBoardTwo::GetInstance(); }
 
-    void Press(platform::Element* panel, const std::string& path) {
-        ASSERT_NE(t.ButtonAt(panel, path), nullptr) << path;
-        ASSERT_TRUE(t.Press(panel, path)) << path;
-    }
-    // A deliberate tap on what has just come into view.
-    void PressAfterPause(platform::Element* panel, const std::string& path) {
-        t.Run(static_cast<float>(game::TapHold::SECONDS) + 0.05f);
-        Press(panel, path);
-    }
-    void Tap(platform::Element* panel, const std::string& path) {
-        auto* toggle = panel->Find<platform::Toggle>(path);
-        ASSERT_NE(toggle, nullptr) << path;
-        ASSERT_TRUE(toggle->Click()) << path;
-        t.Frame();
-    }
     game::CategoryView* Tile(size_t k) { return S().categoryManager->m_CategoryView_List.at(k); }
     // The tile's ▶: the single-topic screen.
     void OpenSingleTopic(size_t k) {
@@ -86,7 +69,6 @@ class Table {
         return dealt;
     }
 
-    test_support::TestGame t;
 };
 
 }  // namespace

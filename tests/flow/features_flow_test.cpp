@@ -22,7 +22,7 @@
 #include "session/TurnReviewManager.h"
 #include "session/WordHistory.h"
 #include "settings/GameOptionsScreenManager.h"
-#include "test_support/TestGame.h"
+#include "test_support/FlowGame.h"
 
 using game::ScoreBoardTwo;
 
@@ -32,9 +32,9 @@ namespace fs = std::filesystem;
 
 // A party on the real scene: plays through the real buttons; `dataDir` plays on the folder of an
 // earlier run, as after the game was killed and started again.
-class Party {
+class Party : public test_support::FlowGame {
   public:
-    explicit Party(const std::string& dataDir = "") : t(dataDir) {}
+    explicit Party(const std::string& dataDir = "") : FlowGame(dataDir) {}
     // Preferences before start-up; rounds and words small enough for a quick game.
     void Start(int rounds = 1, int words = 3, bool review = false, bool history = false) {
         t.preferences.SetInt("NUMBEROFROUNDS", rounds);
@@ -44,27 +44,8 @@ class Party {
         t.Start();
     }
 
-    game::Scene& S() { return t.S(); }
-    ScoreBoardTwo& Board() { return ScoreBoardTwo::GetInstance(); }
-    std::string Text(const std::string& key) {
-        return game::UILocalizationManager::ins->GetAppropriateText(key);
-    }
     std::string DataDir() const { return t.temp.path; }
 
-    void Press(platform::Element* panel, const std::string& path) {
-        ASSERT_NE(t.ButtonAt(panel, path), nullptr) << path;
-        ASSERT_TRUE(t.Press(panel, path)) << path;
-    }
-    // A deliberate tap on what has just come into view.
-    void PressAfterPause(platform::Element* panel, const std::string& path) {
-        t.Run(static_cast<float>(game::TapHold::SECONDS) + 0.05f);
-        Press(panel, path);
-    }
-    void Tap(platform::Toggle* toggle) {
-        ASSERT_NE(toggle, nullptr);
-        ASSERT_TRUE(toggle->Click());
-        t.Frame();
-    }
 
     void StartTwoPlayers() {
         Press(S().mainMenu, "OneOnOneButton");
@@ -125,7 +106,6 @@ class Party {
         return names;
     }
 
-    test_support::TestGame t;
 };
 
 // A user topic of n words, written into the data folder before the game starts.

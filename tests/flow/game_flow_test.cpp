@@ -13,38 +13,18 @@
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
 #include "preferences/PreferenceManager.h"
-#include "test_support/TestGame.h"
+#include "test_support/FlowGame.h"
 
 using game::ScoreBoardTwo;
 
 namespace {
 
 // A whole game played through the real screens with the real buttons, from the main menu.
-class Match {
+class Match : public test_support::FlowGame {
   public:
     Match() { t.Start(); }
 
-    game::Scene& S() { return t.S(); }
-    ScoreBoardTwo& Board() { return ScoreBoardTwo::GetInstance(); }
-    std::string Text(const std::string& key) {
-        return game::UILocalizationManager::ins->GetAppropriateText(key);
-    }
 
-    void Press(platform::Element* panel, const std::string& path) {
-        ASSERT_NE(t.ButtonAt(panel, path), nullptr) << path;
-        ASSERT_TRUE(t.Press(panel, path)) << path;
-    }
-    // A deliberate tap on what has just come into view.
-    void PressAfterPause(platform::Element* panel, const std::string& path) {
-        t.Run(static_cast<float>(game::TapHold::SECONDS) + 0.05f);
-        Press(panel, path);
-    }
-    void Tap(platform::Element* panel, const std::string& path) {
-        auto* toggle = panel->Find<platform::Toggle>(path);
-        ASSERT_NE(toggle, nullptr) << path;
-        ASSERT_TRUE(toggle->Click()) << path;
-        t.Frame();
-    }
 
     // Main menu to the first topic screen of a two-player game.
     void StartTwoPlayers() {
@@ -113,7 +93,6 @@ class Match {
         return n;
     }
 
-    test_support::TestGame t;
 };
 
 }  // namespace
