@@ -145,6 +145,8 @@ int RunAuthoring(const platform::sdl::SdlAppOptions& app) {
     return game::RunAuthoring();
 }
 
+constexpr unsigned kTourSeed = 20261223;
+
 // The tour needs no display: every language gets a fresh game on a fresh data folder, drawn
 // off screen.
 int RunTourMode(const Options& options) {
@@ -166,6 +168,8 @@ int RunTourMode(const Options& options) {
             std::fprintf(stderr, "charades: the tour could not open its window\n");
             std::exit(1);
         }
+        // The same deal every run, so two tours can be compared picture for picture.
+        app->GetServices().random->Seed(kTourSeed);
         game = std::make_unique<game::Game>(app->GetServices());
         app->Attach(game->Root(), [g = game.get()](float dt) { g->Frame(dt); });
         return *game;
