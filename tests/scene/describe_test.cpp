@@ -46,3 +46,34 @@ TEST(ScreenDescriptionDeathTest, AMissingElementStopsTheBuildWithItsPath) {
     platform::Element root("Root");
     EXPECT_DEATH(Get(root, "Card/Nothing"), "no element Card/Nothing under Root");
 }
+
+// A described row packs its children by their sizes in reading order, and a widget node is made
+// by its own factory yet placed like any other node.
+TEST(ScreenDescription, RowsPackTheirChildrenInReadingOrderAndWidgetsAreMadeByTheirFactory) {
+    platform::Context context;
+    for (const bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        platform::Element root("Root");
+        root.direction = rightToLeft ? platform::LayoutDirection::RIGHT_TO_LEFT
+                                     : platform::LayoutDirection::LEFT_TO_RIGHT;
+        auto makeSlot = [](platform::Element& parent, const std::string& name) {
+            return parent.Add<platform::Element>(name);
+        };
+        Make(root, {Row("Bar", Strip(100, 300, 40), 20,
+                        {Along(Widget("First", Fill(), makeSlot), 300),
+                         Along(Text("Second", Fill(), 40), 200)})});
+        platform::LayoutTree(root, {0, 0, 1080, 1920});
+        const platform::Rect first = Get(root, "Bar/First").rect;
+        const platform::Rect second = Get(root, "Bar/Second").rect;
+        EXPECT_EQ(first.w, 300);
+        EXPECT_EQ(second.w, 200);
+        EXPECT_EQ(first.h, 200);
+        if (rightToLeft) {
+            EXPECT_EQ(first.x + first.w, 1040);
+            EXPECT_EQ(second.x + second.w, first.x - 20);
+        } else {
+            EXPECT_EQ(first.x, 40);
+            EXPECT_EQ(second.x, first.x + first.w + 20);
+        }
+    }
+}

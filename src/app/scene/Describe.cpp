@@ -78,6 +78,41 @@ Node Picture(std::string name, std::string resource, Place place) {
     return n;
 }
 
+Node Widget(std::string name, Place place,
+            std::function<platform::Element*(platform::Element&, const std::string&)> make,
+            std::vector<Node> children) {
+    Node n;
+    n.kind = Node::Kind::WIDGET;
+    n.name = std::move(name);
+    n.place = place;
+    n.children = std::move(children);
+    n.make = std::move(make);
+    return n;
+}
+
+namespace {
+Node Lined(std::string name, Place place, platform::LayoutKind layout, float spacing,
+           std::vector<Node> children) {
+    Node n;
+    n.name = std::move(name);
+    n.place = place;
+    n.layout = layout;
+    n.spacing = spacing;
+    n.children = std::move(children);
+    return n;
+}
+}  // namespace
+
+Node Row(std::string name, Place place, float spacing, std::vector<Node> children) {
+    return Lined(std::move(name), place, platform::LayoutKind::HORIZONTAL, spacing,
+                 std::move(children));
+}
+
+Node Column(std::string name, Place place, float spacing, std::vector<Node> children) {
+    return Lined(std::move(name), place, platform::LayoutKind::VERTICAL, spacing,
+                 std::move(children));
+}
+
 Node Bold(Node n, int minFontSize) {
     n.bold = true;
     n.minFontSize = minFontSize;
@@ -119,6 +154,23 @@ Node Filled(Node n, platform::Color fill) {
 
 Node Tapped(Node n) {
     n.tapSound = true;
+    return n;
+}
+
+Node Along(Node n, float size, float cross) {
+    n.size = size;
+    n.cross = cross;
+    return n;
+}
+
+Node Padded(Node n, float padding) {
+    n.padding = padding;
+    return n;
+}
+
+Node Aligned(Node n, platform::BoxAlign main, platform::BoxAlign cross) {
+    n.mainAlign = main;
+    n.crossAlign = cross;
     return n;
 }
 
@@ -165,6 +217,9 @@ platform::Element* Make(platform::Element& parent, const Node& node) {
         case Node::Kind::PICTURE:
             made = theme::Picture(parent, node.name, node.text);
             break;
+        case Node::Kind::WIDGET:
+            made = node.make(parent, node.name);
+            break;
     }
     if (node.look) theme::Apply(*made, *node.look);
     if (node.fill) made->color = *node.fill;
@@ -176,6 +231,13 @@ platform::Element* Make(platform::Element& parent, const Node& node) {
         if (node.tapSound) theme::PlayTap(*button);
     }
     Put(*made, node.place);
+    made->layout = node.layout;
+    made->spacing = node.spacing;
+    made->padding = node.padding;
+    made->mainAlign = node.mainAlign;
+    made->crossAlign = node.crossAlign;
+    made->preferredSize = node.size;
+    made->preferredCross = node.cross;
     for (const Node& child : node.children) Make(*made, child);
     return made;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ Place FromBottom(float x0, float x1, float left, float top, float right, float b
 // One element of a screen's description. What an element is decides which fields count: a
 // text's or caption's words and size, a button's look and caption, a picture's resource.
 struct Node {
-    enum class Kind { PANEL, TEXT, CAPTION, BUTTON, PICTURE };
+    enum class Kind { PANEL, TEXT, CAPTION, BUTTON, PICTURE, WIDGET };
     Kind kind = Kind::PANEL;
     std::string name;
     Place place;
@@ -48,6 +49,14 @@ struct Node {
     float outlineWidth = -1;              // likewise
     std::optional<platform::Color> fill;  // over the look's fill; a button's caption follows
     bool tapSound = false;
+    // A row or column: how it packs its children (each child's `size` along it).
+    platform::LayoutKind layout = platform::LayoutKind::NONE;
+    float spacing = 0, padding = 0;
+    platform::BoxAlign mainAlign = platform::BoxAlign::START;
+    platform::BoxAlign crossAlign = platform::BoxAlign::FILL;
+    float size = 0, cross = 0;  // preferred size along and across the parent's row or column
+    // Makes a WIDGET (a slider, toggle, field, list...) under its parent, named as given.
+    std::function<platform::Element*(platform::Element& parent, const std::string& name)> make;
     std::vector<Node> children;
 };
 
@@ -57,6 +66,13 @@ Node Caption(std::string name, std::string key, Place place, int fontSize,
              platform::Color color = theme::kText);
 Node Button(std::string name, std::string key, Place place, theme::Look look, int fontSize);
 Node Picture(std::string name, std::string resource, Place place);
+// Any other element, made by `make`; the description still places, styles and fills it.
+Node Widget(std::string name, Place place,
+            std::function<platform::Element*(platform::Element&, const std::string&)> make,
+            std::vector<Node> children = {});
+// A row (children side by side in reading order) or a column (stacked downwards).
+Node Row(std::string name, Place place, float spacing, std::vector<Node> children);
+Node Column(std::string name, Place place, float spacing, std::vector<Node> children);
 
 // Chained refinements of a node.
 Node Bold(Node n, int minFontSize = 0);
@@ -71,6 +87,10 @@ Node Outlined(Node n, float width);
 Node Filled(Node n, platform::Color fill);
 // A button that plays the tap sound at every press.
 Node Tapped(Node n);
+// Inside a row or column: the length it takes along it, and its breadth across (0: all of it).
+Node Along(Node n, float size, float cross = 0);
+Node Padded(Node n, float padding);
+Node Aligned(Node n, platform::BoxAlign main, platform::BoxAlign cross = platform::BoxAlign::FILL);
 
 // Makes the described elements under `parent` (as its last children) and returns the first made.
 platform::Element* Make(platform::Element& parent, const Node& node);
