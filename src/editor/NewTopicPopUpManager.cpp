@@ -50,7 +50,7 @@ std::string NewTopicPopUpManager::ActiveToggleString() const {
         if (!toggle || !toggle->IsOn()) continue;
         const platform::Element* label = toggle->FindChild("Text");
         const auto* language = label ? label->GetBehaviour<ChangeLanguageComponent>() : nullptr;
-        return language ? language->key : "";
+        return language ? language->key() : "";
     }
     return "";
 }

@@ -19,7 +19,7 @@ void ChangeLanguageComponent::onHide() { DeregisterListener(); }
 void ChangeLanguageComponent::UpdateValues() {
     auto* label = dynamic_cast<platform::Label*>(element());
     if (!label) return;
-    const std::string text = UILocalizationManager::ins->GetAppropriateText(key);
+    const std::string text = UILocalizationManager::ins->GetAppropriateText(UiKey::AtRunTime(key_));
     if (PreferenceManager::GetShouldUpdate())
         label->fontSize = IsFarsi() ? 81 : 59;
     label->text = text;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "localisation/IChangeLanguage.h"
+#include "localisation/UiKey.h"
 #include "platform/host/Screen.h"
 
 namespace game {
@@ -10,10 +11,13 @@ namespace game {
 // shown and whenever the interface language changes while it is shown.
 class ChangeLanguageComponent : public platform::Screen, public IChangeLanguage {
   public:
-    explicit ChangeLanguageComponent(std::string k = "") : key(std::move(k)) {}
+    ChangeLanguageComponent() = default;
+    explicit ChangeLanguageComponent(UiKey k) : key_(k.str()) {}
     ~ChangeLanguageComponent() override;
 
-    std::string key;
+    // The key shown; set only from a UiKey, so a literal one was checked when it compiled.
+    const std::string& key() const { return key_; }
+    void SetKey(UiKey k) { key_ = k.str(); }
 
     void onShow() override;
     void onHide() override;
@@ -21,6 +25,9 @@ class ChangeLanguageComponent : public platform::Screen, public IChangeLanguage 
     void UpdateValues() override;
     void RegisterListener() override;
     void DeregisterListener() override;
+
+  private:
+    std::string key_;
 };
 
 }  // namespace game

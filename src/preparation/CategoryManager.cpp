@@ -224,7 +224,7 @@ void CategoryManager::DisplayDisclaimer() {
     const std::string side = board.IsGameOneVsOne() ? "Player " : "Team ";
     const std::string key =
         side + std::to_string(next) + ": Choose a Topic for " + side + std::to_string(current);
-    if (instanceDisclaimer) instanceDisclaimer->text = UiText(key);
+    if (instanceDisclaimer) instanceDisclaimer->text = UiText(UiKey::AtRunTime(key));
 }
 
 // --- play and back ---
@@ -243,7 +243,7 @@ bool CategoryManager::HasEnoughWordsForTurn() {
                                         : " words in the selected topics to play game!");
     // The alert's label wraps the message to its width; wrapping it here as well would break
     // the lines twice.
-    const std::string message = UiText(key);
+    const std::string message = UiText(UiKey::AtRunTime(key));
     if (instanceAlertBoxManager)
         instanceAlertBoxManager->ShowAlert(UiText("Not Enough Words"), message);
     return false;

@@ -32,7 +32,8 @@ void LanguageSelectionScreenManager::onShow() {
         if (caption) caption->text.clear();
     for (size_t i = 0; i < teamNames.size(); ++i)
         if (teamNames[i])
-            teamNames[i]->text = UiText(twoPlayers ? "Player" : "Team", static_cast<int>(i) + 1);
+            teamNames[i]->text =
+                UiText(twoPlayers ? UiKey("Player") : UiKey("Team"), static_cast<int>(i) + 1);
 }
 
 void LanguageSelectionScreenManager::onHide() {

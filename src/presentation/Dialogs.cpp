@@ -10,8 +10,8 @@ namespace game {
 namespace {
 
 // Both confirmations build their question the same way; only the Farsi wrap width differs.
-std::string ConfirmationMessage(platform::Label* heading, platform::Label* message,
-                                const std::string& key, int farsiWidth) {
+std::string ConfirmationMessage(platform::Label* heading, platform::Label* message, UiKey key,
+                                int farsiWidth) {
     auto& texts = *UILocalizationManager::ins;
     std::string text;
     if (IsFarsi()) {

@@ -407,7 +407,7 @@ std::string PlayScreenManager::ToggleLanguage(const platform::Toggle& toggle) {
     std::vector<const platform::Element*> queue{&toggle};
     for (size_t at = 0; at < queue.size(); ++at) {
         const platform::Element* e = queue[at];
-        if (auto* key = e->GetBehaviour<ChangeLanguageComponent>()) return key->key;
+        if (auto* key = e->GetBehaviour<ChangeLanguageComponent>()) return key->key();
         for (const auto& child : e->Children()) queue.push_back(child.get());
     }
     return {};

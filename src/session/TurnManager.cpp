@@ -80,7 +80,7 @@ void TurnManager::onShow() {
 
     const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
     const int n = board.currentActiveSubRound + 1;
-    const std::string key = board.IsGameOneVsOne() ? "Player {} turn" : "Team {} turn";
+    const UiKey key = board.IsGameOneVsOne() ? UiKey("Player {} turn") : UiKey("Team {} turn");
     const UILocalizationManager* texts = &*UILocalizationManager::ins;
 
     if (instanceTurnNumberTop) {
@@ -103,7 +103,7 @@ void TurnManager::onShow() {
         std::string d;
         if (topic) d = topic->description;
         std::string instruction = UILocalizationManager::NO_VALUE;
-        if (!d.empty()) instruction = texts->GetAppropriateText(d);
+        if (!d.empty()) instruction = texts->GetAppropriateText(UiKey::AtRunTime(d));
         if (instruction == UILocalizationManager::NO_VALUE && topic) {
             // A player's topic has no instruction of its own (or one the texts lack): name it.
             instruction = NamedInstruction(*texts, topic->categoryName);

@@ -37,8 +37,8 @@ using platform::Color;
 // language-following caption resets every size to the same small one).
 class SizedCaption : public ChangeLanguageComponent {
   public:
-    SizedCaption(std::string k, int englishSize, int farsiSize)
-        : ChangeLanguageComponent(std::move(k)), english(englishSize), farsi(farsiSize) {}
+    SizedCaption(UiKey k, int englishSize, int farsiSize)
+        : ChangeLanguageComponent(k), english(englishSize), farsi(farsiSize) {}
     void UpdateValues() override {
         ChangeLanguageComponent::UpdateValues();
         if (auto* label = dynamic_cast<platform::Label*>(element()))
@@ -56,17 +56,16 @@ E* Band(E* e, float y, float h, float margin = 40) {
     return e;
 }
 
-platform::Label* SizedText(platform::Element& parent, const std::string& name,
-                           const std::string& key, int englishSize, int farsiSize,
-                           Color color = theme::kText) {
-    auto* label = theme::Text(parent, name, key, englishSize, color);
+platform::Label* SizedText(platform::Element& parent, const std::string& name, UiKey key,
+                           int englishSize, int farsiSize, Color color = theme::kText) {
+    auto* label = theme::Text(parent, name, key.str(), englishSize, color);
     label->AddBehaviour<SizedCaption>(key, englishSize, farsiSize);
     return label;
 }
 
-platform::Button* SizedButton(platform::Element& parent, const std::string& name,
-                              const std::string& key, Color color, int englishSize, int farsiSize) {
-    auto* button = theme::MakeButton(parent, name, key, color, englishSize);
+platform::Button* SizedButton(platform::Element& parent, const std::string& name, UiKey key,
+                              Color color, int englishSize, int farsiSize) {
+    auto* button = theme::MakeButton(parent, name, key.str(), color, englishSize);
     theme::ButtonLabel(*button)->AddBehaviour<SizedCaption>(key, englishSize, farsiSize);
     return button;
 }
@@ -410,6 +409,7 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     auto* languages = controls->Add<platform::Element>("LanguageBox");
     play->instanceLanguageSelectionBox = languages;
     const char* names[] = {"English", "Farsi", "Finglish"};
+    const UiKey keys[] = {"English", "Farsi", "Finglish"};
     std::vector<platform::Toggle*> toggles;
     for (int i = 0; i < 3; ++i) {
         auto* toggle = TopLeft(languages->Add<platform::Toggle>(names[i]), i * 340.f, 0, 320, 120);
@@ -418,7 +418,7 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
         auto* on = theme::Panel(*toggle, "On", theme::kSky, 60);
         toggle->graphic = on;
         on->SetActive(false);
-        auto* caption = SizedText(*toggle, "Label", names[i], 52, 64);
+        auto* caption = SizedText(*toggle, "Label", keys[i], 52, 64);
         caption->SetAnchors({0, 0}, {1, 1}, {theme::kCaptionInset, 0}, {-theme::kCaptionInset, 0});
         caption->bold = true;
         caption->minFontSize = 30;
@@ -500,13 +500,13 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
     // Column captions over the numbers of every row.
     auto* header = Band(content->Add<platform::Element>("Header"), 460, 70);
     const struct {
-        const char* key;
+        UiKey key;
         float x, w;
     } columns[] = {
         {"Correct", 20, 200}, {"Wrong", 230, 200}, {"Score", 440, 200}, {"Time", 650, 330}};
     for (const auto& c : columns)
-        TopLeft(SizedText(*header, c.key, c.key, 40, 52, theme::kText), c.x, 0, c.w, 70)->bold =
-            true;
+        TopLeft(SizedText(*header, c.key.str(), c.key, 40, 52, theme::kText), c.x, 0, c.w, 70)
+            ->bold = true;
 
     auto* rows = Band(content->Add<platform::Element>("Rows"), 540, 900);
     rows->layout = platform::LayoutKind::VERTICAL;
