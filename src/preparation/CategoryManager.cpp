@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/DataManager.h"
+#include "localisation/CaptionSize.h"
 #include "preparation/CategoryView.h"
 #include "preparation/PlayCategoryManager.h"
 #include "preparation/UiText.h"
@@ -29,7 +30,7 @@ void CategoryManager::onShow() {
         close_ = m_QuitPopUpManager->onCloseButtonClicked.Add(
             [this] { OnQuitPopUpCloseButtonClicked(); });
     }
-    if (instanceDisclaimer) instanceDisclaimer->fontSize = IsFarsi() ? 75 : 69;
+    ApplyCaptionSize(instanceDisclaimer, {69, 75});
     if (instancePlayButton) instancePlayButton->interactable = false;
     DisplayDisclaimer();
     // The tiles refresh their names on every show; the create tile follows a language change too.

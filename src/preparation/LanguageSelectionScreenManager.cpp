@@ -1,5 +1,6 @@
 #include "preparation/LanguageSelectionScreenManager.h"
 
+#include "localisation/CaptionSize.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/LanguageSelectDialogView.h"
 #include "preparation/UiText.h"
@@ -14,7 +15,7 @@ using preparation::UiText;
 
 void LanguageSelectionScreenManager::onShow() {
     if (m_Heading_Text) {
-        m_Heading_Text->fontSize = IsFarsi() ? 83 : 80;
+        ApplyCaptionSize(m_Heading_Text, {80, 83});
         m_Heading_Text->text = UiText("Language Selection");
     }
     const int n = PreferenceManager::GetTotalPlayers();

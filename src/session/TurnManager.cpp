@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "localisation/CaptionSize.h"
 #include "localisation/Converter.h"
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
@@ -74,7 +75,7 @@ int TurnManager::InstructionWrapLength(const std::string& description) {
 void TurnManager::onShow() {
     hold_.Start();
     const bool farsi = IsFarsi();
-    if (instanceTurnNumberTop) instanceTurnNumberTop->fontSize = farsi ? 110 : 80;
+    ApplyCaptionSize(instanceTurnNumberTop, {80, 110});
     if (instanceContinueTimerText) instanceContinueTimerText->SetActive(false);
     if (instanceStartButton) instanceStartButton->interactable = true;
 

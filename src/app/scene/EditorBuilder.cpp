@@ -11,11 +11,11 @@
 #include "editor/NewTopicPopUpManager.h"
 #include "editor/WordView.h"
 #include "localisation/ChangeLanguageComponent.h"
+#include "localisation/LanguageFontSize.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Toggle.h"
 #include "preparation/CategoryManager.h"
-#include "settings/LanguageFontSize.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
+#include "localisation/LanguageFontSize.h"
 #include "platform/ui/Toggle.h"
 #include "session/PlayScreenManager.h"
 #include "settings/GameOptionsScreenManager.h"
-#include "settings/LanguageFontSize.h"
 
 namespace game {
 

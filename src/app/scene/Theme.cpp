@@ -5,7 +5,7 @@
 
 #include "app/GamePlayManager.h"
 #include "localisation/ChangeLanguageComponent.h"
-#include "settings/LanguageFontSize.h"
+#include "localisation/LanguageFontSize.h"
 
 namespace game::theme {
 
@@ -120,7 +120,7 @@ platform::Label* Sized(platform::Label* label, Role role) { return Sized(label, 
 
 platform::Label* Sized(platform::Label* label, CaptionSize size) {
     label->fontSize = size.english;
-    label->AddBehaviour<LanguageFontSize>(size.english, size.farsi);
+    label->AddBehaviour<LanguageFontSize>(size);
     return label;
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/scene/Palette.h"
+#include "localisation/CaptionSize.h"
 #include "localisation/UiKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Element.h"
@@ -69,9 +70,7 @@ enum class Role {
     CHOICE,
     IN_GAME_CONTROL,
 };
-struct CaptionSize {
-    int english, farsi;
-};
+using game::CaptionSize;
 CaptionSize SizeOf(Role role);
 // Gives a caption the size of its role in the interface language, at every show.
 platform::Label* Sized(platform::Label* label, Role role);

@@ -10,6 +10,7 @@
 #include "app/scene/Theme.h"
 #include "editor/CreateNewCategoryButtonHandler.h"
 #include "localisation/ChangeLanguageComponent.h"
+#include "localisation/LanguageFontSize.h"
 #include "platform/Services.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/PageScrollList.h"
@@ -25,7 +26,6 @@
 #include "preparation/WordWithToggleView.h"
 #include "presentation/Audio.h"
 #include "session/PlayScreenManager.h"
-#include "settings/LanguageFontSize.h"
 #include "preferences/PreferenceManager.h"
 
 namespace game {

@@ -33,20 +33,6 @@ namespace {
 
 using platform::Color;
 
-// A caption that follows the language but keeps the size this screen gives it (the plain
-// language-following caption resets every size to the same small one).
-class SizedCaption : public ChangeLanguageComponent {
-  public:
-    SizedCaption(UiKey k, int englishSize, int farsiSize)
-        : ChangeLanguageComponent(k), english(englishSize), farsi(farsiSize) {}
-    void UpdateValues() override {
-        ChangeLanguageComponent::UpdateValues();
-        if (auto* label = dynamic_cast<platform::Label*>(element()))
-            label->fontSize = IsFarsi() ? farsi : english;
-    }
-    int english, farsi;
-};
-
 using theme::TopLeft;
 
 // Full width of the parent with side margins, fixed vertical span.
@@ -59,14 +45,16 @@ E* Band(E* e, float y, float h, float margin = 40) {
 platform::Label* SizedText(platform::Element& parent, const std::string& name, UiKey key,
                            int englishSize, int farsiSize, Color color = theme::kText) {
     auto* label = theme::Text(parent, name, key.str(), englishSize, color);
-    label->AddBehaviour<SizedCaption>(key, englishSize, farsiSize);
+    // Follows the language but keeps the size this screen gives it, through language changes too.
+    label->AddBehaviour<ChangeLanguageComponent>(key, CaptionSize{englishSize, farsiSize});
     return label;
 }
 
 platform::Button* SizedButton(platform::Element& parent, const std::string& name, UiKey key,
                               Color color, int englishSize, int farsiSize) {
     auto* button = theme::MakeButton(parent, name, key.str(), color, englishSize);
-    theme::ButtonLabel(*button)->AddBehaviour<SizedCaption>(key, englishSize, farsiSize);
+    theme::ButtonLabel(*button)->AddBehaviour<ChangeLanguageComponent>(
+        key, CaptionSize{englishSize, farsiSize});
     return button;
 }
 
