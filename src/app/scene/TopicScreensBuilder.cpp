@@ -357,6 +357,50 @@ const std::vector<describe::Node> kOneOnOneLanguage{
         60),
 };
 
+// The topic selection: the pages of tiles, arrows beside the page dots for a mouse or a quick
+// thumb, and play.
+describe::Node PageArrow(const char* name, float cx, const char* icon) {
+    return describe::Rounded(
+        describe::Widget(name, describe::Centre(cx, 1658, 150, 120),
+                         [](platform::Element& parent, const std::string& n) {
+                             return theme::MakeButton(parent, n, "", theme::kCard, 40,
+                                                      theme::kTextDim);
+                         },
+                         {describe::Widget("Icon", describe::Inset(28, 18, 28, 18),
+                                           [icon](platform::Element& parent, const std::string& n) {
+                                               auto* picture = theme::Picture(parent, n, icon);
+                                               picture->tint = theme::kTextDim;
+                                               return picture;
+                                           })}),
+        theme::kPill);
+}
+const std::vector<describe::Node> kTopicSelection{
+    describe::Widget("TopicList", describe::Strip(262, 1612, 0),
+                     [](platform::Element& parent, const std::string& n) {
+                         auto* list = parent.Add<platform::PageScrollList>(n);
+                         list->itemSize = {kTileSize, kTileSize};
+                         list->itemSpacing = kTileSpacing;
+                         return list;
+                     }),
+    PageArrow("PreviousPage", 170, "pictures/arrows/prev"),
+    PageArrow("NextPage", 910, "pictures/arrows/next"),
+    describe::Tapped(describe::Sized(
+        describe::Button("PlayButton", "Play", describe::Centre(540, 1808, 860, 170),
+                         Look::PRIMARY_BUTTON, 0),
+        Role::BIG_ACTION)),
+};
+
+// The words of the topic, a row each.
+const std::vector<describe::Node> kWordList{
+    describe::Widget("WordList", describe::Strip(270, 1620, 60),
+                     [](platform::Element& parent, const std::string& n) {
+                         auto* list = parent.Add<platform::ScrollList>(n);
+                         list->content->spacing = 16;
+                         list->content->padding = 8;
+                         return list;
+                     }),
+};
+
 }  // namespace
 
 // --- language screens ---
@@ -419,10 +463,9 @@ void BuildCategorySelection(Scene& scene, platform::Element& panel) {
     BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
     screen->instanceDisclaimer = Heading(panel, 69);
 
-    auto* list = panel.Add<platform::PageScrollList>("TopicList");
-    list->SetAnchors({0, 0}, {1, 0}, {0, 262}, {0, 1612});
-    list->itemSize = {kTileSize, kTileSize};
-    list->itemSpacing = kTileSpacing;
+    describe::Make(panel, kTopicSelection);
+    using describe::Get;
+    auto* list = &Get<platform::PageScrollList>(panel, "TopicList");
     screen->scrollSnap = list;
     screen->instanceCategoryViewHolder = list->content;
     screen->templateCreateNew = [] { return MakeCreateTile(); };
@@ -449,31 +492,18 @@ void BuildCategorySelection(Scene& scene, platform::Element& panel) {
             ahead->DecodeAhead(icon);
     }
 
-    // Arrows beside the list's page dots, for a mouse or a quick thumb.
-    auto* previous =
-        theme::MakeButton(panel, "PreviousPage", "", theme::kCard, 40, theme::kTextDim);
-    At(previous, 170, 1658, 150, 120);
-    previous->cornerRadius = theme::kPill;
-    auto* previousIcon = theme::Picture(*previous, "Icon", "pictures/arrows/prev");
-    previousIcon->SetAnchors({0, 0}, {1, 1}, {28, 18}, {-28, -18});
-    previousIcon->tint = theme::kTextDim;
-    previousIcon->AddBehaviour<DirectionalCaption>("pictures/arrows/prev", "pictures/arrows/next");
-    previous->onClick.Add([list] { list->PreviousPage(); });
-    auto* next = theme::MakeButton(panel, "NextPage", "", theme::kCard, 40, theme::kTextDim);
-    At(next, 910, 1658, 150, 120);
-    next->cornerRadius = theme::kPill;
-    auto* nextIcon = theme::Picture(*next, "Icon", "pictures/arrows/next");
-    nextIcon->SetAnchors({0, 0}, {1, 1}, {28, 18}, {-28, -18});
-    nextIcon->tint = theme::kTextDim;
-    nextIcon->AddBehaviour<DirectionalCaption>("pictures/arrows/next", "pictures/arrows/prev");
-    next->onClick.Add([list] { list->NextPage(); });
+    // Each arrow points the way its page lies in the reading direction.
+    Get(panel, "PreviousPage/Icon")
+        .AddBehaviour<DirectionalCaption>("pictures/arrows/prev", "pictures/arrows/next");
+    Get<platform::Button>(panel, "PreviousPage").onClick.Add([list] { list->PreviousPage(); });
+    Get(panel, "NextPage/Icon")
+        .AddBehaviour<DirectionalCaption>("pictures/arrows/next", "pictures/arrows/prev");
+    Get<platform::Button>(panel, "NextPage").onClick.Add([list] { list->NextPage(); });
 
-    auto* play =
-        BigButton(panel, "PlayButton", "Play", Look::PRIMARY_BUTTON, theme::SizeOf(Role::BIG_ACTION));
-    At(play, 540, 1808, 860, 170);
-    play->interactable = false;
-    play->onClick.Add([screen] { screen->PlayCategories(); });
-    screen->instancePlayButton = play;
+    auto& play = Get<platform::Button>(panel, "PlayButton");
+    play.interactable = false;
+    play.onClick.Add([screen] { screen->PlayCategories(); });
+    screen->instancePlayButton = &play;
 }
 
 void WireCategorySelection(Scene& scene) {
@@ -518,11 +548,8 @@ void BuildWordSelection(Scene& scene, platform::Element& panel) {
     describe::Make(panel, kWordSelectionTop);
     screen->instanceCategoryName = &Get<platform::Label>(panel, "TopicName");
 
-    auto* list = panel.Add<platform::ScrollList>("WordList");
-    list->SetAnchors({0, 0}, {1, 0}, {60, 270}, {-60, 1620});
-    list->content->spacing = 16;
-    list->content->padding = 8;
-    screen->instanceWordViewHolder = list->content;
+    describe::Make(panel, kWordList);
+    screen->instanceWordViewHolder = Get<platform::ScrollList>(panel, "WordList").content;
     screen->templateWordWithToggleView = [] { return MakeWordRow(); };
 
     describe::Make(panel, kWordSelectionBottom);
