@@ -24,9 +24,9 @@ void OneOnOneLanguageSelectionScreenManager::onShow() {
     if (!instanceToggleGroup || side < 0 ||
         side >= static_cast<int>(board.languagePreferred.size()))
         return;
-    const std::string current = board.languagePreferred[static_cast<size_t>(side)];
+    const Language current = board.languagePreferred[static_cast<size_t>(side)];
     for (platform::Toggle* toggle : instanceToggleGroup->Toggles())
-        if (LanguageSelectDialogView::LanguageKey(toggle) == current) toggle->SetIsOn(true);
+        if (LanguageSelectDialogView::ToggleLanguage(toggle) == current) toggle->SetIsOn(true);
 }
 
 void OneOnOneLanguageSelectionScreenManager::OnNextButton() {
@@ -34,8 +34,8 @@ void OneOnOneLanguageSelectionScreenManager::OnNextButton() {
     const int side = board.currentActiveSubRound;
     if (instanceToggleGroup && side >= 0 && side < static_cast<int>(board.languagePreferred.size()))
         for (platform::Toggle* toggle : instanceToggleGroup->ActiveToggles())
-            board.languagePreferred[static_cast<size_t>(side)] =
-                LanguageSelectDialogView::LanguageKey(toggle);
+            if (const auto picked = LanguageSelectDialogView::ToggleLanguage(toggle))
+                board.languagePreferred[static_cast<size_t>(side)] = *picked;
     // Like every other turn: the round and turn announcements, then the 3-2-1, so the word is
     // not in view of the side that chose it and the clock starts with the actor ready.
     if (instanceCategoryManager) instanceCategoryManager->GoToRoundAnnouncement();

@@ -158,9 +158,9 @@ void PlayScreenManager::DisplayWord() {
             wordHistory.Record(currentWordShownAtPresent->category,
                                currentWordShownAtPresent->name);
         }
-        if (language.empty()) {
+        if (!language) {
             const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
-            language = board.IsGameOneVsOne() ? PreferenceManager::GetActiveLanguage()
+            language = board.IsGameOneVsOne() ? PreferenceManager::GetLanguage()
                                               : board.GetPlayerLanguage();
         }
         if (instanceLanguageSelectionBox)
@@ -199,9 +199,10 @@ std::string PlayScreenManager::FormatWord(const Word& w) const {
             return AddNewline(FarsiFormat::ShapeForDisplay(w.name), 10);
         return w.name;
     }
-    const std::string t = WordConversion::GetTranslation(w.name, language, w.category).name;
+    const std::string t =
+        WordConversion::GetTranslation(w.name, WordLanguageName(), w.category).name;
     if (w.categoryLanguage == FARSI) return FarsiLayout(t, true);
-    if (language == FARSI) return FarsiLayout(t, false);
+    if (language == Language::FARSI) return FarsiLayout(t, false);
     return BreakBeforeParenthesis(t);
 }
 
@@ -373,10 +374,11 @@ void PlayScreenManager::OnToggleClicked(platform::Toggle* toggle) {
     if (currentWordShownAtPresent && !currentWordShownAtPresent->isEditable) {
         if (showHidePassword_Toggle) showHidePassword_Toggle->SetIsOn(false);
         const Word& w = *currentWordShownAtPresent;
-        const std::string t = WordConversion::GetTranslation(w.name, language, w.category).name;
+        const std::string t =
+            WordConversion::GetTranslation(w.name, WordLanguageName(), w.category).name;
         if (instanceUserOption)
             instanceUserOption->text =
-                language == FARSI ? FarsiLayout(t, false) : BreakBeforeParenthesis(t);
+                language == Language::FARSI ? FarsiLayout(t, false) : BreakBeforeParenthesis(t);
     }
     if (showHidePassword_Toggle) showHidePassword_Toggle->SetIsOn(true);
 }
@@ -385,7 +387,7 @@ void PlayScreenManager::SelectToggleString() {
     const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
     const int side = board.currentActiveSubRound;
     if (side < 0 || side >= static_cast<int>(board.languagePreferred.size())) return;
-    const std::string wanted = board.languagePreferred[side];
+    const Language wanted = board.languagePreferred[side];
     // Switching from one lit toggle to another passes through none lit; a side language that no
     // toggle carries leaves none lit.
     const bool allowSwitchOff = instanceToggleGroup && instanceToggleGroup->allowSwitchOff;
@@ -402,15 +404,21 @@ void PlayScreenManager::SelectToggleString() {
     if (instanceToggleGroup) instanceToggleGroup->allowSwitchOff = allowSwitchOff;
 }
 
-std::string PlayScreenManager::ToggleLanguage(const platform::Toggle& toggle) {
-    // Breadth first: the toggle's own caption is its nearest label.
+std::optional<Language> PlayScreenManager::ToggleLanguage(const platform::Toggle& toggle) {
+    // Breadth first: the toggle's own caption is its nearest label, whose key names a language.
     std::vector<const platform::Element*> queue{&toggle};
     for (size_t at = 0; at < queue.size(); ++at) {
         const platform::Element* e = queue[at];
-        if (auto* key = e->GetBehaviour<ChangeLanguageComponent>()) return key->key();
+        if (auto* key = e->GetBehaviour<ChangeLanguageComponent>())
+            return LanguageFromName(key->key());
         for (const auto& child : e->Children()) queue.push_back(child.get());
     }
-    return {};
+    return std::nullopt;
+}
+
+std::string PlayScreenManager::WordLanguageName() const {
+    // With none set, a name no word list has: the word shows as stored.
+    return language ? LanguageName(*language) : std::string();
 }
 
 // ---------------------------------------------------------------- shared with other screens

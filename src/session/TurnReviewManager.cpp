@@ -64,7 +64,7 @@ void TurnReviewManager::onShow() {
     const auto& board = ScoreBoardTwo::GetInstance();
     const std::string language =
         reviewedSide >= 0 && reviewedSide < static_cast<int>(board.languagePreferred.size())
-            ? board.languagePreferred[reviewedSide]
+            ? LanguageName(board.languagePreferred[reviewedSide])
             : PreferenceManager::GetActiveLanguage();
     const auto* records = Records(reviewedRound, reviewedSide);
     if (records && instanceWordViewHolder && templateReviewWordView) {
