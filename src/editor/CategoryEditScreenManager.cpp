@@ -12,6 +12,7 @@
 #include "platform/device/Log.h"
 #include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
+#include "presentation/Required.h"
 
 namespace game {
 
@@ -49,7 +50,8 @@ void CategoryEditScreenManager::onHide() {
     CategoryManager& topics = *CategoryManager::ins;
     if (topics.instancePlayButton) topics.instancePlayButton->interactable = false;
     if (topics.lastClickedCategory) topics.RemovePlayCategory(topics.lastClickedCategory);
-    if (instanceEnglishInputField) instanceEnglishInputField->Unfocus();
+    Required(instanceEnglishInputField, "CategoryEditScreenManager::instanceEnglishInputField")
+        ->Unfocus();
     RemovePreviousAddedWords();
 }
 
@@ -117,7 +119,8 @@ void CategoryEditScreenManager::AddRow(const WordPtr& word, bool isDefault) {
 
 void CategoryEditScreenManager::RemovePreviousAddedWords() {
     armedRow = nullptr;
-    if (instanceWordViewHolder) instanceWordViewHolder->DestroyChildren();
+    Required(instanceWordViewHolder, "CategoryEditScreenManager::instanceWordViewHolder")
+        ->DestroyChildren();
 }
 
 void CategoryEditScreenManager::CreateWord() {

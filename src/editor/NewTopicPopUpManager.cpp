@@ -8,6 +8,7 @@
 #include "localisation/CaptionSize.h"
 #include "localisation/ChangeLanguageComponent.h"
 #include "preferences/PreferenceManager.h"
+#include "presentation/Required.h"
 
 namespace game {
 
@@ -26,11 +27,11 @@ void NewTopicPopUpManager::onShow() {
 }
 
 void NewTopicPopUpManager::onHide() {
-    if (instanceInputField) instanceInputField->Unfocus();
+    Required(instanceInputField, "NewTopicPopUpManager::instanceInputField")->Unfocus();
 }
 
 void NewTopicPopUpManager::EmptyInputField() {
-    if (instanceInputField) instanceInputField->SetText("");
+    Required(instanceInputField, "NewTopicPopUpManager::instanceInputField")->SetText("");
 }
 
 bool NewTopicPopUpManager::CanPreceed() const {

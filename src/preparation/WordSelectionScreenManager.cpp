@@ -12,6 +12,7 @@
 #include "preparation/LanguageSelectionScreenManager.h"
 #include "preparation/PlayCategoryManager.h"
 #include "preparation/UiText.h"
+#include "presentation/Required.h"
 
 namespace game {
 
@@ -69,7 +70,8 @@ void WordSelectionScreenManager::ShowTickCount() {
 }
 
 void WordSelectionScreenManager::RemovePreviousAddedWords() {
-    if (instanceWordViewHolder) instanceWordViewHolder->DestroyChildren();
+    Required(instanceWordViewHolder, "WordSelectionScreenManager::instanceWordViewHolder")
+        ->DestroyChildren();
 }
 
 void WordSelectionScreenManager::NextButton() {
@@ -125,8 +127,9 @@ void WordSelectionScreenManager::SetToggle() {
 }
 
 void WordSelectionScreenManager::BackButton() {
-    if (instanceCategoryManager) instanceCategoryManager->Show();
-    if (instancePlayCategory) instancePlayCategory->Show();
+    Required(instanceCategoryManager, "WordSelectionScreenManager::instanceCategoryManager")
+        ->Show();
+    Required(instancePlayCategory, "WordSelectionScreenManager::instancePlayCategory")->Show();
     Hide();
 }
 

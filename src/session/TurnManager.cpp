@@ -8,11 +8,12 @@
 #include "localisation/UILocalizationManager.h"
 #include "platform/Services.h"
 #include "platform/text/Shaper.h"
+#include "preferences/PreferenceManager.h"
 #include "presentation/Audio.h"
 #include "presentation/ButtonSizeHandler.h"
+#include "presentation/Required.h"
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -76,8 +77,8 @@ void TurnManager::onShow() {
     hold_.Start();
     const bool farsi = IsFarsi();
     ApplyCaptionSize(instanceTurnNumberTop, {80, 110});
-    if (instanceContinueTimerText) instanceContinueTimerText->SetActive(false);
-    if (instanceStartButton) instanceStartButton->interactable = true;
+    Required(instanceContinueTimerText, "TurnManager::instanceContinueTimerText")->SetActive(false);
+    Required(instanceStartButton, "TurnManager::instanceStartButton")->interactable = true;
 
     const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
     const int n = board.currentActiveSubRound + 1;
@@ -120,7 +121,7 @@ void TurnManager::onHide() {
     continueCounter = false;
     platform::Services::Get().scheduler->CancelOwner(this);
     Audio::instance->StopEffect();
-    if (instanceContinueTimerText) instanceContinueTimerText->SetActive(false);
+    Required(instanceContinueTimerText, "TurnManager::instanceContinueTimerText")->SetActive(false);
 }
 
 void TurnManager::StartTapped() {
@@ -130,13 +131,12 @@ void TurnManager::StartTapped() {
 void TurnManager::MouseClick() {
     if (instancePlayScreenManager && instanceCategoryManager)
         instancePlayScreenManager->dealFirst = instanceCategoryManager->ChosenWords();
-    if (instancePlayScreenManager)
-        instancePlayScreenManager->AssignCategory(instanceCategoryManager
-                                                      ? instanceCategoryManager->ChosenTopics()
-                                                      : std::vector<CategoryPtr>{},
-                                                  0);
-    if (instanceContinueTimerText) instanceContinueTimerText->SetActive(true);
-    if (instanceStartButton) instanceStartButton->interactable = false;
+    Required(instancePlayScreenManager, "TurnManager::instancePlayScreenManager")
+        ->AssignCategory(instanceCategoryManager ? instanceCategoryManager->ChosenTopics()
+                                                 : std::vector<CategoryPtr>{},
+                         0);
+    Required(instanceContinueTimerText, "TurnManager::instanceContinueTimerText")->SetActive(true);
+    Required(instanceStartButton, "TurnManager::instanceStartButton")->interactable = false;
     if (backgroundMusic) backgroundMusic->SetMute(true);
     CountDownTimer();
 }
@@ -178,8 +178,8 @@ bool TurnManager::CountDownStep() {
         return true;
     }
     Audio::instance->StopEffect();
-    if (instanceContinueTimerText) instanceContinueTimerText->SetActive(false);
-    if (instancePlayScreenManager) instancePlayScreenManager->Show();
+    Required(instanceContinueTimerText, "TurnManager::instanceContinueTimerText")->SetActive(false);
+    Required(instancePlayScreenManager, "TurnManager::instancePlayScreenManager")->Show();
     Hide();
     return false;
 }
