@@ -39,11 +39,11 @@ void Erase(std::vector<WordPtr>& words, const WordPtr& word) {
 
 void CategoryEditScreenManager::onShow() {
     if (m_ScrollRect) m_ScrollRect->SetVerticalNormalizedPosition(0);
-    if (instanceEnglishInputField) {
-        instanceEnglishInputField->SetText("");
-        instanceEnglishInputField->placeholder = editor::UiText("Type a word");
-        instanceEnglishInputField->fontSize = CaptionSize{56, 64}.Current();
-    }
+    auto& field = *Required(instanceEnglishInputField,
+                            "CategoryEditScreenManager::instanceEnglishInputField");
+    field.SetText("");
+    field.placeholder = editor::UiText("Type a word");
+    field.fontSize = CaptionSize{56, 64}.Current();
 }
 
 void CategoryEditScreenManager::onHide() {

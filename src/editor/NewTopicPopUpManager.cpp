@@ -18,12 +18,11 @@ using editor::UiText;
 void NewTopicPopUpManager::onShow() {
     EmptyInputField();
     if (doneButton) doneButton->interactable = false;
-    if (instanceInputField) {
-        instanceInputField->placeholder = UiText("Type a topic name");
-        instanceInputField->fontSize = CaptionSize{58, 66}.Current();
-        // The player came to type a name: the keyboard opens at once.
-        instanceInputField->Focus();
-    }
+    auto& field = *Required(instanceInputField, "NewTopicPopUpManager::instanceInputField");
+    field.placeholder = UiText("Type a topic name");
+    field.fontSize = CaptionSize{58, 66}.Current();
+    // The player came to type a name: the keyboard opens at once.
+    field.Focus();
 }
 
 void NewTopicPopUpManager::onHide() {
@@ -86,10 +85,10 @@ void NewTopicPopUpManager::CreateNewCategory() {
         cat->categoryLanguage.clear();
         editor::ShowSaveFailed(instanceAlertBoxManager);
     }
-    if (instanceCategoryEditScreenManager) {
-        instanceCategoryEditScreenManager->AssignData(cat, false);
-        instanceCategoryEditScreenManager->Show();
-    }
+    auto& editScreen = *Required(instanceCategoryEditScreenManager,
+                                 "NewTopicPopUpManager::instanceCategoryEditScreenManager");
+    editScreen.AssignData(cat, false);
+    editScreen.Show();
 }
 
 }  // namespace game

@@ -86,25 +86,26 @@ void WordSelectionScreenManager::NextButton() {
         }
     }
     if (count < MIN_WORDS) {
-        if (instanceTickCount) {
-            instanceTickCount->text = WithNumbers("Tick at least {} words to go on", {MIN_WORDS});
-            instanceTickCount->textColor = hintColor;
-        }
+        auto& tickCount =
+            *Required(instanceTickCount, "WordSelectionScreenManager::instanceTickCount");
+        tickCount.text = WithNumbers("Tick at least {} words to go on", {MIN_WORDS});
+        tickCount.textColor = hintColor;
         return;
     }
     // The coming turn deals the ticked words first, then the topic's others, so that it is as
     // long as any other turn.
-    if (instanceCategoryManager) {
-        instanceCategoryManager->SelectedCategories = {category};
-        if (!instanceCategoryManager->HasEnoughWordsForTurn()) return;
-        std::vector<std::string> names;
-        for (const WordPtr& word : selectedCategoryWord->listOfWords) names.push_back(word->name);
-        instanceCategoryManager->chosenWords = std::move(names);
-    }
-    if (instanceLanguaeSelectionScreenManager) {
-        instanceLanguaeSelectionScreenManager->continueToTurn = true;
-        instanceLanguaeSelectionScreenManager->Show();
-    }
+    auto& topics =
+        *Required(instanceCategoryManager, "WordSelectionScreenManager::instanceCategoryManager");
+    topics.SelectedCategories = {category};
+    if (!topics.HasEnoughWordsForTurn()) return;
+    std::vector<std::string> names;
+    for (const WordPtr& word : selectedCategoryWord->listOfWords) names.push_back(word->name);
+    topics.chosenWords = std::move(names);
+    auto& languages =
+        *Required(instanceLanguaeSelectionScreenManager,
+                  "WordSelectionScreenManager::instanceLanguaeSelectionScreenManager");
+    languages.continueToTurn = true;
+    languages.Show();
     Hide();
 }
 

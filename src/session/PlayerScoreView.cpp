@@ -39,11 +39,10 @@ void PlayerScoreView::SetData(const std::string& playerName, const std::string& 
         TimeText(timeOfPlayer);
     if (winner != WINNER::WINNER) return;
     Required(instanceWinner, "PlayerScoreView::instanceWinner")->SetActive(true);
-    if (instanceWinnerText) {
-        std::string text = UILocalizationManager::ins->GetAppropriateText("Winner") + " !";
-        if (farsi) text = FarsiFormat::ConvertStringToFormat(text);
-        instanceWinnerText->text = text;
-    }
+    auto& winnerText = *Required(instanceWinnerText, "PlayerScoreView::instanceWinnerText");
+    std::string text = UILocalizationManager::ins->GetAppropriateText("Winner") + " !";
+    if (farsi) text = FarsiFormat::ConvertStringToFormat(text);
+    winnerText.text = text;
 }
 
 }  // namespace game

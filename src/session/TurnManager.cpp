@@ -85,36 +85,33 @@ void TurnManager::onShow() {
     const UiKey key = board.IsGameOneVsOne() ? UiKey("Player {} turn") : UiKey("Team {} turn");
     const UILocalizationManager* texts = &*UILocalizationManager::ins;
 
-    if (instanceTurnNumberTop) {
-        const std::string raw = texts->GetAppropriateTextWithoutArabicFix(key);
-        if (!farsi) {
-            instanceTurnNumberTop->text = Converter::GetFormattedString(
-                Converter::AppendVariables(raw, {texts->GetAppropriateNumber(n)}));
-        } else {
-            std::u32string shaped = platform::Utf8ToUtf32(FarsiFormat::ShapeForDisplay(raw));
-            shaped.resize(shaped.size() >= 3 ? shaped.size() - 3 : 0);
-            instanceTurnNumberTop->text =
-                texts->GetAppropriateNumber(n) + " " + platform::Utf32ToUtf8(shaped);
-        }
+    auto& top = *Required(instanceTurnNumberTop, "TurnManager::instanceTurnNumberTop");
+    const std::string raw = texts->GetAppropriateTextWithoutArabicFix(key);
+    if (!farsi) {
+        top.text = Converter::GetFormattedString(
+            Converter::AppendVariables(raw, {texts->GetAppropriateNumber(n)}));
+    } else {
+        std::u32string shaped = platform::Utf8ToUtf32(FarsiFormat::ShapeForDisplay(raw));
+        shaped.resize(shaped.size() >= 3 ? shaped.size() - 3 : 0);
+        top.text = texts->GetAppropriateNumber(n) + " " + platform::Utf32ToUtf8(shaped);
     }
 
-    if (instanceTurnNumberMiddle) {
-        CategoryPtr topic;
-        if (instanceCategoryManager && !instanceCategoryManager->ChosenTopics().empty())
-            topic = instanceCategoryManager->ChosenTopics().front();
-        std::string d;
-        if (topic) d = topic->description;
-        std::string instruction = UILocalizationManager::NO_VALUE;
-        if (!d.empty()) instruction = texts->GetAppropriateText(UiKey::AtRunTime(d));
-        if (instruction == UILocalizationManager::NO_VALUE && topic) {
-            // A player's topic has no instruction of its own (or one the texts lack): name it.
-            instruction = NamedInstruction(*texts, topic->categoryName);
-            if (farsi) instruction = texts->AddNewline(instruction, kNamedInstructionWrap);
-        } else if (farsi) {
-            instruction = texts->AddNewline(instruction, InstructionWrapLength(d));
-        }
-        instanceTurnNumberMiddle->text = instruction;
+    auto& middle = *Required(instanceTurnNumberMiddle, "TurnManager::instanceTurnNumberMiddle");
+    CategoryPtr topic;
+    if (instanceCategoryManager && !instanceCategoryManager->ChosenTopics().empty())
+        topic = instanceCategoryManager->ChosenTopics().front();
+    std::string d;
+    if (topic) d = topic->description;
+    std::string instruction = UILocalizationManager::NO_VALUE;
+    if (!d.empty()) instruction = texts->GetAppropriateText(UiKey::AtRunTime(d));
+    if (instruction == UILocalizationManager::NO_VALUE && topic) {
+        // A player's topic has no instruction of its own (or one the texts lack): name it.
+        instruction = NamedInstruction(*texts, topic->categoryName);
+        if (farsi) instruction = texts->AddNewline(instruction, kNamedInstructionWrap);
+    } else if (farsi) {
+        instruction = texts->AddNewline(instruction, InstructionWrapLength(d));
     }
+    middle.text = instruction;
 }
 
 void TurnManager::onHide() {

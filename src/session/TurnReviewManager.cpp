@@ -110,14 +110,13 @@ void TurnReviewManager::ShowTotals() {
     const auto& board = ScoreBoardTwo::GetInstance();
     Required(instanceScoreText, "TurnReviewManager::instanceScoreText")->text =
         Number(board.TurnScore(reviewedRound, reviewedSide));
-    if (instanceTimeText) {
-        float time = 0;
-        if (reviewedRound >= 0 && reviewedRound < static_cast<int>(board.rounds.size()) &&
-            reviewedSide >= 0 &&
-            reviewedSide < static_cast<int>(board.rounds[reviewedRound].subrounds.size()))
-            time = board.rounds[reviewedRound].subrounds[reviewedSide].timeToComplete;
-        instanceTimeText->text = TimeText(time);
-    }
+    auto& timeText = *Required(instanceTimeText, "TurnReviewManager::instanceTimeText");
+    float time = 0;
+    if (reviewedRound >= 0 && reviewedRound < static_cast<int>(board.rounds.size()) &&
+        reviewedSide >= 0 &&
+        reviewedSide < static_cast<int>(board.rounds[reviewedRound].subrounds.size()))
+        time = board.rounds[reviewedRound].subrounds[reviewedSide].timeToComplete;
+    timeText.text = TimeText(time);
 }
 
 void TurnReviewManager::OnWordClicked(int index) {
