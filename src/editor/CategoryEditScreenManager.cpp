@@ -65,7 +65,7 @@ void CategoryEditScreenManager::AssignData(const CategoryPtr& cat, bool isDefaul
 }
 
 void CategoryEditScreenManager::SetCategoryName() {
-    if (!instanceCategoryName) return;
+    Required(instanceCategoryName, "CategoryEditScreenManager::instanceCategoryName");
     ApplyCaptionSize(instanceCategoryName, {72, 84});
     if (!category) {
         instanceCategoryName->text.clear();

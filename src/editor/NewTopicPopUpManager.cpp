@@ -46,7 +46,7 @@ bool NewTopicPopUpManager::IsUnique(const std::string& name) const {
 }
 
 std::string NewTopicPopUpManager::ActiveToggleString() const {
-    if (!instanceToggleGroup) return "";
+    Required(instanceToggleGroup, "NewTopicPopUpManager::instanceToggleGroup");
     for (platform::Toggle* toggle : instanceToggleGroup->ActiveToggles()) {
         if (!toggle || !toggle->IsOn()) continue;
         const platform::Element* label = toggle->FindChild("Text");

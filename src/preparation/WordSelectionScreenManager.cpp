@@ -64,7 +64,7 @@ std::string WithNumbers(UiKey key, const std::vector<int>& numbers) {
 }  // namespace
 
 void WordSelectionScreenManager::ShowTickCount() {
-    if (!instanceTickCount) return;
+    Required(instanceTickCount, "WordSelectionScreenManager::instanceTickCount");
     instanceTickCount->text = WithNumbers("Ticked: {} of at least {}", {TickedCount(), MIN_WORDS});
     instanceTickCount->textColor = tickCountColor;
 }
@@ -110,7 +110,7 @@ void WordSelectionScreenManager::NextButton() {
 }
 
 void WordSelectionScreenManager::SetToggle() {
-    if (!instanceWordViewHolder) return;
+    Required(instanceWordViewHolder, "WordSelectionScreenManager::instanceWordViewHolder");
     std::vector<WordWithToggleView*> rows;
     for (const auto& child : instanceWordViewHolder->Children())
         if (auto* view = Extension::GetToggleView(child.get())) rows.push_back(view);
