@@ -402,6 +402,16 @@ void BuildCategorySelection(Scene& scene, platform::Element& panel) {
                 ? picture
                 : kGenericTopicPicture);
     screen->genericCategoryImage = kGenericTopicPicture;
+    // The first page (the create tile and five topics) is decoded while the screens before it
+    // stand idle, so that the tap that opens the list does not wait on its files.
+    if (platform::IPicturesAhead* ahead = platform::Services::Get().picturesAhead) {
+        constexpr size_t kFirstPageTopics = 5;
+        for (size_t i = 0; i < kFirstPageTopics && i < screen->imageCategories.size(); ++i)
+            ahead->DecodeAhead(screen->imageCategories[i]);
+        for (const char* icon : {"pictures/plus", "pictures/edit", "pictures/play",
+                                 "pictures/arrows/prev", "pictures/arrows/next"})
+            ahead->DecodeAhead(icon);
+    }
 
     // Arrows beside the list's page dots, for a mouse or a quick thumb.
     auto* previous =
