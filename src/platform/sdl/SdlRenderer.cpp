@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <typeinfo>
 
 #include "platform/ui/WidgetGeometry.h"
@@ -228,6 +229,8 @@ void SdlRenderer::Prepare(Element& root, float dt) {
     SDL_RenderGetScale(renderer_, &sx, &sy);
     scale_ = sx > 0 ? sx : 1;
     LayoutTree(root, {0, 0, canvas_.x, canvas_.y});
+    text_.SetPixelScale(scale_);  // caption sizes are measured while noting
+    groupCaptionSizes_.clear();
     focused_ = nullptr;
     next_.Clear();
     spans_.clear();
@@ -261,6 +264,8 @@ void SdlRenderer::Note(Element& e) {
     if (field && field->IsFocused()) focused_ = field;
     const size_t begin = next_.Size();
     next_.Begin(e);
+    // A caption's size can follow its neighbours' texts.
+    if (auto* label = dynamic_cast<const Label*>(&e)) next_.Put(CaptionSize(*label));
     spans_[&e] = {begin, next_.Size()};
     const auto [first, end] = ChildrenInView(e);
     for (size_t i = first; i < end; ++i) Note(*e.Child(i));
@@ -502,9 +507,39 @@ void SdlRenderer::DrawLabel(const Label& label, const Affine& m, float alpha) {
     if (color.a == 0) return;
     if (!label.wrap && SdlDigitGlyphs::Handles(label.text) && DrawDigits(label, m, color)) return;
     const HAlign align = label.ShownAlign();
-    const TextStyle style{label.fontSize, label.minFontSize, label.bold, label.wrap, align,
+    const TextStyle style{CaptionSize(label), label.minFontSize, label.bold, label.wrap, align,
                           label.face};
     DrawText(label.text, style, label.rect, align, label.verticalAlign, color, m);
+}
+
+int SdlRenderer::CaptionSize(const Label& label) {
+    const auto* toggle = dynamic_cast<const Toggle*>(label.Parent());
+    const ToggleGroup* group = toggle ? toggle->Group() : nullptr;
+    if (!group || !group->oneCaptionSize) return label.fontSize;
+    auto [it, added] = groupCaptionSizes_.try_emplace(group, label.fontSize);
+    if (added) {
+        // Every caption shown in the group, each at the size it would shrink to alone.
+        int smallest = std::numeric_limits<int>::max();
+        for (const Toggle* t : group->Toggles()) {
+            if (!t->IsActiveInHierarchy()) continue;
+            for (const auto& child : t->Children()) {
+                const auto* caption = dynamic_cast<const Label*>(child.get());
+                if (!caption || !caption->IsActiveSelf() || caption->text.empty()) continue;
+                const TextStyle style{caption->fontSize, caption->minFontSize, caption->bold,
+                                      caption->wrap, caption->ShownAlign(), caption->face};
+                smallest = std::min(smallest, text_.FittedSize(caption->text, style,
+                                                               caption->rect.w, caption->rect.h));
+            }
+        }
+        it->second = smallest;
+    }
+    return std::min(label.fontSize, it->second);
+}
+
+int SdlRenderer::ShownFontSize(const Label& label) {
+    const TextStyle style{CaptionSize(label), label.minFontSize, label.bold, label.wrap,
+                          label.ShownAlign(), label.face};
+    return text_.FittedSize(label.text, style, label.rect.w, label.rect.h);
 }
 
 bool SdlRenderer::DrawDigits(const Label& label, const Affine& m, Color color) {

@@ -24,6 +24,7 @@ class Label;
 class PageScrollList;
 class Slider;
 class Toggle;
+class ToggleGroup;
 }  // namespace platform
 
 namespace platform::sdl {
@@ -94,6 +95,9 @@ class SdlRenderer {
                                       SdlPictureCache::kSourceBytes + SdlPictureCache::kSizedBytes +
                                           SdlPictureCache::kTurnedBytes,
                                       0};
+    // The size the label is drawn at, after shrinking to fit its box and to its toggle group's one
+    // caption size; as of the last frame prepared.
+    int ShownFontSize(const Label& label);
     // The focused input field the last frame showed, if any.
     InputField* FocusedField() const { return focused_; }
 
@@ -140,6 +144,9 @@ class SdlRenderer {
     void Panel(const Element& e, const Affine& m, Color fill, float alpha);
     void Fill(const Rect& r, float radius, Color c, const Affine& m);
     void DrawLabel(const Label& label, const Affine& m, float alpha);
+    // The label's font size before its own shrinking: the one size of its toggle group's captions
+    // when that is smaller.
+    int CaptionSize(const Label& label);
     // A label of digits from glyph textures; false when the text cache must draw it.
     bool DrawDigits(const Label& label, const Affine& m, Color color);
     void DrawImage(const Image& image, const Affine& m, float alpha);
@@ -187,6 +194,7 @@ class SdlRenderer {
     int keptW_ = 0, keptH_ = 0;
     float lastPainted_ = 0;
     std::unordered_map<std::string, std::string> shaped_;
+    std::unordered_map<const ToggleGroup*, int> groupCaptionSizes_;  // of the frame prepared
 };
 
 }  // namespace platform::sdl
