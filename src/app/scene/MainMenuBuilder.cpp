@@ -6,6 +6,9 @@
 #include "app/scene/Describe.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
+#include "localisation/IChangeLanguage.h"
+#include "localisation/LanguageListenerRegistry.h"
+#include "localisation/UILocalizationManager.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Toggle.h"
 #include "preferences/PreferenceManager.h"
@@ -181,6 +184,31 @@ std::vector<Node> SettingsScreen() {
     };
 }
 
+// Shows the list's languages by their names in the interface language (انگلیسی in a Farsi
+// interface), while the options stay the stored names the settings compare and store.
+class LanguageNames : public platform::Screen, public IChangeLanguage {
+  public:
+    explicit LanguageNames(platform::Dropdown& list) : list_(list) {}
+    ~LanguageNames() override { DeregisterListener(); }
+
+    void onShow() override {
+        RegisterListener();
+        UpdateValues();
+    }
+    void onHide() override { DeregisterListener(); }
+
+    void UpdateValues() override {
+        list_.captions.clear();
+        for (const std::string& option : list_.options)
+            list_.captions.push_back(UILocalizationManager::ins->GetAppropriateText(option));
+    }
+    void RegisterListener() override { LanguageListenerRegistry::AddListener(this); }
+    void DeregisterListener() override { LanguageListenerRegistry::RemoveListener(this); }
+
+  private:
+    platform::Dropdown& list_;
+};
+
 // A pill of a pair: its lit face shows only while on, and its caption reads on that face.
 platform::Toggle& PillToggle(platform::ToggleGroup& group, const std::string& name,
                              platform::Label** caption) {
@@ -266,6 +294,7 @@ void BuildSettingsScreen(Scene& scene, platform::Element& panel) {
     for (size_t i = 0; i < kLanguages.size(); ++i)
         if (kLanguages[i] == active) list->SetValue(static_cast<int>(i));
     list->onValueChanged.Add([settings, list](int) { settings->OnDropdownValueChange(list); });
+    list->AddBehaviour<LanguageNames>(*list);
     settings->languageDropDown = list;
 }
 

@@ -637,8 +637,8 @@ void SdlRenderer::DrawDropdownBox(const Dropdown& d, const Affine& m, float alph
     const float textW = r.w - 2 * kWidgetPadding - arrowW;
     const Rect textBox{rtl ? r.x + kWidgetPadding + arrowW : r.x + kWidgetPadding, r.y, textW, r.h};
     const Color color = Fade(d.textColor, alpha);
-    DrawText(d.SelectedText(), {d.fontSize, d.fontSize / 2, false, false, lead}, textBox, lead,
-             VAlign::MIDDLE, color, m);
+    DrawText(d.ShownText(d.Value()), {d.fontSize, d.fontSize / 2, false, false, lead}, textBox,
+             lead, VAlign::MIDDLE, color, m);
     const Rect arrowBox{rtl ? r.x + kWidgetPadding : r.x + r.w - kWidgetPadding - arrowW, r.y,
                         arrowW, r.h};
     DrawText("\u25BC", {std::max(1, d.fontSize * 3 / 5), 0, false, false, end}, arrowBox, end,
@@ -657,7 +657,7 @@ void SdlRenderer::DrawDropdownList(const Dropdown& d, float alpha) {
         const Rect row = DropdownOptionRect(d, i, canvas_);
         if (i == d.Value()) shapes_.Fill(row, radius, Fade({255, 255, 255, 40}, alpha));
         const Rect textBox{row.x + kWidgetPadding, row.y, row.w - 2 * kWidgetPadding, row.h};
-        DrawText(d.options[i], style, textBox, lead, VAlign::MIDDLE,
+        DrawText(d.ShownText(i), style, textBox, lead, VAlign::MIDDLE,
                  Fade(d.textColor, alpha), {});
     }
 }
