@@ -714,19 +714,33 @@ void SdlRenderer::DrawPageDots(const PageScrollList& pages, float alpha) {
     }
 }
 
-Rect SdlRenderer::DrawText(const std::string& text, const TextStyle& style, const Rect& box,
-                           HAlign align, VAlign valign, Color color, const Affine& m) {
-    if (color.a == 0) return {};
-    const TextImage* image = text_.Get(text, style, color, box.w, box.h);
-    if (!image) return {};
-    const float w = static_cast<float>(image->w) / scale_;
-    const float h = static_cast<float>(image->h) / scale_;
+Rect SdlRenderer::TextPlace(const TextImage& image, const Rect& box, HAlign align,
+                            VAlign valign) const {
+    const float w = static_cast<float>(image.w) / scale_;
+    const float h = static_cast<float>(image.h) / scale_;
     float x = box.x, y = box.y;
     if (align == HAlign::CENTER) x += (box.w - w) / 2;
     if (align == HAlign::RIGHT) x += box.w - w;
     if (valign == VAlign::MIDDLE) y += (box.h - h) / 2;
     if (valign == VAlign::BOTTOM) y += box.h - h;
-    const Rect drawn{x, y, w, h};
+    return {x, y, w, h};
+}
+
+Rect SdlRenderer::ShownTextRect(const Label& label) {
+    const HAlign align = label.ShownAlign();
+    const TextStyle style{CaptionSize(label), label.minFontSize, label.bold, label.wrap, align,
+                          label.face};
+    const TextImage* image =
+        text_.Get(label.text, style, label.textColor, label.rect.w, label.rect.h);
+    return image ? TextPlace(*image, label.rect, align, label.verticalAlign) : Rect{};
+}
+
+Rect SdlRenderer::DrawText(const std::string& text, const TextStyle& style, const Rect& box,
+                           HAlign align, VAlign valign, Color color, const Affine& m) {
+    if (color.a == 0) return {};
+    const TextImage* image = text_.Get(text, style, color, box.w, box.h);
+    if (!image) return {};
+    const Rect drawn = TextPlace(*image, box, align, valign);
     Copy(image->texture, drawn, m, {255, 255, 255, color.a}, image->w, image->h);
     return drawn;
 }

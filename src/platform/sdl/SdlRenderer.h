@@ -98,6 +98,9 @@ class SdlRenderer {
     // The size the label is drawn at, after shrinking to fit its box and to its toggle group's one
     // caption size; as of the last frame prepared.
     int ShownFontSize(const Label& label);
+    // Where the label's text is drawn (canvas units, before scale and rotation), as of the last
+    // frame prepared; empty when it draws nothing.
+    Rect ShownTextRect(const Label& label);
     // The focused input field the last frame showed, if any.
     InputField* FocusedField() const { return focused_; }
 
@@ -156,6 +159,8 @@ class SdlRenderer {
     void DrawDropdownList(const Dropdown& dropdown, float alpha);
     void DrawInputField(InputField& field, const Affine& m, const Clip& clip, float alpha);
     void DrawPageDots(const PageScrollList& pages, float alpha);
+    // Where text of that image sits in a box with the label alignments.
+    Rect TextPlace(const TextImage& image, const Rect& box, HAlign align, VAlign valign) const;
     // Text in a box with the label alignments; returns the drawn rect (canvas units, unscaled).
     Rect DrawText(const std::string& text, const TextStyle& style, const Rect& box, HAlign align,
                   VAlign valign, Color color, const Affine& m);
