@@ -177,7 +177,8 @@ TEST(SettingsScreen, PickingFromTheListKeepsTheScreenOpenWithTheListSizes) {
         // Every option shows in the interface language (فارسی, not "Farsi", in Farsi); the
         // options stay the names that are stored.
         EXPECT_EQ(list->options, (std::vector<std::string>{"English", "Farsi", "Finglish"}));
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(list->ShownText(i), m.Shown(list->options[i]));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(list->ShownText(i), m.Shown(game::UiKey::AtRunTime(list->options[i])));
         // The list leaves the icons and the flag as they were.
         EXPECT_EQ(manager->m_LanguageFlag_Image->picture, "pictures/flags/English");
         EXPECT_FALSE(manager->m_ContentPanel->FindChild("English_icon")->IsActiveSelf());

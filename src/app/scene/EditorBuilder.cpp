@@ -11,11 +11,11 @@
 #include "editor/NewTopicPopUpManager.h"
 #include "editor/WordView.h"
 #include "localisation/ChangeLanguageComponent.h"
+#include "localisation/LanguageFontSize.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Toggle.h"
 #include "preparation/CategoryManager.h"
-#include "settings/LanguageFontSize.h"
 
 namespace game {
 
@@ -31,10 +31,10 @@ const std::array<std::string, 3> kTopicLanguages{"English", "Farsi", "Finglish"}
 // Shows the hint while the list holds no row, whoever changed it.
 class EmptyListHint : public platform::Screen {
   public:
-    static constexpr const char* kNoWords = "No words yet. Type one below and tap Add.";
+    static constexpr UiKey kNoWords = "No words yet. Type one below and tap Add.";
     // A shipped topic lists only the player's own words, so its list starts empty though the
     // topic has many.
-    static constexpr const char* kNoOwnWords =
+    static constexpr UiKey kNoOwnWords =
         "The words you add to this topic show here. Type one below and tap Add.";
 
     EmptyListHint(platform::Element& list, platform::Element& hint, ChangeLanguageComponent& text,
@@ -44,9 +44,9 @@ class EmptyListHint : public platform::Screen {
     void onFrame() override {
         const bool empty = std::none_of(list_.Children().begin(), list_.Children().end(),
                                         [](const auto& row) { return row->IsActiveSelf(); });
-        const std::string key = screen_.IsDefault() ? kNoOwnWords : kNoWords;
-        if (text_.key != key) {
-            text_.key = key;
+        const UiKey key = screen_.IsDefault() ? kNoOwnWords : kNoWords;
+        if (text_.key() != key.view()) {
+            text_.SetKey(key);
             text_.UpdateValues();
         }
         if (hint_.IsActiveSelf() != empty) hint_.SetActive(empty);
@@ -201,7 +201,7 @@ void BuildNewTopicDialog(Scene& scene, platform::Element& panel) {
         auto* lit = theme::Panel(*toggle, "Selected", theme::kAccent, 75);
         lit->SetActive(false);
         toggle->graphic = lit;
-        auto* caption = theme::Caption(*toggle, "Text", language, 56);
+        auto* caption = theme::Caption(*toggle, "Text", UiKey::AtRunTime(language), 56);
         caption->SetAnchors({0, 0}, {1, 1}, {theme::kCaptionInset, 6},
                             {-theme::kCaptionInset, -6});
         caption->bold = true;

@@ -47,8 +47,8 @@ Node Switch(Place place) {
 }
 
 // A card for one option: its name and switch on one line, what it does below.
-Node OptionCard(const std::string& name, const std::string& titleKey, const std::string& textKey,
-                float top, float height, std::vector<Node> more = {}) {
+Node OptionCard(const std::string& name, UiKey titleKey, UiKey textKey, float top, float height,
+                std::vector<Node> more = {}) {
     std::vector<Node> children{
         // One line beside the switch, smaller if it must.
         describe::OneLine(describe::Lettered(

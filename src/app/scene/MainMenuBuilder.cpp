@@ -87,7 +87,7 @@ const std::vector<Node> kMenuBottom{
 };
 
 // One half of an on/off pair: a dark pill that lights up in the accent colour while on.
-Node SegmentToggle(const std::string& name, const std::string& key) {
+Node SegmentToggle(const std::string& name, UiKey key) {
     return describe::Filled(
         Styled(
             Made<platform::Toggle>(
@@ -114,7 +114,7 @@ Node LanguageIcon(const std::string& lang) {
                                {
                                    describe::Picture("Flag", "pictures/flags/" + lang,
                                                      Strip(16, 150, 18)),
-                                   describe::Sized(describe::Caption("Name", lang,
+                                   describe::Sized(describe::Caption("Name", UiKey::AtRunTime(lang),
                                                                      FromBottom(0, 1, 6, 62, 6, 8),
                                                                      40, theme::kTextDim),
                                                    theme::CaptionSize{40, 46}),
@@ -200,7 +200,8 @@ class LanguageNames : public platform::Screen, public IChangeLanguage {
     void UpdateValues() override {
         list_.captions.clear();
         for (const std::string& option : list_.options)
-            list_.captions.push_back(UILocalizationManager::ins->GetAppropriateText(option));
+            list_.captions.push_back(
+                UILocalizationManager::ins->GetAppropriateText(UiKey::AtRunTime(option)));
     }
     void RegisterListener() override { LanguageListenerRegistry::AddListener(this); }
     void DeregisterListener() override { LanguageListenerRegistry::RemoveListener(this); }

@@ -41,7 +41,7 @@ Node Card(const std::string& name, float top, float height, std::vector<Node> ch
                            std::move(children));
 }
 
-Node CardLabel(const std::string& key) {
+Node CardLabel(UiKey key) {
     return Bold(describe::Sized(describe::Caption("Label", key, Strip(16, 96), 56, theme::kTextDim),
                                 Role::SETTING_NAME),
                 40);
@@ -66,7 +66,7 @@ Node Slider(describe::Place place, Range range) {
 }
 
 // A card with the setting's name, its value in big type and a wide slider under it.
-Node SliderCard(const std::string& name, const std::string& key, float top, Range range) {
+Node SliderCard(const std::string& name, UiKey key, float top, Range range) {
     return Card(
         name, top, kCardH,
         {
@@ -78,7 +78,7 @@ Node SliderCard(const std::string& name, const std::string& key, float top, Rang
         });
 }
 
-Node Heading(const std::string& key) {
+Node Heading(UiKey key) {
     return describe::Displayed(Bold(
         describe::Sized(describe::Caption("Heading", key, describe::Centre(540, 125, 640, 160), 88),
                         Role::SCREEN_HEADING),
@@ -100,7 +100,7 @@ std::vector<Node> GameSliderCards(const std::array<float, 3>& tops) {
 }
 
 // One side of the two-teams / three-teams pair.
-Node TeamToggle(const std::string& name, const std::string& key) {
+Node TeamToggle(const std::string& name, UiKey key) {
     return Styled(
         Made<platform::Toggle>(
             name, {},

@@ -1,10 +1,10 @@
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
+#include "localisation/LanguageFontSize.h"
 #include "platform/ui/ScrollList.h"
 #include "session/PlayScreenManager.h"
 #include "session/ReviewWordView.h"
 #include "session/TurnReviewManager.h"
-#include "settings/LanguageFontSize.h"
 
 namespace game {
 

@@ -33,20 +33,6 @@ namespace {
 
 using platform::Color;
 
-// A caption that follows the language but keeps the size this screen gives it (the plain
-// language-following caption resets every size to the same small one).
-class SizedCaption : public ChangeLanguageComponent {
-  public:
-    SizedCaption(std::string k, int englishSize, int farsiSize)
-        : ChangeLanguageComponent(std::move(k)), english(englishSize), farsi(farsiSize) {}
-    void UpdateValues() override {
-        ChangeLanguageComponent::UpdateValues();
-        if (auto* label = dynamic_cast<platform::Label*>(element()))
-            label->fontSize = IsFarsi() ? farsi : english;
-    }
-    int english, farsi;
-};
-
 using theme::TopLeft;
 
 // Full width of the parent with side margins, fixed vertical span.
@@ -56,18 +42,19 @@ E* Band(E* e, float y, float h, float margin = 40) {
     return e;
 }
 
-platform::Label* SizedText(platform::Element& parent, const std::string& name,
-                           const std::string& key, int englishSize, int farsiSize,
-                           Color color = theme::kText) {
-    auto* label = theme::Text(parent, name, key, englishSize, color);
-    label->AddBehaviour<SizedCaption>(key, englishSize, farsiSize);
+platform::Label* SizedText(platform::Element& parent, const std::string& name, UiKey key,
+                           int englishSize, int farsiSize, Color color = theme::kText) {
+    auto* label = theme::Text(parent, name, key.str(), englishSize, color);
+    // Follows the language but keeps the size this screen gives it, through language changes too.
+    label->AddBehaviour<ChangeLanguageComponent>(key, CaptionSize{englishSize, farsiSize});
     return label;
 }
 
-platform::Button* SizedButton(platform::Element& parent, const std::string& name,
-                              const std::string& key, Color color, int englishSize, int farsiSize) {
-    auto* button = theme::MakeButton(parent, name, key, color, englishSize);
-    theme::ButtonLabel(*button)->AddBehaviour<SizedCaption>(key, englishSize, farsiSize);
+platform::Button* SizedButton(platform::Element& parent, const std::string& name, UiKey key,
+                              Color color, int englishSize, int farsiSize) {
+    auto* button = theme::MakeButton(parent, name, key.str(), color, englishSize);
+    theme::ButtonLabel(*button)->AddBehaviour<ChangeLanguageComponent>(
+        key, CaptionSize{englishSize, farsiSize});
     return button;
 }
 
@@ -410,6 +397,7 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     auto* languages = controls->Add<platform::Element>("LanguageBox");
     play->instanceLanguageSelectionBox = languages;
     const char* names[] = {"English", "Farsi", "Finglish"};
+    const UiKey keys[] = {"English", "Farsi", "Finglish"};
     std::vector<platform::Toggle*> toggles;
     for (int i = 0; i < 3; ++i) {
         auto* toggle = TopLeft(languages->Add<platform::Toggle>(names[i]), i * 340.f, 0, 320, 120);
@@ -418,7 +406,7 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
         auto* on = theme::Panel(*toggle, "On", theme::kSky, 60);
         toggle->graphic = on;
         on->SetActive(false);
-        auto* caption = SizedText(*toggle, "Label", names[i], 52, 64);
+        auto* caption = SizedText(*toggle, "Label", keys[i], 52, 64);
         caption->SetAnchors({0, 0}, {1, 1}, {theme::kCaptionInset, 0}, {-theme::kCaptionInset, 0});
         caption->bold = true;
         caption->minFontSize = 30;
@@ -500,13 +488,13 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
     // Column captions over the numbers of every row.
     auto* header = Band(content->Add<platform::Element>("Header"), 460, 70);
     const struct {
-        const char* key;
+        UiKey key;
         float x, w;
     } columns[] = {
         {"Correct", 20, 200}, {"Wrong", 230, 200}, {"Score", 440, 200}, {"Time", 650, 330}};
     for (const auto& c : columns)
-        TopLeft(SizedText(*header, c.key, c.key, 40, 52, theme::kText), c.x, 0, c.w, 70)->bold =
-            true;
+        TopLeft(SizedText(*header, c.key.str(), c.key, 40, 52, theme::kText), c.x, 0, c.w, 70)
+            ->bold = true;
 
     auto* rows = Band(content->Add<platform::Element>("Rows"), 540, 900);
     rows->layout = platform::LayoutKind::VERTICAL;
