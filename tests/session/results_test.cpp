@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "localisation/UILocalizationManager.h"
 #include "session/PlayerScoreView.h"
 #include "session/ResultScreenManager.h"
@@ -59,7 +61,38 @@ std::vector<PlayerScoreView*> Rows(Scene& s) {
     return rows;
 }
 
+// The elements under `e` in the order they are drawn: each before its children, children in order.
+void DrawOrder(const platform::Element& e, std::vector<const platform::Element*>& order) {
+    order.push_back(&e);
+    for (const auto& child : e.Children()) DrawOrder(*child, order);
+}
+
 }  // namespace
+
+TEST(Results, TheConfettiFallsBehindTheRowsAndTheirNumbers) {
+    TurnGame g(10, 60);
+    Record(g.board(), 0, 6, 2, 95.5f);
+    Record(g.board(), 1, 4, 3, 80.25f);
+    g.S().resultScreen->SetActive(true);
+    g.t.Frame();
+
+    const platform::Element* confetti = nullptr;
+    std::vector<const platform::Element*> order;
+    DrawOrder(*g.S().resultScreen, order);
+    for (const platform::Element* e : order)
+        if (e->name == "Confetti") confetti = e;
+    ASSERT_NE(confetti, nullptr);
+    EXPECT_TRUE(confetti->IsActiveInHierarchy());
+    EXPECT_FALSE(confetti->Children().empty());
+    // Every piece is drawn before the first row's card, so the cards cover whatever falls behind.
+    const platform::Element* lastPiece = confetti->Children().back().get();
+    const auto at = [&](const platform::Element* e) {
+        return std::find(order.begin(), order.end(), e) - order.begin();
+    };
+    const auto rows = Rows(g.S());
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LT(at(lastPiece), at(rows.front()->element()));
+}
 
 TEST(Results, RowsShowEverySidesTotalsAndMarkTheWinnerOnly) {
     TurnGame g(10, 60);

@@ -513,6 +513,9 @@ std::vector<Node> ResultContent() {
         captions.push_back(
             Along(Sized(Bold(Caption(c.key, c.key, {}, 40)), theme::CaptionSize{40, 52}), c.width));
     return {
+        // Behind everything else on the screen: the celebration never falls over the rows and
+        // their numbers.
+        Group("Celebration", Fill(), {}),
         Picture("Trophy", "pictures/trophy", TopCentre(170, 220, 220)),
         Displayed(Bold(Sized(Caption("Title", "Results", Strip(290, 440), 110, theme::kGold),
                              theme::CaptionSize{110, 130}))),
@@ -643,7 +646,7 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
     panel.AddBehaviour<WinnerSpotlight>(
         rows, Get(content, "WinnerSpotlight"),
         Get<platform::Label>(content, "WinnerSpotlight/WinnerName"));
-    panel.AddBehaviour<Confetti>(kConfettiColours, 90, 5.f);
+    Get(content, "Celebration").AddBehaviour<Confetti>(kConfettiColours, 90, 5.f);
 
     scene.resultScreenManager = results;
 }
