@@ -20,6 +20,8 @@ std::string UiText(const std::string& key);
 void ShowAlert(AlertBoxManager* box, const std::string& titleKey, const std::string& messageKey);
 void ShowNameTooLong(AlertBoxManager* box);
 void ShowSaveFailed(AlertBoxManager* box);
+// A word of a topic refused for its length: the same limit as a name, under a title of its own.
+void ShowWordTooLong(AlertBoxManager* box);
 
 }  // namespace editor
 }  // namespace game

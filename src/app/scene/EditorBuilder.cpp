@@ -157,7 +157,7 @@ void BuildCategoryEdit(Scene& scene, platform::Element& panel) {
     add->onClick.Add([screen] { screen->CreateWord(); });
     field->onSubmit.Add([screen](const std::string&) { screen->CreateWord(); });
     field->onLimitReached.Add(
-        [screen] { editor::ShowNameTooLong(screen->instanceAlertBoxManager); });
+        [screen] { editor::ShowWordTooLong(screen->instanceAlertBoxManager); });
 }
 
 void BuildNewTopicDialog(Scene& scene, platform::Element& panel) {
