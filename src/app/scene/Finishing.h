@@ -83,12 +83,13 @@ inline describe::Place FromCorner(float x, float y, float w, float h) {
 
 // A toggle lit by a face of `face` colour, rounded by `radius`, while it is on.
 inline describe::Node LitToggle(std::string name, describe::Place place, platform::Color face,
-                                float radius, std::vector<describe::Node> children = {}) {
+                                float radius, std::vector<describe::Node> children = {},
+                                std::string faceName = "On") {
     return describe::Widget(
         std::move(name), place,
-        [face, radius](platform::Element& parent, const std::string& n) {
+        [face, radius, faceName](platform::Element& parent, const std::string& n) {
             auto* toggle = parent.Add<platform::Toggle>(n);
-            auto* on = theme::Panel(*toggle, "On", face, radius);
+            auto* on = theme::Panel(*toggle, faceName, face, radius);
             toggle->graphic = on;
             on->SetActive(false);
             return toggle;
