@@ -112,7 +112,7 @@ Node List(std::string name, Place place, float spacing, float padding) {
 // The word and the delete control at the row's end: a disc with the bin, which turns into a
 // "Delete" pill at the first tap.
 const std::vector<Node> kWordRow{
-    Shrinks(Starting(Text("Word", Inset(40, 6, 150, 6), 58)), 34),
+    Starting(Shrinks(Text("Word", Inset(40, 6, 150, 6), 58), 34)),
     Edged(
         Rounded(
             Filled(Widget("DeleteButton", {{1, 0.5f}, {1, 0.5f}, {-128, -50}, {-28, 50}},

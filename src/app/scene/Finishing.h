@@ -9,7 +9,9 @@
 // an outline's colour, a label kept to one line, a behaviour, an element made hidden.
 namespace game::finish {
 
-// `n` as described, then finished by `touch` once it is made (before it is placed).
+// `n` as described, then finished by `touch` once it is made (before it is placed). A finished
+// node is made by its own factory: refine a text (Bold, Shrinks, Sized...) before finishing it,
+// since those refinements do not reach through a finish.
 inline describe::Node Then(describe::Node n, std::function<void(platform::Element&)> touch) {
     describe::Node outer = n;
     outer.kind = describe::Node::Kind::WIDGET;
