@@ -17,6 +17,7 @@
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Toggle.h"
 #include "preparation/CategoryManager.h"
+#include "settings/LanguageFontSize.h"
 
 namespace game {
 
@@ -73,6 +74,8 @@ class EmptyListHint : public platform::Screen {
         if (text_.key != key) {
             text_.key = key;
             text_.UpdateValues();
+            // A new text comes at the standard caption size: the hint keeps its own.
+            if (auto* size = hint_.GetBehaviour<LanguageFontSize>()) size->onShow();
         }
         if (hint_.IsActiveSelf() != empty) hint_.SetActive(empty);
     }
