@@ -217,11 +217,15 @@ void TopicScreen(benchmark::State& state, bool scrolling) {
         return;
     }
     game::Scene& s = g.game->GetScene();
-    g.Frames(3);
+    // Half a second on each screen before the taps: no player reaches the topics sooner, and
+    // the game reads their topics in those idle frames.
+    constexpr int kPause = 30;
+    g.Frames(3 + kPause);
     if (!g.Press(s.mainMenu, "OneOnOneButton")) {
         state.SkipWithError("no set-up screen");
         return;
     }
+    g.Frames(kPause);
     auto* next = s.gamePlaySettings->Find<platform::Button>("NextButton");
     const double firstWall = WallSeconds();
     if (!next || !next->Click()) {

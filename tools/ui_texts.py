@@ -11,16 +11,15 @@ Writes:
     assets/XMLSerialization/gamedefault/English.json
     assets/XMLSerialization/gamedefault/Farsi.json
     assets/XMLSerialization/gamedefault/Finglish.json
+    src/localisation/UiKeyTable.h   the keys, so that a key the table lacks fails the build
 
 Usage:
-    ui_texts.py          validate and write the three files
-    ui_texts.py --check  validate only; fails when the three files are out of date
-    ui_texts.py --scan   list the keys that src/ looks up but the table lacks
+    ui_texts.py          validate and write the four files
+    ui_texts.py --check  validate only; fails when the four files are out of date
 Exits with status 1 and one message per problem.
 """
 
 import json
-import re
 import sys
 from pathlib import Path
 
@@ -29,7 +28,7 @@ import persian_rules
 ROOT = Path(__file__).resolve().parent.parent
 OUT_DIR = ROOT / "assets" / "XMLSerialization" / "gamedefault"
 TOPICS_DIR = ROOT / "tools" / "content" / "topics"
-SRC_DIR = ROOT / "src"
+KEY_TABLE = ROOT / "src" / "localisation" / "UiKeyTable.h"
 LANGUAGES = ("English", "Farsi", "Finglish")
 PLACEHOLDER = "{}"
 
@@ -361,18 +360,38 @@ def topic_descriptions():
     return found
 
 
+def cpp_literal(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n") + '"'
+
+
+def key_table_text(rows):
+    lines = ["// Written by tools/ui_texts.py from its table of interface texts; do not edit.",
+             "// UiKey checks every key written in the code against this list when it compiles.",
+             "// clang-format off",
+             "#pragma once",
+             "#include <string_view>",
+             "",
+             "namespace game {",
+             "",
+             "inline constexpr std::string_view kUiKeyTable[] = {"]
+    lines += [f"    {cpp_literal(en)}," for en, _, _ in rows]
+    lines += ["};", "", "}  // namespace game", ""]
+    return "\n".join(lines)
+
+
 def file_texts(rows):
     texts = {}
     for column, language in enumerate(LANGUAGES):
         entries = [{"key": row[0], "value": row[column], "description": ""} for row in rows]
         texts[OUT_DIR / f"{language}.json"] = json.dumps({"languageValues": entries},
                                                         ensure_ascii=False, indent=1) + "\n"
+    texts[KEY_TABLE] = key_table_text(rows)
     return texts
 
 
 def write_files(rows):
-    OUT_DIR.mkdir(parents=True, exist_ok=True)
     for path, text in file_texts(rows).items():
+        path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(text, encoding="utf-8")
 
 
@@ -388,259 +407,6 @@ def stale_files(rows):
     return stale
 
 
-# --- source scan: the same rules as tests/content/interface_keys_test.cpp ---
-#
-# A key reaches a lookup as a string literal, through a helper that hands one of its parameters
-# on to a lookup (found by following the calls), or through a variable or constant initialised
-# with literals. Keys glued together with "+" are composed; they are generated above.
-
-# Argument positions that are keys: the key (and key1) of the lookups, the caption helpers'
-# key, the key of a language-following label.
-SEED_KEY_ARGS = {"GetAppropriateText": {0, 2}, "GetAppropriateTextWithoutArabicFix": {0},
-                 "Caption": {2}, "CaptionButton": {2}, "ChangeLanguageComponent": {0}}
-CALL = re.compile(r"\b(?:AddBehaviour\s*<\s*([A-Za-z_]\w*)\s*>|([A-Za-z_]\w*))\s*\(")
-NOT_FUNCTIONS = {"if", "for", "while", "switch", "return", "catch", "sizeof", "decltype",
-                 "alignof", "static_assert", "defined"}
-KEY_FIELD = re.compile(r"(?:->|\.)\s*key\s*=(?!=)\s*([^;]*);")
-STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
-PARAM = re.compile(r"\s*(?:const\s+)?[A-Za-z_][\w:]*(?:\s*<[^()]*>)?(?:\s+const)?[\s&*]+"
-                   r"([A-Za-z_]\w*)\s*(?:=(.*))?", re.S)
-DEFINITION_TAIL = re.compile(r"\s*(?:(?:const|override|noexcept|final)\b\s*)*"
-                             r"(?:->\s*[\w:<>&*\s]+?)?\s*(\{|:(?!:))")
-REFERENCE = re.compile(r"(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)(\s*\[[^\]]*\])?"
-                       r"(\s*(?:\.|->)\s*[A-Za-z_]\w*)?")
-MOVE = re.compile(r"std::move\s*\((.*)\)", re.S)
-
-
-def strip_comments(code):
-    out, i, n = [], 0, len(code)
-    while i < n:
-        c = code[i]
-        if c in "\"'":
-            j = i + 1
-            while j < n and code[j] != c and code[j] != "\n":
-                j += 2 if code[j] == "\\" else 1
-            out.append(code[i:j + 1])
-            i = j + 1
-        elif code.startswith("//", i):
-            while i < n and code[i] != "\n":
-                i += 1
-        elif code.startswith("/*", i):
-            end = code.find("*/", i + 2)
-            i = n if end < 0 else end + 2
-            out.append(" ")
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
-
-
-def skip_literal(code, i):
-    """Index of the closing quote of the literal that opens at i."""
-    j = i + 1
-    while j < len(code) and code[j] != code[i]:
-        j += 2 if code[j] == "\\" else 1
-    return j
-
-
-def call_arguments(code, open_paren):
-    """(top-level arguments, index of the closing parenthesis) of the call opening there."""
-    args, depth, start, i = [], 0, open_paren + 1, open_paren
-    while i < len(code):
-        c = code[i]
-        if c in "\"'":
-            i = skip_literal(code, i)
-        elif c in "([{":
-            depth += 1
-        elif c in ")]}":
-            depth -= 1
-            if depth == 0:
-                args.append(code[start:i])
-                return args, i
-        elif c == "," and depth == 1:
-            args.append(code[start:i])
-            start = i + 1
-        i += 1
-    return args, len(code)
-
-
-def block_end(code, open_brace):
-    depth, i = 0, open_brace
-    while i < len(code):
-        c = code[i]
-        if c in "\"'":
-            i = skip_literal(code, i)
-        elif c == "{":
-            depth += 1
-        elif c == "}":
-            depth -= 1
-            if depth == 0:
-                return i + 1
-        i += 1
-    return len(code)
-
-
-def unescape(literal):
-    def one(m):
-        if m.group(1):
-            return chr(int(m.group(1)[1:], 16))
-        return {"n": "\n", "t": "\t"}.get(m.group(2), m.group(2))
-    return re.sub(r"\\(u[0-9A-Fa-f]{4}|U[0-9A-Fa-f]{8})|\\(.)", one, literal)
-
-
-def literals_of(text):
-    """The string literals in text, adjacent ones ("a" "b") joined as the compiler joins them."""
-    found, last_end = [], None
-    for m in STRING.finditer(text):
-        piece = unescape(m.group(1))
-        if found and not text[last_end:m.start()].strip():
-            found[-1] += piece
-        else:
-            found.append(piece)
-        last_end = m.end()
-    return found
-
-
-def unwrap(argument):
-    argument = argument.strip()
-    m = MOVE.fullmatch(argument)
-    return m.group(1).strip() if m else argument
-
-
-class Source:
-    def __init__(self, name, text):
-        self.name = name
-        self.code = strip_comments(text)
-        self.calls = []      # (callee, position, arguments) of calls, not of declarations
-        self.functions = []  # (name, parameter names, defaults, region start, region end)
-        for m in CALL.finditer(self.code):
-            name = m.group(1) or m.group(2)
-            if name in NOT_FUNCTIONS:
-                continue
-            args, close = call_arguments(self.code, m.end() - 1)
-            params = [PARAM.fullmatch(a) for a in args if a.strip()]
-            if not all(params):
-                self.calls.append((name, m.start(), args))
-                continue
-            tail = DEFINITION_TAIL.match(self.code, close + 1)
-            if not params:
-                # Foo() is a call unless a body follows.
-                if not tail or tail.group(1) != "{":
-                    self.calls.append((name, m.start(), args))
-                    continue
-            if not tail:
-                continue
-            brace = tail.start(1) if tail.group(1) == "{" else self.code.find("{", tail.end(1))
-            if brace >= 0:
-                self.functions.append((name, [p.group(1) for p in params],
-                                       [p.group(2) or "" for p in params], close,
-                                       block_end(self.code, brace)))
-
-    def enclosing(self, position):
-        """(parameter names, text) of the innermost function around position, or of the file."""
-        best = ([], 0, len(self.code))
-        for _, params, _, start, end in self.functions:
-            if start <= position < end and end - start < best[2] - best[1]:
-                best = (params, start, end)
-        return best[0], self.code[best[1]:best[2]]
-
-
-def infer_key_args(sources):
-    """Adds every helper that hands a parameter on to a key position, until none is new."""
-    key_args = {name: set(positions) for name, positions in SEED_KEY_ARGS.items()}
-    changed = True
-    while changed:
-        changed = False
-        for src in sources:
-            for name, params, _, start, end in src.functions:
-                handed = [unwrap(args[i]) for callee, at, args in src.calls if start <= at < end
-                          for i in key_args.get(callee, ()) if i < len(args)]
-                handed += [unwrap(m.group(1)) for m in KEY_FIELD.finditer(src.code, start, end)]
-                for argument in handed:
-                    if argument in params and params.index(argument) not in key_args.setdefault(name, set()):
-                        key_args[name].add(params.index(argument))
-                        changed = True
-    return key_args
-
-
-def balanced(expression):
-    depth = 0
-    for c in STRING.sub('""', expression):
-        depth += (c in "([{") - (c in ")]}")
-        if depth < 0:
-            return False
-    return depth == 0
-
-
-def initialiser_literals(ident, text):
-    found = []
-    pattern = r"\b" + ident + r"\s*(?:\[[^\]]*\])?\s*(?:=(?!=)|(?=\{))\s*([^;]*);"
-    for m in re.finditer(pattern, text):
-        if "+" not in m.group(1) and balanced(m.group(1)):
-            found += literals_of(m.group(1))
-    return found
-
-
-def resolve(argument, src, position, sources, depth=0):
-    """The keys an argument can carry."""
-    argument = unwrap(argument)
-    if "+" in argument:
-        return []
-    literals = literals_of(argument)
-    if literals:
-        return literals
-    m = REFERENCE.fullmatch(argument)
-    if not m or depth > 3:
-        return []
-    ident, member = m.group(1), m.group(3)
-    params, region = src.enclosing(position)
-    if ident in params:
-        return []  # the callers' keys, found through the helper
-    loop = re.search(r"\bfor\s*\([^;()]*?\b" + ident + r"\s*:(?!:)\s*([^;()]*(?:\(\))?)\)", region)
-    if loop:
-        return resolve(loop.group(1), src, position, sources, depth + 1)
-    if member:
-        return []
-    scopes = [region, src.code]
-    if re.fullmatch(r"[A-Z][A-Z0-9_]*", ident):
-        # A constant of another class: every class's constant of that name.
-        scopes.append("\n".join(s.code for s in sources))
-    for text in scopes:
-        found = initialiser_literals(ident, text)
-        if found:
-            return found
-    return []
-
-
-def scan_sources(sources):
-    """Key to the first source that looks it up."""
-    key_args = infer_key_args(sources)
-    found = {}
-    for src in sources:
-        # A helper called without its key uses the default; an empty one means "set later".
-        for name, _, defaults, start, _ in src.functions:
-            for i in sorted(key_args.get(name, ())):
-                if i < len(defaults):
-                    for key in resolve(defaults[i], src, start, sources):
-                        if key:
-                            found.setdefault(key, src.name)
-        for callee, at, args in src.calls:
-            for i in sorted(key_args.get(callee, ())):
-                if i < len(args):
-                    for key in resolve(args[i], src, at, sources):
-                        found.setdefault(key, src.name)
-        for m in KEY_FIELD.finditer(src.code):
-            for key in resolve(m.group(1), src, m.start(), sources):
-                found.setdefault(key, src.name)
-    return found
-
-
-def scan_tree():
-    sources = [Source(str(p.relative_to(ROOT)), p.read_text(encoding="utf-8", errors="replace"))
-               for p in sorted(SRC_DIR.rglob("*")) if p.suffix in (".cpp", ".h") and p.is_file()]
-    return scan_sources(sources)
-
-
 def main(argv):
     rows = all_texts()
     problems = problems_of(rows)
@@ -648,12 +414,6 @@ def main(argv):
         print(p, file=sys.stderr)
     if problems:
         return 1
-    if "--scan" in argv:
-        keys = {en for en, _, _ in rows}
-        missing = {k: where for k, where in scan_tree().items() if k not in keys}
-        for key, where in sorted(missing.items()):
-            print(f"{where}: {key!r}")
-        return 1 if missing else 0
     if "--check" in argv:
         stale = stale_files(rows)
         for path in stale:

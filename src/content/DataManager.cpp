@@ -17,6 +17,20 @@ const std::string kUserFileName = "useradded";
 
 void DataManager::onFirstFrame() { LoadDefaultFile(); }
 
+void DataManager::onFrame() {
+    // The first frame is start-up's own; the reading starts after it.
+    if (userFileLoaded_ || ++frames_ < 2) return;
+    if (!aheadStarted_) {
+        aheadStarted_ = true;
+        const platform::IDataFolder* folder = platform::Services::Get().dataFolder;
+        const std::string path = XMLFileSaver::UserFilePath(kUserFileName);
+        if (!folder || !folder->FileExists(path)) return;
+        if (std::optional<std::string> text = folder->ReadText(path))
+            ahead_ = std::make_unique<XMLFileSaver::SlicedParse>(std::move(*text));
+    }
+    if (ahead_ && !ahead_->Done()) ahead_->Step(kAheadBytesPerFrame);
+}
+
 Data DataManager::LoadDefaultFile() {
     loadedData = XMLFileSaver::LoadFileDefault(kDefaultFileName);
     return loadedData;
@@ -24,7 +38,8 @@ Data DataManager::LoadDefaultFile() {
 
 Data DataManager::LoadUserAddedFile() {
     bool keptAside = false;
-    loadedUserAddedData = XMLFileSaver::LoadUserAddedFile(kUserFileName, &keptAside);
+    loadedUserAddedData = XMLFileSaver::LoadUserAddedFile(kUserFileName, &keptAside, ahead_.get());
+    ahead_.reset();  // later loads follow saves, and read the file anew
     userFileKeptAside = userFileKeptAside || keptAside;
     // What players added to a topic stays with it when a release renames the topic.
     RenamedKeys::LoadShipped().ApplyTo(loadedUserAddedData);

@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "content/Data.h"
+#include "content/XMLFileSaver.h"
 #include "platform/Context.h"
 #include "platform/host/Screen.h"
 
@@ -20,7 +22,15 @@ class DataManager : public platform::Screen, public platform::CurrentInstance<Da
     // player clears it, so that they are told once.
     bool userFileKeptAside = false;
 
+    // Bytes of the user file parsed ahead in each idle frame before the topics are first asked for.
+    static constexpr size_t kAheadBytesPerFrame = 128u << 10;
+
     void onFirstFrame() override;
+    // Reads the user file ahead, a slice a frame, so that the topic screen does not parse it
+    // all on the tap that opens it.
+    void onFrame() override;
+    // True once the user file has been read ahead whole and its topics wait for the first load.
+    bool UserFileReadAhead() const { return ahead_ && ahead_->Done(); }
 
     // Both return a Data sharing the topics of the newly loaded set.
     Data LoadDefaultFile();
@@ -39,6 +49,9 @@ class DataManager : public platform::Screen, public platform::CurrentInstance<Da
   private:
     // Whether this run has read the user file, so that a save cannot replace topics it never saw.
     bool userFileLoaded_ = false;
+    std::unique_ptr<XMLFileSaver::SlicedParse> ahead_;
+    bool aheadStarted_ = false;
+    int frames_ = 0;
 };
 
 }  // namespace game

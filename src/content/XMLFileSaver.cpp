@@ -1,6 +1,8 @@
 #include "content/XMLFileSaver.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -224,6 +226,28 @@ class TopicWriter {
     std::string out_;
 };
 
+CategoryPtr TopicOf(Reader& r, const Json& t) {
+    auto category = std::make_shared<Category>();
+    category->categoryName = r.String(t, "categoryName");
+    category->categoryLanguage = r.String(t, "categoryLanguage");
+    category->description = r.String(t, "description");
+    category->isEditable = r.Bool(t, "isEditable");
+    category->otherKeys = OtherKeys(
+        t, {"categoryName", "categoryLanguage", "description", "isEditable", "listOfWords"});
+    for (const Json* w : r.Objects(t, "listOfWords")) {
+        auto word = std::make_shared<Word>();
+        word->name = r.String(*w, "name");
+        word->category = r.String(*w, "category");
+        word->categoryLanguage = r.String(*w, "categoryLanguage");
+        word->isSelected = r.Bool(*w, "isSelected");
+        word->isEditable = r.Bool(*w, "isEditable");
+        word->otherKeys =
+            OtherKeys(*w, {"name", "category", "categoryLanguage", "isSelected", "isEditable"});
+        category->listOfWords.push_back(std::move(word));
+    }
+    return category;
+}
+
 // The same topics and words as new objects.
 Data FreshCopy(const Data& data) {
     Data copy;
@@ -296,7 +320,8 @@ Data XMLFileSaver::LoadFileDefault(const std::string& fileName) {
     return data;
 }
 
-Data XMLFileSaver::LoadUserAddedFile(const std::string& fileName, bool* keptAside) {
+Data XMLFileSaver::LoadUserAddedFile(const std::string& fileName, bool* keptAside,
+                                     SlicedParse* ahead) {
     if (keptAside) *keptAside = false;
     CreateDirectoryIfNotExists();
     platform::IDataFolder* folder = Folder();
@@ -305,7 +330,9 @@ Data XMLFileSaver::LoadUserAddedFile(const std::string& fileName, bool* keptAsid
     const std::optional<std::string> text = folder->ReadText(path);
     ParseOutcome outcome;
     Data data;
-    if (text) data = ParseTopicFile(*text, &outcome);
+    if (text)
+        data =
+            ahead && ahead->IsOf(*text) ? ahead->Take(&outcome) : ParseTopicFile(*text, &outcome);
     if (outcome.exactShape) return data;
     const std::string aside = folder->MoveAside(path);
     if (aside.empty()) {
@@ -477,30 +504,189 @@ Data XMLFileSaver::ParseTopicFile(const std::string& text, ParseOutcome* outcome
     }
     Reader r;
     if (const Json* categories = r.Object(root, "allCategoriesWithWords", true)) {
-        for (const Json* t : r.Objects(*categories, "listOfCategories", true)) {
-            auto category = std::make_shared<Category>();
-            category->categoryName = r.String(*t, "categoryName");
-            category->categoryLanguage = r.String(*t, "categoryLanguage");
-            category->description = r.String(*t, "description");
-            category->isEditable = r.Bool(*t, "isEditable");
-            category->otherKeys = OtherKeys(*t, {"categoryName", "categoryLanguage", "description",
-                                                 "isEditable", "listOfWords"});
-            for (const Json* w : r.Objects(*t, "listOfWords")) {
-                auto word = std::make_shared<Word>();
-                word->name = r.String(*w, "name");
-                word->category = r.String(*w, "category");
-                word->categoryLanguage = r.String(*w, "categoryLanguage");
-                word->isSelected = r.Bool(*w, "isSelected");
-                word->isEditable = r.Bool(*w, "isEditable");
-                word->otherKeys = OtherKeys(
-                    *w, {"name", "category", "categoryLanguage", "isSelected", "isEditable"});
-                category->listOfWords.push_back(std::move(word));
-            }
-            data.allCategoriesWithWords.listOfCategories.push_back(std::move(category));
-        }
+        for (const Json* t : r.Objects(*categories, "listOfCategories", true))
+            data.allCategoriesWithWords.listOfCategories.push_back(TopicOf(r, *t));
     }
     Report(outcome, true, r.exact);
     return data;
+}
+
+// --- a topic file parsed a slice at a time ---
+//
+// The text is first scanned for the brackets of the topic list; each topic is then parsed on
+// its own, and the rest of the file with the list left empty, so that together they hold
+// exactly what the whole text holds. Anything that would make the cut unsure (a second list,
+// escapes in the keys around it, brackets that do not close) parses the whole text instead.
+
+namespace {
+const std::string kContainerKey = "allCategoriesWithWords";
+const std::string kListKey = "listOfCategories";
+}  // namespace
+
+XMLFileSaver::SlicedParse::SlicedParse(std::string text)
+    : text_(std::move(text)), size_(text_.size()), hash_(std::hash<std::string_view>{}(text_)) {}
+
+bool XMLFileSaver::SlicedParse::IsOf(const std::string& text) const {
+    return !taken_ && text.size() == size_ && std::hash<std::string_view>{}(text) == hash_;
+}
+
+bool XMLFileSaver::SlicedParse::Step(size_t bytes) {
+    if (phase_ == Phase::SCAN) {
+        // Scanning a byte costs a small part of parsing it.
+        constexpr size_t kScanned = 8;
+        const size_t start = at_;
+        Scan(bytes > SIZE_MAX / kScanned ? SIZE_MAX : bytes * kScanned);
+        const size_t used = (at_ - start) / kScanned;
+        bytes = used >= bytes ? 0 : bytes - used;
+    }
+    while (phase_ == Phase::TOPICS && bytes > 0) {
+        if (nextItem_ == items_.size()) {
+            Report(&outcome_, true, exact_);
+            phase_ = Phase::DONE;
+            break;
+        }
+        const auto [begin, end] = items_[nextItem_++];
+        bytes = end - begin >= bytes ? 0 : bytes - (end - begin);
+        const Json t =
+            Json::parse(text_.begin() + static_cast<std::ptrdiff_t>(begin),
+                        text_.begin() + static_cast<std::ptrdiff_t>(end), nullptr, false);
+        if (t.is_discarded()) {
+            GiveUp();
+            break;
+        }
+        if (!t.is_object()) {
+            exact_ = false;  // skipped, as the whole parse skips it
+            continue;
+        }
+        Reader r;
+        data_.allCategoriesWithWords.listOfCategories.push_back(TopicOf(r, t));
+        exact_ = exact_ && r.exact;
+    }
+    if (phase_ == Phase::DONE) {
+        text_ = std::string();  // the topics are what is kept
+        items_ = {};
+    }
+    return phase_ == Phase::DONE;
+}
+
+void XMLFileSaver::SlicedParse::Scan(size_t bytes) {
+    const size_t end = at_ + std::min(text_.size() - at_, std::max<size_t>(bytes, 1));
+    for (; at_ < end; ++at_) {
+        const char c = text_[at_];
+        if (inString_) {
+            if (escaped_) {
+                escaped_ = false;
+            } else if (c == '\\') {
+                escaped_ = true;
+                keyHasEscape_ = true;
+            } else if (c == '"') {
+                inString_ = false;
+                if (depth_ <= 2) {
+                    lastKey_.assign(text_, stringStart_, at_ - stringStart_);
+                    if (keyHasEscape_) lastKey_ = "\\";  // matches neither key
+                }
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                inString_ = true;
+                keyHasEscape_ = false;
+                stringStart_ = at_ + 1;
+                break;
+            case ':':
+                if (depth_ <= 2) {
+                    if (lastKey_ == "\\") {  // an escaped key might spell either name
+                        GiveUp();
+                        return;
+                    }
+                    key_ = lastKey_;
+                }
+                break;
+            case '{':
+            case '[':
+                if (depth_ == 1 && key_ == kContainerKey) {
+                    ++containers_;
+                    inContainer_ = c == '{';
+                } else if (depth_ == 2 && inContainer_ && key_ == kListKey) {
+                    ++lists_;
+                    if (c == '[') {
+                        inList_ = true;
+                        listOpen_ = at_;
+                        itemBegin_ = at_ + 1;
+                    }
+                }
+                key_.clear();
+                ++depth_;
+                break;
+            case '}':
+            case ']':
+                --depth_;
+                if (depth_ == 2 && inList_) {
+                    inList_ = false;
+                    listClose_ = at_;
+                    items_.emplace_back(itemBegin_, at_);
+                } else if (depth_ == 1) {
+                    inContainer_ = false;
+                }
+                if (depth_ < 0) {
+                    GiveUp();
+                    return;
+                }
+                break;
+            case ',':
+                if (depth_ == 3 && inList_) {
+                    items_.emplace_back(itemBegin_, at_);
+                    itemBegin_ = at_ + 1;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    if (at_ == text_.size()) StartTopics();
+}
+
+void XMLFileSaver::SlicedParse::StartTopics() {
+    if (inString_ || depth_ != 0 || containers_ != 1 || lists_ != 1 ||
+        listClose_ == std::string::npos) {
+        GiveUp();
+        return;
+    }
+    // An empty list is one item of nothing but blanks.
+    if (items_.size() == 1 &&
+        text_.find_first_not_of(" \t\r\n", items_[0].first) >= items_[0].second)
+        items_.clear();
+    std::string rest = text_.substr(0, listOpen_ + 1);
+    rest.append(text_, listClose_, std::string::npos);
+    Json root;
+    if (!ParseRoot(rest, root)) {
+        GiveUp();
+        return;
+    }
+    Reader r;
+    const Json* container = r.Object(root, kContainerKey.c_str(), true);
+    const Json* list = nullptr;
+    if (container)
+        if (const auto it = container->find(kListKey); it != container->end()) list = &*it;
+    if (!list || !list->is_array() || !list->empty()) {
+        GiveUp();
+        return;
+    }
+    exact_ = r.exact;
+    phase_ = Phase::TOPICS;
+}
+
+void XMLFileSaver::SlicedParse::GiveUp() {
+    data_ = ParseTopicFile(text_, &outcome_);
+    phase_ = Phase::DONE;
+}
+
+Data XMLFileSaver::SlicedParse::Take(ParseOutcome* outcome) {
+    while (!Done()) Step(SIZE_MAX);
+    if (outcome) *outcome = outcome_;
+    taken_ = true;
+    return std::move(data_);
 }
 
 UIKeysValue XMLFileSaver::ParseUIKeysValue(const std::string& text, ParseOutcome* outcome) {

@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/Data.h"
 #include "content/MasterCategoryList.h"
@@ -30,7 +32,11 @@ class XMLFileSaver {
     // cannot overwrite what the user wrote.
     // A file that parses but has fields of the wrong type is also kept aside, and what is
     // well-formed in it is loaded. `keptAside` (optional) tells whether a copy was kept.
-    static Data LoadUserAddedFile(const std::string& fileName, bool* keptAside = nullptr);
+    // `ahead` (optional) is a parse begun earlier; its topics are taken when it was made from
+    // the file's present text.
+    class SlicedParse;
+    static Data LoadUserAddedFile(const std::string& fileName, bool* keptAside = nullptr,
+                                  SlicedParse* ahead = nullptr);
     // Rewrites the user file whole, indented, in one atomic write; false when it was not written
     // (the old file is then left whole).
     static bool SaveUserAddedFile(const std::string& fileName, const Data& data);
@@ -51,6 +57,48 @@ class XMLFileSaver {
     static UIKeysValue ParseUIKeysValue(const std::string& text, ParseOutcome* outcome = nullptr);
     static MasterCategoryList ParseMasterCategoryList(const std::string& text,
                                                       ParseOutcome* outcome = nullptr);
+
+    // A topic file parsed a few topics at a time, so that a large file can be read over the
+    // idle frames before it is needed (there are no threads in the browser). It gives exactly
+    // what ParseTopicFile gives the same text; a text it cannot cut into topics safely is
+    // parsed whole instead.
+    class SlicedParse {
+      public:
+        explicit SlicedParse(std::string text);
+        // Parses about `bytes` more of the text; true once everything is parsed.
+        bool Step(size_t bytes);
+        bool Done() const { return phase_ == Phase::DONE; }
+        // Whether `text` is the text this parse was made from.
+        bool IsOf(const std::string& text) const;
+        // Finishes the parse and hands its topics over (once).
+        Data Take(ParseOutcome* outcome = nullptr);
+
+      private:
+        enum class Phase { SCAN, TOPICS, DONE };
+        void Scan(size_t bytes);
+        void StartTopics();
+        void GiveUp();
+
+        std::string text_;
+        size_t size_ = 0, hash_ = 0;
+        Phase phase_ = Phase::SCAN;
+        // Scanning: where, and the nesting of brackets and strings at that point.
+        size_t at_ = 0;
+        int depth_ = 0;
+        bool inString_ = false, escaped_ = false;
+        size_t stringStart_ = 0;
+        std::string lastKey_, key_;
+        bool keyHasEscape_ = false;
+        // The topic list's brackets and its items as [begin, end) of the text.
+        bool inContainer_ = false, inList_ = false;
+        int containers_ = 0, lists_ = 0;
+        size_t listOpen_ = std::string::npos, listClose_ = std::string::npos, itemBegin_ = 0;
+        std::vector<std::pair<size_t, size_t>> items_;
+        size_t nextItem_ = 0;
+        bool exact_ = true, taken_ = false;
+        Data data_;
+        ParseOutcome outcome_;
+    };
 
     // Data-folder paths (without a leading "/").
     static std::string UserFolder();

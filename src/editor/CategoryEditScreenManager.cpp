@@ -1,16 +1,17 @@
 #include "editor/CategoryEditScreenManager.h"
 
-#include "localisation/FarsiFormat.h"
 #include <algorithm>
 #include <memory>
 
 #include "content/DataManager.h"
 #include "editor/EditorText.h"
 #include "editor/WordView.h"
+#include "localisation/CaptionSize.h"
+#include "localisation/FarsiFormat.h"
 #include "localisation/WordConversion.h"
 #include "platform/device/Log.h"
-#include "preparation/CategoryManager.h"
 #include "preferences/PreferenceManager.h"
+#include "preparation/CategoryManager.h"
 
 namespace game {
 
@@ -40,7 +41,7 @@ void CategoryEditScreenManager::onShow() {
     if (instanceEnglishInputField) {
         instanceEnglishInputField->SetText("");
         instanceEnglishInputField->placeholder = editor::UiText("Type a word");
-        instanceEnglishInputField->fontSize = IsFarsi() ? 64 : 56;
+        instanceEnglishInputField->fontSize = CaptionSize{56, 64}.Current();
     }
 }
 
@@ -63,7 +64,7 @@ void CategoryEditScreenManager::AssignData(const CategoryPtr& cat, bool isDefaul
 
 void CategoryEditScreenManager::SetCategoryName() {
     if (!instanceCategoryName) return;
-    instanceCategoryName->fontSize = IsFarsi() ? 84 : 72;
+    ApplyCaptionSize(instanceCategoryName, {72, 84});
     if (!category) {
         instanceCategoryName->text.clear();
         return;

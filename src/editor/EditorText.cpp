@@ -56,12 +56,9 @@ bool IsTooLong(const std::string& text) {
     return platform::Utf8Length(text) > static_cast<size_t>(kMaxNameLength);
 }
 
-std::string UiText(const std::string& key) {
-    return UILocalizationManager::ins->GetAppropriateText(key);
-}
+std::string UiText(UiKey key) { return UILocalizationManager::ins->GetAppropriateText(key); }
 
-
-void ShowAlert(AlertBoxManager* box, const std::string& titleKey, const std::string& messageKey) {
+void ShowAlert(AlertBoxManager* box, UiKey titleKey, UiKey messageKey) {
     if (box) box->ShowAlert(UiText(titleKey), UiText(messageKey));
 }
 

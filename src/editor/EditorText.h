@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "localisation/UiKey.h"
+
 namespace game {
 
 class AlertBoxManager;
@@ -15,9 +17,9 @@ inline constexpr int kMaxNameLength = 40;
 std::string TrimWhiteSpace(const std::string& text);
 bool IsTooLong(const std::string& text);
 // Interface text by English key ("NoValue" when the texts are not loaded).
-std::string UiText(const std::string& key);
+std::string UiText(UiKey key);
 // The alert box with the interface texts of the two keys.
-void ShowAlert(AlertBoxManager* box, const std::string& titleKey, const std::string& messageKey);
+void ShowAlert(AlertBoxManager* box, UiKey titleKey, UiKey messageKey);
 void ShowNameTooLong(AlertBoxManager* box);
 void ShowSaveFailed(AlertBoxManager* box);
 // A word of a topic refused for its length: the same limit as a name, under a title of its own.

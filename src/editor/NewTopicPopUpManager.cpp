@@ -5,6 +5,7 @@
 #include "content/DataManager.h"
 #include "editor/CategoryEditScreenManager.h"
 #include "editor/EditorText.h"
+#include "localisation/CaptionSize.h"
 #include "localisation/ChangeLanguageComponent.h"
 #include "preferences/PreferenceManager.h"
 
@@ -18,7 +19,7 @@ void NewTopicPopUpManager::onShow() {
     if (doneButton) doneButton->interactable = false;
     if (instanceInputField) {
         instanceInputField->placeholder = UiText("Type a topic name");
-        instanceInputField->fontSize = IsFarsi() ? 66 : 58;
+        instanceInputField->fontSize = CaptionSize{58, 66}.Current();
         // The player came to type a name: the keyboard opens at once.
         instanceInputField->Focus();
     }
@@ -50,7 +51,7 @@ std::string NewTopicPopUpManager::ActiveToggleString() const {
         if (!toggle || !toggle->IsOn()) continue;
         const platform::Element* label = toggle->FindChild("Text");
         const auto* language = label ? label->GetBehaviour<ChangeLanguageComponent>() : nullptr;
-        return language ? language->key : "";
+        return language ? language->key() : "";
     }
     return "";
 }

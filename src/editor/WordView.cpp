@@ -4,6 +4,7 @@
 
 #include "editor/CategoryEditScreenManager.h"
 #include "editor/EditorText.h"
+#include "localisation/CaptionSize.h"
 #include "localisation/FarsiFormat.h"
 #include "localisation/WordConversion.h"
 #include "platform/text/Shaper.h"
@@ -28,7 +29,7 @@ void WordView::SetData(const WordPtr& w, bool /*isDefault*/) {
     // as given, so Persian letters must be put into display order here.
     if (text == word->name) text = FarsiFormat::TypedForDisplay(text);
     instanceEnglishText->text = text;
-    instanceEnglishText->fontSize = IsFarsi() ? 64 : 58;
+    ApplyCaptionSize(instanceEnglishText, {58, 64});
     instanceEnglishText->align =
         platform::Shaper::ContainsRtl(text) ? platform::HAlign::RIGHT : platform::HAlign::LEFT;
 }

@@ -19,9 +19,11 @@ void ChangeLanguageComponent::onHide() { DeregisterListener(); }
 void ChangeLanguageComponent::UpdateValues() {
     auto* label = dynamic_cast<platform::Label*>(element());
     if (!label) return;
-    const std::string text = UILocalizationManager::ins->GetAppropriateText(key);
-    if (PreferenceManager::GetShouldUpdate())
-        label->fontSize = IsFarsi() ? 81 : 59;
+    const std::string text = UILocalizationManager::ins->GetAppropriateText(UiKey::AtRunTime(key_));
+    if (ownSize_)
+        ApplyCaptionSize(label, *ownSize_);
+    else if (PreferenceManager::GetShouldUpdate())
+        ApplyCaptionSize(label, kStandardCaptionSize);
     label->text = text;
 }
 

@@ -47,18 +47,18 @@ void UILocalizationManager::ConstructDictionary() {
         activeLanguageDictionary.try_emplace(v.key, v.value);
 }
 
-const std::string* UILocalizationManager::Find(const std::string& key) const {
-    const auto it = activeLanguageDictionary.find(key);
+const std::string* UILocalizationManager::Find(UiKey key) const {
+    const auto it = activeLanguageDictionary.find(key.str());
     return it == activeLanguageDictionary.end() ? nullptr : &it->second;
 }
 
-std::string UILocalizationManager::GetAppropriateText(const std::string& key) const {
+std::string UILocalizationManager::GetAppropriateText(UiKey key) const {
     const std::string* text = Find(key);
     if (!text) return NO_VALUE;
     return IsFarsi() ? FarsiFormat::ShapeForDisplay(*text) : *text;
 }
 
-std::string UILocalizationManager::GetAppropriateText(const std::string& key, int number) const {
+std::string UILocalizationManager::GetAppropriateText(UiKey key, int number) const {
     const std::string* text = Find(key);
     if (!text) return NO_VALUE;
     // Display order: the number stands left of the shaped text, at the end in reading order.
@@ -66,8 +66,7 @@ std::string UILocalizationManager::GetAppropriateText(const std::string& key, in
     return *text + " " + std::to_string(number);
 }
 
-std::string UILocalizationManager::GetAppropriateText(const std::string& key, int number,
-                                                      const std::string& key1) const {
+std::string UILocalizationManager::GetAppropriateText(UiKey key, int number, UiKey key1) const {
     const std::string* text = Find(key);
     if (!text) return NO_VALUE;
     const std::string* text1 = Find(key1);
@@ -78,8 +77,7 @@ std::string UILocalizationManager::GetAppropriateText(const std::string& key, in
     return *text + " " + std::to_string(number) + " " + second;
 }
 
-std::string UILocalizationManager::GetAppropriateTextWithoutArabicFix(
-    const std::string& key) const {
+std::string UILocalizationManager::GetAppropriateTextWithoutArabicFix(UiKey key) const {
     const std::string* text = Find(key);
     return text ? *text : NO_VALUE;
 }

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "content/UIKeysValue.h"
+#include "localisation/UiKey.h"
 #include "platform/Context.h"
 #include "platform/host/Screen.h"
 
@@ -24,20 +25,20 @@ class UILocalizationManager : public platform::Screen,
 
     void ConstructDictionary();
 
-    std::string GetAppropriateText(const std::string& key) const;
+    // NO_VALUE for a key the table lacks, which only a run-time key can be.
+    std::string GetAppropriateText(UiKey key) const;
     // The text with a number after it in reading order.
-    std::string GetAppropriateText(const std::string& key, int number) const;
+    std::string GetAppropriateText(UiKey key, int number) const;
     // Text of key, the number, then the text of key1, in reading order.
-    std::string GetAppropriateText(const std::string& key, int number,
-                                   const std::string& key1) const;
-    std::string GetAppropriateTextWithoutArabicFix(const std::string& key) const;
+    std::string GetAppropriateText(UiKey key, int number, UiKey key1) const;
+    std::string GetAppropriateTextWithoutArabicFix(UiKey key) const;
     std::string GetAppropriateNumber(int number) const;
     // Re-wraps shaped, display-order right-to-left text into lines of about `length` characters
     // (spaces not counted), the first reading-order words on the first line.
     std::string AddNewline(const std::string& message, int length) const;
 
   private:
-    const std::string* Find(const std::string& key) const;
+    const std::string* Find(UiKey key) const;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/DataManager.h"
+#include "localisation/CaptionSize.h"
 #include "preparation/CategoryView.h"
 #include "preparation/PlayCategoryManager.h"
 #include "preparation/UiText.h"
@@ -29,7 +30,7 @@ void CategoryManager::onShow() {
         close_ = m_QuitPopUpManager->onCloseButtonClicked.Add(
             [this] { OnQuitPopUpCloseButtonClicked(); });
     }
-    if (instanceDisclaimer) instanceDisclaimer->fontSize = IsFarsi() ? 75 : 69;
+    ApplyCaptionSize(instanceDisclaimer, {69, 75});
     if (instancePlayButton) instancePlayButton->interactable = false;
     DisplayDisclaimer();
     // The tiles refresh their names on every show; the create tile follows a language change too.
@@ -224,7 +225,7 @@ void CategoryManager::DisplayDisclaimer() {
     const std::string side = board.IsGameOneVsOne() ? "Player " : "Team ";
     const std::string key =
         side + std::to_string(next) + ": Choose a Topic for " + side + std::to_string(current);
-    if (instanceDisclaimer) instanceDisclaimer->text = UiText(key);
+    if (instanceDisclaimer) instanceDisclaimer->text = UiText(UiKey::AtRunTime(key));
 }
 
 // --- play and back ---
@@ -243,7 +244,7 @@ bool CategoryManager::HasEnoughWordsForTurn() {
                                         : " words in the selected topics to play game!");
     // The alert's label wraps the message to its width; wrapping it here as well would break
     // the lines twice.
-    const std::string message = UiText(key);
+    const std::string message = UiText(UiKey::AtRunTime(key));
     if (instanceAlertBoxManager)
         instanceAlertBoxManager->ShowAlert(UiText("Not Enough Words"), message);
     return false;

@@ -1,5 +1,6 @@
 #include "preparation/CategoryView.h"
 
+#include "localisation/CaptionSize.h"
 #include "localisation/FarsiFormat.h"
 #include "localisation/WordConversion.h"
 #include "platform/Context.h"
@@ -55,10 +56,7 @@ void CategoryView::SetCategoryName() {
         SetEditableCategoryData();
 }
 
-void CategoryView::ApplyNameFontSize() {
-    if (instanceTextCategoryName)
-        instanceTextCategoryName->fontSize = IsFarsi() ? 81 : 69;
-}
+void CategoryView::ApplyNameFontSize() { ApplyCaptionSize(instanceTextCategoryName, {69, 81}); }
 
 void CategoryView::SetEditableCategoryData() {
     if (!category || !instanceTextCategoryName) return;

@@ -18,7 +18,7 @@ std::string LanguageSelectDialogView::LanguageKey(const platform::Toggle* toggle
     if (!toggle) return "";
     const platform::Element* label = toggle->FindChild("Text");
     const auto* key = label ? label->GetBehaviour<ChangeLanguageComponent>() : nullptr;
-    return key ? key->key : "";
+    return key ? key->key() : "";
 }
 
 void LanguageSelectDialogView::onShow() {

@@ -1,5 +1,6 @@
 #include "preparation/LanguageSelectionScreenManager.h"
 
+#include "localisation/CaptionSize.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/LanguageSelectDialogView.h"
 #include "preparation/UiText.h"
@@ -14,7 +15,7 @@ using preparation::UiText;
 
 void LanguageSelectionScreenManager::onShow() {
     if (m_Heading_Text) {
-        m_Heading_Text->fontSize = IsFarsi() ? 83 : 80;
+        ApplyCaptionSize(m_Heading_Text, {80, 83});
         m_Heading_Text->text = UiText("Language Selection");
     }
     const int n = PreferenceManager::GetTotalPlayers();
@@ -32,7 +33,8 @@ void LanguageSelectionScreenManager::onShow() {
         if (caption) caption->text.clear();
     for (size_t i = 0; i < teamNames.size(); ++i)
         if (teamNames[i])
-            teamNames[i]->text = UiText(twoPlayers ? "Player" : "Team", static_cast<int>(i) + 1);
+            teamNames[i]->text =
+                UiText(twoPlayers ? UiKey("Player") : UiKey("Team"), static_cast<int>(i) + 1);
 }
 
 void LanguageSelectionScreenManager::onHide() {

@@ -1,5 +1,6 @@
 #include "preparation/OneOnOneLanguageSelectionScreenManager.h"
 
+#include "localisation/CaptionSize.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/LanguageSelectDialogView.h"
 #include "preparation/PlayCategoryManager.h"
@@ -15,7 +16,7 @@ void OneOnOneLanguageSelectionScreenManager::onShow() {
     const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
     const int side = board.currentActiveSubRound;
     if (m_Heading_Text) {
-        m_Heading_Text->fontSize = IsFarsi() ? 83 : 80;
+        ApplyCaptionSize(m_Heading_Text, {80, 83});
         m_Heading_Text->text = UiText("Language Selection");
     }
     if (instancePlayerName) instancePlayerName->text = UiText("Player", side + 1);

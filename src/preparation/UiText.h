@@ -9,10 +9,8 @@
 namespace game::preparation {
 
 // Interface texts of the preparation screens.
-inline std::string UiText(const std::string& key) {
-    return UILocalizationManager::ins->GetAppropriateText(key);
-}
-inline std::string UiText(const std::string& key, int number) {
+inline std::string UiText(UiKey key) { return UILocalizationManager::ins->GetAppropriateText(key); }
+inline std::string UiText(UiKey key, int number) {
     return UILocalizationManager::ins->GetAppropriateText(key, number);
 }
 inline std::string AddNewline(const std::string& message, int length) {

@@ -50,7 +50,7 @@ int WordSelectionScreenManager::TickedCount() const {
 }
 
 namespace {
-std::string WithNumbers(const std::string& key, const std::vector<int>& numbers) {
+std::string WithNumbers(UiKey key, const std::vector<int>& numbers) {
     const UILocalizationManager* texts = &*UILocalizationManager::ins;
     std::vector<std::string> shown;
     // Persian digits, as the other counts of the Farsi screens: the Arabic forms of 4 to 6 read

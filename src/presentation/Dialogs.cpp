@@ -1,4 +1,5 @@
 #include "localisation/UILocalizationManager.h"
+#include "localisation/CaptionSize.h"
 #include "platform/Services.h"
 #include "presentation/AlertBoxManager.h"
 #include "presentation/ExitPopupPanel.h"
@@ -10,19 +11,14 @@ namespace game {
 namespace {
 
 // Both confirmations build their question the same way; only the Farsi wrap width differs.
-std::string ConfirmationMessage(platform::Label* heading, platform::Label* message,
-                                const std::string& key, int farsiWidth) {
+std::string ConfirmationMessage(platform::Label* heading, platform::Label* message, UiKey key,
+                                int farsiWidth) {
     auto& texts = *UILocalizationManager::ins;
     std::string text;
-    if (IsFarsi()) {
-        if (heading) heading->fontSize = 100;
-        if (message) message->fontSize = 80;
-        text = texts.AddNewline(texts.GetAppropriateText(key), farsiWidth);
-    } else {
-        if (heading) heading->fontSize = 62;
-        if (message) message->fontSize = 62;
-        text = texts.GetAppropriateText(key);
-    }
+    ApplyCaptionSize(heading, {62, 100});
+    ApplyCaptionSize(message, {62, 80});
+    text = texts.GetAppropriateText(key);
+    if (IsFarsi()) text = texts.AddNewline(text, farsiWidth);
     if (message) {
         // The Farsi question comes in lines already; wrapping them again left one- and
         // two-word lines, so they shrink to fit instead.
@@ -66,9 +62,8 @@ void ExitPopupPanel::OnNoButtonClicked() { Hide(); }
 
 void AlertBoxManager::ShowAlert(const std::string& title, const std::string& message,
                                 float /*duration*/) {
-    const bool farsi = IsFarsi();
-    if (instanceTitle) instanceTitle->fontSize = farsi ? 100 : 68;
-    if (instanceMessage) instanceMessage->fontSize = farsi ? 81 : 68;
+    ApplyCaptionSize(instanceTitle, {68, 100});
+    ApplyCaptionSize(instanceMessage, {68, 81});
     Show();
     if (instanceTitle) instanceTitle->text = title;
     if (instanceMessage) instanceMessage->text = message;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "localisation/UiKey.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/Label.h"
 
@@ -9,15 +10,15 @@ namespace game {
 // Asks whether to leave the application; yes quits.
 class ExitPopupPanel : public platform::Screen {
 public:
-    static inline const std::string ARE_YOU_SURE = "Are you sure you want to exit the game?";
+  static constexpr UiKey ARE_YOU_SURE{"Are you sure you want to exit the game?"};
 
-    platform::Label* m_Heading_Text = nullptr;
-    platform::Label* m_Message_Text = nullptr;
-    std::string m_MessageText_String;
+  platform::Label* m_Heading_Text = nullptr;
+  platform::Label* m_Message_Text = nullptr;
+  std::string m_MessageText_String;
 
-    void onShow() override;
-    void OnYesButtonClicked();
-    void OnNoButtonClicked();
+  void onShow() override;
+  void OnYesButtonClicked();
+  void OnNoButtonClicked();
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/AdsManager.h"
+#include "localisation/CaptionSize.h"
 #include "localisation/ChangeLanguageComponent.h"
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
@@ -236,9 +237,8 @@ void PlayScreenManager::onShow() {
         adsManager->onBannerAdHide.Add([this] { OnBannerAdHide(); }, this);
         adsManager->ShowBannerAd();
     }
-    const int captionSize = IsFarsi() ? 90 : 60;
-    if (correct_Text) correct_Text->fontSize = captionSize;
-    if (wrong_Text) wrong_Text->fontSize = captionSize;
+    ApplyCaptionSize(correct_Text, {60, 90});
+    ApplyCaptionSize(wrong_Text, {60, 90});
 
     isTimerSoundEnabled = false;
     if (instanceBackgroundMusic) instanceBackgroundMusic->SetMute(true);
@@ -407,7 +407,7 @@ std::string PlayScreenManager::ToggleLanguage(const platform::Toggle& toggle) {
     std::vector<const platform::Element*> queue{&toggle};
     for (size_t at = 0; at < queue.size(); ++at) {
         const platform::Element* e = queue[at];
-        if (auto* key = e->GetBehaviour<ChangeLanguageComponent>()) return key->key;
+        if (auto* key = e->GetBehaviour<ChangeLanguageComponent>()) return key->key();
         for (const auto& child : e->Children()) queue.push_back(child.get());
     }
     return {};

@@ -61,8 +61,8 @@ void ResultScreenManager::InstantiatePlayerScoreView(int playerNumber,
         if (!row) continue;
         const std::string name =
             UILocalizationManager::ins
-                ? UILocalizationManager::ins->GetAppropriateText(oneVsOne ? "Player" : "Team",
-                                                                 i + 1)
+                ? UILocalizationManager::ins->GetAppropriateText(
+                      oneVsOne ? UiKey("Player") : UiKey("Team"), i + 1)
                 : std::string(oneVsOne ? "Player " : "Team ") + std::to_string(i + 1);
         row->SetData(name, std::to_string(scores[i]), std::to_string(wrongs[i]),
                      std::to_string(scores[i]), i == w ? WINNER::WINNER : WINNER::NOTWINNER,

@@ -16,10 +16,11 @@ void ReviewWordView::SetData(const std::string& word, bool isCorrect) {
 
 void ReviewWordView::SetMark(bool isCorrect) {
     isCorrect_ = isCorrect;
-    const std::string key = isCorrect ? "Correct" : "Wrong";
+    const UiKey key = isCorrect ? UiKey("Correct") : UiKey("Wrong");
     if (instanceMark)
-        instanceMark->text =
-            UILocalizationManager::ins ? UILocalizationManager::ins->GetAppropriateText(key) : key;
+        instanceMark->text = UILocalizationManager::ins
+                                 ? UILocalizationManager::ins->GetAppropriateText(key)
+                                 : key.str();
     if (instanceMarkPanel) instanceMarkPanel->color = isCorrect ? kCorrectColor : kWrongColor;
 }
 

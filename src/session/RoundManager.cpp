@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "localisation/CaptionSize.h"
 #include "localisation/UILocalizationManager.h"
 #include "session/ScoreBoardTwo.h"
 #include "preferences/PreferenceManager.h"
@@ -16,9 +17,8 @@ void RoundManager::onShow() {
         return;
     }
     ShowInterstitialAd();
-    const bool farsi = IsFarsi();
-    if (instanceRoundName) instanceRoundName->fontSize = farsi ? 130 : 80;
-    if (instanceMiddleText) instanceMiddleText->fontSize = farsi ? 120 : 280;
+    ApplyCaptionSize(instanceRoundName, {80, 130});
+    ApplyCaptionSize(instanceMiddleText, {280, 120});
     board.CalculateCurrentRoundGameState();
     const int number = board.currentActiveRound + 1;
     const std::string title = UILocalizationManager::ins

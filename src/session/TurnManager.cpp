@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "localisation/CaptionSize.h"
 #include "localisation/Converter.h"
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
@@ -74,13 +75,13 @@ int TurnManager::InstructionWrapLength(const std::string& description) {
 void TurnManager::onShow() {
     hold_.Start();
     const bool farsi = IsFarsi();
-    if (instanceTurnNumberTop) instanceTurnNumberTop->fontSize = farsi ? 110 : 80;
+    ApplyCaptionSize(instanceTurnNumberTop, {80, 110});
     if (instanceContinueTimerText) instanceContinueTimerText->SetActive(false);
     if (instanceStartButton) instanceStartButton->interactable = true;
 
     const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
     const int n = board.currentActiveSubRound + 1;
-    const std::string key = board.IsGameOneVsOne() ? "Player {} turn" : "Team {} turn";
+    const UiKey key = board.IsGameOneVsOne() ? UiKey("Player {} turn") : UiKey("Team {} turn");
     const UILocalizationManager* texts = &*UILocalizationManager::ins;
 
     if (instanceTurnNumberTop) {
@@ -103,7 +104,7 @@ void TurnManager::onShow() {
         std::string d;
         if (topic) d = topic->description;
         std::string instruction = UILocalizationManager::NO_VALUE;
-        if (!d.empty()) instruction = texts->GetAppropriateText(d);
+        if (!d.empty()) instruction = texts->GetAppropriateText(UiKey::AtRunTime(d));
         if (instruction == UILocalizationManager::NO_VALUE && topic) {
             // A player's topic has no instruction of its own (or one the texts lack): name it.
             instruction = NamedInstruction(*texts, topic->categoryName);

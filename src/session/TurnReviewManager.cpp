@@ -89,7 +89,7 @@ void TurnReviewManager::onShow() {
     if (instanceHeading && UILocalizationManager::ins) {
         const bool oneVsOne = board.IsGameOneVsOne();
         instanceHeading->text = UILocalizationManager::ins->GetAppropriateText(
-            oneVsOne ? "Player" : "Team", reviewedSide + 1);
+            oneVsOne ? UiKey("Player") : UiKey("Team"), reviewedSide + 1);
     }
     ShowTotals();
 }

@@ -1,5 +1,6 @@
 #include "settings/MainScreenManager.h"
 
+#include "localisation/CaptionSize.h"
 #include "localisation/WordConversion.h"
 #include "platform/Services.h"
 #include "platform/ui/Element.h"
@@ -122,10 +123,9 @@ void MainScreenManager::OnVolumeValueChanged(bool isOn) {
 void MainScreenManager::OnSettingsCloseButtonClicked() { SetCaptionSizes(); }
 
 void MainScreenManager::SetCaptionSizes() {
-    const bool farsi = IsFarsi();
-    if (m_OneOnOne_Text) m_OneOnOne_Text->fontSize = farsi ? 90 : 69;
-    if (m_TeamPlay_Text) m_TeamPlay_Text->fontSize = farsi ? 90 : 69;
-    if (m_Title_Text) m_Title_Text->fontSize = farsi ? 170 : 150;
+    ApplyCaptionSize(m_OneOnOne_Text, {69, 90});
+    ApplyCaptionSize(m_TeamPlay_Text, {69, 90});
+    ApplyCaptionSize(m_Title_Text, {150, 170});
 }
 
 }  // namespace game

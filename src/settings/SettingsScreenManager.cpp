@@ -52,7 +52,7 @@ void SettingsScreenManager::onShow() {
     } else if (OffToggle) {
         OffToggle->SetIsOn(true);
     }
-    SetFontSizes(100, 45, IsFarsi() ? 100 : 66);
+    SetFontSizes({100, 100}, {45, 45}, {66, 100});
 }
 
 void SettingsScreenManager::onHide() { PreferenceManager::SetShouldUpdate(true); }
@@ -84,8 +84,7 @@ void SettingsScreenManager::OnLanguageIconClicked(platform::Element* icon) {
 void SettingsScreenManager::OnDropdownValueChange(platform::Dropdown* dropdown) {
     if (!dropdown) return;
     PreferenceManager::SetActiveLanguage(dropdown->SelectedText());
-    const bool farsi = IsFarsi();
-    SetFontSizes(farsi ? 100 : 70, farsi ? 81 : 45, farsi ? 100 : 66);
+    SetFontSizes({70, 100}, {45, 81}, {66, 100});
     RefreshInterfaceTexts();
 }
 
@@ -103,12 +102,12 @@ void SettingsScreenManager::OffToggleValue(bool value) {
     Audio::instance->StopSound(true);
 }
 
-void SettingsScreenManager::SetFontSizes(int heading, int onOff, int rows) {
-    if (m_Heading_Text) m_Heading_Text->fontSize = heading;
-    if (m_On_Text) m_On_Text->fontSize = onOff;
-    if (m_Off_Text) m_Off_Text->fontSize = onOff;
-    if (m_Language_Text) m_Language_Text->fontSize = rows;
-    if (m_SoundEffect_Text) m_SoundEffect_Text->fontSize = rows;
+void SettingsScreenManager::SetFontSizes(CaptionSize heading, CaptionSize onOff, CaptionSize rows) {
+    ApplyCaptionSize(m_Heading_Text, heading);
+    ApplyCaptionSize(m_On_Text, onOff);
+    ApplyCaptionSize(m_Off_Text, onOff);
+    ApplyCaptionSize(m_Language_Text, rows);
+    ApplyCaptionSize(m_SoundEffect_Text, rows);
 }
 
 }  // namespace game

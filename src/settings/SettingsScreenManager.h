@@ -1,4 +1,5 @@
 #pragma once
+#include "localisation/CaptionSize.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
@@ -35,7 +36,7 @@ class SettingsScreenManager : public platform::Screen {
     void ShowInactiveLanguages();
 
   private:
-    void SetFontSizes(int heading, int onOff, int rows);
+    void SetFontSizes(CaptionSize heading, CaptionSize onOff, CaptionSize rows);
 };
 
 }  // namespace game

@@ -154,3 +154,42 @@ TEST_F(DataManagerTest, FailedSaveIsReported) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// The user file is read in the idle frames before the topics are asked for; what is handed out
+// is what the file holds at that moment, whether or not it changed after the reading ahead.
+TEST_F(DataManagerTest, UserFileReadAheadInIdleFramesFollowsTheFileAtTheLoad) {
+    const std::string path =
+        (env->dataRoot / "XMLSerialization/addedbyuser/useradded.json").string();
+    std::string topics;
+    for (int i = 0; i < 3000; ++i)
+        topics += std::string(i ? "," : "") + R"({"categoryName": "T)" + std::to_string(i) +
+                  R"(", "isEditable": true})";
+    const std::string big = R"({"allCategoriesWithWords": {"listOfCategories": [)" + topics + "]}}";
+    for (const bool changedAfterwards : {false, true}) {
+        SCOPED_TRACE(changedAfterwards);
+        testenv::WriteFile(path, big);
+        platform::Element root;
+        auto* dm = root.Add<platform::Element>("Data")->AddBehaviour<DataManager>();
+        platform::Host host(root, env->clock, env->scheduler);
+        host.Start();
+        int frames = 0;
+        for (; frames < 200 && !dm->UserFileReadAhead(); ++frames) host.Frame(0.016f);
+        EXPECT_TRUE(dm->UserFileReadAhead());
+        EXPECT_GT(frames, 2);  // a slice a frame, not all at once
+        if (changedAfterwards)
+            testenv::WriteFile(path, R"({"allCategoriesWithWords": {"listOfCategories": [
+                {"categoryName": "Later", "isEditable": true}]}})");
+        const auto& loaded = dm->LoadUserAddedFile().allCategoriesWithWords.listOfCategories;
+        ASSERT_EQ(loaded.size(), changedAfterwards ? 1u : 3000u);
+        EXPECT_EQ(loaded.back()->categoryName, changedAfterwards ? "Later" : "T2999");
+        // Once loaded, a reload reads the file anew.
+        testenv::WriteFile(path, R"({"allCategoriesWithWords": {"listOfCategories": []}})");
+        EXPECT_TRUE(dm->LoadUserAddedFile().allCategoriesWithWords.listOfCategories.empty());
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -390,3 +390,58 @@ TEST(XMLFileSaver, ShippedTopicsAreFreshOnEveryLoad) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// A parse a few bytes at a time gives what the whole parse gives, on files of every shape the
+// reader meets: exact, damaged, other JSON, or cut where the topic list cannot be found safely.
+TEST(XMLFileSaver, SlicedParseGivesWhatTheWholeParseGives) {
+    const std::string exact = XMLFileSaver::TopicFileText(WorkedExampleData(), true);
+    const std::vector<std::string> texts = {
+        exact,
+        XMLFileSaver::TopicFileText(WorkedExampleData(), false),
+        "\xEF\xBB\xBF" + exact,
+        R"({"allCategoriesWithWords": {"listOfCategories": []}})",
+        R"({"allCategoriesWithWords": {"listOfCategories": [ ]}, "x": [1, {"y": "]"}]})",
+        R"({"v": 1, "allCategoriesWithWords": {"a": {"listOfCategories": [5]},
+            "listOfCategories": [{"categoryName": "A,]}\"", "isEditable": true, "z": [1, 2]},
+            7, {"categoryName": "B", "isEditable": "yes", "listOfWords": [{"name": "w"}, 3]}]}})",
+        // a second list, which the whole parse takes in the place of the first
+        R"({"allCategoriesWithWords": {"listOfCategories": [{"categoryName": "A"}],
+            "listOfCategories": [{"categoryName": "B"}]}})",
+        R"({"allCategoriesWithWords": {"listOf\u0043ategories": [{"categoryName": "A"}],
+            "listOfCategories": [{"categoryName": "B"}]}})",
+        R"({"allCategoriesWithWords": {"listOfCategories": {"categoryName": "A"}}})",
+        R"({"allCategoriesWithWords": [], "listOfCategories": [{"categoryName": "A"}]})",
+        R"({"listOfCategories": [{"categoryName": "A"}]})",
+        // broken: a list item missing, a bracket not closed, text after the end, no object
+        R"({"allCategoriesWithWords": {"listOfCategories": [{"categoryName": "A"},]}})",
+        R"({"allCategoriesWithWords": {"listOfCategories": [{"categoryName": "A"}}})",
+        R"({"allCategoriesWithWords": {"listOfCategories": [{"categoryName": "A"}]}} x)",
+        R"([{"allCategoriesWithWords": {"listOfCategories": []}}])",
+        exact.substr(0, exact.size() / 2),
+        "",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        XMLFileSaver::ParseOutcome whole, sliced;
+        const Data expected = XMLFileSaver::ParseTopicFile(text, &whole);
+        XMLFileSaver::SlicedParse parse(text);
+        int steps = 0;
+        while (!parse.Step(7)) ++steps;
+        EXPECT_TRUE(parse.IsOf(text));
+        const Data got = parse.Take(&sliced);
+        EXPECT_EQ(sliced.parsed, whole.parsed);
+        EXPECT_EQ(sliced.exactShape, whole.exactShape);
+        EXPECT_EQ(XMLFileSaver::TopicFileText(got, true),
+                  XMLFileSaver::TopicFileText(expected, true));
+        if (text == exact) {
+            EXPECT_GT(steps, 20);  // it did go in slices
+        }
+        EXPECT_FALSE(parse.IsOf(text));  // its topics are handed out once
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -185,14 +185,14 @@ class EditorScene {
     bool Back() { return t.Press(S().categoryEdit, "BackButton"); }
 
     // The alert box: shown, with the texts of these keys.
-    bool AlertShows(const std::string& titleKey, const std::string& messageKey) {
+    bool AlertShows(game::UiKey titleKey, game::UiKey messageKey) {
         auto* alert = S().alertBoxManager;
         return S().alertBox->IsActiveSelf() && alert->instanceTitle->text == Text(titleKey) &&
                alert->instanceMessage->text == Text(messageKey);
     }
     void DismissAlert() { t.Press(S().alertBox, "Card/OkButton"); }
 
-    std::string Text(const std::string& key) {
+    std::string Text(game::UiKey key) {
         return game::UILocalizationManager::ins->GetAppropriateText(key);
     }
     std::string FileText() { return t.folder.ReadText(kUserFile).value_or(""); }

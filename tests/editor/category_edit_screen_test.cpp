@@ -11,8 +11,8 @@ using editor_test::TopicFile;
 using Words = std::vector<std::string>;
 
 namespace {
-const std::string kSaveFailedMessage =
-    "Your change could not be saved. Please check your device's free space and try again.";
+constexpr game::UiKey kSaveFailedMessage{
+    "Your change could not be saved. Please check your device's free space and try again."};
 }
 
 TEST(CategoryEditScreen, AddingTrimsRefusesDuplicatesAndSavesEachWord) {
@@ -33,8 +33,8 @@ TEST(CategoryEditScreen, AddingTrimsRefusesDuplicatesAndSavesEachWord) {
 
     struct Refusal {
         std::string typed;
-        const char* titleKey;
-        const char* messageKey;
+        game::UiKey titleKey;
+        game::UiKey messageKey;
         std::string fieldAfter;  // the trimmed text stays in the field
     };
     const Refusal refusals[] = {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "editor/CreateNewCategoryButtonHandler.h"
 #include "editor/EditorScene.h"
 
@@ -65,20 +67,23 @@ TEST(NewTopicDialog, DoneStoresTheTopicWithItsLanguageAndOpensItsEmptyEditScreen
 TEST(NewTopicDialog, NamesAreMatchedExactlyAndRefusalsCreateNothing) {
     struct Case {
         std::string name;
-        const char* titleKey;  // null: accepted
-        const char* messageKey;
+        std::optional<game::UiKey> titleKey;  // none: accepted
+        std::optional<game::UiKey> messageKey;
     };
     const std::string tooLong(41, 'a');
     const Case cases[] = {
-        {"Animals", "Topic Name Exists", "Please choose different name!"},     // shipped
-        {"Our Street", "Topic Name Exists", "Please choose different name!"},  // user topic
-        {"Lost Topic", "Topic Name Exists", "Please choose different name!"},  // hidden entry
-        {tooLong, "Name Too Long", "Please use at most 40 characters."},
-        {"animals", nullptr, nullptr},
-        {" Animals", nullptr, nullptr},
-        {"Animals ", nullptr, nullptr},
-        {" ", nullptr, nullptr},  // one blank is a name
-        {std::string(40, 'a'), nullptr, nullptr},
+        {"Animals", game::UiKey("Topic Name Exists"),
+         game::UiKey("Please choose different name!")},  // shipped
+        {"Our Street", game::UiKey("Topic Name Exists"),
+         game::UiKey("Please choose different name!")},  // user topic
+        {"Lost Topic", game::UiKey("Topic Name Exists"),
+         game::UiKey("Please choose different name!")},  // hidden entry
+        {tooLong, game::UiKey("Name Too Long"), game::UiKey("Please use at most 40 characters.")},
+        {"animals", std::nullopt, std::nullopt},
+        {" Animals", std::nullopt, std::nullopt},
+        {"Animals ", std::nullopt, std::nullopt},
+        {" ", std::nullopt, std::nullopt},  // one blank is a name
+        {std::string(40, 'a'), std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("'" + c.name + "'");
@@ -91,7 +96,7 @@ TEST(NewTopicDialog, NamesAreMatchedExactlyAndRefusalsCreateNothing) {
         e.NameField()->characterLimit = 0;  // as if pasted past the field's own limit
         ASSERT_TRUE(e.PressDone(c.name));
         if (c.titleKey) {
-            EXPECT_TRUE(e.AlertShows(c.titleKey, c.messageKey));
+            EXPECT_TRUE(e.AlertShows(*c.titleKey, *c.messageKey));
             EXPECT_EQ(e.FileText(), before);
             EXPECT_TRUE(e.S().newTopicDialog->IsActiveSelf());
             EXPECT_FALSE(e.S().categoryEdit->IsActiveSelf());

@@ -187,7 +187,7 @@ TEST(EditorFlow, WordsAddedToAShippedTopicCountTowardsItsMinimumAndAreDealt) {
 TEST(EditorFlow, AFailedSaveSaysWhyItFailed) {
     const struct {
         int error;
-        const char* message;
+        game::UiKey message;
     } cases[] = {
         {ENOSPC,
          "Your change could not be saved. Please check your device's free space and try again."},

@@ -80,8 +80,9 @@ class Party : public test_support::FlowGame {
     }
     std::string Heading() { return S().categoryManager->instanceDisclaimer->text; }
     std::string HeadingFor(int actingSide) {
-        return Text("Player " + std::to_string(actingSide % 2 + 1) +
-                    ": Choose a Topic for Player " + std::to_string(actingSide));
+        const std::string key = "Player " + std::to_string(actingSide % 2 + 1) +
+                                ": Choose a Topic for Player " + std::to_string(actingSide);
+        return Text(game::UiKey::AtRunTime(key));
     }
     std::vector<bool> Marks(int round, int side) {
         std::vector<bool> marks;
@@ -152,7 +153,8 @@ TEST(TurnReview, FlippedMarksChangeTheTotalsAndTheWinnerAndTheBackKeyKeepsTheMar
     const auto& played = p.Board().rounds[0].subrounds[0].TotalWordsShown;
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(review.rows[i]->instanceWord->text, played[i].word);
-        EXPECT_EQ(review.rows[i]->instanceMark->text, p.Text(i < 2 ? "Correct" : "Wrong"));
+        EXPECT_EQ(review.rows[i]->instanceMark->text,
+                  p.Text(i < 2 ? game::UiKey("Correct") : game::UiKey("Wrong")));
     }
     EXPECT_EQ(review.instanceScoreText->text, "2");
 

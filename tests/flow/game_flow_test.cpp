@@ -49,7 +49,7 @@ class Match : public test_support::FlowGame {
         const std::string side = Board().IsGameOneVsOne() ? "Player " : "Team ";
         const std::string key = side + std::to_string(actingSide % sides + 1) +
                                 ": Choose a Topic for " + side + std::to_string(actingSide);
-        EXPECT_EQ(S().categoryManager->instanceDisclaimer->text, Text(key));
+        EXPECT_EQ(S().categoryManager->instanceDisclaimer->text, Text(game::UiKey::AtRunTime(key)));
         EXPECT_TRUE(S().categoryManager->SelectedCategories.empty());
         EXPECT_FALSE(S().categoryManager->instancePlayButton->interactable);
     }

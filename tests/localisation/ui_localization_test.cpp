@@ -51,13 +51,16 @@ class UiTextTest : public testing::Test {
     UILocalizationManager manager;
 };
 
+// Only a key known at run time can be missing: a literal one the table lacks does not compile.
 TEST_F(UiTextTest, MissingKeysGiveNoValueInEveryLanguage) {
+    const std::string missing = "Missing";
+    const UiKey key = UiKey::AtRunTime(missing);
     for (const char* language : {"English", "Farsi", "Finglish"}) {
         PreferenceManager::SetActiveLanguage(language);
-        EXPECT_EQ(manager.GetAppropriateText("Missing"), "NoValue") << language;
-        EXPECT_EQ(manager.GetAppropriateText("Missing", 2), "NoValue") << language;
-        EXPECT_EQ(manager.GetAppropriateText("Missing", 2, "Team"), "NoValue") << language;
-        EXPECT_EQ(manager.GetAppropriateTextWithoutArabicFix("Missing"), "NoValue") << language;
+        EXPECT_EQ(manager.GetAppropriateText(key), "NoValue") << language;
+        EXPECT_EQ(manager.GetAppropriateText(key, 2), "NoValue") << language;
+        EXPECT_EQ(manager.GetAppropriateText(key, 2, "Team"), "NoValue") << language;
+        EXPECT_EQ(manager.GetAppropriateTextWithoutArabicFix(key), "NoValue") << language;
     }
 }
 
@@ -192,9 +195,9 @@ TEST_F(UiTextTest, ShownLabelsFollowTheLanguageAndSetFontsOnlyWhenAllowed) {
     platform::Element root;
     auto* label = root.Add<platform::Label>("Title");
     label->fontSize = 40;
-    auto* component = label->AddBehaviour<ChangeLanguageComponent>("Play");
+    auto* component = label->AddBehaviour<ChangeLanguageComponent>(UiKey("Play"));
     auto* hiddenLabel = root.Add<platform::Label>("Hidden");
-    hiddenLabel->AddBehaviour<ChangeLanguageComponent>("Team");
+    hiddenLabel->AddBehaviour<ChangeLanguageComponent>(UiKey("Team"));
     platform::Host host(root, env->clock, env->scheduler);
     host.Start();
     EXPECT_EQ(label->text, "Play");

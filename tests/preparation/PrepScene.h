@@ -84,7 +84,7 @@ class PrepScene {
     bool Press(platform::Element* panel, const std::string& path) { return t.Press(panel, path); }
 
     // Interface text of a key, as the screens look it up.
-    std::string Text(const std::string& key) {
+    std::string Text(game::UiKey key) {
         return game::UILocalizationManager::ins->GetAppropriateText(key);
     }
 

@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "content/DataManager.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/WordConversion.h"
 #include "platform/Services.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/Image.h"
+#include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
 #include "preparation/PrepScene.h"
 #include "presentation/AlertBoxManager.h"
-#include "preferences/PreferenceManager.h"
 
 using game::CategoryView;
 using prep_test::ChosenNames;
@@ -143,7 +145,7 @@ TEST(CategorySelection, HeadingNamesTheChoosingSideAndTheActingSide) {
         bool oneVsOne;
         int sides;
         int turn;
-        const char* key;
+        game::UiKey key;
     };
     const Case cases[] = {
         {true, 2, 0, "Player 2: Choose a Topic for Player 1"},
@@ -157,7 +159,7 @@ TEST(CategorySelection, HeadingNamesTheChoosingSideAndTheActingSide) {
         PrepScene p;
         p.Start(language);
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(language) + " " + c.key);
+            SCOPED_TRACE(std::string(language) + " " + c.key.str());
             auto& board = game::ScoreBoardTwo::GetInstance();
             board.gameInProgress = false;
             auto& screen = p.OpenTopics(c.oneVsOne, c.sides);
@@ -199,23 +201,23 @@ TEST(CategorySelection, PlayRefusesTopicsWithTooFewWordsWithTheExactMessage) {
         const char* language;
         std::vector<std::string> chosen;  // topics switched on, by name
         bool refused;
-        const char* key;
+        std::optional<game::UiKey> key;  // of the refusal
     };
     const Case cases[] = {
         {"English",
          {"Seven"},
          true,
-         "Please add at least 10 words in the selected topic to play game!"},
+         game::UiKey("Please add at least 10 words in the selected topic to play game!")},
         {"Farsi",
          {"Seven"},
          true,
-         "Please add at least 10 words in the selected topic to play game!"},
+         game::UiKey("Please add at least 10 words in the selected topic to play game!")},
         {"English",
          {"Four", "Five"},
          true,
-         "Please add at least 10 words in the selected topics to play game!"},
-        {"English", {"Four", "Seven"}, false, ""},
-        {"English", {"Ten"}, false, ""},
+         game::UiKey("Please add at least 10 words in the selected topics to play game!")},
+        {"English", {"Four", "Seven"}, false, {}},
+        {"English", {"Ten"}, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.chosen.front() + " " +
@@ -236,9 +238,9 @@ TEST(CategorySelection, PlayRefusesTopicsWithTooFewWordsWithTheExactMessage) {
         EXPECT_EQ(p.S().categorySelection->IsActiveSelf(), c.refused);
         EXPECT_EQ(p.S().roundMenu->IsActiveSelf() || p.S().turnMenu->IsActiveSelf(), !c.refused);
         if (!c.refused) continue;
-        ASSERT_NE(p.Text(c.key), "NoValue");
+        ASSERT_NE(p.Text(*c.key), "NoValue");
         EXPECT_EQ(alert->instanceTitle->text, p.Text("Not Enough Words"));
-        const std::string message = p.Text(c.key);
+        const std::string message = p.Text(*c.key);
         EXPECT_EQ(alert->instanceMessage->text, message);  // the label wraps it
         EXPECT_EQ(ChosenNames(), c.chosen);
     }

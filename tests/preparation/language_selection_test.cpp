@@ -72,10 +72,10 @@ TEST(TeamLanguages, SidesAndCaptionsFollowTheMode) {
     struct Case {
         bool oneVsOne;
         int shown;  // a two-player game always has two sides, whatever was stored
-        const char* caption;
+        game::UiKey caption;
     };
     for (const Case& c : {Case{true, 2, "Player"}, Case{false, 3, "Team"}}) {
-        SCOPED_TRACE(c.caption);
+        SCOPED_TRACE(c.caption.str());
         PrepScene p;
         p.Start("Farsi");
         auto& screen = OpenLanguages(p, c.oneVsOne, 3);

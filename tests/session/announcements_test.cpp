@@ -81,7 +81,7 @@ TEST(Announcements, FarsiTitlesPutTheNumberFirstAndInstructionsAreWrappedByTopic
     EXPECT_EQ(title.find("{}"), std::string::npos) << title;
     EXPECT_EQ(title.find("Player"), std::string::npos) << title;
     EXPECT_EQ(turn.instanceTurnNumberMiddle->text,
-              texts.AddNewline(texts.GetAppropriateText(kSports), 12));
+              texts.AddNewline(texts.GetAppropriateText(UiKey::AtRunTime(kSports)), 12));
 
     struct Case {
         const char* description;

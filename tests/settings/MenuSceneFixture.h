@@ -169,7 +169,7 @@ class MenuScene : public MenuSceneFolders, public platform::HeadlessServices {
         return label ? label->text : "";
     }
     // What the interface shows for a key in the active language.
-    std::string Shown(const std::string& key) {
+    std::string Shown(game::UiKey key) {
         return game::UILocalizationManager::ins->GetAppropriateText(key);
     }
 

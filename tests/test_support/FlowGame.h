@@ -19,7 +19,7 @@ class FlowGame {
 
     game::Scene& S() { return t.S(); }
     game::ScoreBoardTwo& Board() { return game::ScoreBoardTwo::GetInstance(); }
-    std::string Text(const std::string& key) {
+    std::string Text(game::UiKey key) {
         return game::UILocalizationManager::ins->GetAppropriateText(key);
     }
 

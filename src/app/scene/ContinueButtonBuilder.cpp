@@ -1,6 +1,6 @@
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
-#include "settings/LanguageFontSize.h"
+#include "localisation/LanguageFontSize.h"
 #include "preparation/CategoryManager.h"
 #include "settings/MainScreenManager.h"
 

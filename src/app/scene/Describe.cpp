@@ -51,18 +51,18 @@ Node Text(std::string name, Place place, int fontSize, platform::Color color) {
     return n;
 }
 
-Node Caption(std::string name, std::string key, Place place, int fontSize, platform::Color color) {
+Node Caption(std::string name, UiKey key, Place place, int fontSize, platform::Color color) {
     Node n = Text(std::move(name), place, fontSize, color);
     n.kind = Node::Kind::CAPTION;
-    n.text = std::move(key);
+    n.text = key.str();
     return n;
 }
 
-Node Button(std::string name, std::string key, Place place, theme::Look look, int fontSize) {
+Node Button(std::string name, UiKey key, Place place, theme::Look look, int fontSize) {
     Node n;
     n.kind = Node::Kind::BUTTON;
     n.name = std::move(name);
-    n.text = std::move(key);
+    n.text = key.str();
     n.place = place;
     n.look = look;
     n.fontSize = fontSize;
@@ -202,14 +202,16 @@ platform::Element* Make(platform::Element& parent, const Node& node) {
             break;
         }
         case Node::Kind::CAPTION: {
-            auto* label = theme::Caption(parent, node.name, node.text, node.fontSize, node.color);
+            // A caption's or button's text was set from a key checked by Caption or Button.
+            auto* label = theme::Caption(parent, node.name, UiKey::AtRunTime(node.text),
+                                         node.fontSize, node.color);
             Style(*label, node);
             made = label;
             break;
         }
         case Node::Kind::BUTTON: {
-            auto* button =
-                theme::CaptionButton(parent, node.name, node.text, theme::kAccent, node.fontSize);
+            auto* button = theme::CaptionButton(parent, node.name, UiKey::AtRunTime(node.text),
+                                                theme::kAccent, node.fontSize);
             if (node.captionSize) theme::Sized(theme::ButtonLabel(*button), *node.captionSize);
             made = button;
             break;

@@ -62,9 +62,9 @@ struct Node {
 
 Node Panel(std::string name, Place place, theme::Look look, std::vector<Node> children = {});
 Node Text(std::string name, Place place, int fontSize, platform::Color color = theme::kText);
-Node Caption(std::string name, std::string key, Place place, int fontSize,
+Node Caption(std::string name, UiKey key, Place place, int fontSize,
              platform::Color color = theme::kText);
-Node Button(std::string name, std::string key, Place place, theme::Look look, int fontSize);
+Node Button(std::string name, UiKey key, Place place, theme::Look look, int fontSize);
 Node Picture(std::string name, std::string resource, Place place);
 // Any other element, made by `make`; the description still places, styles and fills it.
 Node Widget(std::string name, Place place,

@@ -28,7 +28,7 @@ using theme::Look;
 
 // A yes/no question: its heading, the question, and the two answers side by side. Both questions
 // ask whether to leave, so No (stay) is the prominent answer and Yes the quieter one.
-std::vector<Node> Confirmation(const std::string& headingKey) {
+std::vector<Node> Confirmation(UiKey headingKey) {
     return {
         // Clear of the close control in the corner, on both sides so it stays centred.
         Bold(Caption("Heading", headingKey, Strip(50, 190, 170), 62, theme::kGold), 48),

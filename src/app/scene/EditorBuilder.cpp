@@ -13,11 +13,11 @@
 #include "editor/NewTopicPopUpManager.h"
 #include "editor/WordView.h"
 #include "localisation/ChangeLanguageComponent.h"
+#include "localisation/LanguageFontSize.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Toggle.h"
 #include "preparation/CategoryManager.h"
-#include "settings/LanguageFontSize.h"
 
 namespace game {
 
@@ -57,10 +57,10 @@ const std::array<std::string, 3> kTopicLanguages{"English", "Farsi", "Finglish"}
 // Shows the hint while the list holds no row, whoever changed it.
 class EmptyListHint : public platform::Screen {
   public:
-    static constexpr const char* kNoWords = "No words yet. Type one below and tap Add.";
+    static constexpr UiKey kNoWords = "No words yet. Type one below and tap Add.";
     // A shipped topic lists only the player's own words, so its list starts empty though the
     // topic has many.
-    static constexpr const char* kNoOwnWords =
+    static constexpr UiKey kNoOwnWords =
         "The words you add to this topic show here. Type one below and tap Add.";
 
     EmptyListHint(platform::Element& list, platform::Element& hint, ChangeLanguageComponent& text,
@@ -70,9 +70,9 @@ class EmptyListHint : public platform::Screen {
     void onFrame() override {
         const bool empty = std::none_of(list_.Children().begin(), list_.Children().end(),
                                         [](const auto& row) { return row->IsActiveSelf(); });
-        const std::string key = screen_.IsDefault() ? kNoOwnWords : kNoWords;
-        if (text_.key != key) {
-            text_.key = key;
+        const UiKey key = screen_.IsDefault() ? kNoOwnWords : kNoWords;
+        if (text_.key() != key.view()) {
+            text_.SetKey(key);
             text_.UpdateValues();
             // A new text comes at the standard caption size: the hint keeps its own.
             if (auto* size = hint_.GetBehaviour<LanguageFontSize>()) size->onShow();
@@ -174,7 +174,7 @@ Node TopicLanguage(size_t l) {
         LitToggle(
             language + "Toggle", {{x0, 0}, {x1, 1}, {8, 10}, {-8, -10}}, theme::kAccent, 75,
             {ThenLabel(
-                Sized(Bold(Caption("Text", language,
+                Sized(Bold(Caption("Text", UiKey::AtRunTime(language),
                                    Inset(theme::kCaptionInset, 6, theme::kCaptionInset, 6), 56),
                            38),
                       theme::CaptionSize{56, 70}),

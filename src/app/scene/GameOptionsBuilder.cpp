@@ -1,9 +1,9 @@
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
+#include "localisation/LanguageFontSize.h"
 #include "platform/ui/Toggle.h"
 #include "session/PlayScreenManager.h"
 #include "settings/GameOptionsScreenManager.h"
-#include "settings/LanguageFontSize.h"
 
 namespace game {
 
@@ -30,9 +30,8 @@ platform::Toggle* Switch(platform::Element& parent, const std::string& name) {
 }
 
 // A card for one option: its name and switch on one line, what it does below.
-platform::Toggle* OptionCard(platform::Element& panel, const std::string& name,
-                             const std::string& titleKey, const std::string& textKey, float top,
-                             float height, platform::Element** card) {
+platform::Toggle* OptionCard(platform::Element& panel, const std::string& name, UiKey titleKey,
+                             UiKey textKey, float top, float height, platform::Element** card) {
     auto* c = theme::Panel(panel, name, theme::kCard, 48);
     c->SetAnchors({0, 0}, {1, 0}, {60, top}, {-60, top + height});
     auto* title = theme::Sized(theme::Caption(*c, "Title", titleKey, 58), {58, 72});

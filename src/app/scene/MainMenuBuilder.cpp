@@ -6,10 +6,10 @@
 #include "app/scene/Describe.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
+#include "localisation/LanguageFontSize.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Toggle.h"
 #include "settings/GamePlaySettingsManager.h"
-#include "settings/LanguageFontSize.h"
 #include "settings/MainScreenManager.h"
 #include "preferences/PreferenceManager.h"
 #include "settings/SettingsScreenManager.h"
@@ -46,8 +46,8 @@ platform::Button* IconButton(platform::Element& parent, const std::string& name,
 }
 
 // One half of an on/off pair: a dark pill that lights up in the accent colour while on.
-platform::Toggle* SegmentToggle(platform::ToggleGroup& group, const std::string& name,
-                                const std::string& key, platform::Label** caption) {
+platform::Toggle* SegmentToggle(platform::ToggleGroup& group, const std::string& name, UiKey key,
+                                platform::Label** caption) {
     auto* toggle = group.Add<platform::Toggle>(name);
     theme::Apply(*toggle, theme::Look::PILL_TOGGLE);
     toggle->color = theme::kBackgroundDeep;
@@ -192,7 +192,7 @@ void BuildSettingsScreen(Scene& scene, platform::Element& panel) {
         icon->cornerRadius = 28;
         auto* flag = theme::Picture(*icon, "Flag", "pictures/flags/" + lang);
         flag->SetAnchors({0, 0}, {1, 0}, {18, 16}, {-18, 150});
-        auto* name = theme::Caption(*icon, "Name", lang, 40, theme::kTextDim);
+        auto* name = theme::Caption(*icon, "Name", UiKey::AtRunTime(lang), 40, theme::kTextDim);
         name->SetAnchors({0, 1}, {1, 1}, {6, -62}, {-6, -8});
         name->AddBehaviour<LanguageFontSize>(40, 46);
         PlayTap(*icon);

@@ -38,7 +38,7 @@ platform::Element* Card(platform::Element& panel, const std::string& name, float
     return card;
 }
 
-platform::Label* CardLabel(platform::Element& card, const std::string& key) {
+platform::Label* CardLabel(platform::Element& card, UiKey key) {
     auto* label =
         theme::Sized(theme::Caption(card, "Label", key, 56, theme::kTextDim), Role::SETTING_NAME);
     label->SetAnchors({0, 0}, {1, 0}, {40, 16}, {-40, 96});
@@ -67,8 +67,8 @@ struct SettingCard {
 };
 
 // A card with the setting's name, its value in big type and a wide slider under it.
-SettingCard SliderCard(platform::Element& panel, const std::string& name, const std::string& key,
-                       float top, Range range) {
+SettingCard SliderCard(platform::Element& panel, const std::string& name, UiKey key, float top,
+                       Range range) {
     auto* card = Card(panel, name, top);
     CardLabel(*card, key);
     auto* value = theme::Display(theme::Text(*card, "Value", "", 96, theme::kGold));
@@ -87,7 +87,7 @@ platform::Button* BackButton(platform::Element& panel) {
     return back;
 }
 
-void Heading(platform::Element& panel, const std::string& key) {
+void Heading(platform::Element& panel, UiKey key) {
     auto* heading = theme::Display(
         theme::Sized(theme::Caption(panel, "Heading", key, 88), Role::SCREEN_HEADING));
     At(*heading, 540, 125, 640, 160);
@@ -105,8 +105,7 @@ platform::Button* NextButton(platform::Element& panel) {
 }
 
 // One side of the two-teams / three-teams pair.
-platform::Toggle* TeamToggle(platform::ToggleGroup& group, const std::string& name,
-                             const std::string& key) {
+platform::Toggle* TeamToggle(platform::ToggleGroup& group, const std::string& name, UiKey key) {
     auto* toggle = group.Add<platform::Toggle>(name);
     theme::Apply(*toggle, Look::PILL_TOGGLE);
     auto* lit = theme::Panel(*toggle, "Selected", theme::kAccent, theme::kPill);

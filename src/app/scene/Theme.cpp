@@ -5,7 +5,7 @@
 
 #include "app/GamePlayManager.h"
 #include "localisation/ChangeLanguageComponent.h"
-#include "settings/LanguageFontSize.h"
+#include "localisation/LanguageFontSize.h"
 
 namespace game::theme {
 
@@ -120,7 +120,7 @@ platform::Label* Sized(platform::Label* label, Role role) { return Sized(label, 
 
 platform::Label* Sized(platform::Label* label, CaptionSize size) {
     label->fontSize = size.english;
-    label->AddBehaviour<LanguageFontSize>(size.english, size.farsi);
+    label->AddBehaviour<LanguageFontSize>(size);
     return label;
 }
 
@@ -177,18 +177,17 @@ platform::Label* ButtonLabel(platform::Button& button) {
     return button.Find<platform::Label>("Text");
 }
 
-platform::Label* Caption(platform::Element& parent, const std::string& name, const std::string& key,
+platform::Label* Caption(platform::Element& parent, const std::string& name, UiKey key,
                          int fontSize, Color color) {
-    auto* label = Text(parent, name, key, fontSize, color);
-    label->AddBehaviour<ChangeLanguageComponent>()->key = key;
+    auto* label = Text(parent, name, key.str(), fontSize, color);
+    label->AddBehaviour<ChangeLanguageComponent>(key);
     return label;
 }
 
-platform::Button* CaptionButton(platform::Element& parent, const std::string& name,
-                                const std::string& key, Color color, int fontSize,
-                                Color textColor) {
-    auto* button = MakeButton(parent, name, key, color, fontSize, textColor);
-    ButtonLabel(*button)->AddBehaviour<ChangeLanguageComponent>()->key = key;
+platform::Button* CaptionButton(platform::Element& parent, const std::string& name, UiKey key,
+                                Color color, int fontSize, Color textColor) {
+    auto* button = MakeButton(parent, name, key.str(), color, fontSize, textColor);
+    ButtonLabel(*button)->AddBehaviour<ChangeLanguageComponent>(key);
     return button;
 }
 

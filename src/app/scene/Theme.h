@@ -2,6 +2,8 @@
 #include <string>
 
 #include "app/scene/Palette.h"
+#include "localisation/CaptionSize.h"
+#include "localisation/UiKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Image.h"
@@ -68,9 +70,7 @@ enum class Role {
     CHOICE,
     IN_GAME_CONTROL,
 };
-struct CaptionSize {
-    int english, farsi;
-};
+using game::CaptionSize;
 CaptionSize SizeOf(Role role);
 // Gives a caption the size of its role in the interface language, at every show.
 platform::Label* Sized(platform::Label* label, Role role);
@@ -95,12 +95,11 @@ platform::Label* ButtonLabel(platform::Button& button);
 void CaptionReadsOnFace(platform::Toggle& toggle, platform::Label& caption, Color face);
 // A label that shows the interface text of `key` in the current language and follows language
 // changes (it carries a ChangeLanguageComponent).
-platform::Label* Caption(platform::Element& parent, const std::string& name, const std::string& key,
+platform::Label* Caption(platform::Element& parent, const std::string& name, UiKey key,
                          int fontSize, Color color = kText);
 // A button whose caption follows the language.
-platform::Button* CaptionButton(platform::Element& parent, const std::string& name,
-                                const std::string& key, Color color, int fontSize = 64,
-                                Color textColor = kText);
+platform::Button* CaptionButton(platform::Element& parent, const std::string& name, UiKey key,
+                                Color color, int fontSize = 64, Color textColor = kText);
 platform::Image* Picture(platform::Element& parent, const std::string& name,
                          const std::string& picture);
 // The label drawn in the display face: titles, names called out and big numbers.

@@ -10,6 +10,7 @@
 #include "app/scene/Theme.h"
 #include "editor/CreateNewCategoryButtonHandler.h"
 #include "localisation/ChangeLanguageComponent.h"
+#include "localisation/LanguageFontSize.h"
 #include "platform/Services.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/PageScrollList.h"
@@ -25,7 +26,6 @@
 #include "preparation/WordWithToggleView.h"
 #include "presentation/Audio.h"
 #include "session/PlayScreenManager.h"
-#include "settings/LanguageFontSize.h"
 #include "preferences/PreferenceManager.h"
 
 namespace game {
@@ -88,8 +88,8 @@ platform::Label* Heading(platform::Element& panel, int fontSize) {
     return heading;
 }
 
-platform::Button* BigButton(platform::Element& parent, const std::string& name,
-                            const std::string& key, Look look, theme::CaptionSize size) {
+platform::Button* BigButton(platform::Element& parent, const std::string& name, UiKey key,
+                            Look look, theme::CaptionSize size) {
     auto* button = theme::CaptionButton(parent, name, key, theme::kAccent, size.english);
     theme::Apply(*button, look);
     theme::ButtonLabel(*button)->AddBehaviour<LanguageFontSize>(size.english, size.farsi);
@@ -97,7 +97,7 @@ platform::Button* BigButton(platform::Element& parent, const std::string& name,
     return button;
 }
 
-platform::Button* NextButton(platform::Element& panel, const std::string& key = "Next") {
+platform::Button* NextButton(platform::Element& panel, UiKey key = "Next") {
     auto* next = BigButton(panel, "NextButton", key, Look::PRIMARY_BUTTON,
                            theme::SizeOf(Role::PRIMARY_ACTION));
     At(next, 540, 1765, 860, 180);
@@ -112,7 +112,7 @@ platform::Toggle* LanguageToggle(platform::ToggleGroup& group, const std::string
     auto* lit = theme::Panel(*toggle, "Selected", theme::kAccent, radius);
     lit->SetActive(false);
     toggle->graphic = lit;
-    auto* label = theme::Caption(*toggle, "Text", language, size);
+    auto* label = theme::Caption(*toggle, "Text", UiKey::AtRunTime(language), size);
     label->SetAnchors({0, 0}, {1, 1}, {theme::kCaptionInset, 6}, {-theme::kCaptionInset, -6});
     label->bold = true;
     label->minFontSize = size * 2 / 3;
@@ -260,11 +260,11 @@ std::unique_ptr<platform::Element> MakeWordRow() {
 
 // The single topic: its name, play, and the two ways to choose first (words in a team game, the
 // word language in a two-player one, in the same place), and back.
-describe::Node TopicAction(const char* name, const char* key, describe::Place place, Look look,
+describe::Node TopicAction(const char* name, UiKey key, describe::Place place, Look look,
                            theme::CaptionSize size) {
     return describe::Tapped(describe::Sized(describe::Button(name, key, place, look, 0), size));
 }
-describe::Node TopicAction(const char* name, const char* key, describe::Place place, Look look,
+describe::Node TopicAction(const char* name, UiKey key, describe::Place place, Look look,
                            Role role) {
     return TopicAction(name, key, place, look, theme::SizeOf(role));
 }

@@ -2,6 +2,7 @@
 #include "app/scene/Finishing.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
+#include "localisation/LanguageFontSize.h"
 #include "platform/ui/ScrollList.h"
 #include "session/PlayScreenManager.h"
 #include "session/ReviewWordView.h"

@@ -385,14 +385,14 @@ std::vector<Node> TurnMenu() {
     };
 }
 
-const char* const kWordLanguages[] = {"English", "Farsi", "Finglish"};
+constexpr UiKey kWordLanguages[] = {"English", "Farsi", "Finglish"};
 
 // One word language of the play screen: a pill lit in sky blue while chosen.
-Node WordLanguage(const std::string& language) {
+Node WordLanguage(UiKey language) {
     return Rounded(
         Filled(
             LitToggle(
-                language, {}, theme::kSky, 60,
+                language.str(), {}, theme::kSky, 60,
                 {ThenLabel(
                     Sized(Bold(Caption("Label", language,
                                        Inset(theme::kCaptionInset, 0, theme::kCaptionInset, 0), 52),
@@ -423,7 +423,7 @@ Node TimerCard(Place place) {
 std::vector<Node> PlayControls() {
     const TurnPlaces at = PlacesOfTurn(0, 0);
     std::vector<Node> languages;
-    for (const char* language : kWordLanguages)
+    for (const UiKey language : kWordLanguages)
         languages.push_back(Along(WordLanguage(language), 320));
     // The group is the box's last child: the toggles unregister from it when they are freed, so
     // it must outlive them.
@@ -473,7 +473,7 @@ std::vector<Node> PlayControls() {
 
 // The columns of the results, shared by the captions over them and the numbers of every row.
 struct ResultColumn {
-    const char* key;
+    UiKey key;
     float width;
 };
 constexpr ResultColumn kResultColumns[] = {
@@ -510,8 +510,8 @@ Node ScoreRow() {
 std::vector<Node> ResultContent() {
     std::vector<Node> captions;
     for (const ResultColumn& c : kResultColumns)
-        captions.push_back(
-            Along(Sized(Bold(Caption(c.key, c.key, {}, 40)), theme::CaptionSize{40, 52}), c.width));
+        captions.push_back(Along(
+            Sized(Bold(Caption(c.key.str(), c.key, {}, 40)), theme::CaptionSize{40, 52}), c.width));
     return {
         // Behind everything else on the screen: the celebration never falls over the rows and
         // their numbers.
@@ -585,8 +585,8 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     auto& languages = Get(controls, "LanguageBox");
     play->instanceLanguageSelectionBox = &languages;
     auto& group = Get<platform::ToggleGroup>(languages, "LanguageGroup");
-    for (const char* language : kWordLanguages) {
-        auto* toggle = &Get<platform::Toggle>(languages, language);
+    for (const UiKey language : kWordLanguages) {
+        auto* toggle = &Get<platform::Toggle>(languages, language.str());
         toggle->onValueChanged.Add([play, toggle](bool) { play->OnToggleClicked(toggle); });
         play->allToggle.push_back(toggle);
         toggle->SetGroup(&group);

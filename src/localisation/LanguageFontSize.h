@@ -1,4 +1,5 @@
 #pragma once
+#include "localisation/CaptionSize.h"
 #include "platform/host/Screen.h"
 
 namespace game {
@@ -8,9 +9,9 @@ namespace game {
 // of the standard caption size that the component sets.
 class LanguageFontSize : public platform::Screen {
   public:
-    LanguageFontSize(int otherSize, int farsiSize) : other(otherSize), farsi(farsiSize) {}
-    int other;
-    int farsi;
+    LanguageFontSize(int otherSize, int farsiSize) : size{otherSize, farsiSize} {}
+    explicit LanguageFontSize(CaptionSize s) : size(s) {}
+    CaptionSize size;
     void onShow() override;
 };
 

@@ -1,0 +1,9 @@
+#include "localisation/LanguageFontSize.h"
+
+namespace game {
+
+void LanguageFontSize::onShow() {
+    ApplyCaptionSize(dynamic_cast<platform::Label*>(element()), size);
+}
+
+}  // namespace game
