@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "localisation/LanguageListenerRegistry.h"
 #include "localisation/UILocalizationManager.h"
 #include "session/PlayerScoreView.h"
 #include "session/ResultScreenManager.h"
@@ -160,4 +161,37 @@ TEST(Results, FarsiRowsUseFarsiDigitsAndTheWinnerTextLeadsWithItsMark) {
     EXPECT_TRUE(rows[0]->instanceWinner->IsActiveSelf());
     EXPECT_EQ(rows[0]->instanceWinnerText->text.rfind("!", 0), 0u);  // "!" moved to the front
     EXPECT_NE(rows[0]->instancePlayerName->text.find("\u0661"), std::string::npos);
+}
+
+// The captions and every row's numbers share their columns, in both reading orders: in Farsi the
+// columns run from the right, and each number still sits under its own caption.
+TEST(Results, EveryNumberSitsUnderItsColumnCaptionInEitherReadingOrder) {
+    for (const char* language : {"English", "Farsi"}) {
+        SCOPED_TRACE(language);
+        TurnGame g(10, 60);
+        PreferenceManager::SetActiveLanguage(language);
+        UILocalizationManager::ins->ConstructDictionary();
+        LanguageListenerRegistry::CallUpdateText();  // the interface turns its reading direction
+        Record(g.board(), 0, 6, 2, 95.5f);
+        Record(g.board(), 1, 4, 3, 80.25f);
+        g.S().resultScreen->SetActive(true);
+        g.t.Frame();
+        const platform::Element& header = *g.S().resultScreen->Find("Content/Header");
+        const auto caption = [&](const char* key) { return header.FindChild(key)->rect; };
+        for (PlayerScoreView* row : Rows(g.S())) {
+            const struct {
+                const char* key;
+                const platform::Label* number;
+            } columns[] = {{"Correct", row->instanceCorrectWord},
+                           {"Wrong", row->instanceWrongWord},
+                           {"Score", row->instanceTotalScore},
+                           {"Time", row->instanceTimerText}};
+            for (const auto& c : columns) {
+                EXPECT_FLOAT_EQ(c.number->rect.x, caption(c.key).x) << c.key;
+                EXPECT_FLOAT_EQ(c.number->rect.w, caption(c.key).w) << c.key;
+            }
+        }
+        const bool farsi = std::string(language) == "Farsi";
+        EXPECT_EQ(caption("Correct").x > caption("Time").x, farsi);
+    }
 }
