@@ -16,7 +16,7 @@ TEST(ScreenFinishing, AFinishedNodeIsMadeOnceAsDescribedWithItsTouchOnTop) {
     Make(root, {
                    Hidden(Edged(Rounded(Panel("Card", Inset(40, 100, 40, 1000),
                                               game::theme::Look::OUTLINED_CARD,
-                                              {OneLine(Starting(
+                                              {Starting(OneLine(
                                                   Bold(Text("Name", Fill(20), 60), 30)))}),
                                         70),
                                 game::theme::kGold, 8)),

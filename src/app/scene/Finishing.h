@@ -6,7 +6,7 @@
 #include "platform/ui/Toggle.h"
 
 // Finishing touches for screen descriptions that the description has no word of its own for:
-// an outline's colour, a label kept to one line, a behaviour, an element made hidden.
+// an outline's colour, a behaviour, an element made hidden.
 namespace game::finish {
 
 // `n` as described, then finished by `touch` once it is made (before it is placed). A finished
@@ -45,11 +45,6 @@ inline describe::Node Hidden(describe::Node n) {
 inline describe::Node Edged(describe::Node n, platform::Color colour, float width) {
     return Then(describe::Outlined(std::move(n), width),
                 [colour](platform::Element& e) { e.outlineColor = colour; });
-}
-
-// A label that stays on one line, shrinking (down to its smallest size) rather than wrapping.
-inline describe::Node OneLine(describe::Node n) {
-    return ThenLabel(std::move(n), [](platform::Label& l) { l.wrap = false; });
 }
 
 // A label set from the start of the reading order (or its end).

@@ -30,7 +30,7 @@ using describe::Strip;
 using describe::Tapped;
 using describe::Text;
 using describe::Widget;
-using finish::OneLine;
+using describe::OneLine;
 using finish::Starting;
 using theme::Look;
 
@@ -48,8 +48,8 @@ Node ReviewRow() {
             return parent.Add<platform::Button>(name);
         },
         {
-            OneLine(
-                Starting(Shrinks(Text("Word", {{0, 0}, {0.66f, 1}, {36, 8}, {-10, -8}}, 60), 32))),
+            Starting(
+                OneLine(Shrinks(Text("Word", {{0, 0}, {0.66f, 1}, {36, 8}, {-10, -8}}, 60), 32))),
             Rounded(Filled(Panel("Mark", {{0.66f, 0}, {1, 1}, {10, 20}, {-20, -20}}, Look::CARD,
                                  {Bold(Text("Text", Inset(8, 0, 8, 0), 48), 28)}),
                            theme::kCorrect),

@@ -64,7 +64,7 @@ using finish::FromCorner;
 using finish::Group;
 using finish::Hidden;
 using finish::LitToggle;
-using finish::OneLine;
+using describe::OneLine;
 using finish::Starting;
 using finish::Then;
 using finish::ThenLabel;
@@ -367,7 +367,7 @@ std::vector<Node> TurnMenu() {
             Row("Topic", Strip(1240, 1380, 60), 30,
                 {
                     Along(Picture("Picture", "", {}), 140),
-                    Along(OneLine(Starting(Bold(Text("Name", {}, 72, theme::kGold), 44))), 700),
+                    Along(Starting(OneLine(Bold(Text("Name", {}, 72, theme::kGold), 44))), 700),
                 }),
             platform::BoxAlign::CENTER)),
         Rounded(Sized(Button("StartButton", "Start", TopCentre(1530, 760, 280),
