@@ -136,7 +136,7 @@ void CategoryEditScreenManager::CreateWord() {
         return;
     }
     if (editor::IsTooLong(text)) {
-        editor::ShowNameTooLong(instanceAlertBoxManager);
+        editor::ShowWordTooLong(instanceAlertBoxManager);
         return;
     }
     if (!category->IsValidEntry(text)) {
