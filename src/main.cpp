@@ -14,6 +14,7 @@
 #include "content/MakingCustomData.h"
 #include "platform/HeadlessServices.h"
 #include "modes/Tour.h"
+#include "platform/sdl/CaptionRoom.h"
 #include "platform/sdl/SdlApp.h"
 
 #ifdef __EMSCRIPTEN__
@@ -146,6 +147,8 @@ int RunAuthoring(const platform::sdl::SdlAppOptions& app) {
 }
 
 constexpr unsigned kTourSeed = 20261223;
+// Room a caption keeps from the sides of its button or pill, in canvas units.
+constexpr float kCaptionRoom = 30;
 
 // The tour needs no display: every language gets a fresh game on a fresh data folder, drawn
 // off screen.
@@ -174,7 +177,15 @@ int RunTourMode(const Options& options) {
         app->Attach(game->Root(), [g = game.get()](float dt) { g->Frame(dt); });
         return *game;
     };
-    hooks.capture = [&](const std::string& png) { return app && app->SaveScreenshot(png); };
+    hooks.capture = [&](const std::string& png) {
+        if (!app || !app->SaveScreenshot(png)) return false;
+        // The picture just drawn: every caption keeps room from its button's or pill's edges.
+        const auto cramped =
+            platform::sdl::CrampedCaptions(*app->Drawer(), game->Root(), kCaptionRoom);
+        for (const std::string& caption : cramped)
+            std::fprintf(stderr, "tour: %s: cramped caption %s\n", png.c_str(), caption.c_str());
+        return true;
+    };
     const int code = game::RunTour(options.tourDir, hooks);
     game.reset();
     app.reset();

@@ -311,7 +311,7 @@ TEST(FairTurnFlow, TheEditorKeepsTheFieldReadyAndSaysWhenTheLimitIsReached) {
     EXPECT_FALSE(e.S().alertBox->IsActiveSelf());
     e.WordField()->InsertText("bc");
     EXPECT_EQ(e.WordField()->Text(), std::string(39, 'a') + "b");
-    EXPECT_TRUE(e.AlertShows("Name Too Long", "Please use at most 40 characters."));
+    EXPECT_TRUE(e.AlertShows("Word Too Long", "Please use at most 40 characters."));
 }
 
 TEST(FairTurnFlow, TheTopicListStaysOnItsPageAfterTheEditScreenCloses) {

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Toggle.h"
 
 using namespace game::describe;
 
@@ -75,5 +76,29 @@ TEST(ScreenDescription, RowsPackTheirChildrenInReadingOrderAndWidgetsAreMadeByTh
             EXPECT_EQ(first.x, 40);
             EXPECT_EQ(second.x, first.x + first.w + 20);
         }
+    }
+}
+
+// A plain widget takes a look by name, and a text lettered from the reading start keeps to it on
+// one line in either direction.
+TEST(ScreenDescription, MadeWidgetsTakeLooksAndLetteredTextKeepsToTheReadingStart) {
+    platform::Context context;
+    for (const bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        platform::Element root("Root");
+        root.direction = rightToLeft ? platform::LayoutDirection::RIGHT_TO_LEFT
+                                     : platform::LayoutDirection::LEFT_TO_RIGHT;
+        Make(root, Styled(Made<platform::Toggle>(
+                              "Switch", Card(240, 130),
+                              {OneLine(Lettered(Text("Name", Fill(), 40), platform::HAlign::LEFT,
+                                                platform::VAlign::TOP))}),
+                          game::theme::Look::TRACK));
+        auto& toggle = Get<platform::Toggle>(root, "Switch");
+        EXPECT_EQ(toggle.color, game::theme::kBackgroundDeep);
+        auto& name = Get<platform::Label>(root, "Switch/Name");
+        EXPECT_FALSE(name.wrap);
+        EXPECT_EQ(name.verticalAlign, platform::VAlign::TOP);
+        EXPECT_EQ(name.ShownAlign(),
+                  rightToLeft ? platform::HAlign::RIGHT : platform::HAlign::LEFT);
     }
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Toggle.h"
 #include "session/PlayScreenManager.h"
 
 namespace {
@@ -131,6 +132,58 @@ TEST(DamageTracking, EveryChangedFrameEqualsAWholeRedraw) {
             EXPECT_EQ(b.renderer->LastPaintedArea(), 0) << step.what;
         }
     }
+}
+
+// The captions of a row of choices show at one size: the largest at which every one fits, never
+// above their own; a neighbour's new text resizes a caption and redraws it.
+TEST(ToggleGroupCaptions, ShowAtTheLargestSizeAtWhichEveryOneFits) {
+    Backend b("540x960");
+    ASSERT_TRUE(b.renderer) << SDL_GetError();
+    Context context;
+    Element root("Root");
+    root.color = {20, 20, 60, 255};
+    auto* group = root.Add<ToggleGroup>("Choices");
+    group->SetAnchors({0, 0}, {1, 0}, {40, 400}, {-40, 540});
+    std::vector<Label*> captions;
+    for (const char* text : {"Yes", "No", "Perhaps"}) {
+        auto* toggle = group->Add<Toggle>(text);
+        const float x0 = static_cast<float>(captions.size()) / 3;
+        toggle->SetAnchors({x0, 0}, {x0 + 1.f / 3, 1});
+        toggle->SetGroup(group);
+        auto* caption = toggle->Add<Label>("Text");
+        caption->text = text;
+        caption->fontSize = 90;
+        caption->minFontSize = 30;
+        caption->bold = true;
+        captions.push_back(caption);
+    }
+    const auto sizes = [&] {
+        b.renderer->DrawScreen(root, 1.f / 60);
+        std::vector<int> shown;
+        for (Label* c : captions) shown.push_back(b.renderer->ShownFontSize(*c));
+        return shown;
+    };
+    // "Perhaps" alone shrinks; the others follow it.
+    const std::vector<int> together = sizes();
+    EXPECT_LT(together[2], 90);
+    EXPECT_EQ(together, std::vector<int>(3, together[2]));
+
+    // Its neighbours would fit larger on their own, and the group still takes the largest size
+    // at which "Perhaps" fits.
+    group->oneCaptionSize = false;
+    const std::vector<int> alone = sizes();
+    EXPECT_EQ(alone[0], 90);
+    EXPECT_EQ(alone[2], together[2]);
+    group->oneCaptionSize = true;
+
+    // A hidden choice does not count, and a shorter text lets every caption grow back.
+    captions[2]->Parent()->SetActive(false);
+    EXPECT_EQ(sizes()[0], 90);
+    captions[2]->Parent()->SetActive(true);
+    EXPECT_EQ(sizes()[0], together[2]);
+    captions[2]->text = "Hm";
+    EXPECT_EQ(sizes(), std::vector<int>(3, 90));
+    EXPECT_EQ(b.renderer->StalePixels(root), 0);
 }
 
 // The real game through its screens, with the kept picture checked against a whole redraw on

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "settings/MainScreenManager.h"
@@ -171,6 +174,11 @@ TEST(SettingsScreen, PickingFromTheListKeepsTheScreenOpenWithTheListSizes) {
         EXPECT_EQ(manager->m_Heading_Text->text, m.Shown("Settings"));
         EXPECT_EQ(ModeCaption(m)->text, m.Shown("One vs One"));
         EXPECT_EQ(ModeCaption(m)->fontSize, modeSize);
+        // Every option shows in the interface language (فارسی, not "Farsi", in Farsi); the
+        // options stay the names that are stored.
+        EXPECT_EQ(list->options, (std::vector<std::string>{"English", "Farsi", "Finglish"}));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(list->ShownText(i), m.Shown(game::UiKey::AtRunTime(list->options[i])));
         // The list leaves the icons and the flag as they were.
         EXPECT_EQ(manager->m_LanguageFlag_Image->picture, "pictures/flags/English");
         EXPECT_FALSE(manager->m_ContentPanel->FindChild("English_icon")->IsActiveSelf());

@@ -1,6 +1,6 @@
+#include "app/scene/Describe.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
-#include "localisation/LanguageFontSize.h"
 #include "preparation/CategoryManager.h"
 #include "settings/MainScreenManager.h"
 
@@ -9,16 +9,15 @@ namespace game {
 void AddContinueButton(Scene& scene) {
     MainScreenManager* menu = scene.mainScreenManager;
     // Above the logo, first thing the eye meets when a game was left unfinished.
-    auto* button = theme::CaptionButton(*scene.mainMenu, "ContinueButton", "Continue", theme::kSky,
-                                        66, theme::kTextDark);
-    theme::At(button, 540, 125, 760, 160);
-    button->cornerRadius = 80;
-    theme::ButtonLabel(*button)->bold = true;
-    theme::ButtonLabel(*button)->AddBehaviour<LanguageFontSize>(66, 84);
-    theme::PlayTap(*button);
-    button->onClick.Add([menu] { menu->ContinueGame(); });
-    button->SetActive(false);
-    menu->m_Continue_Button = button;
+    describe::Make(*scene.mainMenu, describe::Tapped(describe::Sized(
+                                        describe::Button("ContinueButton", "Continue",
+                                                         describe::Centre(540, 125, 760, 160),
+                                                         theme::Look::ALTERNATIVE_BUTTON, 66),
+                                        theme::CaptionSize{66, 84})));
+    auto& button = describe::Get<platform::Button>(*scene.mainMenu, "ContinueButton");
+    button.onClick.Add([menu] { menu->ContinueGame(); });
+    button.SetActive(false);
+    menu->m_Continue_Button = &button;
     menu->instanceCategoryManager = scene.categoryManager;
     menu->instancePlayScreenManager = scene.playScreenManager;
 }

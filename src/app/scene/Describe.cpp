@@ -184,6 +184,9 @@ void Style(platform::Label& label, const Node& node) {
     label.bold = node.bold;
     label.face = node.face;
     label.minFontSize = node.minFontSize;
+    label.align = node.textAlign;
+    label.verticalAlign = node.textVerticalAlign;
+    label.wrap = node.wrap;
     if (node.captionSize) theme::Sized(&label, *node.captionSize);
 }
 
@@ -251,6 +254,22 @@ void Make(platform::Element& parent, const std::vector<Node>& nodes) {
 void MissingElement(const platform::Element& root, const std::string& path) {
     std::fprintf(stderr, "scene: no element %s under %s\n", path.c_str(), root.name.c_str());
     std::abort();
+}
+
+Node Styled(Node n, theme::Look look) {
+    n.look = look;
+    return n;
+}
+
+Node Lettered(Node n, platform::HAlign align, platform::VAlign verticalAlign) {
+    n.textAlign = align;
+    n.textVerticalAlign = verticalAlign;
+    return n;
+}
+
+Node OneLine(Node n) {
+    n.wrap = false;
+    return n;
 }
 
 }  // namespace game::describe

@@ -58,6 +58,10 @@ struct Node {
     // Makes a WIDGET (a slider, toggle, field, list...) under its parent, named as given.
     std::function<platform::Element*(platform::Element& parent, const std::string& name)> make;
     std::vector<Node> children;
+    // A text's or caption's alignment in its box, and whether it wraps.
+    platform::HAlign textAlign = platform::HAlign::CENTER;
+    platform::VAlign textVerticalAlign = platform::VAlign::MIDDLE;
+    bool wrap = true;
 };
 
 Node Panel(std::string name, Place place, theme::Look look, std::vector<Node> children = {});
@@ -104,5 +108,24 @@ T& Get(const platform::Element& root, const std::string& path) {
     if (!found) MissingElement(root, path);
     return *found;
 }
+
+// An element of type T with nothing to set beyond what the description gives (a plain button,
+// toggle, toggle group), made as a WIDGET.
+template <typename T>
+Node Made(std::string name, Place place, std::vector<Node> children = {}) {
+    return Widget(
+        std::move(name), place,
+        [](platform::Element& parent, const std::string& n) -> platform::Element* {
+            return parent.Add<T>(n);
+        },
+        std::move(children));
+}
+// A widget in one of the theme's looks.
+Node Styled(Node n, theme::Look look);
+// A text aligned in its box other than centred; LEFT is the reading start.
+Node Lettered(Node n, platform::HAlign align,
+              platform::VAlign verticalAlign = platform::VAlign::MIDDLE);
+// A text kept on one line (it shrinks instead, when it may).
+Node OneLine(Node n);
 
 }  // namespace game::describe

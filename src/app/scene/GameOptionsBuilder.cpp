@@ -1,6 +1,9 @@
+#include <string>
+#include <vector>
+
+#include "app/scene/Describe.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
-#include "localisation/LanguageFontSize.h"
 #include "platform/ui/Toggle.h"
 #include "session/PlayScreenManager.h"
 #include "settings/GameOptionsScreenManager.h"
@@ -9,46 +12,90 @@ namespace game {
 
 namespace {
 
-using theme::At;
+using describe::Bold;
+using describe::Get;
+using describe::Made;
+using describe::Node;
+using describe::Place;
+using describe::Strip;
+using theme::Look;
+
+// A disc or pill of one colour.
+Node Disc(const std::string& name, Place place, theme::Color colour,
+          std::vector<Node> children = {}) {
+    return describe::Filled(
+        describe::Rounded(describe::Panel(name, place, Look::CARD, std::move(children)),
+                          theme::kPill),
+        colour);
+}
 
 // An on/off switch: a dark track with its knob on the left; on, the track lights up in the
 // accent colour with the knob on the right.
-platform::Toggle* Switch(platform::Element& parent, const std::string& name) {
-    auto* toggle = parent.Add<platform::Toggle>(name);
-    toggle->color = theme::kBackgroundDeep;
-    toggle->outlineColor = theme::kCardLight;
-    toggle->outlineWidth = 4;
-    toggle->cornerRadius = 65;
-    auto* knobOff = theme::Panel(*toggle, "Knob", theme::kTextDim, 45);
-    knobOff->SetAnchors({0, 0.5f}, {0, 0.5f}, {15, -45}, {105, 45});
-    auto* lit = theme::Panel(*toggle, "On", theme::kAccent, 65);
-    auto* knobOn = theme::Panel(*lit, "Knob", theme::kText, 45);
-    knobOn->SetAnchors({1, 0.5f}, {1, 0.5f}, {-105, -45}, {-15, 45});
-    lit->SetActive(false);
-    toggle->graphic = lit;
-    return toggle;
+Node Switch(Place place) {
+    return describe::Filled(
+        describe::Styled(
+            Made<platform::Toggle>(
+                "Switch", place,
+                {
+                    Disc("Knob", {{0, 0.5f}, {0, 0.5f}, {15, -45}, {105, 45}}, theme::kTextDim),
+                    Disc("On", describe::Fill(), theme::kAccent,
+                         {Disc("Knob", {{1, 0.5f}, {1, 0.5f}, {-105, -45}, {-15, 45}},
+                               theme::kText)}),
+                }),
+            Look::ROUND_ICON),
+        theme::kBackgroundDeep);
 }
 
 // A card for one option: its name and switch on one line, what it does below.
-platform::Toggle* OptionCard(platform::Element& panel, const std::string& name, UiKey titleKey,
-                             UiKey textKey, float top, float height, platform::Element** card) {
-    auto* c = theme::Panel(panel, name, theme::kCard, 48);
-    c->SetAnchors({0, 0}, {1, 0}, {60, top}, {-60, top + height});
-    auto* title = theme::Sized(theme::Caption(*c, "Title", titleKey, 58), {58, 72});
-    title->SetAnchors({0, 0}, {1, 0}, {40, 30}, {-310, 150});
-    title->align = platform::HAlign::LEFT;
-    title->bold = true;
-    title->wrap = false;  // one line beside the switch, smaller if it must
-    title->minFontSize = 36;
-    auto* toggle = Switch(*c, "Switch");
-    toggle->SetAnchors({1, 0}, {1, 0}, {-280, 25}, {-40, 155});  // a finger wide and high
-    auto* text = theme::Sized(theme::Caption(*c, "Text", textKey, 44, theme::kTextDim), {44, 56});
-    text->SetAnchors({0, 0}, {1, 0}, {40, 160}, {-40, 330});
-    text->align = platform::HAlign::LEFT;
-    text->verticalAlign = platform::VAlign::TOP;
-    text->minFontSize = 30;
-    if (card) *card = c;
-    return toggle;
+Node OptionCard(const std::string& name, UiKey titleKey, UiKey textKey, float top, float height,
+                std::vector<Node> more = {}) {
+    std::vector<Node> children{
+        // One line beside the switch, smaller if it must.
+        describe::OneLine(describe::Lettered(
+            Bold(describe::Sized(describe::Caption("Title", titleKey,
+                                                   {{0, 0}, {1, 0}, {40, 30}, {-310, 150}}, 58),
+                                 theme::CaptionSize{58, 72}),
+                 36),
+            platform::HAlign::LEFT)),
+        Switch({{1, 0}, {1, 0}, {-280, 25}, {-40, 155}}),  // a finger wide and high
+        describe::Shrinks(
+            describe::Lettered(describe::Sized(describe::Caption("Text", textKey, Strip(160, 330),
+                                                                 44, theme::kTextDim),
+                                               theme::CaptionSize{44, 56}),
+                               platform::HAlign::LEFT, platform::VAlign::TOP),
+            30),
+    };
+    for (Node& n : more) children.push_back(std::move(n));
+    return describe::Panel(name, Strip(top, top + height, 60), Look::CARD, std::move(children));
+}
+
+std::vector<Node> OptionsScreen() {
+    return {
+        Bold(describe::Sized(describe::Caption("Heading", "Game Options",
+                                               describe::Centre(590, 125, 760, 160), 90),
+                             theme::CaptionSize{90, 110}),
+             56),
+        OptionCard("ReviewCard", "Review After Each Turn",
+                   "After each turn, see its words and tap one to fix its mark.", 280, 380),
+        OptionCard("HistoryCard", "No Repeated Words", "Words shown in earlier games come last.",
+                   700, 540,
+                   {describe::Tapped(describe::Sized(
+                       describe::Button("ForgetButton", "Forget Shown Words", Strip(370, 500),
+                                        Look::SECONDARY_BUTTON, 52),
+                       theme::CaptionSize{52, 64}))}),
+        OptionCard("TiltCard", "Tilt to Answer",
+                   "Hold the phone to your forehead: tilt it down for correct, up for wrong.", 1280,
+                   380),
+    };
+}
+
+// The switch of an option card, its lit track shown only while on.
+platform::Toggle* SwitchOf(platform::Element& card) {
+    auto& toggle = Get<platform::Toggle>(card, "Switch");
+    auto& lit = Get(toggle, "On");
+    lit.SetActive(false);
+    toggle.graphic = &lit;
+    return &toggle;
 }
 
 }  // namespace
@@ -58,31 +105,15 @@ void BuildGameOptions(Scene& scene, platform::Element& panel) {
     scene.gameOptionsScreenManager = options;
 
     theme::BackButton(panel)->onClick.Add([options] { options->Hide(); });
-    auto* heading = theme::Sized(theme::Caption(panel, "Heading", "Game Options", 90), {90, 110});
-    At(heading, 590, 125, 760, 160);
-    heading->bold = true;
-    heading->minFontSize = 56;
+    describe::Make(panel, OptionsScreen());
 
-    platform::Element* card = nullptr;
-    options->m_Review_Toggle =
-        OptionCard(panel, "ReviewCard", "Review After Each Turn",
-                   "After each turn, see its words and tap one to fix its mark.", 280, 380, &card);
-    options->m_History_Toggle =
-        OptionCard(panel, "HistoryCard", "No Repeated Words",
-                   "Words shown in earlier games come last.", 700, 540, &card);
-    auto* forget =
-        theme::CaptionButton(*card, "ForgetButton", "Forget Shown Words", theme::kCardLight, 52);
-    forget->SetAnchors({0, 0}, {1, 0}, {40, 370}, {-40, 500});
-    forget->cornerRadius = 65;
-    theme::ButtonLabel(*forget)->AddBehaviour<LanguageFontSize>(52, 64);
-    theme::PlayTap(*forget);
-    forget->onClick.Add([options] { options->OnForgetButton(); });
-    options->m_Forget_Button = forget;
-    options->m_Tilt_Toggle =
-        OptionCard(panel, "TiltCard", "Tilt to Answer",
-                   "Hold the phone to your forehead: tilt it down for correct, up for wrong.", 1280,
-                   380, &card);
-    options->m_Tilt_Card = card;
+    options->m_Review_Toggle = SwitchOf(Get(panel, "ReviewCard"));
+    options->m_History_Toggle = SwitchOf(Get(panel, "HistoryCard"));
+    auto& forget = Get<platform::Button>(panel, "HistoryCard/ForgetButton");
+    forget.onClick.Add([options] { options->OnForgetButton(); });
+    options->m_Forget_Button = &forget;
+    options->m_Tilt_Toggle = SwitchOf(Get(panel, "TiltCard"));
+    options->m_Tilt_Card = &Get(panel, "TiltCard");
 
     options->m_Review_Toggle->onValueChanged.Add(
         [options](bool on) { options->OnReviewValueChanged(on); });
@@ -96,13 +127,15 @@ void WireGameOptions(Scene& scene) {
     scene.gameOptionsScreenManager->instanceWordHistory = &scene.playScreenManager->wordHistory;
     // The settings screen opens the options from a button below its cards.
     platform::Element* options = scene.gameOptions;
-    auto* opener = theme::CaptionButton(*scene.settingsScreen, "GameOptionsButton", "Game Options",
-                                        theme::kCardLight, 60);
-    At(opener, 540, 1805, 860, 150);
-    opener->cornerRadius = 75;
-    theme::ButtonLabel(*opener)->AddBehaviour<LanguageFontSize>(60, 76);
-    theme::PlayTap(*opener);
-    opener->onClick.Add([options] { options->SetActive(true); });
+    describe::Make(
+        *scene.settingsScreen,
+        describe::Tapped(describe::Sized(
+            describe::Button("GameOptionsButton", "Game Options",
+                             describe::Centre(540, 1805, 860, 150), Look::SECONDARY_BUTTON, 60),
+            theme::CaptionSize{60, 76})));
+    Get<platform::Button>(*scene.settingsScreen, "GameOptionsButton").onClick.Add([options] {
+        options->SetActive(true);
+    });
 }
 
 }  // namespace game

@@ -6,12 +6,14 @@
 #include "app/scene/Describe.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
-#include "localisation/LanguageFontSize.h"
+#include "localisation/IChangeLanguage.h"
+#include "localisation/LanguageListenerRegistry.h"
+#include "localisation/UILocalizationManager.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Toggle.h"
+#include "preferences/PreferenceManager.h"
 #include "settings/GamePlaySettingsManager.h"
 #include "settings/MainScreenManager.h"
-#include "preferences/PreferenceManager.h"
 #include "settings/SettingsScreenManager.h"
 #include "settings/TeamGamePlaySettingsManager.h"
 
@@ -19,66 +21,36 @@ namespace game {
 
 namespace {
 
-using theme::At;
-using theme::PlayTap;
+using describe::Bold;
+using describe::Centre;
+using describe::Fill;
+using describe::FromBottom;
+using describe::Get;
+using describe::Made;
+using describe::Node;
+using describe::Place;
+using describe::Strip;
+using describe::Styled;
+using theme::Look;
 
 const std::array<std::string, 3> kLanguages{"English", "Farsi", "Finglish"};
 
-// A strip across the top of a card: from `top` to `bottom` below the card's upper edge.
-void Strip(platform::Element& e, float top, float bottom, float inset = 40) {
-    e.SetAnchors({0, 0}, {1, 0}, {inset, top}, {-inset, bottom});
+// A fixed size centred across the parent, `top` below its upper edge.
+Place TopCentre(float top, float w, float h) {
+    return {{0.5f, 0}, {0.5f, 0}, {-w / 2, top}, {w / 2, top + h}};
 }
 
-platform::Image* Fill(platform::Element& parent, const std::string& name,
-                      const std::string& picture, float margin) {
-    auto* image = theme::Picture(parent, name, picture);
-    image->SetAnchors({0, 0}, {1, 1}, {margin, margin}, {-margin, -margin});
-    return image;
+// A round button or toggle holding a picture.
+Node Icon(Node n, const std::string& picture, float margin) {
+    n.children.push_back(describe::Picture("Icon", picture, Fill(margin)));
+    return Styled(std::move(n), Look::ROUND_ICON);
 }
-
-// A round button holding a picture.
-platform::Button* IconButton(platform::Element& parent, const std::string& name,
-                             const std::string& picture, float size) {
-    auto* button = parent.Add<platform::Button>(name);
-    theme::Apply(*button, theme::Look::ROUND_ICON);
-    Fill(*button, "Icon", picture, size * 0.22f);
-    return button;
-}
-
-// One half of an on/off pair: a dark pill that lights up in the accent colour while on.
-platform::Toggle* SegmentToggle(platform::ToggleGroup& group, const std::string& name, UiKey key,
-                                platform::Label** caption) {
-    auto* toggle = group.Add<platform::Toggle>(name);
-    theme::Apply(*toggle, theme::Look::PILL_TOGGLE);
-    toggle->color = theme::kBackgroundDeep;
-    auto* lit = theme::Panel(*toggle, "Selected", theme::kAccent, theme::kPill);
-    lit->SetActive(false);
-    toggle->graphic = lit;
-    auto* label = theme::Caption(*toggle, "Text", key, 45);
-    label->SetAnchors({0, 0}, {1, 1}, {theme::kCaptionInset, 8}, {-theme::kCaptionInset, -8});
-    label->bold = true;
-    label->minFontSize = 32;
-    theme::CaptionReadsOnFace(*toggle, *label, theme::kAccent);
-    toggle->SetGroup(&group);
-    *caption = label;
-    return toggle;
-}
-
-}  // namespace
-
-namespace {
-
-using describe::Bold;
-using describe::Centre;
-using describe::Node;
-using theme::Look;
 
 // The logo on its disc, the game's name and the two ways to play.
 const std::vector<Node> kMenuTop{
     describe::Rounded(
-        describe::Outlined(describe::Panel("LogoHalo", Centre(540, 560, 660, 660),
-                                           Look::OUTLINED_CARD),
-                           6),
+        describe::Outlined(
+            describe::Panel("LogoHalo", Centre(540, 560, 660, 660), Look::OUTLINED_CARD), 6),
         theme::kPill),
     describe::Picture("Logo", "pictures/logo", Centre(540, 560, 620, 620)),
     // The title keeps the name as text, unseen: the drawn name stands in front of it.
@@ -88,11 +60,169 @@ const std::vector<Node> kMenuTop{
     describe::Picture("Wordmark", "pictures/wordmark/English", Centre(540, 1000, 1000, 333)),
     describe::Tapped(describe::Button("OneOnOneButton", "One vs One", Centre(540, 1280, 860, 210),
                                       Look::PRIMARY_BUTTON, 69)),
-    describe::Tapped(describe::Filled(describe::Button("TeamPlayButton", "Team vs Team",
-                                                       Centre(540, 1530, 860, 210),
-                                                       Look::PRIMARY_BUTTON, 69),
-                                      theme::kGold)),
+    describe::Tapped(
+        describe::Filled(describe::Button("TeamPlayButton", "Team vs Team",
+                                          Centre(540, 1530, 860, 210), Look::PRIMARY_BUTTON, 69),
+                         theme::kGold)),
 };
+
+// Bottom row, in reach of a thumb: sound, the language in use (its flag), settings.
+const std::vector<Node> kMenuBottom{
+    Styled(Made<platform::Toggle>(
+               "VolumeToggle", Centre(200, 1785, 150, 150),
+               {
+                   describe::Picture("SoundOn", "pictures/sound_on", Fill(33)),
+                   // While muted, this covers the sound-on picture with the sound-off one.
+                   describe::Panel("Muted", Fill(), Look::ROUND_ICON,
+                                   {describe::Picture("SoundOff", "pictures/sound_off", Fill(33))}),
+               }),
+           Look::ROUND_ICON),
+    describe::Tapped(describe::Rounded(
+        Styled(Made<platform::Button>("LanguageButton", Centre(540, 1785, 210, 150),
+                                      {describe::Picture("Flag", "", Fill(22))}),
+               Look::OUTLINED_CARD),
+        36)),
+    describe::Tapped(Icon(Made<platform::Button>("SettingsButton", Centre(880, 1785, 150, 150)),
+                          "pictures/settings", 33)),
+};
+
+// One half of an on/off pair: a dark pill that lights up in the accent colour while on.
+Node SegmentToggle(const std::string& name, UiKey key) {
+    return describe::Filled(
+        Styled(
+            Made<platform::Toggle>(
+                name, {},
+                {
+                    describe::Panel("Selected", Fill(), Look::PRIMARY_BUTTON),
+                    Bold(describe::Caption(
+                             "Text", key,
+                             describe::Inset(theme::kCaptionInset, 8, theme::kCaptionInset, 8), 45),
+                         32),
+                }),
+            Look::PILL_TOGGLE),
+        theme::kBackgroundDeep);
+}
+
+// A small flag with its language's name under it, to switch to that language.
+Node LanguageIcon(const std::string& lang) {
+    return describe::Along(
+        describe::Tapped(describe::Outlined(
+            describe::Rounded(
+                describe::Filled(
+                    Styled(Made<platform::Button>(
+                               lang + "_icon", {},
+                               {
+                                   describe::Picture("Flag", "pictures/flags/" + lang,
+                                                     Strip(16, 150, 18)),
+                                   describe::Sized(describe::Caption("Name", UiKey::AtRunTime(lang),
+                                                                     FromBottom(0, 1, 6, 62, 6, 8),
+                                                                     40, theme::kTextDim),
+                                                   theme::CaptionSize{40, 46}),
+                               }),
+                           Look::OUTLINED_CARD),
+                    theme::kBackgroundDeep),
+                28),
+            3)),
+        250);
+}
+
+std::vector<Node> SettingsScreen() {
+    std::vector<Node> icons;
+    for (const std::string& lang : kLanguages) icons.push_back(LanguageIcon(lang));
+    // Exactly two icons show at a time, so the row is sized for two and centred.
+    Node iconRow = describe::Row("Icons", TopCentre(500, 2 * 250 + 60, 220), 60, std::move(icons));
+
+    Node pair = describe::Padded(
+        describe::Aligned(
+            Styled(Made<platform::ToggleGroup>(
+                       "SoundToggles", TopCentre(190, 780, 150),
+                       {SegmentToggle("OnToggle", "On"), SegmentToggle("OffToggle", "Off")}),
+                   Look::TRACK),
+            platform::BoxAlign::FILL),
+        8);
+    pair.layout = platform::LayoutKind::HORIZONTAL;
+    pair.spacing = 8;
+
+    return {
+        describe::Displayed(
+            Bold(describe::Caption("Heading", "Settings", Centre(540, 125, 700, 160), 100))),
+        // Language: the active flag, the other languages as flags to tap, and the list.
+        describe::Panel(
+            "LanguageCard", Centre(540, 750, 960, 960), Look::CARD,
+            {
+                Bold(describe::Caption("LanguageText", "Language", Strip(24, 144), 66,
+                                       theme::kTextDim)),
+                describe::Filled(
+                    describe::Rounded(
+                        describe::Panel(
+                            "FlagFrame", TopCentre(185, 400, 270), Look::CARD,
+                            {describe::Picture("Flag", "pictures/flags/English", Fill(14))}),
+                        32),
+                    theme::kCardLight),
+                std::move(iconRow),
+            }),
+        // Sound: an on/off pair of which one is always on.
+        describe::Panel(
+            "SoundCard", Centre(540, 1490, 960, 400), Look::CARD,
+            {
+                Bold(describe::Caption("SoundText", "Sound", Strip(24, 144), 66, theme::kTextDim)),
+                std::move(pair),
+            }),
+        // The list goes last so that, opened, it lies over the sound card.
+        describe::Rounded(
+            describe::Filled(
+                describe::Widget("LanguageDropdown", Centre(540, 1120, 640, 130),
+                                 [](platform::Element& parent, const std::string& name) {
+                                     auto* list = parent.Add<platform::Dropdown>(name);
+                                     list->options.assign(kLanguages.begin(), kLanguages.end());
+                                     list->fontSize = 60;
+                                     list->listColor = theme::kBackgroundDeep;
+                                     return list;
+                                 }),
+                theme::kCardLight),
+            32),
+    };
+}
+
+// Shows the list's languages by their names in the interface language (انگلیسی in a Farsi
+// interface), while the options stay the stored names the settings compare and store.
+class LanguageNames : public platform::Screen, public IChangeLanguage {
+  public:
+    explicit LanguageNames(platform::Dropdown& list) : list_(list) {}
+    ~LanguageNames() override { DeregisterListener(); }
+
+    void onShow() override {
+        RegisterListener();
+        UpdateValues();
+    }
+    void onHide() override { DeregisterListener(); }
+
+    void UpdateValues() override {
+        list_.captions.clear();
+        for (const std::string& option : list_.options)
+            list_.captions.push_back(
+                UILocalizationManager::ins->GetAppropriateText(UiKey::AtRunTime(option)));
+    }
+    void RegisterListener() override { LanguageListenerRegistry::AddListener(this); }
+    void DeregisterListener() override { LanguageListenerRegistry::RemoveListener(this); }
+
+  private:
+    platform::Dropdown& list_;
+};
+
+// A pill of a pair: its lit face shows only while on, and its caption reads on that face.
+platform::Toggle& PillToggle(platform::ToggleGroup& group, const std::string& name,
+                             platform::Label** caption) {
+    auto& toggle = Get<platform::Toggle>(group, name);
+    auto& lit = Get(toggle, "Selected");
+    lit.SetActive(false);
+    toggle.graphic = &lit;
+    auto& label = Get<platform::Label>(toggle, "Text");
+    theme::CaptionReadsOnFace(toggle, label, theme::kAccent);
+    toggle.SetGroup(&group);
+    if (caption) *caption = &label;
+    return toggle;
+}
 
 }  // namespace
 
@@ -102,41 +232,24 @@ void BuildMainMenu(Scene& scene, platform::Element& panel) {
     scene.mainScreenManager = menu;
 
     describe::Make(panel, kMenuTop);
-    menu->m_Title_Text = &describe::Get<platform::Label>(panel, "Title");
-    menu->m_Wordmark_Image = &describe::Get<platform::Image>(panel, "Wordmark");
-    auto& oneOnOne = describe::Get<platform::Button>(panel, "OneOnOneButton");
+    menu->m_Title_Text = &Get<platform::Label>(panel, "Title");
+    menu->m_Wordmark_Image = &Get<platform::Image>(panel, "Wordmark");
+    auto& oneOnOne = Get<platform::Button>(panel, "OneOnOneButton");
     menu->m_OneOnOne_Text = theme::ButtonLabel(oneOnOne);
     oneOnOne.onClick.Add([menu] { menu->OneVsOne(); });
-    auto& teams = describe::Get<platform::Button>(panel, "TeamPlayButton");
+    auto& teams = Get<platform::Button>(panel, "TeamPlayButton");
     menu->m_TeamPlay_Text = theme::ButtonLabel(teams);
     teams.onClick.Add([menu] { menu->TeamVsTeam(); });
 
-    // Bottom row, in reach of a thumb: sound, the language in use, settings.
-    auto* volume = panel.Add<platform::Toggle>("VolumeToggle");
-    At(*volume, 200, 1785, 150, 150);
-    theme::Apply(*volume, theme::Look::ROUND_ICON);
-    Fill(*volume, "SoundOn", "pictures/sound_on", 33);
-    // While muted, this covers the sound-on picture with the sound-off one.
-    auto* muted = volume->Add<platform::Element>("Muted");
-    theme::Apply(*muted, theme::Look::ROUND_ICON);
-    Fill(*muted, "SoundOff", "pictures/sound_off", 33);
-    muted->SetActive(false);
-    volume->graphic = muted;
-    volume->onValueChanged.Add([menu](bool isOn) { menu->OnVolumeValueChanged(isOn); });
-    menu->m_Volume_Toggle = volume;
-
-    auto* language = panel.Add<platform::Button>("LanguageButton");
-    At(*language, 540, 1785, 210, 150);
-    language->color = theme::kCard;
-    language->outlineColor = theme::kCardLight;
-    language->outlineWidth = 4;
-    language->cornerRadius = 36;
-    menu->m_Language_Image = Fill(*language, "Flag", menu->languageSprites[0], 22);
-    PlayTap(*language);
-
-    auto* settings = IconButton(panel, "SettingsButton", "pictures/settings", 150);
-    At(*settings, 880, 1785, 150, 150);
-    PlayTap(*settings);
+    describe::Make(panel, kMenuBottom);
+    auto& volume = Get<platform::Toggle>(panel, "VolumeToggle");
+    auto& muted = Get(volume, "Muted");
+    muted.SetActive(false);
+    volume.graphic = &muted;
+    volume.onValueChanged.Add([menu](bool isOn) { menu->OnVolumeValueChanged(isOn); });
+    menu->m_Volume_Toggle = &volume;
+    menu->m_Language_Image = &Get<platform::Image>(panel, "LanguageButton/Flag");
+    menu->m_Language_Image->picture = menu->languageSprites[0];
 }
 
 void WireMainMenu(Scene& scene) {
@@ -155,86 +268,34 @@ void BuildSettingsScreen(Scene& scene, platform::Element& panel) {
     scene.settingsScreenManager = settings;
 
     theme::BackButton(panel);  // what it does is wired with the rest of the screen
-
-    settings->m_Heading_Text = theme::Display(theme::Caption(panel, "Heading", "Settings", 100));
-    At(*settings->m_Heading_Text, 540, 125, 700, 160);
-    settings->m_Heading_Text->bold = true;
-
-    // Language: the active flag, the other languages as flags to tap, and the list.
-    auto* languageCard = panel.Add<platform::Element>("LanguageCard");
-    theme::Apply(*languageCard, theme::Look::CARD);
-    At(*languageCard, 540, 750, 960, 960);
-    settings->m_Language_Text =
-        theme::Caption(*languageCard, "LanguageText", "Language", 66, theme::kTextDim);
-    Strip(*settings->m_Language_Text, 24, 144);
-    settings->m_Language_Text->bold = true;
-
-    auto* frame = theme::Panel(*languageCard, "FlagFrame", theme::kCardLight, 32);
-    frame->SetCentered({0.5f, 0}, {400, 270});
-    frame->offsetMin.y += 320;
-    frame->offsetMax.y += 320;
-    settings->m_LanguageFlag_Image = Fill(*frame, "Flag", "pictures/flags/English", 14);
-
-    // Exactly two icons show at a time, so the row is sized for two and centred.
-    auto* icons = languageCard->Add<platform::Element>("Icons");
-    icons->SetCentered({0.5f, 0}, {2 * 250 + 60, 220});
-    icons->offsetMin.y += 610;
-    icons->offsetMax.y += 610;
-    icons->layout = platform::LayoutKind::HORIZONTAL;
-    icons->spacing = 60;
-    settings->m_ContentPanel = icons;
+    describe::Make(panel, SettingsScreen());
+    settings->m_Heading_Text = &Get<platform::Label>(panel, "Heading");
+    settings->m_Language_Text = &Get<platform::Label>(panel, "LanguageCard/LanguageText");
+    settings->m_LanguageFlag_Image = &Get<platform::Image>(panel, "LanguageCard/FlagFrame/Flag");
+    auto& icons = Get(panel, "LanguageCard/Icons");
+    settings->m_ContentPanel = &icons;
     for (const std::string& lang : kLanguages) {
-        auto* icon = icons->Add<platform::Button>(lang + "_icon");
-        icon->preferredSize = 250;
-        icon->color = theme::kBackgroundDeep;
-        icon->outlineColor = theme::kCardLight;
-        icon->outlineWidth = 3;
-        icon->cornerRadius = 28;
-        auto* flag = theme::Picture(*icon, "Flag", "pictures/flags/" + lang);
-        flag->SetAnchors({0, 0}, {1, 0}, {18, 16}, {-18, 150});
-        auto* name = theme::Caption(*icon, "Name", UiKey::AtRunTime(lang), 40, theme::kTextDim);
-        name->SetAnchors({0, 1}, {1, 1}, {6, -62}, {-6, -8});
-        name->AddBehaviour<LanguageFontSize>(40, 46);
-        PlayTap(*icon);
+        auto* icon = &Get<platform::Button>(icons, lang + "_icon");
         icon->onClick.Add([settings, icon] { settings->OnLanguageIconClicked(icon); });
     }
 
-    // Sound: an on/off pair of which one is always on.
-    auto* soundCard = panel.Add<platform::Element>("SoundCard");
-    theme::Apply(*soundCard, theme::Look::CARD);
-    At(*soundCard, 540, 1490, 960, 400);
-    settings->m_SoundEffect_Text =
-        theme::Caption(*soundCard, "SoundText", "Sound", 66, theme::kTextDim);
-    Strip(*settings->m_SoundEffect_Text, 24, 144);
-    settings->m_SoundEffect_Text->bold = true;
-    auto* pair = soundCard->Add<platform::ToggleGroup>("SoundToggles");
-    pair->SetCentered({0.5f, 0}, {780, 150});
-    pair->offsetMin.y += 265;
-    pair->offsetMax.y += 265;
-    theme::Apply(*pair, theme::Look::TRACK);
-    settings->OnToggle = SegmentToggle(*pair, "OnToggle", "On", &settings->m_On_Text);
-    settings->OnToggle->SetAnchors({0, 0}, {0.5f, 1}, {8, 8}, {-4, -8});
-    settings->OffToggle = SegmentToggle(*pair, "OffToggle", "Off", &settings->m_Off_Text);
-    settings->OffToggle->SetAnchors({0.5f, 0}, {1, 1}, {4, 8}, {-8, -8});
+    settings->m_SoundEffect_Text = &Get<platform::Label>(panel, "SoundCard/SoundText");
+    auto& pair = Get<platform::ToggleGroup>(panel, "SoundCard/SoundToggles");
+    settings->OnToggle = &PillToggle(pair, "OnToggle", &settings->m_On_Text);
+    settings->OffToggle = &PillToggle(pair, "OffToggle", &settings->m_Off_Text);
     // Sound is on until the store says otherwise; built that way, the first show changes nothing.
     settings->OnToggle->SetIsOnWithoutNotify(true);
     settings->OnToggle->onValueChanged.Add([settings](bool on) { settings->OnToggleValue(on); });
     settings->OffToggle->onValueChanged.Add([settings](bool on) { settings->OffToggleValue(on); });
 
-    // The list goes last so that, opened, it lies over the sound card.
-    auto* list = panel.Add<platform::Dropdown>("LanguageDropdown");
-    At(*list, 540, 1120, 640, 130);
-    list->options.assign(kLanguages.begin(), kLanguages.end());
-    list->fontSize = 60;
-    list->color = theme::kCardLight;
-    list->listColor = theme::kBackgroundDeep;
-    list->cornerRadius = 32;
+    auto* list = &Get<platform::Dropdown>(panel, "LanguageDropdown");
     // Start on the stored language, before the handler is attached, so opening the screen does
     // not count as a pick.
     const std::string active = PreferenceManager::GetActiveLanguage();
     for (size_t i = 0; i < kLanguages.size(); ++i)
         if (kLanguages[i] == active) list->SetValue(static_cast<int>(i));
     list->onValueChanged.Add([settings, list](int) { settings->OnDropdownValueChange(list); });
+    list->AddBehaviour<LanguageNames>(*list);
     settings->languageDropDown = list;
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/GamePlayManager.h"
+#include "app/scene/Describe.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "platform/ui/Slider.h"
@@ -13,13 +14,14 @@ namespace game {
 
 namespace {
 
-using theme::At;
+using describe::Bold;
+using describe::Get;
+using describe::Made;
+using describe::Node;
+using describe::Strip;
+using describe::Styled;
 using theme::Look;
-using theme::PlayTap;
 using theme::Role;
-
-constexpr float kCardW = 960;
-constexpr float kCardH = 330;
 
 // Slider ranges in the slider's own unit; every slider moves in whole steps.
 struct Range {
@@ -30,117 +32,144 @@ constexpr Range kMinutes{1, 10};
 constexpr Range kWords{3, GamePlaySettingsManager::MAX_WORDS};
 constexpr Range kRounds{1, 10};
 
-platform::Element* Card(platform::Element& panel, const std::string& name, float top,
-                        float height = kCardH) {
-    auto* card = panel.Add<platform::Element>(name);
-    theme::Apply(*card, Look::CARD);
-    At(*card, platform::kCanvasSize.x / 2, top + height / 2, kCardW, height);
-    return card;
+// The cards of a set-up screen are stacked down the screen, the stage's margin in from its sides.
+constexpr float kCardH = 330;
+constexpr float kCardSide = 60;
+
+Node Card(const std::string& name, float top, float height, std::vector<Node> children) {
+    return describe::Panel(name, Strip(top, top + height, kCardSide), Look::CARD,
+                           std::move(children));
 }
 
-platform::Label* CardLabel(platform::Element& card, UiKey key) {
-    auto* label =
-        theme::Sized(theme::Caption(card, "Label", key, 56, theme::kTextDim), Role::SETTING_NAME);
-    label->SetAnchors({0, 0}, {1, 0}, {40, 16}, {-40, 96});
-    label->bold = true;
-    label->minFontSize = 40;
-    return label;
+Node CardLabel(UiKey key) {
+    return Bold(describe::Sized(describe::Caption("Label", key, Strip(16, 96), 56, theme::kTextDim),
+                                Role::SETTING_NAME),
+                40);
 }
 
-// The slider is built with its range before any handler is attached, so building stores
-// nothing.
-platform::Slider* MakeSlider(platform::Element& parent, Range range) {
-    auto* slider = parent.Add<platform::Slider>("Slider");
-    slider->SetWholeNumbers(true);
-    slider->SetMaxValue(range.max);
-    slider->SetMinValue(range.min);
-    slider->color = theme::kBackgroundDeep;
-    slider->fillColor = theme::kAccent;
-    slider->handleColor = theme::kText;
-    slider->cornerRadius = 40;
-    return slider;
+// The slider is made with its range before any handler is attached, so building stores nothing.
+Node Slider(describe::Place place, Range range) {
+    return describe::Rounded(
+        describe::Filled(
+            describe::Widget("Slider", place,
+                             [range](platform::Element& parent, const std::string& name) {
+                                 auto* slider = parent.Add<platform::Slider>(name);
+                                 slider->SetWholeNumbers(true);
+                                 slider->SetMaxValue(range.max);
+                                 slider->SetMinValue(range.min);
+                                 slider->fillColor = theme::kAccent;
+                                 slider->handleColor = theme::kText;
+                                 return slider;
+                             }),
+            theme::kBackgroundDeep),
+        40);
 }
-
-struct SettingCard {
-    platform::Slider* slider;
-    platform::Label* value;
-};
 
 // A card with the setting's name, its value in big type and a wide slider under it.
-SettingCard SliderCard(platform::Element& panel, const std::string& name, UiKey key, float top,
-                       Range range) {
-    auto* card = Card(panel, name, top);
-    CardLabel(*card, key);
-    auto* value = theme::Display(theme::Text(*card, "Value", "", 96, theme::kGold));
-    // Clear of the name above it, whose Farsi text runs large.
-    value->SetAnchors({0, 0}, {1, 0}, {40, 100}, {-40, 196});
-    value->bold = true;
-    auto* slider = MakeSlider(*card, range);
-    // Tall enough for a thumb-sized handle.
-    slider->SetAnchors({0, 0}, {1, 0}, {50, 198}, {-50, 318});
-    return {slider, value};
+Node SliderCard(const std::string& name, UiKey key, float top, Range range) {
+    return Card(
+        name, top, kCardH,
+        {
+            CardLabel(key),
+            // Clear of the name above it, whose Farsi text runs large.
+            describe::Displayed(Bold(describe::Text("Value", Strip(100, 196), 96, theme::kGold))),
+            // Tall enough for a thumb-sized handle.
+            Slider(Strip(198, 318, 50), range),
+        });
 }
 
-platform::Button* BackButton(platform::Element& panel) {
-    auto* back = theme::BackButton(panel);
-    back->onClick.Add([&panel] { panel.SetActive(false); });
-    return back;
+Node Heading(UiKey key) {
+    return describe::Displayed(Bold(
+        describe::Sized(describe::Caption("Heading", key, describe::Centre(540, 125, 640, 160), 88),
+                        Role::SCREEN_HEADING),
+        56));
 }
 
-void Heading(platform::Element& panel, UiKey key) {
-    auto* heading = theme::Display(
-        theme::Sized(theme::Caption(panel, "Heading", key, 88), Role::SCREEN_HEADING));
-    At(*heading, 540, 125, 640, 160);
-    heading->bold = true;
-    heading->minFontSize = 56;
-}
+const Node kNextButton = describe::Tapped(
+    describe::Sized(describe::Button("NextButton", "Next", describe::Centre(540, 1750, 860, 180),
+                                     Look::PRIMARY_BUTTON, 76),
+                    Role::PRIMARY_ACTION));
 
-platform::Button* NextButton(platform::Element& panel) {
-    auto* next = theme::CaptionButton(panel, "NextButton", "Next", theme::kAccent, 76);
-    theme::Apply(*next, Look::PRIMARY_BUTTON);
-    At(*next, 540, 1750, 860, 180);
-    theme::Sized(theme::ButtonLabel(*next), Role::PRIMARY_ACTION);
-    PlayTap(*next);
-    return next;
+// The three cards both set-up screens share, at the given tops.
+std::vector<Node> GameSliderCards(const std::array<float, 3>& tops) {
+    return {
+        SliderCard("TimerCard", "Turn Length (minutes)", tops[0], kMinutes),
+        SliderCard("WordsCard", "Words per Turn", tops[1], kWords),
+        SliderCard("RoundsCard", "Rounds", tops[2], kRounds),
+    };
 }
 
 // One side of the two-teams / three-teams pair.
-platform::Toggle* TeamToggle(platform::ToggleGroup& group, const std::string& name, UiKey key) {
-    auto* toggle = group.Add<platform::Toggle>(name);
-    theme::Apply(*toggle, Look::PILL_TOGGLE);
-    auto* lit = theme::Panel(*toggle, "Selected", theme::kAccent, theme::kPill);
-    lit->SetActive(false);
-    toggle->graphic = lit;
-    auto* label = theme::Sized(theme::Caption(*toggle, "Text", key, 56), Role::CHOICE);
-    label->SetAnchors({0, 0}, {1, 1}, {theme::kCaptionInset, 8}, {-theme::kCaptionInset, -8});
-    label->bold = true;
-    label->minFontSize = 40;
-    theme::CaptionReadsOnFace(*toggle, *label, theme::kAccent);
-    toggle->SetGroup(&group);
-    return toggle;
+Node TeamToggle(const std::string& name, UiKey key) {
+    return Styled(
+        Made<platform::Toggle>(
+            name, {},
+            {
+                describe::Panel("Selected", describe::Fill(), Look::PRIMARY_BUTTON),
+                Bold(describe::Sized(
+                         describe::Caption(
+                             "Text", key,
+                             describe::Inset(theme::kCaptionInset, 8, theme::kCaptionInset, 8), 56),
+                         Role::CHOICE),
+                     40),
+            }),
+        Look::PILL_TOGGLE);
 }
 
-}  // namespace
+// The number of teams is chosen with the pair. The teams slider and its count belong to the
+// same setting but stay out of sight: the pair does not move them, so both on screen would
+// disagree.
+Node TeamsCard() {
+    Node pair = describe::Padded(
+        describe::Aligned(
+            Styled(Made<platform::ToggleGroup>("TeamToggles", Strip(112, 258),
+                                               {TeamToggle("TwoTeamsToggle", "Two Teams"),
+                                                TeamToggle("ThreeTeamsToggle", "Three Teams")}),
+                   Look::TRACK),
+            platform::BoxAlign::FILL),
+        10);
+    pair.layout = platform::LayoutKind::HORIZONTAL;
+    pair.spacing = 10;
+    return Card("TeamsCard", 250, 290,
+                {
+                    CardLabel("Number of Teams"),
+                    std::move(pair),
+                    Made<platform::Element>("TeamsSlider", describe::Fill(),
+                                            {Slider(describe::Fill(), kTeams),
+                                             describe::Text("Value", describe::Fill(), 80)}),
+                });
+}
 
-namespace {
+// Wires the back button, shown on the screen, and a toggle of the pair.
+void BackButton(platform::Element& panel) {
+    theme::BackButton(panel)->onClick.Add([&panel] { panel.SetActive(false); });
+}
 
-// The three cards both set-up screens share (turn length, words, rounds), at the given tops,
-// wired to the screen's handlers.
-void GameSliderCards(platform::Element& panel, GameSetupScreen& setup,
-                     const std::array<float, 3>& tops) {
-    const auto timer = SliderCard(panel, "TimerCard", "Turn Length (minutes)", tops[0], kMinutes);
-    const auto words = SliderCard(panel, "WordsCard", "Words per Turn", tops[1], kWords);
-    const auto rounds = SliderCard(panel, "RoundsCard", "Rounds", tops[2], kRounds);
-    setup.instanceSliderTimer = timer.slider;
-    setup.instanceTextTimer = timer.value;
-    setup.instanceSliderWords = words.slider;
-    setup.instanceTextWords = words.value;
-    setup.instanceSliderRounds = rounds.slider;
-    setup.instanceTextRounds = rounds.value;
+platform::Toggle* PillToggle(platform::ToggleGroup& group, const std::string& name) {
+    auto& toggle = Get<platform::Toggle>(group, name);
+    auto& lit = Get(toggle, "Selected");
+    lit.SetActive(false);
+    toggle.graphic = &lit;
+    theme::CaptionReadsOnFace(toggle, Get<platform::Label>(toggle, "Text"), theme::kAccent);
+    toggle.SetGroup(&group);
+    return &toggle;
+}
+
+// Wires the three shared cards to the screen's handlers.
+void WireSliderCards(platform::Element& panel, GameSetupScreen& setup) {
+    setup.instanceSliderTimer = &Get<platform::Slider>(panel, "TimerCard/Slider");
+    setup.instanceTextTimer = &Get<platform::Label>(panel, "TimerCard/Value");
+    setup.instanceSliderWords = &Get<platform::Slider>(panel, "WordsCard/Slider");
+    setup.instanceTextWords = &Get<platform::Label>(panel, "WordsCard/Value");
+    setup.instanceSliderRounds = &Get<platform::Slider>(panel, "RoundsCard/Slider");
+    setup.instanceTextRounds = &Get<platform::Label>(panel, "RoundsCard/Value");
     GameSetupScreen* screen = &setup;
-    timer.slider->onValueChanged.Add([screen](float v) { screen->OnSliderTimerValueChange(v); });
-    words.slider->onValueChanged.Add([screen](float v) { screen->OnSliderWordsValueChange(v); });
-    rounds.slider->onValueChanged.Add([screen](float v) { screen->OnSliderRoundsValueChange(v); });
+    setup.instanceSliderTimer->onValueChanged.Add(
+        [screen](float v) { screen->OnSliderTimerValueChange(v); });
+    setup.instanceSliderWords->onValueChanged.Add(
+        [screen](float v) { screen->OnSliderWordsValueChange(v); });
+    setup.instanceSliderRounds->onValueChanged.Add(
+        [screen](float v) { screen->OnSliderRoundsValueChange(v); });
 }
 
 }  // namespace
@@ -149,44 +178,37 @@ void BuildGamePlaySettings(Scene& scene, platform::Element& panel) {
     auto* setup = panel.AddBehaviour<GamePlaySettingsManager>();
     scene.gamePlaySettingsManager = setup;
     BackButton(panel);
-    Heading(panel, "One vs One");
-
-    GameSliderCards(panel, *setup, {290, 690, 1090});
-
-    NextButton(panel)->onClick.Add([setup] { setup->NextButton(); });
+    describe::Make(panel, Heading("One vs One"));
+    describe::Make(panel, GameSliderCards({290, 690, 1090}));
+    WireSliderCards(panel, *setup);
+    describe::Make(panel, kNextButton);
+    Get<platform::Button>(panel, "NextButton").onClick.Add([setup] { setup->NextButton(); });
 }
 
 void BuildTeamGamePlaySettings(Scene& scene, platform::Element& panel) {
     auto* setup = panel.AddBehaviour<TeamGamePlaySettingsManager>();
     scene.teamGamePlaySettingsManager = setup;
     BackButton(panel);
-    Heading(panel, "Team vs Team");
+    describe::Make(panel, Heading("Team vs Team"));
+    describe::Make(panel, TeamsCard());
+    auto& pair = Get<platform::ToggleGroup>(panel, "TeamsCard/TeamToggles");
+    setup->toggleTwoPlayers = PillToggle(pair, "TwoTeamsToggle");
+    setup->toggleThreePlayers = PillToggle(pair, "ThreeTeamsToggle");
+    auto& hidden = Get(panel, "TeamsCard/TeamsSlider");
+    hidden.SetActive(false);
+    setup->instanceSliderTeams = &Get<platform::Slider>(hidden, "Slider");
+    setup->instanceTextTeams = &Get<platform::Label>(hidden, "Value");
 
-    // The number of teams is chosen with the pair. The teams slider and its count belong to the
-    // same setting but stay out of sight: the pair does not move them, so both on screen would
-    // disagree.
-    auto* teamsCard = Card(panel, "TeamsCard", 250, 290);
-    CardLabel(*teamsCard, "Number of Teams");
-    auto* pair = teamsCard->Add<platform::ToggleGroup>("TeamToggles");
-    pair->SetAnchors({0, 0}, {1, 0}, {40, 112}, {-40, 258});
-    theme::Apply(*pair, Look::TRACK);
-    setup->toggleTwoPlayers = TeamToggle(*pair, "TwoTeamsToggle", "Two Teams");
-    setup->toggleTwoPlayers->SetAnchors({0, 0}, {0.5f, 1}, {10, 10}, {-5, -10});
-    setup->toggleThreePlayers = TeamToggle(*pair, "ThreeTeamsToggle", "Three Teams");
-    setup->toggleThreePlayers->SetAnchors({0.5f, 0}, {1, 1}, {5, 10}, {-10, -10});
-    auto* hidden = teamsCard->Add<platform::Element>("TeamsSlider");
-    hidden->SetActive(false);
-    setup->instanceSliderTeams = MakeSlider(*hidden, kTeams);
-    setup->instanceTextTeams = theme::Text(*hidden, "Value", "", 80);
-
-    GameSliderCards(panel, *setup, {565, 920, 1275});
+    describe::Make(panel, GameSliderCards({565, 920, 1275}));
+    WireSliderCards(panel, *setup);
 
     setup->instanceSliderTeams->onValueChanged.Add(
         [setup](float v) { setup->OnSliderTeamsValueChange(v); });
     setup->toggleTwoPlayers->onValueChanged.Add([setup](bool) { setup->OnToggleClicked(); });
     setup->toggleThreePlayers->onValueChanged.Add([setup](bool) { setup->OnToggleClicked(); });
 
-    NextButton(panel)->onClick.Add([setup] { setup->NextButton(); });
+    describe::Make(panel, kNextButton);
+    Get<platform::Button>(panel, "NextButton").onClick.Add([setup] { setup->NextButton(); });
 }
 
 void WireSetupScreens(Scene& scene) {

@@ -67,7 +67,8 @@ void FrameSignature::Begin(const Element& e) {
         Put(dropdown->IsRightToLeft());
         Put(dropdown->Value());
         Put(dropdown->options.size());
-        for (const std::string& option : dropdown->options) Put(option);
+        for (size_t i = 0; i < dropdown->options.size(); ++i)
+            Put(dropdown->ShownText(static_cast<int>(i)));
         Put(dropdown->fontSize);
         Put(dropdown->textColor);
         Put(dropdown->listColor);

@@ -41,6 +41,7 @@ class SdlApp {
     bool DataFolderInUse() const { return dataFolderInUse_; }
     const Services& GetServices() const { return services_; }
     const SdlRenderer* Drawer() const { return drawer_.get(); }
+    SdlRenderer* Drawer() { return drawer_.get(); }
     SDL_Renderer* Renderer() const { return renderer_; }
     // The tree to draw and the function that runs one game frame of the given length.
     void Attach(Element& root, std::function<void(float)> frame);

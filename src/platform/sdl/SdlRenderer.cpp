@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <typeinfo>
 
 #include "platform/ui/WidgetGeometry.h"
@@ -239,6 +240,8 @@ void SdlRenderer::Prepare(Element& root, float dt) {
     SDL_RenderGetScale(renderer_, &sx, &sy);
     scale_ = sx > 0 ? sx : 1;
     LayoutTree(root, {0, 0, canvas_.x, canvas_.y});
+    text_.SetPixelScale(scale_);  // caption sizes are measured while noting
+    groupCaptionSizes_.clear();
     focused_ = nullptr;
     next_.Clear();
     spans_.clear();
@@ -272,6 +275,8 @@ void SdlRenderer::Note(Element& e) {
     if (field && field->IsFocused()) focused_ = field;
     const size_t begin = next_.Size();
     next_.Begin(e);
+    // A caption's size can follow its neighbours' texts.
+    if (auto* label = dynamic_cast<const Label*>(&e)) next_.Put(CaptionSize(*label));
     spans_[&e] = {begin, next_.Size()};
     const auto [first, end] = ChildrenInView(e);
     for (size_t i = first; i < end; ++i) Note(*e.Child(i));
@@ -513,9 +518,39 @@ void SdlRenderer::DrawLabel(const Label& label, const Affine& m, float alpha) {
     if (color.a == 0) return;
     if (!label.wrap && SdlDigitGlyphs::Handles(label.text) && DrawDigits(label, m, color)) return;
     const HAlign align = label.ShownAlign();
-    const TextStyle style{label.fontSize, label.minFontSize, label.bold, label.wrap, align,
+    const TextStyle style{CaptionSize(label), label.minFontSize, label.bold, label.wrap, align,
                           label.face};
     DrawText(label.text, style, label.rect, align, label.verticalAlign, color, m);
+}
+
+int SdlRenderer::CaptionSize(const Label& label) {
+    const auto* toggle = dynamic_cast<const Toggle*>(label.Parent());
+    const ToggleGroup* group = toggle ? toggle->Group() : nullptr;
+    if (!group || !group->oneCaptionSize) return label.fontSize;
+    auto [it, added] = groupCaptionSizes_.try_emplace(group, label.fontSize);
+    if (added) {
+        // Every caption shown in the group, each at the size it would shrink to alone.
+        int smallest = std::numeric_limits<int>::max();
+        for (const Toggle* t : group->Toggles()) {
+            if (!t->IsActiveInHierarchy()) continue;
+            for (const auto& child : t->Children()) {
+                const auto* caption = dynamic_cast<const Label*>(child.get());
+                if (!caption || !caption->IsActiveSelf() || caption->text.empty()) continue;
+                const TextStyle style{caption->fontSize, caption->minFontSize, caption->bold,
+                                      caption->wrap, caption->ShownAlign(), caption->face};
+                smallest = std::min(smallest, text_.FittedSize(caption->text, style,
+                                                               caption->rect.w, caption->rect.h));
+            }
+        }
+        it->second = smallest;
+    }
+    return std::min(label.fontSize, it->second);
+}
+
+int SdlRenderer::ShownFontSize(const Label& label) {
+    const TextStyle style{CaptionSize(label), label.minFontSize, label.bold, label.wrap,
+                          label.ShownAlign(), label.face};
+    return text_.FittedSize(label.text, style, label.rect.w, label.rect.h);
 }
 
 bool SdlRenderer::DrawDigits(const Label& label, const Affine& m, Color color) {
@@ -613,8 +648,8 @@ void SdlRenderer::DrawDropdownBox(const Dropdown& d, const Affine& m, float alph
     const float textW = r.w - 2 * kWidgetPadding - arrowW;
     const Rect textBox{rtl ? r.x + kWidgetPadding + arrowW : r.x + kWidgetPadding, r.y, textW, r.h};
     const Color color = Fade(d.textColor, alpha);
-    DrawText(d.SelectedText(), {d.fontSize, d.fontSize / 2, false, false, lead}, textBox, lead,
-             VAlign::MIDDLE, color, m);
+    DrawText(d.ShownText(d.Value()), {d.fontSize, d.fontSize / 2, false, false, lead}, textBox,
+             lead, VAlign::MIDDLE, color, m);
     const Rect arrowBox{rtl ? r.x + kWidgetPadding : r.x + r.w - kWidgetPadding - arrowW, r.y,
                         arrowW, r.h};
     DrawText("\u25BC", {std::max(1, d.fontSize * 3 / 5), 0, false, false, end}, arrowBox, end,
@@ -633,7 +668,7 @@ void SdlRenderer::DrawDropdownList(const Dropdown& d, float alpha) {
         const Rect row = DropdownOptionRect(d, i, canvas_);
         if (i == d.Value()) shapes_.Fill(row, radius, Fade({255, 255, 255, 40}, alpha));
         const Rect textBox{row.x + kWidgetPadding, row.y, row.w - 2 * kWidgetPadding, row.h};
-        DrawText(d.options[i], style, textBox, lead, VAlign::MIDDLE,
+        DrawText(d.ShownText(i), style, textBox, lead, VAlign::MIDDLE,
                  Fade(d.textColor, alpha), {});
     }
 }
@@ -690,19 +725,33 @@ void SdlRenderer::DrawPageDots(const PageScrollList& pages, float alpha) {
     }
 }
 
-Rect SdlRenderer::DrawText(const std::string& text, const TextStyle& style, const Rect& box,
-                           HAlign align, VAlign valign, Color color, const Affine& m) {
-    if (color.a == 0) return {};
-    const TextImage* image = text_.Get(text, style, color, box.w, box.h);
-    if (!image) return {};
-    const float w = static_cast<float>(image->w) / scale_;
-    const float h = static_cast<float>(image->h) / scale_;
+Rect SdlRenderer::TextPlace(const TextImage& image, const Rect& box, HAlign align,
+                            VAlign valign) const {
+    const float w = static_cast<float>(image.w) / scale_;
+    const float h = static_cast<float>(image.h) / scale_;
     float x = box.x, y = box.y;
     if (align == HAlign::CENTER) x += (box.w - w) / 2;
     if (align == HAlign::RIGHT) x += box.w - w;
     if (valign == VAlign::MIDDLE) y += (box.h - h) / 2;
     if (valign == VAlign::BOTTOM) y += box.h - h;
-    const Rect drawn{x, y, w, h};
+    return {x, y, w, h};
+}
+
+Rect SdlRenderer::ShownTextRect(const Label& label) {
+    const HAlign align = label.ShownAlign();
+    const TextStyle style{CaptionSize(label), label.minFontSize, label.bold, label.wrap, align,
+                          label.face};
+    const TextImage* image =
+        text_.Get(label.text, style, label.textColor, label.rect.w, label.rect.h);
+    return image ? TextPlace(*image, label.rect, align, label.verticalAlign) : Rect{};
+}
+
+Rect SdlRenderer::DrawText(const std::string& text, const TextStyle& style, const Rect& box,
+                           HAlign align, VAlign valign, Color color, const Affine& m) {
+    if (color.a == 0) return {};
+    const TextImage* image = text_.Get(text, style, color, box.w, box.h);
+    if (!image) return {};
+    const Rect drawn = TextPlace(*image, box, align, valign);
     Copy(image->texture, drawn, m, {255, 255, 255, color.a}, image->w, image->h);
     return drawn;
 }

@@ -26,6 +26,7 @@ class Label;
 class PageScrollList;
 class Slider;
 class Toggle;
+class ToggleGroup;
 }  // namespace platform
 
 namespace platform::sdl {
@@ -99,6 +100,12 @@ class SdlRenderer : public IPicturesAhead {
                                       SdlPictureCache::kSourceBytes + SdlPictureCache::kSizedBytes +
                                           SdlPictureCache::kTurnedBytes,
                                       0};
+    // The size the label is drawn at, after shrinking to fit its box and to its toggle group's one
+    // caption size; as of the last frame prepared.
+    int ShownFontSize(const Label& label);
+    // Where the label's text is drawn (canvas units, before scale and rotation), as of the last
+    // frame prepared; empty when it draws nothing.
+    Rect ShownTextRect(const Label& label);
     // The focused input field the last frame showed, if any.
     InputField* FocusedField() const { return focused_; }
 
@@ -148,6 +155,9 @@ class SdlRenderer : public IPicturesAhead {
     void Panel(const Element& e, const Affine& m, Color fill, float alpha);
     void Fill(const Rect& r, float radius, Color c, const Affine& m);
     void DrawLabel(const Label& label, const Affine& m, float alpha);
+    // The label's font size before its own shrinking: the one size of its toggle group's captions
+    // when that is smaller.
+    int CaptionSize(const Label& label);
     // A label of digits from glyph textures; false when the text cache must draw it.
     bool DrawDigits(const Label& label, const Affine& m, Color color);
     void DrawImage(const Image& image, const Affine& m, float alpha);
@@ -157,6 +167,8 @@ class SdlRenderer : public IPicturesAhead {
     void DrawDropdownList(const Dropdown& dropdown, float alpha);
     void DrawInputField(InputField& field, const Affine& m, const Clip& clip, float alpha);
     void DrawPageDots(const PageScrollList& pages, float alpha);
+    // Where text of that image sits in a box with the label alignments.
+    Rect TextPlace(const TextImage& image, const Rect& box, HAlign align, VAlign valign) const;
     // Text in a box with the label alignments; returns the drawn rect (canvas units, unscaled).
     Rect DrawText(const std::string& text, const TextStyle& style, const Rect& box, HAlign align,
                   VAlign valign, Color color, const Affine& m);
@@ -195,6 +207,7 @@ class SdlRenderer : public IPicturesAhead {
     int keptW_ = 0, keptH_ = 0;
     float lastPainted_ = 0;
     std::unordered_map<std::string, std::string> shaped_;
+    std::unordered_map<const ToggleGroup*, int> groupCaptionSizes_;  // of the frame prepared
 };
 
 }  // namespace platform::sdl

@@ -34,15 +34,30 @@ std::vector<std::string> SdlTextCache::Lines(const std::string& text, const Text
     });
 }
 
-TextImage SdlTextCache::Render(const std::string& text, const TextStyle& style, Color color,
-                               float boxW, float boxH) {
+int SdlTextCache::FittedSize(const std::string& text, const TextStyle& style, float boxW,
+                             float boxH) {
+    const int size = std::max(1, style.fontSize);
+    if (text.empty() || !fonts_.Any() || style.minFontSize <= 0 || style.minFontSize >= size)
+        return size;
     const float widthPx = std::floor(boxW * scale_);
     const float heightPx = std::floor(boxH * scale_);
-    const auto pixels = [&](int size) {
-        return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale_)));
+    std::string key = text;
+    key.push_back('\0');
+    AppendBytes(key, style.fontSize);
+    AppendBytes(key, style.minFontSize);
+    AppendBytes(key, style.bold);
+    AppendBytes(key, style.face);
+    AppendBytes(key, style.wrap);
+    AppendBytes(key, scale_);
+    AppendBytes(key, widthPx);
+    AppendBytes(key, heightPx);
+    if (auto it = fitted_.find(key); it != fitted_.end()) return it->second;
+
+    const auto pixels = [&](int s) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(s) * scale_)));
     };
-    const auto fits = [&](int size) {
-        const int px = pixels(size);
+    const auto fits = [&](int s) {
+        const int px = pixels(s);
         const std::vector<std::string> lines = Lines(text, style, px, style.wrap ? widthPx : 0);
         int widest = 0;
         for (const std::string& line : lines)
@@ -51,11 +66,11 @@ TextImage SdlTextCache::Render(const std::string& text, const TextStyle& style, 
         const float height = static_cast<float>(m.Height()) * static_cast<float>(lines.size());
         return static_cast<float>(widest) <= widthPx && height <= heightPx;
     };
-
-    int size = std::max(1, style.fontSize);
-    if (style.minFontSize > 0 && style.minFontSize < size && !fits(size)) {
+    int best = size;
+    if (!fits(size)) {
         // Largest size that fits, by bisection; the smallest allowed when none does.
-        int lo = style.minFontSize, hi = size - 1, best = style.minFontSize;
+        int lo = style.minFontSize, hi = size - 1;
+        best = style.minFontSize;
         while (lo <= hi) {
             const int mid = (lo + hi) / 2;
             if (fits(mid)) {
@@ -65,8 +80,20 @@ TextImage SdlTextCache::Render(const std::string& text, const TextStyle& style, 
                 hi = mid - 1;
             }
         }
-        size = best;
     }
+    // A few screens' worth of captions; starting over costs one measuring each.
+    if (fitted_.size() >= kMaxEntries) fitted_.clear();
+    fitted_[key] = best;
+    return best;
+}
+
+TextImage SdlTextCache::Render(const std::string& text, const TextStyle& style, Color color,
+                               float boxW, float boxH) {
+    const float widthPx = std::floor(boxW * scale_);
+    const auto pixels = [&](int size) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale_)));
+    };
+    const int size = FittedSize(text, style, boxW, boxH);
     TextImage image;
     image.fontSize = size;
     const int px = pixels(size);

@@ -60,6 +60,9 @@ class SdlTextCache {
     // shrinking); null for text with nothing to draw. The colour's alpha is ignored.
     const TextImage* Get(const std::string& text, const TextStyle& style, Color color, float boxW,
                          float boxH);
+    // The size `text` is drawn at in such a box: its own size, or the largest down to its shrink
+    // limit at which it fits (the limit when none does).
+    int FittedSize(const std::string& text, const TextStyle& style, float boxW, float boxH);
     size_t Entries() const { return entries_.size(); }
     size_t Bytes() const { return bytes_; }
 
@@ -83,6 +86,7 @@ class SdlTextCache {
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     size_t bytes_ = 0;
+    std::unordered_map<std::string, int> fitted_;  // sizes measured, by text, style and box
 };
 
 }  // namespace platform::sdl

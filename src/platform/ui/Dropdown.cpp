@@ -16,6 +16,12 @@ const std::string& Dropdown::SelectedText() const {
     return value_ >= 0 && value_ < static_cast<int>(options.size()) ? options[value_] : empty;
 }
 
+const std::string& Dropdown::ShownText(int index) const {
+    static const std::string empty;
+    if (index < 0 || index >= static_cast<int>(options.size())) return empty;
+    return index < static_cast<int>(captions.size()) ? captions[index] : options[index];
+}
+
 bool Dropdown::Click() {
     if (!interactable || !IsActiveInHierarchy()) return false;
     expanded = !expanded;

@@ -23,6 +23,10 @@ public:
     bool ChooseOption(int index);
     CallbackList<int> onValueChanged;
     int fontSize = 56;
+    // What each option shows, where given: `options` stay the values the game compares and
+    // stores, `captions` their names in the interface language.
+    std::vector<std::string> captions;
+    const std::string& ShownText(int index) const;
     Color textColor{255, 255, 255, 255};
     Color listColor{40, 40, 60, 255};
 

@@ -15,6 +15,9 @@ public:
     // Toggles may outlive their group (a group above them in the tree is freed first).
     ~ToggleGroup() override;
     bool allowSwitchOff = false;
+    // Its toggles' captions (their label children) show at one size: the largest at which every
+    // one of them fits, never above their own, so a row of choices reads as one control.
+    bool oneCaptionSize = true;
     void Register(Toggle* t);
     void Unregister(Toggle* t);
     const std::vector<Toggle*>& Toggles() const { return toggles_; }
