@@ -70,7 +70,7 @@ class TurnWorld : public TurnWorldFolder, public platform::HeadlessServices {
 void BM_DealWord(benchmark::State& state, const std::string& language) {
     TurnWorld world(language);
     PlayScreenManager& play = world.Play();
-    play.language = language;
+    play.language = LanguageFromName(language);
     for (auto _ : state) {
         play.shownWords.clear();
         play.AssignCategory(world.topics, 0);
@@ -84,7 +84,7 @@ BENCHMARK_CAPTURE(BM_DealWord, Farsi, std::string("Farsi"));
 void BM_FormatWord(benchmark::State& state, const std::string& language) {
     TurnWorld world(language);
     PlayScreenManager& play = world.Play();
-    play.language = language;
+    play.language = LanguageFromName(language);
     play.AssignCategory(world.topics, 0);
     const Word word = *play.currentWordShownAtPresent;
     for (auto _ : state) benchmark::DoNotOptimize(play.FormatWord(word));

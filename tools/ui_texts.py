@@ -248,6 +248,9 @@ TEXTS = [
     ("Act out the words of {} without speaking!",
      "کلمه‌های {} را بدون حرف زدن نشان دهید!",
      "Kalame haye {} ro bedoone harf zadan neshoon bedid!"),
+    # The editor's refusal of a word too long to show on the play card (a topic's name has its
+    # own title, "Name Too Long").
+    ("Word Too Long", "کلمه خیلی طولانی است", "Kalame kheili toolanie"),
 ]
 
 

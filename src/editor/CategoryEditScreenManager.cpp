@@ -12,6 +12,7 @@
 #include "platform/device/Log.h"
 #include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
+#include "presentation/Required.h"
 
 namespace game {
 
@@ -38,18 +39,19 @@ void Erase(std::vector<WordPtr>& words, const WordPtr& word) {
 
 void CategoryEditScreenManager::onShow() {
     if (m_ScrollRect) m_ScrollRect->SetVerticalNormalizedPosition(0);
-    if (instanceEnglishInputField) {
-        instanceEnglishInputField->SetText("");
-        instanceEnglishInputField->placeholder = editor::UiText("Type a word");
-        instanceEnglishInputField->fontSize = CaptionSize{56, 64}.Current();
-    }
+    auto& field = *Required(instanceEnglishInputField,
+                            "CategoryEditScreenManager::instanceEnglishInputField");
+    field.SetText("");
+    field.placeholder = editor::UiText("Type a word");
+    field.fontSize = CaptionSize{56, 64}.Current();
 }
 
 void CategoryEditScreenManager::onHide() {
     CategoryManager& topics = *CategoryManager::ins;
     if (topics.instancePlayButton) topics.instancePlayButton->interactable = false;
     if (topics.lastClickedCategory) topics.RemovePlayCategory(topics.lastClickedCategory);
-    if (instanceEnglishInputField) instanceEnglishInputField->Unfocus();
+    Required(instanceEnglishInputField, "CategoryEditScreenManager::instanceEnglishInputField")
+        ->Unfocus();
     RemovePreviousAddedWords();
 }
 
@@ -63,7 +65,7 @@ void CategoryEditScreenManager::AssignData(const CategoryPtr& cat, bool isDefaul
 }
 
 void CategoryEditScreenManager::SetCategoryName() {
-    if (!instanceCategoryName) return;
+    Required(instanceCategoryName, "CategoryEditScreenManager::instanceCategoryName");
     ApplyCaptionSize(instanceCategoryName, {72, 84});
     if (!category) {
         instanceCategoryName->text.clear();
@@ -117,7 +119,8 @@ void CategoryEditScreenManager::AddRow(const WordPtr& word, bool isDefault) {
 
 void CategoryEditScreenManager::RemovePreviousAddedWords() {
     armedRow = nullptr;
-    if (instanceWordViewHolder) instanceWordViewHolder->DestroyChildren();
+    Required(instanceWordViewHolder, "CategoryEditScreenManager::instanceWordViewHolder")
+        ->DestroyChildren();
 }
 
 void CategoryEditScreenManager::CreateWord() {
@@ -133,7 +136,7 @@ void CategoryEditScreenManager::CreateWord() {
         return;
     }
     if (editor::IsTooLong(text)) {
-        editor::ShowNameTooLong(instanceAlertBoxManager);
+        editor::ShowWordTooLong(instanceAlertBoxManager);
         return;
     }
     if (!category->IsValidEntry(text)) {

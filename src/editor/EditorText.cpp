@@ -84,4 +84,8 @@ void ShowSaveFailed(AlertBoxManager* box) {
     }
 }
 
+void ShowWordTooLong(AlertBoxManager* box) {
+    ShowAlert(box, "Word Too Long", "Please use at most 40 characters.");
+}
+
 }  // namespace game::editor

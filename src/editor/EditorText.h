@@ -22,6 +22,8 @@ std::string UiText(UiKey key);
 void ShowAlert(AlertBoxManager* box, UiKey titleKey, UiKey messageKey);
 void ShowNameTooLong(AlertBoxManager* box);
 void ShowSaveFailed(AlertBoxManager* box);
+// A word of a topic refused for its length: the same limit as a name, under a title of its own.
+void ShowWordTooLong(AlertBoxManager* box);
 
 }  // namespace editor
 }  // namespace game

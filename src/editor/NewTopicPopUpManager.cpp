@@ -8,6 +8,7 @@
 #include "localisation/CaptionSize.h"
 #include "localisation/ChangeLanguageComponent.h"
 #include "preferences/PreferenceManager.h"
+#include "presentation/Required.h"
 
 namespace game {
 
@@ -17,20 +18,19 @@ using editor::UiText;
 void NewTopicPopUpManager::onShow() {
     EmptyInputField();
     if (doneButton) doneButton->interactable = false;
-    if (instanceInputField) {
-        instanceInputField->placeholder = UiText("Type a topic name");
-        instanceInputField->fontSize = CaptionSize{58, 66}.Current();
-        // The player came to type a name: the keyboard opens at once.
-        instanceInputField->Focus();
-    }
+    auto& field = *Required(instanceInputField, "NewTopicPopUpManager::instanceInputField");
+    field.placeholder = UiText("Type a topic name");
+    field.fontSize = CaptionSize{58, 66}.Current();
+    // The player came to type a name: the keyboard opens at once.
+    field.Focus();
 }
 
 void NewTopicPopUpManager::onHide() {
-    if (instanceInputField) instanceInputField->Unfocus();
+    Required(instanceInputField, "NewTopicPopUpManager::instanceInputField")->Unfocus();
 }
 
 void NewTopicPopUpManager::EmptyInputField() {
-    if (instanceInputField) instanceInputField->SetText("");
+    Required(instanceInputField, "NewTopicPopUpManager::instanceInputField")->SetText("");
 }
 
 bool NewTopicPopUpManager::CanPreceed() const {
@@ -46,7 +46,7 @@ bool NewTopicPopUpManager::IsUnique(const std::string& name) const {
 }
 
 std::string NewTopicPopUpManager::ActiveToggleString() const {
-    if (!instanceToggleGroup) return "";
+    Required(instanceToggleGroup, "NewTopicPopUpManager::instanceToggleGroup");
     for (platform::Toggle* toggle : instanceToggleGroup->ActiveToggles()) {
         if (!toggle || !toggle->IsOn()) continue;
         const platform::Element* label = toggle->FindChild("Text");
@@ -85,10 +85,10 @@ void NewTopicPopUpManager::CreateNewCategory() {
         cat->categoryLanguage.clear();
         editor::ShowSaveFailed(instanceAlertBoxManager);
     }
-    if (instanceCategoryEditScreenManager) {
-        instanceCategoryEditScreenManager->AssignData(cat, false);
-        instanceCategoryEditScreenManager->Show();
-    }
+    auto& editScreen = *Required(instanceCategoryEditScreenManager,
+                                 "NewTopicPopUpManager::instanceCategoryEditScreenManager");
+    editScreen.AssignData(cat, false);
+    editScreen.Show();
 }
 
 }  // namespace game

@@ -8,9 +8,10 @@
 #include "localisation/FarsiFormat.h"
 #include "localisation/WordConversion.h"
 #include "platform/text/Shaper.h"
+#include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
 #include "presentation/Audio.h"
-#include "preferences/PreferenceManager.h"
+#include "presentation/Required.h"
 
 namespace game {
 
@@ -49,8 +50,8 @@ void WordView::SetArmed(bool armed) {
         if (armed) restWidth_ = deleteButton->offsetMax.x - deleteButton->offsetMin.x;
         const float width = armed ? armedWidth : restWidth_;
         deleteButton->offsetMin.x = deleteButton->offsetMax.x - width;
-        if (instanceEnglishText)
-            instanceEnglishText->offsetMax.x = deleteButton->offsetMin.x - 22;
+        Required(instanceEnglishText, "WordView::instanceEnglishText")->offsetMax.x =
+            deleteButton->offsetMin.x - 22;
     }
 }
 

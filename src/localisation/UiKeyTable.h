@@ -125,6 +125,7 @@ inline constexpr std::string_view kUiKeyTable[] = {
     "Easy words for little actors: act them out without speaking!",
     "Act out these sights of nature and kinds of weather without speaking!",
     "Act out the words of {} without speaking!",
+    "Word Too Long",
     "Player 2: Choose a Topic for Player 1",
     "Player 1: Choose a Topic for Player 2",
     "Team 2: Choose a Topic for Team 1",

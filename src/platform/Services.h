@@ -7,6 +7,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Resources.h"
+#include "platform/ui/PicturesAhead.h"
 
 namespace platform {
 
@@ -24,6 +25,8 @@ struct Services {
     FrameClock* clock = nullptr;
     // Canvas the interface is laid out on, in canvas units.
     Vec2 canvasSize = kCanvasSize;
+    // Optional: none where nothing is drawn.
+    IPicturesAhead* picturesAhead = nullptr;
 
     static Services& Get();
     static void Install(const Services& services);

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace game {
@@ -16,5 +17,9 @@ inline constexpr std::array<Language, 3> kAllLanguages{Language::ENGLISH, Langua
 const std::string& LanguageName(Language language);
 // The language a stored name spells, if any.
 std::optional<Language> LanguageFromName(const std::string& name);
+// Its stored name, for logs and test messages.
+inline std::ostream& operator<<(std::ostream& out, Language language) {
+    return out << LanguageName(language);
+}
 
 }  // namespace game

@@ -7,7 +7,7 @@ namespace game {
 
 namespace {
 // The side's entry of the scoreboard's word languages; null for an index outside it.
-std::string* SideLanguage(int index) {
+Language* SideLanguage(int index) {
     auto& languages = ScoreBoardTwo::GetInstance().languagePreferred;
     if (index < 0 || index >= static_cast<int>(languages.size())) return nullptr;
     return &languages[static_cast<size_t>(index)];
@@ -19,6 +19,10 @@ std::string LanguageSelectDialogView::LanguageKey(const platform::Toggle* toggle
     const platform::Element* label = toggle->FindChild("Text");
     const auto* key = label ? label->GetBehaviour<ChangeLanguageComponent>() : nullptr;
     return key ? key->key() : "";
+}
+
+std::optional<Language> LanguageSelectDialogView::ToggleLanguage(const platform::Toggle* toggle) {
+    return LanguageFromName(LanguageKey(toggle));
 }
 
 void LanguageSelectDialogView::onShow() {
@@ -38,26 +42,27 @@ void LanguageSelectDialogView::onHide() {
 void LanguageSelectDialogView::OnValueChanged(bool isOn) {
     if (!isOn || !toggleGroup) return;
     const std::vector<platform::Toggle*> on = toggleGroup->ActiveToggles();
-    std::string* language = SideLanguage(index);
+    Language* language = SideLanguage(index);
     if (on.empty() || !language) return;
-    *language = LanguageKey(on.front());
+    if (const auto picked = ToggleLanguage(on.front())) *language = *picked;
 }
 
 void LanguageSelectDialogView::SelectedToggle() {
-    std::string* language = SideLanguage(index);
+    Language* language = SideLanguage(index);
     if (!IsShown() || !toggleGroup || !language) return;
-    for (platform::Toggle* toggle : toggleGroup->ActiveToggles()) *language = LanguageKey(toggle);
+    for (platform::Toggle* toggle : toggleGroup->ActiveToggles())
+        if (const auto picked = ToggleLanguage(toggle)) *language = *picked;
 }
 
 void LanguageSelectDialogView::UpdateToggleState() {
-    const std::string* language = SideLanguage(index);
+    const Language* language = SideLanguage(index);
     if (!language) return;
-    const std::string wanted = *language;
+    const Language wanted = *language;
     // A language no toggle carries leaves none on, even in a group that keeps one on.
     const bool allowSwitchOff = toggleGroup ? toggleGroup->allowSwitchOff : true;
     if (toggleGroup) toggleGroup->allowSwitchOff = true;
     for (platform::Toggle* toggle : languageToggle)
-        if (toggle) toggle->SetIsOn(LanguageKey(toggle) == wanted);
+        if (toggle) toggle->SetIsOn(ToggleLanguage(toggle) == wanted);
     if (toggleGroup) toggleGroup->allowSwitchOff = allowSwitchOff;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/host/Screen.h"
 #include "platform/ui/Toggle.h"
+#include "preferences/Language.h"
 
 namespace game {
 
@@ -27,6 +29,8 @@ class LanguageSelectDialogView : public platform::Screen {
 
     // The language a toggle stands for: the key on its second child; empty when there is none.
     static std::string LanguageKey(const platform::Toggle* toggle);
+    // The same as a language; none when the key names none.
+    static std::optional<Language> ToggleLanguage(const platform::Toggle* toggle);
 };
 
 }  // namespace game

@@ -1,13 +1,14 @@
 #include "preparation/LanguageSelectionScreenManager.h"
 
 #include "localisation/CaptionSize.h"
+#include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/LanguageSelectDialogView.h"
 #include "preparation/UiText.h"
 #include "preparation/WordSelectionScreenManager.h"
+#include "presentation/Required.h"
 #include "session/SavedGame.h"
 #include "session/ScoreBoardTwo.h"
-#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -62,7 +63,9 @@ void LanguageSelectionScreenManager::NextButton() {
 void LanguageSelectionScreenManager::BackButton() {
     if (continueToTurn) {
         continueToTurn = false;
-        if (instanceWordSelectionScreenManager) instanceWordSelectionScreenManager->Show();
+        Required(instanceWordSelectionScreenManager,
+                 "LanguageSelectionScreenManager::instanceWordSelectionScreenManager")
+            ->Show();
         Hide();
         return;
     }

@@ -1,12 +1,13 @@
 #include "preparation/OneOnOneLanguageSelectionScreenManager.h"
 
 #include "localisation/CaptionSize.h"
+#include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/LanguageSelectDialogView.h"
 #include "preparation/PlayCategoryManager.h"
 #include "preparation/UiText.h"
+#include "presentation/Required.h"
 #include "session/ScoreBoardTwo.h"
-#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -19,14 +20,15 @@ void OneOnOneLanguageSelectionScreenManager::onShow() {
         ApplyCaptionSize(m_Heading_Text, {80, 83});
         m_Heading_Text->text = UiText("Language Selection");
     }
-    if (instancePlayerName) instancePlayerName->text = UiText("Player", side + 1);
+    Required(instancePlayerName, "OneOnOneLanguageSelectionScreenManager::instancePlayerName")
+        ->text = UiText("Player", side + 1);
     // Start on the language the side plays in now.
     if (!instanceToggleGroup || side < 0 ||
         side >= static_cast<int>(board.languagePreferred.size()))
         return;
-    const std::string current = board.languagePreferred[static_cast<size_t>(side)];
+    const Language current = board.languagePreferred[static_cast<size_t>(side)];
     for (platform::Toggle* toggle : instanceToggleGroup->Toggles())
-        if (LanguageSelectDialogView::LanguageKey(toggle) == current) toggle->SetIsOn(true);
+        if (LanguageSelectDialogView::ToggleLanguage(toggle) == current) toggle->SetIsOn(true);
 }
 
 void OneOnOneLanguageSelectionScreenManager::OnNextButton() {
@@ -34,17 +36,22 @@ void OneOnOneLanguageSelectionScreenManager::OnNextButton() {
     const int side = board.currentActiveSubRound;
     if (instanceToggleGroup && side >= 0 && side < static_cast<int>(board.languagePreferred.size()))
         for (platform::Toggle* toggle : instanceToggleGroup->ActiveToggles())
-            board.languagePreferred[static_cast<size_t>(side)] =
-                LanguageSelectDialogView::LanguageKey(toggle);
+            if (const auto picked = LanguageSelectDialogView::ToggleLanguage(toggle))
+                board.languagePreferred[static_cast<size_t>(side)] = *picked;
     // Like every other turn: the round and turn announcements, then the 3-2-1, so the word is
     // not in view of the side that chose it and the clock starts with the actor ready.
-    if (instanceCategoryManager) instanceCategoryManager->GoToRoundAnnouncement();
+    Required(instanceCategoryManager,
+             "OneOnOneLanguageSelectionScreenManager::instanceCategoryManager")
+        ->GoToRoundAnnouncement();
     Hide();
 }
 
 void OneOnOneLanguageSelectionScreenManager::BackButton() {
-    if (instanceCategoryManager) instanceCategoryManager->Show();
-    if (instancePlayCategory) instancePlayCategory->Show();
+    Required(instanceCategoryManager,
+             "OneOnOneLanguageSelectionScreenManager::instanceCategoryManager")
+        ->Show();
+    Required(instancePlayCategory, "OneOnOneLanguageSelectionScreenManager::instancePlayCategory")
+        ->Show();
     Hide();
 }
 

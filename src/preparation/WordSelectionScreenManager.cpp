@@ -12,6 +12,7 @@
 #include "preparation/LanguageSelectionScreenManager.h"
 #include "preparation/PlayCategoryManager.h"
 #include "preparation/UiText.h"
+#include "presentation/Required.h"
 
 namespace game {
 
@@ -63,13 +64,14 @@ std::string WithNumbers(UiKey key, const std::vector<int>& numbers) {
 }  // namespace
 
 void WordSelectionScreenManager::ShowTickCount() {
-    if (!instanceTickCount) return;
+    Required(instanceTickCount, "WordSelectionScreenManager::instanceTickCount");
     instanceTickCount->text = WithNumbers("Ticked: {} of at least {}", {TickedCount(), MIN_WORDS});
     instanceTickCount->textColor = tickCountColor;
 }
 
 void WordSelectionScreenManager::RemovePreviousAddedWords() {
-    if (instanceWordViewHolder) instanceWordViewHolder->DestroyChildren();
+    Required(instanceWordViewHolder, "WordSelectionScreenManager::instanceWordViewHolder")
+        ->DestroyChildren();
 }
 
 void WordSelectionScreenManager::NextButton() {
@@ -84,30 +86,31 @@ void WordSelectionScreenManager::NextButton() {
         }
     }
     if (count < MIN_WORDS) {
-        if (instanceTickCount) {
-            instanceTickCount->text = WithNumbers("Tick at least {} words to go on", {MIN_WORDS});
-            instanceTickCount->textColor = hintColor;
-        }
+        auto& tickCount =
+            *Required(instanceTickCount, "WordSelectionScreenManager::instanceTickCount");
+        tickCount.text = WithNumbers("Tick at least {} words to go on", {MIN_WORDS});
+        tickCount.textColor = hintColor;
         return;
     }
     // The coming turn deals the ticked words first, then the topic's others, so that it is as
     // long as any other turn.
-    if (instanceCategoryManager) {
-        instanceCategoryManager->SelectedCategories = {category};
-        if (!instanceCategoryManager->HasEnoughWordsForTurn()) return;
-        std::vector<std::string> names;
-        for (const WordPtr& word : selectedCategoryWord->listOfWords) names.push_back(word->name);
-        instanceCategoryManager->chosenWords = std::move(names);
-    }
-    if (instanceLanguaeSelectionScreenManager) {
-        instanceLanguaeSelectionScreenManager->continueToTurn = true;
-        instanceLanguaeSelectionScreenManager->Show();
-    }
+    auto& topics =
+        *Required(instanceCategoryManager, "WordSelectionScreenManager::instanceCategoryManager");
+    topics.SelectedCategories = {category};
+    if (!topics.HasEnoughWordsForTurn()) return;
+    std::vector<std::string> names;
+    for (const WordPtr& word : selectedCategoryWord->listOfWords) names.push_back(word->name);
+    topics.chosenWords = std::move(names);
+    auto& languages =
+        *Required(instanceLanguaeSelectionScreenManager,
+                  "WordSelectionScreenManager::instanceLanguaeSelectionScreenManager");
+    languages.continueToTurn = true;
+    languages.Show();
     Hide();
 }
 
 void WordSelectionScreenManager::SetToggle() {
-    if (!instanceWordViewHolder) return;
+    Required(instanceWordViewHolder, "WordSelectionScreenManager::instanceWordViewHolder");
     std::vector<WordWithToggleView*> rows;
     for (const auto& child : instanceWordViewHolder->Children())
         if (auto* view = Extension::GetToggleView(child.get())) rows.push_back(view);
@@ -125,8 +128,9 @@ void WordSelectionScreenManager::SetToggle() {
 }
 
 void WordSelectionScreenManager::BackButton() {
-    if (instanceCategoryManager) instanceCategoryManager->Show();
-    if (instancePlayCategory) instancePlayCategory->Show();
+    Required(instanceCategoryManager, "WordSelectionScreenManager::instanceCategoryManager")
+        ->Show();
+    Required(instancePlayCategory, "WordSelectionScreenManager::instancePlayCategory")->Show();
     Hide();
 }
 

@@ -1,10 +1,11 @@
-#include "localisation/UILocalizationManager.h"
 #include "localisation/CaptionSize.h"
+#include "localisation/UILocalizationManager.h"
 #include "platform/Services.h"
+#include "preferences/PreferenceManager.h"
 #include "presentation/AlertBoxManager.h"
 #include "presentation/ExitPopupPanel.h"
 #include "presentation/QuitPopUpManager.h"
-#include "preferences/PreferenceManager.h"
+#include "presentation/Required.h"
 
 namespace game {
 
@@ -65,8 +66,8 @@ void AlertBoxManager::ShowAlert(const std::string& title, const std::string& mes
     ApplyCaptionSize(instanceTitle, {68, 100});
     ApplyCaptionSize(instanceMessage, {68, 81});
     Show();
-    if (instanceTitle) instanceTitle->text = title;
-    if (instanceMessage) instanceMessage->text = message;
+    Required(instanceTitle, "AlertBoxManager::instanceTitle")->text = title;
+    Required(instanceMessage, "AlertBoxManager::instanceMessage")->text = message;
 }
 
 void AlertBoxManager::WaitAndRedirect() { Hide(); }

@@ -10,16 +10,17 @@
 #include "localisation/WordConversion.h"
 #include "platform/Services.h"
 #include "platform/text/Shaper.h"
+#include "preferences/PreferenceManager.h"
 #include "presentation/Audio.h"
 #include "presentation/ButtonSizeHandler.h"
 #include "presentation/LoadingIconRotator.h"
 #include "presentation/ObjectTilter.h"
+#include "presentation/Required.h"
 #include "session/ResultScreenManager.h"
 #include "session/SavedGame.h"
 #include "session/ScoreBoardTwo.h"
-#include "session/TurnReviewManager.h"
 #include "session/TimeText.h"
-#include "preferences/PreferenceManager.h"
+#include "session/TurnReviewManager.h"
 
 namespace game {
 
@@ -158,14 +159,15 @@ void PlayScreenManager::DisplayWord() {
             wordHistory.Record(currentWordShownAtPresent->category,
                                currentWordShownAtPresent->name);
         }
-        if (language.empty()) {
+        if (!language) {
             const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
-            language = board.IsGameOneVsOne() ? PreferenceManager::GetActiveLanguage()
+            language = board.IsGameOneVsOne() ? PreferenceManager::GetLanguage()
                                               : board.GetPlayerLanguage();
         }
-        if (instanceLanguageSelectionBox)
-            instanceLanguageSelectionBox->SetActive(!currentWordShownAtPresent->isEditable);
-        if (instanceUserOption) instanceUserOption->text = FormatWord(*currentWordShownAtPresent);
+        Required(instanceLanguageSelectionBox, "PlayScreenManager::instanceLanguageSelectionBox")
+            ->SetActive(!currentWordShownAtPresent->isEditable);
+        Required(instanceUserOption, "PlayScreenManager::instanceUserOption")->text =
+            FormatWord(*currentWordShownAtPresent);
         shownWords.push_back(currentWordShownAtPresent);
         answerHold_.Start();
         userOptionsAvailable.erase(userOptionsAvailable.begin() + i);
@@ -199,9 +201,10 @@ std::string PlayScreenManager::FormatWord(const Word& w) const {
             return AddNewline(FarsiFormat::ShapeForDisplay(w.name), 10);
         return w.name;
     }
-    const std::string t = WordConversion::GetTranslation(w.name, language, w.category).name;
+    const std::string t =
+        WordConversion::GetTranslation(w.name, WordLanguageName(), w.category).name;
     if (w.categoryLanguage == FARSI) return FarsiLayout(t, true);
-    if (language == FARSI) return FarsiLayout(t, false);
+    if (language == Language::FARSI) return FarsiLayout(t, false);
     return BreakBeforeParenthesis(t);
 }
 
@@ -241,7 +244,7 @@ void PlayScreenManager::onShow() {
     ApplyCaptionSize(wrong_Text, {60, 90});
 
     isTimerSoundEnabled = false;
-    if (instanceBackgroundMusic) instanceBackgroundMusic->SetMute(true);
+    Required(instanceBackgroundMusic, "PlayScreenManager::instanceBackgroundMusic")->SetMute(true);
 
     WordConversion::OnDownloadingData().Add([this] { PauseTimer(); }, this);
     WordConversion::OnDownloadingData().Add([this] { EnableLoadingScreen(); }, this);
@@ -251,7 +254,8 @@ void PlayScreenManager::onShow() {
     continueTimer = true;
     pauseTimer = false;
     defaultDuration = static_cast<float>(PreferenceManager::GetTimerDurationSeconds());
-    if (instanceTimerText) instanceTimerText->text = TimeText(defaultDuration);
+    Required(instanceTimerText, "PlayScreenManager::instanceTimerText")->text =
+        TimeText(defaultDuration);
 
     SelectToggleString();
     FlipWordVisibility();
@@ -264,19 +268,20 @@ void PlayScreenManager::onFrame() {
     const float delta = platform::Services::Get().clock->DeltaTime();
     // A tilt may end the turn; the countdown then has nothing more to do this frame.
     if (!pauseTimer && AnswerByTilt(delta) && !IsShown()) return;
-    if (instanceTimerText) instanceTimerText->text = TimeText(defaultDuration);
+    Required(instanceTimerText, "PlayScreenManager::instanceTimerText")->text =
+        TimeText(defaultDuration);
     if (!pauseTimer) defaultDuration -= delta;
 
     if (defaultDuration > 0 && defaultDuration <= WARNING_SECONDS && !isTimerSoundEnabled) {
         Audio::instance->PlayEffect(Audio::WARNING);
         Audio::instance->PlayEffect(Audio::CLOCK);
         isTimerSoundEnabled = true;
-        if (instanceTimerText)
-            if (auto* pulse = instanceTimerText->GetBehaviour<ButtonSizeHandler>())
-                pulse->SetAnimationState(true);
-        if (instanceClock)
-            if (auto* tilt = instanceClock->GetBehaviour<ObjectTilter>())
-                tilt->PerformAnimation(true);
+        if (auto* pulse = Required(instanceTimerText, "PlayScreenManager::instanceTimerText")
+                              ->GetBehaviour<ButtonSizeHandler>())
+            pulse->SetAnimationState(true);
+        if (auto* tilt = Required(instanceClock, "PlayScreenManager::instanceClock")
+                             ->GetBehaviour<ObjectTilter>())
+            tilt->PerformAnimation(true);
     }
 
     if (defaultDuration <= 0) {
@@ -287,12 +292,12 @@ void PlayScreenManager::onFrame() {
         Audio::instance->StopEffect();
         // After the stop, so the clock's ticking gives way to the cue instead of cutting it.
         Audio::instance->PlayEffect(Audio::TIMES_UP);
-        if (instanceTimerText)
-            if (auto* pulse = instanceTimerText->GetBehaviour<ButtonSizeHandler>())
-                pulse->SetAnimationState(false);
-        if (instanceClock)
-            if (auto* tilt = instanceClock->GetBehaviour<ObjectTilter>())
-                tilt->PerformAnimation(false);
+        if (auto* pulse = Required(instanceTimerText, "PlayScreenManager::instanceTimerText")
+                              ->GetBehaviour<ButtonSizeHandler>())
+            pulse->SetAnimationState(false);
+        if (auto* tilt = Required(instanceClock, "PlayScreenManager::instanceClock")
+                             ->GetBehaviour<ObjectTilter>())
+            tilt->PerformAnimation(false);
     }
 }
 
@@ -364,7 +369,7 @@ void PlayScreenManager::WrongTapped() {
 }
 
 void PlayScreenManager::OnShowHideValueChanged(bool isOn) {
-    if (instanceUserOption) instanceUserOption->SetActive(isOn);
+    Required(instanceUserOption, "PlayScreenManager::instanceUserOption")->SetActive(isOn);
 }
 
 void PlayScreenManager::OnToggleClicked(platform::Toggle* toggle) {
@@ -373,10 +378,10 @@ void PlayScreenManager::OnToggleClicked(platform::Toggle* toggle) {
     if (currentWordShownAtPresent && !currentWordShownAtPresent->isEditable) {
         if (showHidePassword_Toggle) showHidePassword_Toggle->SetIsOn(false);
         const Word& w = *currentWordShownAtPresent;
-        const std::string t = WordConversion::GetTranslation(w.name, language, w.category).name;
-        if (instanceUserOption)
-            instanceUserOption->text =
-                language == FARSI ? FarsiLayout(t, false) : BreakBeforeParenthesis(t);
+        const std::string t =
+            WordConversion::GetTranslation(w.name, WordLanguageName(), w.category).name;
+        Required(instanceUserOption, "PlayScreenManager::instanceUserOption")->text =
+            language == Language::FARSI ? FarsiLayout(t, false) : BreakBeforeParenthesis(t);
     }
     if (showHidePassword_Toggle) showHidePassword_Toggle->SetIsOn(true);
 }
@@ -385,11 +390,11 @@ void PlayScreenManager::SelectToggleString() {
     const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
     const int side = board.currentActiveSubRound;
     if (side < 0 || side >= static_cast<int>(board.languagePreferred.size())) return;
-    const std::string wanted = board.languagePreferred[side];
+    const Language wanted = board.languagePreferred[side];
     // Switching from one lit toggle to another passes through none lit; a side language that no
     // toggle carries leaves none lit.
     const bool allowSwitchOff = instanceToggleGroup && instanceToggleGroup->allowSwitchOff;
-    if (instanceToggleGroup) instanceToggleGroup->allowSwitchOff = true;
+    Required(instanceToggleGroup, "PlayScreenManager::instanceToggleGroup")->allowSwitchOff = true;
     for (platform::Toggle* toggle : allToggle) {
         if (!toggle) continue;
         if (ToggleLanguage(*toggle) == wanted) {
@@ -399,18 +404,25 @@ void PlayScreenManager::SelectToggleString() {
             toggle->SetIsOn(false);
         }
     }
-    if (instanceToggleGroup) instanceToggleGroup->allowSwitchOff = allowSwitchOff;
+    Required(instanceToggleGroup, "PlayScreenManager::instanceToggleGroup")->allowSwitchOff =
+        allowSwitchOff;
 }
 
-std::string PlayScreenManager::ToggleLanguage(const platform::Toggle& toggle) {
-    // Breadth first: the toggle's own caption is its nearest label.
+std::optional<Language> PlayScreenManager::ToggleLanguage(const platform::Toggle& toggle) {
+    // Breadth first: the toggle's own caption is its nearest label, whose key names a language.
     std::vector<const platform::Element*> queue{&toggle};
     for (size_t at = 0; at < queue.size(); ++at) {
         const platform::Element* e = queue[at];
-        if (auto* key = e->GetBehaviour<ChangeLanguageComponent>()) return key->key();
+        if (auto* key = e->GetBehaviour<ChangeLanguageComponent>())
+            return LanguageFromName(key->key());
         for (const auto& child : e->Children()) queue.push_back(child.get());
     }
-    return {};
+    return std::nullopt;
+}
+
+std::string PlayScreenManager::WordLanguageName() const {
+    // With none set, a name no word list has: the word shows as stored.
+    return language ? LanguageName(*language) : std::string();
 }
 
 // ---------------------------------------------------------------- shared with other screens
@@ -451,9 +463,11 @@ void PlayScreenManager::LoadNextRoundSubRound() {
 
 void PlayScreenManager::ShowAfterTurn(GAMESTATES next) {
     if (next == GAMESTATES::ROUND || next == GAMESTATES::SUBROUND) {
-        if (instanceCategoryManager) instanceCategoryManager->OpenChoice();
+        Required(instanceCategoryManager, "PlayScreenManager::instanceCategoryManager")
+            ->OpenChoice();
     } else if (next == GAMESTATES::RESULT) {
-        if (instanceResultScreenManager) instanceResultScreenManager->Show();
+        Required(instanceResultScreenManager, "PlayScreenManager::instanceResultScreenManager")
+            ->Show();
     }
 }
 

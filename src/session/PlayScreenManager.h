@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,9 @@ class PlayScreenManager : public platform::Screen {
     // Words to deal before the rest of the pool (the words a team ticked), by name; taken up
     // and emptied by the next AssignCategory.
     std::vector<std::string> dealFirst;
-    // Empty until first set (by the dealer's default or by the screen's onShow).
-    std::string language;
+    // The language the words are shown in; none until first set (by the dealer's default or by
+    // the screen's onShow).
+    std::optional<Language> language;
     platform::Label* instanceUserOption = nullptr;
     platform::Element* instanceLanguageSelectionBox = nullptr;
 
@@ -130,8 +132,10 @@ class PlayScreenManager : public platform::Screen {
     void OnBannerAdHide() { ToggleSafeArea(false); }
     void ToggleSafeArea(bool state);
 
-    // The language a toggle stands for: the key of its label.
-    static std::string ToggleLanguage(const platform::Toggle& toggle);
+    // The language a language toggle's caption names, if any.
+    static std::optional<Language> ToggleLanguage(const platform::Toggle& toggle);
+    // The stored name of the word language, as the word lists are kept under.
+    std::string WordLanguageName() const;
 
   private:
     // How many words at the front of the pool are dealt before the others.

@@ -4,8 +4,9 @@
 
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
-#include "session/TimeText.h"
 #include "preferences/PreferenceManager.h"
+#include "presentation/Required.h"
+#include "session/TimeText.h"
 
 namespace game {
 
@@ -27,18 +28,21 @@ void PlayerScoreView::SetData(const std::string& playerName, const std::string& 
                               const std::string& wrongWord, const std::string& totalScore,
                               WINNER winner, float timeOfPlayer) {
     const bool farsi = IsFarsi();
-    if (instancePlayerName) instancePlayerName->text = playerName;
-    if (instanceCorrectWord) instanceCorrectWord->text = CountText(correctWord, farsi);
-    if (instanceWrongWord) instanceWrongWord->text = CountText(wrongWord, farsi);
-    if (instanceTotalScore) instanceTotalScore->text = CountText(totalScore, farsi);
-    if (instanceTimerText) instanceTimerText->text = TimeText(timeOfPlayer);
+    Required(instancePlayerName, "PlayerScoreView::instancePlayerName")->text = playerName;
+    Required(instanceCorrectWord, "PlayerScoreView::instanceCorrectWord")->text =
+        CountText(correctWord, farsi);
+    Required(instanceWrongWord, "PlayerScoreView::instanceWrongWord")->text =
+        CountText(wrongWord, farsi);
+    Required(instanceTotalScore, "PlayerScoreView::instanceTotalScore")->text =
+        CountText(totalScore, farsi);
+    Required(instanceTimerText, "PlayerScoreView::instanceTimerText")->text =
+        TimeText(timeOfPlayer);
     if (winner != WINNER::WINNER) return;
-    if (instanceWinner) instanceWinner->SetActive(true);
-    if (instanceWinnerText) {
-        std::string text = UILocalizationManager::ins->GetAppropriateText("Winner") + " !";
-        if (farsi) text = FarsiFormat::ConvertStringToFormat(text);
-        instanceWinnerText->text = text;
-    }
+    Required(instanceWinner, "PlayerScoreView::instanceWinner")->SetActive(true);
+    auto& winnerText = *Required(instanceWinnerText, "PlayerScoreView::instanceWinnerText");
+    std::string text = UILocalizationManager::ins->GetAppropriateText("Winner") + " !";
+    if (farsi) text = FarsiFormat::ConvertStringToFormat(text);
+    winnerText.text = text;
 }
 
 }  // namespace game

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "localisation/UILocalizationManager.h"
+#include "preferences/PreferenceManager.h"
+#include "presentation/Required.h"
 #include "session/PlayerScoreView.h"
 #include "session/SavedGame.h"
 #include "session/ScoreBoardTwo.h"
 #include "session/WinnerCalculator.h"
-#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -71,12 +72,13 @@ void ResultScreenManager::InstantiatePlayerScoreView(int playerNumber,
 }
 
 void ResultScreenManager::DestroyPreviousTransform() {
-    if (instancePlayerScoreViewHolder) instancePlayerScoreViewHolder->DestroyChildren();
+    Required(instancePlayerScoreViewHolder, "ResultScreenManager::instancePlayerScoreViewHolder")
+        ->DestroyChildren();
 }
 
 void ResultScreenManager::ReplayGame() {
     ScoreBoardTwo::GetInstance().InitializeGamePlay(false);
-    if (instanceCategoryManager) instanceCategoryManager->OpenChoice();
+    Required(instanceCategoryManager, "ResultScreenManager::instanceCategoryManager")->OpenChoice();
     Hide();
 }
 

@@ -1,6 +1,7 @@
 #include "session/ReviewWordView.h"
 
 #include "localisation/UILocalizationManager.h"
+#include "presentation/Required.h"
 
 namespace game {
 
@@ -10,18 +11,18 @@ constexpr platform::Color kWrongColor{231, 76, 60, 255};
 }  // namespace
 
 void ReviewWordView::SetData(const std::string& word, bool isCorrect) {
-    if (instanceWord) instanceWord->text = word;
+    Required(instanceWord, "ReviewWordView::instanceWord")->text = word;
     SetMark(isCorrect);
 }
 
 void ReviewWordView::SetMark(bool isCorrect) {
     isCorrect_ = isCorrect;
     const UiKey key = isCorrect ? UiKey("Correct") : UiKey("Wrong");
-    if (instanceMark)
-        instanceMark->text = UILocalizationManager::ins
-                                 ? UILocalizationManager::ins->GetAppropriateText(key)
-                                 : key.str();
-    if (instanceMarkPanel) instanceMarkPanel->color = isCorrect ? kCorrectColor : kWrongColor;
+    Required(instanceMark, "ReviewWordView::instanceMark")->text =
+        UILocalizationManager::ins ? UILocalizationManager::ins->GetAppropriateText(key)
+                                   : key.str();
+    Required(instanceMarkPanel, "ReviewWordView::instanceMarkPanel")->color =
+        isCorrect ? kCorrectColor : kWrongColor;
 }
 
 }  // namespace game

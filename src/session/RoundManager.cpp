@@ -4,8 +4,9 @@
 
 #include "localisation/CaptionSize.h"
 #include "localisation/UILocalizationManager.h"
-#include "session/ScoreBoardTwo.h"
 #include "preferences/PreferenceManager.h"
+#include "presentation/Required.h"
+#include "session/ScoreBoardTwo.h"
 
 namespace game {
 
@@ -24,8 +25,8 @@ void RoundManager::onShow() {
     const std::string title = UILocalizationManager::ins
                                   ? UILocalizationManager::ins->GetAppropriateText("Round", number)
                                   : "Round " + std::to_string(number);
-    if (instanceRoundName) instanceRoundName->text = title;
-    if (instanceMiddleText) instanceMiddleText->text = title;
+    Required(instanceRoundName, "RoundManager::instanceRoundName")->text = title;
+    Required(instanceMiddleText, "RoundManager::instanceMiddleText")->text = title;
 }
 
 void RoundManager::Tapped() {
@@ -33,7 +34,7 @@ void RoundManager::Tapped() {
 }
 
 void RoundManager::MouseClick() {
-    if (instanceTurnManager) instanceTurnManager->SetActive(true);
+    Required(instanceTurnManager, "RoundManager::instanceTurnManager")->SetActive(true);
     Hide();
 }
 

@@ -24,10 +24,6 @@ void SetAvailable(bool available) {
         context->Value<SavedGameKnown>().available = available;
 }
 
-bool KnownLanguage(const std::string& l) {
-    return l == "English" || l == "Farsi" || l == "Finglish";
-}
-
 std::optional<GAMECYCLE> Cycle(const json& j) {
     if (!j.is_number_integer()) return std::nullopt;
     const int v = j.get<int>();
@@ -53,7 +49,9 @@ std::string SavedGame::ToText(const ScoreBoardTwo& board,
     j["numberOfWordsPerSubRound"] = board.numberOfWordsPerSubRound;
     j["currentActiveRound"] = board.currentActiveRound;
     j["currentActiveSubRound"] = board.currentActiveSubRound;
-    j["languagePreferred"] = board.languagePreferred;
+    auto languages = nlohmann::ordered_json::array();
+    for (Language language : board.languagePreferred) languages.push_back(LanguageName(language));
+    j["languagePreferred"] = std::move(languages);
     auto rounds = nlohmann::ordered_json::array();
     for (const Round& r : board.rounds) {
         nlohmann::ordered_json round;
@@ -115,8 +113,11 @@ std::optional<SavedGame::State> SavedGame::FromText(const std::string& text) {
     if (!languages.is_array() || languages.size() != 3) return std::nullopt;
     for (size_t i = 0; i < 3; ++i) {
         if (!languages[i].is_string()) return std::nullopt;
-        state.languagePreferred[i] = languages[i].get<std::string>();
-        if (static_cast<int>(i) < *teams && !KnownLanguage(state.languagePreferred[i]))
+        const std::optional<Language> language = LanguageFromName(languages[i].get<std::string>());
+        // A side outside the game may hold anything; it keeps the default.
+        if (language)
+            state.languagePreferred[i] = *language;
+        else if (static_cast<int>(i) < *teams)
             return std::nullopt;
     }
 

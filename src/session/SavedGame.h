@@ -27,7 +27,8 @@ class SavedGame {
         int currentActiveRound = 0;
         int currentActiveSubRound = 0;
         std::vector<Round> rounds;
-        std::array<std::string, 3> languagePreferred;
+        std::array<Language, 3> languagePreferred{Language::ENGLISH, Language::ENGLISH,
+                                                  Language::ENGLISH};
         std::vector<std::string> shownWords;
     };
 

@@ -17,7 +17,7 @@ void ScoreBoardTwo::InitializeGamePlay(bool value) {
     SetBeforeGameParams();
     SetTotalPossibleRounds(PreferenceManager::GetPlayerRounds());
     SetTotalPossibleSubRound(PreferenceManager::GetTotalPlayers());
-    if (value) languagePreferred.fill(PreferenceManager::GetActiveLanguage());
+    if (value) languagePreferred.fill(PreferenceManager::GetLanguage());
     SetWordList(PreferenceManager::GetNumberWords());
 }
 
@@ -111,7 +111,7 @@ bool ScoreBoardTwo::CheckAllSubRounds(GAMECYCLE gameCycle) const {
                        [&](const SubRound& s) { return s.isThisSubRoundCompleted == gameCycle; });
 }
 
-std::string ScoreBoardTwo::GetPlayerLanguage() const {
+Language ScoreBoardTwo::GetPlayerLanguage() const {
     return languagePreferred[currentActiveSubRound];
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Context.h"
+#include "preferences/Language.h"
 
 namespace game {
 
@@ -58,7 +59,9 @@ public:
     int currentActiveRound = 0;
     int currentActiveSubRound = 0;
     std::vector<Round> rounds;
-    std::array<std::string, 3> languagePreferred;
+    // The language each side's words are shown in.
+    std::array<Language, 3> languagePreferred{Language::ENGLISH, Language::ENGLISH,
+                                              Language::ENGLISH};
 
     void InitializeGamePlay(bool value);
     void SetBeforeGameParams();
@@ -77,7 +80,7 @@ public:
     int GetRound() const { return currentActiveRound; }
     int GetSubRound() const { return currentActiveSubRound; }
     int GetTotalSubRounds() const { return numberOfTeams; }
-    std::string GetPlayerLanguage() const;
+    Language GetPlayerLanguage() const;
     void EnterScore(const std::string& word, bool isCorrect, int scoreToAward);
     void SetSubRoundTime(float sublevelTime);
     // Turns a played answer the other way (correct <-> wrong), score with it; false when the

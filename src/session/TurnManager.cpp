@@ -8,11 +8,12 @@
 #include "localisation/UILocalizationManager.h"
 #include "platform/Services.h"
 #include "platform/text/Shaper.h"
+#include "preferences/PreferenceManager.h"
 #include "presentation/Audio.h"
 #include "presentation/ButtonSizeHandler.h"
+#include "presentation/Required.h"
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -76,51 +77,48 @@ void TurnManager::onShow() {
     hold_.Start();
     const bool farsi = IsFarsi();
     ApplyCaptionSize(instanceTurnNumberTop, {80, 110});
-    if (instanceContinueTimerText) instanceContinueTimerText->SetActive(false);
-    if (instanceStartButton) instanceStartButton->interactable = true;
+    Required(instanceContinueTimerText, "TurnManager::instanceContinueTimerText")->SetActive(false);
+    Required(instanceStartButton, "TurnManager::instanceStartButton")->interactable = true;
 
     const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
     const int n = board.currentActiveSubRound + 1;
     const UiKey key = board.IsGameOneVsOne() ? UiKey("Player {} turn") : UiKey("Team {} turn");
     const UILocalizationManager* texts = &*UILocalizationManager::ins;
 
-    if (instanceTurnNumberTop) {
-        const std::string raw = texts->GetAppropriateTextWithoutArabicFix(key);
-        if (!farsi) {
-            instanceTurnNumberTop->text = Converter::GetFormattedString(
-                Converter::AppendVariables(raw, {texts->GetAppropriateNumber(n)}));
-        } else {
-            std::u32string shaped = platform::Utf8ToUtf32(FarsiFormat::ShapeForDisplay(raw));
-            shaped.resize(shaped.size() >= 3 ? shaped.size() - 3 : 0);
-            instanceTurnNumberTop->text =
-                texts->GetAppropriateNumber(n) + " " + platform::Utf32ToUtf8(shaped);
-        }
+    auto& top = *Required(instanceTurnNumberTop, "TurnManager::instanceTurnNumberTop");
+    const std::string raw = texts->GetAppropriateTextWithoutArabicFix(key);
+    if (!farsi) {
+        top.text = Converter::GetFormattedString(
+            Converter::AppendVariables(raw, {texts->GetAppropriateNumber(n)}));
+    } else {
+        std::u32string shaped = platform::Utf8ToUtf32(FarsiFormat::ShapeForDisplay(raw));
+        shaped.resize(shaped.size() >= 3 ? shaped.size() - 3 : 0);
+        top.text = texts->GetAppropriateNumber(n) + " " + platform::Utf32ToUtf8(shaped);
     }
 
-    if (instanceTurnNumberMiddle) {
-        CategoryPtr topic;
-        if (instanceCategoryManager && !instanceCategoryManager->ChosenTopics().empty())
-            topic = instanceCategoryManager->ChosenTopics().front();
-        std::string d;
-        if (topic) d = topic->description;
-        std::string instruction = UILocalizationManager::NO_VALUE;
-        if (!d.empty()) instruction = texts->GetAppropriateText(UiKey::AtRunTime(d));
-        if (instruction == UILocalizationManager::NO_VALUE && topic) {
-            // A player's topic has no instruction of its own (or one the texts lack): name it.
-            instruction = NamedInstruction(*texts, topic->categoryName);
-            if (farsi) instruction = texts->AddNewline(instruction, kNamedInstructionWrap);
-        } else if (farsi) {
-            instruction = texts->AddNewline(instruction, InstructionWrapLength(d));
-        }
-        instanceTurnNumberMiddle->text = instruction;
+    auto& middle = *Required(instanceTurnNumberMiddle, "TurnManager::instanceTurnNumberMiddle");
+    CategoryPtr topic;
+    if (instanceCategoryManager && !instanceCategoryManager->ChosenTopics().empty())
+        topic = instanceCategoryManager->ChosenTopics().front();
+    std::string d;
+    if (topic) d = topic->description;
+    std::string instruction = UILocalizationManager::NO_VALUE;
+    if (!d.empty()) instruction = texts->GetAppropriateText(UiKey::AtRunTime(d));
+    if (instruction == UILocalizationManager::NO_VALUE && topic) {
+        // A player's topic has no instruction of its own (or one the texts lack): name it.
+        instruction = NamedInstruction(*texts, topic->categoryName);
+        if (farsi) instruction = texts->AddNewline(instruction, kNamedInstructionWrap);
+    } else if (farsi) {
+        instruction = texts->AddNewline(instruction, InstructionWrapLength(d));
     }
+    middle.text = instruction;
 }
 
 void TurnManager::onHide() {
     continueCounter = false;
     platform::Services::Get().scheduler->CancelOwner(this);
     Audio::instance->StopEffect();
-    if (instanceContinueTimerText) instanceContinueTimerText->SetActive(false);
+    Required(instanceContinueTimerText, "TurnManager::instanceContinueTimerText")->SetActive(false);
 }
 
 void TurnManager::StartTapped() {
@@ -130,13 +128,12 @@ void TurnManager::StartTapped() {
 void TurnManager::MouseClick() {
     if (instancePlayScreenManager && instanceCategoryManager)
         instancePlayScreenManager->dealFirst = instanceCategoryManager->ChosenWords();
-    if (instancePlayScreenManager)
-        instancePlayScreenManager->AssignCategory(instanceCategoryManager
-                                                      ? instanceCategoryManager->ChosenTopics()
-                                                      : std::vector<CategoryPtr>{},
-                                                  0);
-    if (instanceContinueTimerText) instanceContinueTimerText->SetActive(true);
-    if (instanceStartButton) instanceStartButton->interactable = false;
+    Required(instancePlayScreenManager, "TurnManager::instancePlayScreenManager")
+        ->AssignCategory(instanceCategoryManager ? instanceCategoryManager->ChosenTopics()
+                                                 : std::vector<CategoryPtr>{},
+                         0);
+    Required(instanceContinueTimerText, "TurnManager::instanceContinueTimerText")->SetActive(true);
+    Required(instanceStartButton, "TurnManager::instanceStartButton")->interactable = false;
     if (backgroundMusic) backgroundMusic->SetMute(true);
     CountDownTimer();
 }
@@ -178,8 +175,8 @@ bool TurnManager::CountDownStep() {
         return true;
     }
     Audio::instance->StopEffect();
-    if (instanceContinueTimerText) instanceContinueTimerText->SetActive(false);
-    if (instancePlayScreenManager) instancePlayScreenManager->Show();
+    Required(instanceContinueTimerText, "TurnManager::instanceContinueTimerText")->SetActive(false);
+    Required(instancePlayScreenManager, "TurnManager::instancePlayScreenManager")->Show();
     Hide();
     return false;
 }

@@ -7,11 +7,12 @@
 #include "localisation/WordConversion.h"
 #include "platform/Services.h"
 #include "platform/ui/Element.h"
+#include "preferences/PreferenceManager.h"
 #include "presentation/Audio.h"
+#include "presentation/Required.h"
 #include "session/PlayScreenManager.h"
 #include "session/ReviewWordView.h"
 #include "session/TimeText.h"
-#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -60,11 +61,12 @@ void TurnReviewManager::Open(int round, int side, const std::vector<WordPtr>& wo
 
 void TurnReviewManager::onShow() {
     rows.clear();
-    if (instanceWordViewHolder) instanceWordViewHolder->DestroyChildren();
+    Required(instanceWordViewHolder, "TurnReviewManager::instanceWordViewHolder")
+        ->DestroyChildren();
     const auto& board = ScoreBoardTwo::GetInstance();
     const std::string language =
         reviewedSide >= 0 && reviewedSide < static_cast<int>(board.languagePreferred.size())
-            ? board.languagePreferred[reviewedSide]
+            ? LanguageName(board.languagePreferred[reviewedSide])
             : PreferenceManager::GetActiveLanguage();
     const auto* records = Records(reviewedRound, reviewedSide);
     if (records && instanceWordViewHolder && templateReviewWordView) {
@@ -96,7 +98,8 @@ void TurnReviewManager::onShow() {
 
 void TurnReviewManager::onHide() {
     rows.clear();
-    if (instanceWordViewHolder) instanceWordViewHolder->DestroyChildren();
+    Required(instanceWordViewHolder, "TurnReviewManager::instanceWordViewHolder")
+        ->DestroyChildren();
 }
 
 void TurnReviewManager::onFrame() {
@@ -105,16 +108,15 @@ void TurnReviewManager::onFrame() {
 
 void TurnReviewManager::ShowTotals() {
     const auto& board = ScoreBoardTwo::GetInstance();
-    if (instanceScoreText)
-        instanceScoreText->text = Number(board.TurnScore(reviewedRound, reviewedSide));
-    if (instanceTimeText) {
-        float time = 0;
-        if (reviewedRound >= 0 && reviewedRound < static_cast<int>(board.rounds.size()) &&
-            reviewedSide >= 0 &&
-            reviewedSide < static_cast<int>(board.rounds[reviewedRound].subrounds.size()))
-            time = board.rounds[reviewedRound].subrounds[reviewedSide].timeToComplete;
-        instanceTimeText->text = TimeText(time);
-    }
+    Required(instanceScoreText, "TurnReviewManager::instanceScoreText")->text =
+        Number(board.TurnScore(reviewedRound, reviewedSide));
+    auto& timeText = *Required(instanceTimeText, "TurnReviewManager::instanceTimeText");
+    float time = 0;
+    if (reviewedRound >= 0 && reviewedRound < static_cast<int>(board.rounds.size()) &&
+        reviewedSide >= 0 &&
+        reviewedSide < static_cast<int>(board.rounds[reviewedRound].subrounds.size()))
+        time = board.rounds[reviewedRound].subrounds[reviewedSide].timeToComplete;
+    timeText.text = TimeText(time);
 }
 
 void TurnReviewManager::OnWordClicked(int index) {
@@ -148,7 +150,8 @@ void TurnReviewManager::SkipReview() {
 
 void TurnReviewManager::Close() {
     Hide();
-    if (instancePlayScreenManager) instancePlayScreenManager->ShowAfterTurn(nextState);
+    Required(instancePlayScreenManager, "TurnReviewManager::instancePlayScreenManager")
+        ->ShowAfterTurn(nextState);
 }
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #include "settings/GameOptionsScreenManager.h"
 
 #include "platform/Services.h"
-#include "session/WordHistory.h"
 #include "preferences/PreferenceManager.h"
+#include "presentation/Required.h"
+#include "session/WordHistory.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ void GameOptionsScreenManager::OnTiltValueChanged(bool isOn) {
 }
 
 void GameOptionsScreenManager::OnForgetButton() {
-    if (instanceWordHistory) instanceWordHistory->Forget();
+    Required(instanceWordHistory, "GameOptionsScreenManager::instanceWordHistory")->Forget();
     RefreshForget();
 }
 

@@ -2,9 +2,10 @@
 
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
+#include "preferences/PreferenceManager.h"
+#include "presentation/Required.h"
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -14,9 +15,11 @@ std::string GamePlaySettingsManager::NumberText(int n) const {
 }
 
 void GamePlaySettingsManager::NextButton() {
-    if (instancePlayScreenManager) instancePlayScreenManager->StartGame();
+    Required(instancePlayScreenManager, "GamePlaySettingsManager::instancePlayScreenManager")
+        ->StartGame();
     ScoreBoardTwo::GetInstance().InitializeGamePlay(true);
-    if (instanceCategoryManager) instanceCategoryManager->SetActive(true);
+    Required(instanceCategoryManager, "GamePlaySettingsManager::instanceCategoryManager")
+        ->SetActive(true);
     Hide();
 }
 

@@ -4,13 +4,14 @@
 #include "localisation/WordConversion.h"
 #include "platform/Services.h"
 #include "platform/ui/Element.h"
+#include "preferences/PreferenceManager.h"
 #include "presentation/Audio.h"
+#include "presentation/Required.h"
 #include "session/ITopicChoice.h"
 #include "session/PlayScreenManager.h"
 #include "session/SavedGame.h"
 #include "session/ScoreBoardTwo.h"
 #include "settings/GamePlaySettingsManager.h"
-#include "preferences/PreferenceManager.h"
 #include "settings/TeamGamePlaySettingsManager.h"
 
 namespace game {
@@ -84,12 +85,15 @@ bool MainScreenManager::isMainMenuScreenVisible() const {
 
 void MainScreenManager::OneVsOne() {
     ScoreBoardTwo::GetInstance().IsGameOneVsOne(true);
-    if (instanceGamePlaySettingsManager) instanceGamePlaySettingsManager->Show();
+    Required(instanceGamePlaySettingsManager, "MainScreenManager::instanceGamePlaySettingsManager")
+        ->Show();
 }
 
 void MainScreenManager::TeamVsTeam() {
     ScoreBoardTwo::GetInstance().IsGameOneVsOne(false);
-    if (instanceTeamGamePlaySettingsManager) instanceTeamGamePlaySettingsManager->Show();
+    Required(instanceTeamGamePlaySettingsManager,
+             "MainScreenManager::instanceTeamGamePlaySettingsManager")
+        ->Show();
 }
 
 void MainScreenManager::ContinueGame() {
@@ -102,8 +106,9 @@ void MainScreenManager::ContinueGame() {
     PreferenceManager::SetPlayerRounds(state->numberOfRounds);
     PreferenceManager::SetNumberWords(state->numberOfWordsPerSubRound);
     PreferenceManager::SetTimerDurationSeconds(state->timerValueInSeconds);
-    if (instancePlayScreenManager) instancePlayScreenManager->ContinueGame(state->shownWords);
-    if (instanceCategoryManager) instanceCategoryManager->OpenChoice();
+    Required(instancePlayScreenManager, "MainScreenManager::instancePlayScreenManager")
+        ->ContinueGame(state->shownWords);
+    Required(instanceCategoryManager, "MainScreenManager::instanceCategoryManager")->OpenChoice();
 }
 
 void MainScreenManager::OnVolumeValueChanged(bool isOn) {

@@ -1,9 +1,10 @@
 #include "settings/TeamGamePlaySettingsManager.h"
 
 #include "localisation/UILocalizationManager.h"
+#include "preferences/PreferenceManager.h"
+#include "presentation/Required.h"
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "preferences/PreferenceManager.h"
 #include "settings/SetupSlider.h"
 
 namespace game {
@@ -18,7 +19,8 @@ void TeamGamePlaySettingsManager::onShow() {
     ShowStoredGameSettings();
     const int sides = PreferenceManager::GetTotalPlayers();
     // The team count is a plain count in every language.
-    if (instanceTextTeams) instanceTextTeams->text = std::to_string(sides);
+    Required(instanceTextTeams, "TeamGamePlaySettingsManager::instanceTextTeams")->text =
+        std::to_string(sides);
     if (sides == 2) {
         if (toggleTwoPlayers) toggleTwoPlayers->SetIsOn(true);
     } else if (sides == 3) {
@@ -29,7 +31,8 @@ void TeamGamePlaySettingsManager::onShow() {
 void TeamGamePlaySettingsManager::OnSliderTeamsValueChange(float value) {
     const int teams = static_cast<int>(value);
     PreferenceManager::SetTotalPlayers(teams);
-    if (instanceTextTeams) instanceTextTeams->text = std::to_string(teams);
+    Required(instanceTextTeams, "TeamGamePlaySettingsManager::instanceTextTeams")->text =
+        std::to_string(teams);
 }
 
 void TeamGamePlaySettingsManager::OnToggleClicked() {
@@ -39,7 +42,8 @@ void TeamGamePlaySettingsManager::OnToggleClicked() {
 
 void TeamGamePlaySettingsManager::NextButton() {
     ScoreBoardTwo::GetInstance().InitializeGamePlay(true);
-    if (instancePlayScreenManager) instancePlayScreenManager->StartGame();
+    Required(instancePlayScreenManager, "TeamGamePlaySettingsManager::instancePlayScreenManager")
+        ->StartGame();
     platform::Element* next = ScoreBoardTwo::GetInstance().IsGameOneVsOne()
                                   ? instanceCategoryManager
                                   : instanceLanguageSelectionScreen;

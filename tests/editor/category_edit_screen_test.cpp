@@ -42,7 +42,7 @@ TEST(CategoryEditScreen, AddingTrimsRefusesDuplicatesAndSavesEachWord) {
         {" Frozen\t", "Word Already Exists", "Please choose a different word name!", "Frozen"},
         {"", "Empty Field", "Field can not be empty!", ""},
         {"    ", "Empty Field", "Field can not be empty!", ""},
-        {std::string(41, 'w'), "Name Too Long", "Please use at most 40 characters.",
+        {std::string(41, 'w'), "Word Too Long", "Please use at most 40 characters.",
          std::string(41, 'w')},
     };
     e.WordField()->characterLimit = 0;  // as if pasted past the field's own limit

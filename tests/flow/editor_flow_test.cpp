@@ -157,6 +157,7 @@ TEST(EditorFlow, WordsAddedToAShippedTopicCountTowardsItsMinimumAndAreDealt) {
         EXPECT_TRUE(hint->IsActiveSelf());
         EXPECT_EQ(hint->text,
                   "The words you add to this topic show here. Type one below and tap Add.");
+        EXPECT_EQ(hint->fontSize, 56);  // the hint's own size, kept through the change of text
         e.AddWord("Gamma");
         ASSERT_TRUE(e.Back());  // the tiles are rebuilt with the new word
         EXPECT_FALSE(topics.instancePlayButton->interactable);

@@ -133,7 +133,7 @@ TEST(FairTurnFlow, ChoosingALanguageForOneTopicGoesThroughTheAnnouncements) {
     ASSERT_TRUE(m.S().turnMenu->IsActiveSelf());
     EXPECT_EQ(m.S().turnManager->instanceTurnNumberTop->text, "Player 1 turn");
     ASSERT_NO_FATAL_FAILURE(m.ToPlayScreen());
-    EXPECT_EQ(m.Board().languagePreferred[0], "Farsi");
+    EXPECT_EQ(m.Board().languagePreferred[0], game::Language::FARSI);
     EXPECT_EQ(m.S().playScreenManager->currentWordShownAtPresent->category,
               m.Tile(3)->category->categoryName);
     EXPECT_EQ(m.AnswerAll().size(), 3u);
@@ -180,7 +180,8 @@ TEST(FairTurnFlow, ChosenWordsKeepEveryTeamsLanguageAndMakeAFullTurn) {
     }
     ASSERT_NO_FATAL_FAILURE(m.Press(m.S().languageSelection, "NextButton"));
     EXPECT_EQ(m.Board().languagePreferred,
-              (std::array<std::string, 3>{"English", "Farsi", "Finglish"}));
+              (std::array<game::Language, 3>{game::Language::ENGLISH, game::Language::FARSI,
+                                             game::Language::FINGLISH}));
 
     // The ticked words come first, then the topic's others, to a turn as long as any other.
     ASSERT_NO_FATAL_FAILURE(m.ToPlayScreen());
@@ -310,7 +311,7 @@ TEST(FairTurnFlow, TheEditorKeepsTheFieldReadyAndSaysWhenTheLimitIsReached) {
     EXPECT_FALSE(e.S().alertBox->IsActiveSelf());
     e.WordField()->InsertText("bc");
     EXPECT_EQ(e.WordField()->Text(), std::string(39, 'a') + "b");
-    EXPECT_TRUE(e.AlertShows("Name Too Long", "Please use at most 40 characters."));
+    EXPECT_TRUE(e.AlertShows("Word Too Long", "Please use at most 40 characters."));
 }
 
 TEST(FairTurnFlow, TheTopicListStaysOnItsPageAfterTheEditScreenCloses) {

@@ -136,7 +136,7 @@ TEST(GameFlow, TwoPlayersPlayAWholeGameAndAReplay) {
     ASSERT_NO_FATAL_FAILURE(m.Press(m.S().playCategory, "Card/ChooseLanguageButton"));
     ASSERT_NO_FATAL_FAILURE(m.Tap(m.S().oneOnOneLanguage, "Languages/FinglishToggle"));
     ASSERT_NO_FATAL_FAILURE(m.Press(m.S().oneOnOneLanguage, "NextButton"));
-    EXPECT_EQ(board.languagePreferred[1], "Finglish");
+    EXPECT_EQ(board.languagePreferred[1], game::Language::FINGLISH);
     ASSERT_NO_FATAL_FAILURE(m.PlayTurn({true, true, true}, false));
 
     ASSERT_TRUE(m.S().resultScreen->IsActiveSelf());
@@ -153,7 +153,7 @@ TEST(GameFlow, TwoPlayersPlayAWholeGameAndAReplay) {
     ASSERT_NO_FATAL_FAILURE(m.Press(m.S().resultScreen, "Content/ReplayButton"));
     EXPECT_TRUE(board.gameInProgress);
     EXPECT_TRUE(board.IsGameOneVsOne());
-    EXPECT_EQ(board.languagePreferred[1], "Finglish");
+    EXPECT_EQ(board.languagePreferred[1], game::Language::FINGLISH);
     EXPECT_EQ(board.rounds[0].subrounds[0].TotalWordsShown.size(), 0u);
     ASSERT_NO_FATAL_FAILURE(m.ExpectTopicScreenFor(1));
     ASSERT_NO_FATAL_FAILURE(m.ChooseAndPlay(2));
@@ -170,7 +170,8 @@ TEST(GameFlow, ThreeTeamsPlayAWholeGameWithTheirLanguagesAndChosenWords) {
     ASSERT_NO_FATAL_FAILURE(m.Tap(m.S().languageSelection, "Teams/Team3/Languages/FinglishToggle"));
     ASSERT_NO_FATAL_FAILURE(m.Press(m.S().languageSelection, "NextButton"));
     EXPECT_EQ(board.languagePreferred,
-              (std::array<std::string, 3>{"English", "Farsi", "Finglish"}));
+              (std::array<game::Language, 3>{game::Language::ENGLISH, game::Language::FARSI,
+                                             game::Language::FINGLISH}));
     m.t.Frame();
 
     // Back in the very first turn: to the set-up, no question, the game not under way.
@@ -222,7 +223,9 @@ TEST(GameFlow, ThreeTeamsPlayAWholeGameWithTheirLanguagesAndChosenWords) {
     EXPECT_EQ(m.Correct(0, 2) + m.Correct(1, 2), 2 * words);
     EXPECT_EQ(m.Correct(0, 0) + m.Correct(1, 0), 0);
     // The mid-game language screen kept every team's language.
-    EXPECT_EQ(board.languagePreferred, (std::array<std::string, 3>{"English", "Farsi", "Finglish"}));
+    EXPECT_EQ(board.languagePreferred,
+              (std::array<game::Language, 3>{game::Language::ENGLISH, game::Language::FARSI,
+                                             game::Language::FINGLISH}));
 
     ASSERT_NO_FATAL_FAILURE(m.Press(m.S().resultScreen, "Content/ReplayButton"));
     EXPECT_TRUE(board.gameInProgress);

@@ -198,13 +198,18 @@ TEST_F(UiTextTest, ShownLabelsFollowTheLanguageAndSetFontsOnlyWhenAllowed) {
     auto* component = label->AddBehaviour<ChangeLanguageComponent>(UiKey("Play"));
     auto* hiddenLabel = root.Add<platform::Label>("Hidden");
     hiddenLabel->AddBehaviour<ChangeLanguageComponent>(UiKey("Team"));
+    // A caption with a size of its own keeps it in every language, whatever the settings allow.
+    auto* sized = root.Add<platform::Label>("Sized");
+    sized->AddBehaviour<ChangeLanguageComponent>(UiKey("Start"), CaptionSize{100, 120});
     platform::Host host(root, env->clock, env->scheduler);
     host.Start();
     EXPECT_EQ(label->text, "Play");
     EXPECT_EQ(label->fontSize, 59);
+    EXPECT_EQ(sized->fontSize, 100);
     hiddenLabel->SetActive(false);
-    EXPECT_EQ(LanguageListenerRegistry::BehaviourTrack(),
-              (std::vector<IChangeLanguage*>{static_cast<IChangeLanguage*>(component)}));
+    EXPECT_EQ(LanguageListenerRegistry::BehaviourTrack().front(),
+              static_cast<IChangeLanguage*>(component));
+    EXPECT_EQ(LanguageListenerRegistry::BehaviourTrack().size(), 2u);
 
     // The settings screen changes the language with font updates off.
     PreferenceManager::SetShouldUpdate(false);
@@ -213,12 +218,13 @@ TEST_F(UiTextTest, ShownLabelsFollowTheLanguageAndSetFontsOnlyWhenAllowed) {
     PreferenceManager::SetShouldUpdate(true);
     EXPECT_EQ(label->text, FarsiFormat::ShapeForDisplay("بازی"));
     EXPECT_EQ(label->fontSize, 59);
+    EXPECT_EQ(sized->fontSize, 120);
     EXPECT_EQ(hiddenLabel->text, "Team");
 
     hiddenLabel->SetActive(true);
     EXPECT_EQ(hiddenLabel->text, FarsiFormat::ShapeForDisplay("تیم"));
     EXPECT_EQ(hiddenLabel->fontSize, 81);
-    EXPECT_EQ(LanguageListenerRegistry::BehaviourTrack().size(), 2u);
+    EXPECT_EQ(LanguageListenerRegistry::BehaviourTrack().size(), 3u);
 }
 
 TEST(LanguageListenerRegistry, AddsOnceRemovesAndCallsInOrder) {

@@ -39,7 +39,8 @@ TEST(TeamLanguages, ShowsOnlyTheGamesSidesAndNextWritesOnlyThem) {
     auto& screen = OpenLanguages(p, false, 3);
     screen.Hide();
     game::PreferenceManager::SetTotalPlayers(2);
-    board.languagePreferred = {"Finglish", "Finglish", "Finglish"};
+    board.languagePreferred = {game::Language::FINGLISH, game::Language::FINGLISH,
+                               game::Language::FINGLISH};
     screen.Show();
     EXPECT_EQ(screen.m_Heading_Text->text, p.Text("Language Selection"));
     EXPECT_EQ(screen.m_Heading_Text->fontSize, 80);
@@ -50,13 +51,14 @@ TEST(TeamLanguages, ShowsOnlyTheGamesSidesAndNextWritesOnlyThem) {
         EXPECT_EQ(screen.teamNames[i]->text,
                   game::UILocalizationManager::ins->GetAppropriateText("Team", i + 1));
 
-    EXPECT_EQ(board.languagePreferred[2], "Finglish");  // showing wrote the shown sides only
+    // Showing wrote the shown sides only.
+    EXPECT_EQ(board.languagePreferred[2], game::Language::FINGLISH);
     ASSERT_TRUE(LanguageToggle(p, 1, "Farsi")->Click());
     EXPECT_FALSE(LanguageToggle(p, 1, "English")->IsOn());
     ASSERT_TRUE(p.Press(p.S().languageSelection, "NextButton"));
-    EXPECT_EQ(board.languagePreferred[0], "English");
-    EXPECT_EQ(board.languagePreferred[1], "Farsi");
-    EXPECT_EQ(board.languagePreferred[2], "Finglish");
+    EXPECT_EQ(board.languagePreferred[0], game::Language::ENGLISH);
+    EXPECT_EQ(board.languagePreferred[1], game::Language::FARSI);
+    EXPECT_EQ(board.languagePreferred[2], game::Language::FINGLISH);
     EXPECT_FALSE(p.S().languageSelection->IsActiveSelf());
     EXPECT_TRUE(p.S().categorySelection->IsActiveSelf());
 
@@ -65,7 +67,7 @@ TEST(TeamLanguages, ShowsOnlyTheGamesSidesAndNextWritesOnlyThem) {
     p.S().languageSelection->SetActive(true);
     EXPECT_TRUE(LanguageToggle(p, 1, "English")->IsOn());
     EXPECT_FALSE(LanguageToggle(p, 1, "Farsi")->IsOn());
-    EXPECT_EQ(board.languagePreferred[1], "English");
+    EXPECT_EQ(board.languagePreferred[1], game::Language::ENGLISH);
 }
 
 TEST(TeamLanguages, SidesAndCaptionsFollowTheMode) {
@@ -86,31 +88,30 @@ TEST(TeamLanguages, SidesAndCaptionsFollowTheMode) {
                       game::UILocalizationManager::ins->GetAppropriateText(c.caption, i + 1));
         }
         auto& board = game::ScoreBoardTwo::GetInstance();
-        board.languagePreferred[2] = "Farsi";
+        board.languagePreferred[2] = game::Language::FARSI;
         ASSERT_TRUE(LanguageToggle(p, 1, "Finglish")->Click());
         ASSERT_TRUE(p.Press(p.S().languageSelection, "NextButton"));
         EXPECT_EQ(board.languagePreferred,
-                  (std::array<std::string, 3>{"English", "Finglish",
-                                              c.shown == 3 ? "English" : "Farsi"}));
+                  (std::array<game::Language, 3>{
+                      game::Language::ENGLISH, game::Language::FINGLISH,
+                      c.shown == 3 ? game::Language::ENGLISH : game::Language::FARSI}));
     }
 }
 
 TEST(TeamLanguages, UpdateToggleStateFollowsTheSidesLanguage) {
-    struct Case {
-        const char* stored;
-        const char* on;  // empty: none
-    };
-    const Case cases[] = {{"Finglish", "Finglish"}, {"Farsi", "Farsi"}, {"Klingon", ""}};
+    const game::Language cases[] = {game::Language::FINGLISH, game::Language::FARSI,
+                                    game::Language::ENGLISH};
     PrepScene p;
     p.Start();
     auto& screen = OpenLanguages(p, false, 2);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored);
-        game::ScoreBoardTwo::GetInstance().languagePreferred[0] = c.stored;
+    for (const game::Language stored : cases) {
+        SCOPED_TRACE(game::LanguageName(stored));
+        game::ScoreBoardTwo::GetInstance().languagePreferred[0] = stored;
         Picker(screen, 0)->UpdateToggleState();
-        for (const char* language : {"English", "Farsi", "Finglish"})
-            EXPECT_EQ(LanguageToggle(p, 0, language)->IsOn(), std::string(language) == c.on)
-                << language;
+        for (const game::Language language : game::kAllLanguages) {
+            const std::string name = game::LanguageName(language);
+            EXPECT_EQ(LanguageToggle(p, 0, name.c_str())->IsOn(), language == stored) << name;
+        }
     }
 }
 

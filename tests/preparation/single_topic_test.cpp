@@ -123,8 +123,8 @@ TEST(SingleTopic, ChooseLanguageStartsTheTurnInTheChosenLanguage) {
 
     auto& board = game::ScoreBoardTwo::GetInstance();
     ASSERT_TRUE(p.Press(p.S().oneOnOneLanguage, "NextButton"));
-    EXPECT_EQ(board.languagePreferred[0], "Farsi");
-    EXPECT_EQ(board.languagePreferred[1], "English");
+    EXPECT_EQ(board.languagePreferred[0], game::Language::FARSI);
+    EXPECT_EQ(board.languagePreferred[1], game::Language::ENGLISH);
     EXPECT_FALSE(p.S().oneOnOneLanguage->IsActiveSelf());
     // The announcements come first, as for every turn; start deals the first word.
     ASSERT_TRUE(p.S().roundMenu->IsActiveSelf());
@@ -135,7 +135,7 @@ TEST(SingleTopic, ChooseLanguageStartsTheTurnInTheChosenLanguage) {
     auto* play = p.S().playScreenManager;
     ASSERT_NE(play->currentWordShownAtPresent, nullptr);
     EXPECT_EQ(play->currentWordShownAtPresent->category, "Animals");
-    EXPECT_EQ(play->language, "Farsi");
+    EXPECT_EQ(play->language, game::Language::FARSI);
 }
 
 TEST(WordSelection, ListsTheTopicsWordsUntickedAndNeedsThreeToGoOn) {

@@ -152,7 +152,7 @@ TEST(PlayScreen, SwitchingAShippedWordToFarsiShowsTheSameWordInFarsi) {
     const auto& shipped = DataManager::ins->loadedData.allCategoriesWithWords.listOfCategories;
     ASSERT_FALSE(shipped.empty());
     g.OpenTurn({shipped.front()});
-    ASSERT_EQ(g.play().language, "English");
+    ASSERT_EQ(g.play().language, game::Language::ENGLISH);
     const WordPtr word = g.play().currentWordShownAtPresent;
     const std::string english = g.play().instanceUserOption->text;
     g.t.Run(1);
@@ -161,7 +161,7 @@ TEST(PlayScreen, SwitchingAShippedWordToFarsiShowsTheSameWordInFarsi) {
     ASSERT_TRUE(farsi && farsi->Click());
     EXPECT_EQ(g.play().currentWordShownAtPresent, word);
     EXPECT_EQ(g.play().noOfWordsShown, 1);
-    EXPECT_EQ(g.play().language, "Farsi");
+    EXPECT_EQ(g.play().language, game::Language::FARSI);
     const std::string t = WordConversion::GetTranslation(word->name, "Farsi", word->category).name;
     EXPECT_EQ(g.play().instanceUserOption->text, PlayScreenManager::FarsiLayout(t, false));
     EXPECT_NE(g.play().instanceUserOption->text, english);

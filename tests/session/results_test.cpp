@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "localisation/LanguageListenerRegistry.h"
 #include "localisation/UILocalizationManager.h"
 #include "session/PlayerScoreView.h"
 #include "session/ResultScreenManager.h"
@@ -59,7 +62,38 @@ std::vector<PlayerScoreView*> Rows(Scene& s) {
     return rows;
 }
 
+// The elements under `e` in the order they are drawn: each before its children, children in order.
+void DrawOrder(const platform::Element& e, std::vector<const platform::Element*>& order) {
+    order.push_back(&e);
+    for (const auto& child : e.Children()) DrawOrder(*child, order);
+}
+
 }  // namespace
+
+TEST(Results, TheConfettiFallsBehindTheRowsAndTheirNumbers) {
+    TurnGame g(10, 60);
+    Record(g.board(), 0, 6, 2, 95.5f);
+    Record(g.board(), 1, 4, 3, 80.25f);
+    g.S().resultScreen->SetActive(true);
+    g.t.Frame();
+
+    const platform::Element* confetti = nullptr;
+    std::vector<const platform::Element*> order;
+    DrawOrder(*g.S().resultScreen, order);
+    for (const platform::Element* e : order)
+        if (e->name == "Confetti") confetti = e;
+    ASSERT_NE(confetti, nullptr);
+    EXPECT_TRUE(confetti->IsActiveInHierarchy());
+    EXPECT_FALSE(confetti->Children().empty());
+    // Every piece is drawn before the first row's card, so the cards cover whatever falls behind.
+    const platform::Element* lastPiece = confetti->Children().back().get();
+    const auto at = [&](const platform::Element* e) {
+        return std::find(order.begin(), order.end(), e) - order.begin();
+    };
+    const auto rows = Rows(g.S());
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LT(at(lastPiece), at(rows.front()->element()));
+}
 
 TEST(Results, RowsShowEverySidesTotalsAndMarkTheWinnerOnly) {
     TurnGame g(10, 60);
@@ -127,4 +161,37 @@ TEST(Results, FarsiRowsUseFarsiDigitsAndTheWinnerTextLeadsWithItsMark) {
     EXPECT_TRUE(rows[0]->instanceWinner->IsActiveSelf());
     EXPECT_EQ(rows[0]->instanceWinnerText->text.rfind("!", 0), 0u);  // "!" moved to the front
     EXPECT_NE(rows[0]->instancePlayerName->text.find("\u0661"), std::string::npos);
+}
+
+// The captions and every row's numbers share their columns, in both reading orders: in Farsi the
+// columns run from the right, and each number still sits under its own caption.
+TEST(Results, EveryNumberSitsUnderItsColumnCaptionInEitherReadingOrder) {
+    for (const char* language : {"English", "Farsi"}) {
+        SCOPED_TRACE(language);
+        TurnGame g(10, 60);
+        PreferenceManager::SetActiveLanguage(language);
+        UILocalizationManager::ins->ConstructDictionary();
+        LanguageListenerRegistry::CallUpdateText();  // the interface turns its reading direction
+        Record(g.board(), 0, 6, 2, 95.5f);
+        Record(g.board(), 1, 4, 3, 80.25f);
+        g.S().resultScreen->SetActive(true);
+        g.t.Frame();
+        const platform::Element& header = *g.S().resultScreen->Find("Content/Header");
+        const auto caption = [&](const char* key) { return header.FindChild(key)->rect; };
+        for (PlayerScoreView* row : Rows(g.S())) {
+            const struct {
+                const char* key;
+                const platform::Label* number;
+            } columns[] = {{"Correct", row->instanceCorrectWord},
+                           {"Wrong", row->instanceWrongWord},
+                           {"Score", row->instanceTotalScore},
+                           {"Time", row->instanceTimerText}};
+            for (const auto& c : columns) {
+                EXPECT_FLOAT_EQ(c.number->rect.x, caption(c.key).x) << c.key;
+                EXPECT_FLOAT_EQ(c.number->rect.w, caption(c.key).w) << c.key;
+            }
+        }
+        const bool farsi = std::string(language) == "Farsi";
+        EXPECT_EQ(caption("Correct").x > caption("Time").x, farsi);
+    }
 }

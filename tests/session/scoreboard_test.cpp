@@ -84,7 +84,7 @@ TEST_F(ScoreBoardFixture, InitialiseWhileRunningChangesNothingAndReplayKeepsLang
     EXPECT_EQ(sb.numberOfTeams, 2);
     EXPECT_EQ(sb.rounds[0].subrounds.size(), 2u);
     EXPECT_EQ(PreferenceManager::GetTotalPlayers(), 2);  // the two-player write persists
-    sb.languagePreferred[1] = "Finglish";
+    sb.languagePreferred[1] = game::Language::FINGLISH;
     sb.EnterScore("Cat", true, 1);
     sb.EnterScore("Cat", false, 0);  // both records of the same word are kept
     sb.SetSubRoundStatus(GAMECYCLE::COMPLETED);
@@ -92,16 +92,16 @@ TEST_F(ScoreBoardFixture, InitialiseWhileRunningChangesNothingAndReplayKeepsLang
     sb.InitializeGamePlay(true);  // ignored while a game runs
     EXPECT_EQ(sb.GetSubRound(), 1);
     EXPECT_EQ(sb.rounds[0].subrounds[0].TotalWordsShown.size(), 2u);
-    EXPECT_EQ(sb.languagePreferred[1], "Finglish");
+    EXPECT_EQ(sb.languagePreferred[1], game::Language::FINGLISH);
 
     sb.gameInProgress = false;  // the results were shown
     sb.InitializeGamePlay(false);  // replay: a fresh grid, the same languages
     EXPECT_EQ(sb.GetSubRound(), 0);
     EXPECT_TRUE(sb.rounds[0].subrounds[0].TotalWordsShown.empty());
     EXPECT_EQ(sb.rounds[0].isThisRoundCompleted, GAMECYCLE::NOTSTARTED);
-    EXPECT_EQ(sb.languagePreferred[1], "Finglish");
+    EXPECT_EQ(sb.languagePreferred[1], game::Language::FINGLISH);
 
     sb.gameInProgress = false;
     sb.InitializeGamePlay(true);
-    EXPECT_EQ(sb.languagePreferred[1], "Farsi");
+    EXPECT_EQ(sb.languagePreferred[1], game::Language::FARSI);
 }

@@ -189,22 +189,22 @@ TEST(WordDealer, WordsAreFormattedForTheirTopicAndTheTurnLanguage) {
         const char* name;
         bool userMade;
         const char* topicLanguage;
-        const char* turnLanguage;
+        Language turnLanguage;
         const char* shown;
         bool toggles;
     } cases[] = {
         // A user's word is shown as stored, toggles hidden.
-        {"Ice (cream)", true, "English", "Farsi", "Ice (cream)", false},
-        {"Ice (cream)", true, "Finglish", "English", "Ice (cream)", false},
+        {"Ice (cream)", true, "English", Language::FARSI, "Ice (cream)", false},
+        {"Ice (cream)", true, "Finglish", Language::ENGLISH, "Ice (cream)", false},
         // ... but Persian typed into a topic of another language gets its display form.
-        {"سلام", true, "English", "English", "\uFEE1\uFEFC\uFEB3", false},
+        {"سلام", true, "English", Language::ENGLISH, "\uFEE1\uFEFC\uFEB3", false},
         // Shipped words without a translation: the stored word, by the same rules.
-        {"Ice (cream)", false, "", "English", "Ice \n(cream)", true},
-        {"(cream) ice", false, "", "Finglish", "(cream) ice", true},
-        {"ab_cd_ef", false, "", "Farsi", "ab\n(cd)ef", true},
-        {"ab_cd", false, "", "Farsi", "ab\n(cd", true},
-        {"_abc", false, "", "Farsi", "_abc", true},
-        {"ab_cd_ef", false, "Farsi", "English", "ab\n(cd)ef", true},
+        {"Ice (cream)", false, "", Language::ENGLISH, "Ice \n(cream)", true},
+        {"(cream) ice", false, "", Language::FINGLISH, "(cream) ice", true},
+        {"ab_cd_ef", false, "", Language::FARSI, "ab\n(cd)ef", true},
+        {"ab_cd", false, "", Language::FARSI, "ab\n(cd", true},
+        {"_abc", false, "", Language::FARSI, "_abc", true},
+        {"ab_cd_ef", false, "Farsi", Language::ENGLISH, "ab\n(cd)ef", true},
     };
     for (const Case& c : cases) {
         auto topic = Topic("No Such Topic", {c.name}, c.userMade, c.topicLanguage);

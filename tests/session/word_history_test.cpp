@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/Context.h"
@@ -73,13 +74,17 @@ TEST(SavedGame, PersianWordsAndEveryRecordComeBackAsSaved) {
     board.numberOfTeams = 3;
     board.numberOfRounds = 1;
     board.rounds.emplace_back(3);
-    board.languagePreferred = {"Farsi", "English", "Finglish"};
+    board.languagePreferred = {game::Language::FARSI, game::Language::ENGLISH,
+                               game::Language::FINGLISH};
     board.rounds[0].subrounds[0].isThisSubRoundCompleted = game::GAMECYCLE::COMPLETED;
     board.rounds[0].subrounds[0].TotalWordsShown = {{"سیب", 1, true}, {"Kite", 0, false}};
     board.rounds[0].subrounds[0].timeToComplete = 42.5f;
     board.currentActiveSubRound = 1;
-    const auto state =
-        game::SavedGame::FromText(game::SavedGame::ToText(board, {"سیب", "Kite", "Moon"}));
+    const std::string text = game::SavedGame::ToText(board, {"سیب", "Kite", "Moon"});
+    // The file spells the languages by their stored names.
+    nlohmann::json file = nlohmann::json::parse(text);
+    EXPECT_EQ(file["languagePreferred"], nlohmann::json({"Farsi", "English", "Finglish"}));
+    const auto state = game::SavedGame::FromText(text);
     ASSERT_TRUE(state);
     EXPECT_FALSE(state->oneVsOne);
     EXPECT_EQ(state->numberOfTeams, 3);
@@ -92,6 +97,10 @@ TEST(SavedGame, PersianWordsAndEveryRecordComeBackAsSaved) {
     EXPECT_EQ(turn.TotalWordsShown[1].scoreAwarded, 0);
     EXPECT_FLOAT_EQ(turn.timeToComplete, 42.5f);
     EXPECT_EQ(state->shownWords, (std::vector<std::string>{"سیب", "Kite", "Moon"}));
+
+    // A side in a language the game does not have cannot be played on.
+    file["languagePreferred"][1] = "Klingon";
+    EXPECT_FALSE(game::SavedGame::FromText(file.dump()));
 
     // A turn marked finished after the cursor cannot have been played in order.
     board.rounds[0].subrounds[2].isThisSubRoundCompleted = game::GAMECYCLE::COMPLETED;

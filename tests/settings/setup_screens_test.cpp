@@ -210,7 +210,7 @@ TEST(SetupScreens, NextStartsTheGameAndMovesOnByMode) {
         EXPECT_TRUE(board.gameInProgress);
         EXPECT_EQ(board.numberOfTeams, c.sides);
         EXPECT_EQ(board.numberOfWordsPerSubRound, 6);
-        EXPECT_EQ(board.languagePreferred[0], "English");
+        EXPECT_EQ(board.languagePreferred[0], game::Language::ENGLISH);
     }
 }
 

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <array>
 #include <memory>
-#include <algorithm>
 #include <string>
 
 #include "app/GamePlayManager.h"
+#include "app/scene/Describe.h"
+#include "app/scene/Finishing.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "editor/CategoryEditScreenManager.h"
@@ -21,9 +23,33 @@ namespace game {
 
 namespace {
 
-using theme::At;
-using theme::PlayTap;
-
+using describe::Bold;
+using describe::Button;
+using describe::Caption;
+using describe::Centre;
+using describe::Fill;
+using describe::Filled;
+using describe::FromBottom;
+using describe::Get;
+using describe::Inset;
+using describe::Node;
+using describe::Panel;
+using describe::Picture;
+using describe::Place;
+using describe::Rounded;
+using describe::Shrinks;
+using describe::Sized;
+using describe::Strip;
+using describe::Tapped;
+using describe::Text;
+using describe::Widget;
+using finish::Edged;
+using finish::FromCorner;
+using finish::Hidden;
+using finish::LitToggle;
+using finish::Starting;
+using finish::ThenLabel;
+using theme::Look;
 
 // The languages a new topic can be written in; the first is on when the game starts.
 const std::array<std::string, 3> kTopicLanguages{"English", "Farsi", "Finglish"};
@@ -48,6 +74,8 @@ class EmptyListHint : public platform::Screen {
         if (text_.key() != key.view()) {
             text_.SetKey(key);
             text_.UpdateValues();
+            // A new text comes at the standard caption size: the hint keeps its own.
+            if (auto* size = hint_.GetBehaviour<LanguageFontSize>()) size->onShow();
         }
         if (hint_.IsActiveSelf() != empty) hint_.SetActive(empty);
     }
@@ -58,18 +86,6 @@ class EmptyListHint : public platform::Screen {
     ChangeLanguageComponent& text_;
     const CategoryEditScreenManager& screen_;
 };
-
-// A round button carrying a picture.
-platform::Button* IconButton(platform::Element& parent, const std::string& name,
-                             const std::string& picture, platform::Color color, float inset) {
-    auto* button = parent.Add<platform::Button>(name);
-    button->color = color;
-    button->outlineColor = theme::kCardLight;
-    button->outlineWidth = 4;
-    auto* icon = theme::Picture(*button, "Icon", picture);
-    icon->SetAnchors({0, 0}, {1, 1}, {inset, inset}, {-inset, -inset});
-    return button;
-}
 
 platform::InputField* TextField(platform::Element& parent, const std::string& name) {
     auto* field = parent.Add<platform::InputField>(name);
@@ -83,35 +99,117 @@ platform::InputField* TextField(platform::Element& parent, const std::string& na
     return field;
 }
 
-// One row of the word list: the word, and the delete button at the row's end.
+Node Field(std::string name, Place place) { return Widget(std::move(name), place, TextField); }
+
+// A list scrolled up and down, its rows `spacing` apart and `padding` in from its edges.
+Node List(std::string name, Place place, float spacing, float padding) {
+    return Widget(std::move(name), place,
+                  [spacing, padding](platform::Element& parent, const std::string& n) {
+                      auto* list = parent.Add<platform::ScrollList>(n);
+                      list->content->spacing = spacing;
+                      list->content->padding = padding;
+                      return list;
+                  });
+}
+
+// The word and the delete control at the row's end: a disc with the bin, which turns into a
+// "Delete" pill at the first tap.
+const std::vector<Node> kWordRow{
+    Starting(Shrinks(Text("Word", Inset(40, 6, 150, 6), 58), 34)),
+    Edged(
+        Rounded(
+            Filled(Widget("DeleteButton", {{1, 0.5f}, {1, 0.5f}, {-128, -50}, {-28, 50}},
+                          [](platform::Element& parent, const std::string& name) {
+                              return parent.Add<platform::Button>(name);
+                          },
+                          {Picture("Icon", "pictures/trash", Fill(24)),
+                           Hidden(Rounded(Filled(Panel("Confirm", Fill(), Look::CARD,
+                                                       {Sized(Bold(Caption("Text", "Delete",
+                                                                           Inset(14, 4, 14, 4), 48),
+                                                                   30),
+                                                              theme::CaptionSize{48, 56})}),
+                                                 theme::kWrong),
+                                          50))}),
+                   theme::kBackgroundDeep),
+            50),
+        theme::kWrong, 4),
+};
+
 std::unique_ptr<platform::Element> MakeWordRow() {
     auto row = std::make_unique<platform::Element>("WordRow");
     row->preferredSize = 130;
     row->color = theme::kCard;
     row->cornerRadius = 34;
+    describe::Make(*row, kWordRow);
     auto* view = row->AddBehaviour<WordView>();
-    auto* text = theme::Text(*row, "Word", "", 58);
-    text->SetAnchors({0, 0}, {1, 1}, {40, 6}, {-150, -6});
-    text->align = platform::HAlign::LEFT;
-    text->minFontSize = 34;
-    view->instanceEnglishText = text;
-    auto* remove = IconButton(*row, "DeleteButton", "pictures/trash", theme::kBackgroundDeep, 24);
-    remove->SetAnchors({1, 0.5f}, {1, 0.5f}, {-128, -50}, {-28, 50});
-    remove->cornerRadius = 50;
-    remove->outlineColor = theme::kWrong;
-    remove->onClick.Add([view] { view->DeleteButtonClicked(); });
-    auto* confirm = theme::Panel(*remove, "Confirm", theme::kWrong, 50);
-    confirm->SetAnchors({0, 0}, {1, 1}, {0, 0}, {0, 0});
-    auto* caption = theme::Caption(*confirm, "Text", "Delete", 48);
-    caption->SetAnchors({0, 0}, {1, 1}, {14, 4}, {-14, -4});
-    caption->bold = true;
-    caption->minFontSize = 30;
-    caption->AddBehaviour<LanguageFontSize>(48, 56);
-    confirm->SetActive(false);
-    view->deleteButton = remove;
-    view->deleteIcon = remove->FindChild("Icon");
-    view->deleteConfirm = confirm;
+    view->instanceEnglishText = &Get<platform::Label>(*row, "Word");
+    auto& remove = Get<platform::Button>(*row, "DeleteButton");
+    remove.onClick.Add([view] { view->DeleteButtonClicked(); });
+    view->deleteButton = &remove;
+    view->deleteIcon = &Get(remove, "Icon");
+    view->deleteConfirm = &Get(remove, "Confirm");
     return row;
+}
+
+const std::vector<Node> kCategoryEdit{
+    Bold(Text("TopicName", Centre(600, 125, 800, 200), 72, theme::kGold), 44),
+    Rounded(Filled(List("WordList", Strip(260, 1590, 50), 16, 18), theme::kBackgroundDeep), 40),
+    // An empty list says what to do instead of standing blank.
+    Sized(Caption("EmptyListHint", EmptyListHint::kNoWords, Strip(420, 760, 120), 56,
+                  theme::kTextDim),
+          theme::CaptionSize{56, 68}),
+    Field("WordInput", FromCorner(50, 1650, 710, 160)),
+    Tapped(Rounded(
+        Sized(Button("AddButton", "Add", FromCorner(785, 1650, 245, 160), Look::PRIMARY_BUTTON, 64),
+              theme::CaptionSize{64, 72}),
+        80)),
+};
+
+// One language a new topic can be written in: a third of the track, lit in coral while chosen.
+// Its caption "Text" carries the key that names the topic's language.
+Node TopicLanguage(size_t l) {
+    const std::string& language = kTopicLanguages[l];
+    const float x0 = static_cast<float>(l) / 3.f, x1 = static_cast<float>(l + 1) / 3.f;
+    return Rounded(
+        LitToggle(
+            language + "Toggle", {{x0, 0}, {x1, 1}, {8, 10}, {-8, -10}}, theme::kAccent, 75,
+            {ThenLabel(
+                Sized(Bold(Caption("Text", UiKey::AtRunTime(language),
+                                   Inset(theme::kCaptionInset, 6, theme::kCaptionInset, 6), 56),
+                           38),
+                      theme::CaptionSize{56, 70}),
+                [](platform::Label& caption) {
+                    theme::CaptionReadsOnFace(static_cast<platform::Toggle&>(*caption.Parent()),
+                                              caption, theme::kAccent);
+                })},
+            "Selected"),
+        75);
+}
+
+std::vector<Node> NewTopicCard() {
+    std::vector<Node> languages;
+    for (size_t l = 0; l < kTopicLanguages.size(); ++l) languages.push_back(TopicLanguage(l));
+    return {
+        Bold(Sized(Caption("Title", "New Topic", Strip(40, 190, 150), 76, theme::kGold),
+                   theme::CaptionSize{76, 92})),
+        Sized(Caption("NameCaption", "Topic Name", Strip(210, 290, 60), 48, theme::kTextDim),
+              theme::CaptionSize{48, 60}),
+        Field("NameInput", Strip(300, 460, 60)),
+        Sized(Caption("LanguageCaption", "Language", Strip(510, 590, 60), 48, theme::kTextDim),
+              theme::CaptionSize{48, 60}),
+        Rounded(Filled(Widget(
+                           "Languages", Strip(600, 770, 50),
+                           [](platform::Element& parent, const std::string& name) {
+                               return parent.Add<platform::ToggleGroup>(name);
+                           },
+                           std::move(languages)),
+                       theme::kBackgroundDeep),
+                85),
+        Tapped(Rounded(Sized(Button("DoneButton", "Done", FromBottom(0.2f, 0.8f, 0, 220, 0, 60),
+                                    Look::PRIMARY_BUTTON, 72),
+                             theme::CaptionSize{72, 88}),
+                       80)),
+    };
 }
 
 }  // namespace
@@ -120,113 +218,56 @@ void BuildCategoryEdit(Scene& scene, platform::Element& panel) {
     auto* screen = panel.AddBehaviour<CategoryEditScreenManager>();
     scene.categoryEditScreenManager = screen;
 
-    auto* back = theme::BackButton(panel);
-    back->onClick.Add([screen] { screen->CloseButton(); });
+    theme::BackButton(panel)->onClick.Add([screen] { screen->CloseButton(); });
+    describe::Make(panel, kCategoryEdit);
+    screen->instanceCategoryName = &Get<platform::Label>(panel, "TopicName");
 
-    auto* name = theme::Text(panel, "TopicName", "", 72, theme::kGold);
-    At(name, 600, 125, 800, 200);
-    name->bold = true;
-    name->minFontSize = 44;
-    screen->instanceCategoryName = name;
-
-    auto* list = panel.Add<platform::ScrollList>("WordList");
-    list->SetAnchors({0, 0}, {1, 0}, {50, 260}, {-50, 1590});
-    list->color = theme::kBackgroundDeep;
-    list->cornerRadius = 40;
-    list->content->spacing = 16;
-    list->content->padding = 18;
-    screen->m_ScrollRect = list;
-    screen->instanceWordViewHolder = list->content;
+    auto& list = Get<platform::ScrollList>(panel, "WordList");
+    screen->m_ScrollRect = &list;
+    screen->instanceWordViewHolder = list.content;
     screen->templateWordView = [] { return MakeWordRow(); };
-    // An empty list says what to do instead of standing blank.
-    auto* hint = theme::Caption(panel, "EmptyListHint", EmptyListHint::kNoWords, 56, theme::kTextDim);
-    hint->SetAnchors({0, 0}, {1, 0}, {120, 420}, {-120, 760});
-    hint->AddBehaviour<LanguageFontSize>(56, 68);
-    panel.AddBehaviour<EmptyListHint>(*list->content, *hint,
-                                      *hint->GetBehaviour<ChangeLanguageComponent>(), *screen);
+    auto& hint = Get<platform::Label>(panel, "EmptyListHint");
+    panel.AddBehaviour<EmptyListHint>(*list.content, hint,
+                                      *hint.GetBehaviour<ChangeLanguageComponent>(), *screen);
 
-    auto* field = TextField(panel, "WordInput");
-    field->SetAnchors({0, 0}, {0, 0}, {50, 1650}, {760, 1810});
-    screen->instanceEnglishInputField = field;
-
-    auto* add = theme::CaptionButton(panel, "AddButton", "Add", theme::kAccent, 64);
-    add->SetAnchors({0, 0}, {0, 0}, {785, 1650}, {1030, 1810});
-    add->cornerRadius = 80;
-    theme::ButtonLabel(*add)->AddBehaviour<LanguageFontSize>(64, 72);
-    PlayTap(*add);
-    add->onClick.Add([screen] { screen->CreateWord(); });
-    field->onSubmit.Add([screen](const std::string&) { screen->CreateWord(); });
-    field->onLimitReached.Add(
-        [screen] { editor::ShowNameTooLong(screen->instanceAlertBoxManager); });
+    auto& field = Get<platform::InputField>(panel, "WordInput");
+    screen->instanceEnglishInputField = &field;
+    Get<platform::Button>(panel, "AddButton").onClick.Add([screen] { screen->CreateWord(); });
+    field.onSubmit.Add([screen](const std::string&) { screen->CreateWord(); });
+    field.onLimitReached.Add(
+        [screen] { editor::ShowWordTooLong(screen->instanceAlertBoxManager); });
 }
 
 void BuildNewTopicDialog(Scene& scene, platform::Element& panel) {
-    auto* card = theme::DialogCard(panel, 940, 1120);
+    auto& card = *theme::DialogCard(panel, 940, 1120);
     auto* dialog = panel.AddBehaviour<NewTopicPopUpManager>();
     scene.newTopicPopUpManager = dialog;
+    describe::Make(card, NewTopicCard());
+    theme::CloseButton(card)->onClick.Add([dialog] { dialog->Hide(); });
 
-    auto* title = theme::Caption(*card, "Title", "New Topic", 76, theme::kGold);
-    title->SetAnchors({0, 0}, {1, 0}, {150, 40}, {-150, 190});
-    title->bold = true;
-    title->AddBehaviour<LanguageFontSize>(76, 92);
-
-    theme::CloseButton(*card)->onClick.Add([dialog] { dialog->Hide(); });
-
-    auto* nameCaption = theme::Caption(*card, "NameCaption", "Topic Name", 48, theme::kTextDim);
-    nameCaption->SetAnchors({0, 0}, {1, 0}, {60, 210}, {-60, 290});
-    nameCaption->AddBehaviour<LanguageFontSize>(48, 60);
-    auto* field = TextField(*card, "NameInput");
-    field->SetAnchors({0, 0}, {1, 0}, {60, 300}, {-60, 460});
-    field->onValueChanged.Add(
+    auto& field = Get<platform::InputField>(card, "NameInput");
+    field.onValueChanged.Add(
         [dialog](const std::string& v) { dialog->OnInputFeildValueChanged(v); });
-    dialog->instanceInputField = field;
-    field->onLimitReached.Add(
+    dialog->instanceInputField = &field;
+    field.onLimitReached.Add(
         [dialog] { editor::ShowNameTooLong(dialog->instanceAlertBoxManager); });
 
-    auto* languageCaption =
-        theme::Caption(*card, "LanguageCaption", "Language", 48, theme::kTextDim);
-    languageCaption->SetAnchors({0, 0}, {1, 0}, {60, 510}, {-60, 590});
-    languageCaption->AddBehaviour<LanguageFontSize>(48, 60);
-    auto* group = card->Add<platform::ToggleGroup>("Languages");
-    group->SetAnchors({0, 0}, {1, 0}, {50, 600}, {-50, 770});
-    group->color = theme::kBackgroundDeep;
-    group->cornerRadius = 85;
-    for (size_t l = 0; l < kTopicLanguages.size(); ++l) {
-        const std::string& language = kTopicLanguages[l];
-        auto* toggle = group->Add<platform::Toggle>(language + "Toggle");
-        const float x0 = static_cast<float>(l) / 3.f, x1 = static_cast<float>(l + 1) / 3.f;
-        toggle->SetAnchors({x0, 0}, {x1, 1}, {8, 10}, {-8, -10});
-        toggle->cornerRadius = 75;
-        // The caption "Text" carries the key that names the topic's language.
-        auto* lit = theme::Panel(*toggle, "Selected", theme::kAccent, 75);
-        lit->SetActive(false);
-        toggle->graphic = lit;
-        auto* caption = theme::Caption(*toggle, "Text", UiKey::AtRunTime(language), 56);
-        caption->SetAnchors({0, 0}, {1, 1}, {theme::kCaptionInset, 6},
-                            {-theme::kCaptionInset, -6});
-        caption->bold = true;
-        caption->minFontSize = 38;
-        caption->AddBehaviour<LanguageFontSize>(56, 70);
-        theme::CaptionReadsOnFace(*toggle, *caption, theme::kAccent);
-        toggle->SetGroup(group);
-    }
-    group->Toggles().front()->SetIsOnWithoutNotify(true);
-    dialog->instanceToggleGroup = group;
+    auto& group = Get<platform::ToggleGroup>(card, "Languages");
+    for (const std::string& language : kTopicLanguages)
+        Get<platform::Toggle>(group, language + "Toggle").SetGroup(&group);
+    group.Toggles().front()->SetIsOnWithoutNotify(true);
+    dialog->instanceToggleGroup = &group;
 
-    auto* done = theme::CaptionButton(*card, "DoneButton", "Done", theme::kAccent, 72);
-    done->SetAnchors({0.2f, 1}, {0.8f, 1}, {0, -220}, {0, -60});
-    done->cornerRadius = 80;
-    theme::ButtonLabel(*done)->AddBehaviour<LanguageFontSize>(72, 88);
-    done->interactable = false;
-    PlayTap(*done);
-    done->onClick.Add([dialog] {
+    auto& done = Get<platform::Button>(card, "DoneButton");
+    done.interactable = false;
+    done.onClick.Add([dialog] {
         dialog->CreateNewCategory();
         // Out of the way once the edit screen is open: it lies beneath the dialogs.
         if (dialog->instanceCategoryEditScreenManager &&
             dialog->instanceCategoryEditScreenManager->IsShown())
             dialog->Hide();
     });
-    dialog->doneButton = done;
+    dialog->doneButton = &done;
 }
 
 void WireEditor(Scene& scene) {

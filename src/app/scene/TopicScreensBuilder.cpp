@@ -300,6 +300,107 @@ const std::vector<describe::Node> kWordSelectionBottom{
                 theme::SizeOf(Role::PRIMARY_ACTION)),
 };
 
+// The word languages as toggles of a group, each in its place.
+describe::Node LanguageToggles(const char* name, describe::Place place, float radius, int size,
+                               int farsiSize, std::vector<describe::Place> places) {
+    std::vector<describe::Node> toggles;
+    for (size_t l = 0; l < kLanguages.size(); ++l)
+        toggles.push_back(describe::Widget(kLanguages[l] + "Toggle", places[l],
+                                           [language = kLanguages[l], radius, size, farsiSize](
+                                               platform::Element& group, const std::string&) {
+                                               return LanguageToggle(
+                                                   static_cast<platform::ToggleGroup&>(group),
+                                                   language, radius, size, farsiSize);
+                                           }));
+    return describe::Widget(
+        name, place,
+        [](platform::Element& parent, const std::string& n) {
+            return parent.Add<platform::ToggleGroup>(n);
+        },
+        std::move(toggles));
+}
+
+// The team language screen: a card per side, its name above its three languages in a track.
+describe::Node TeamCard(int i) {
+    const auto third = [](size_t l) {
+        const float x0 = static_cast<float>(l) / 3.f, x1 = static_cast<float>(l + 1) / 3.f;
+        return describe::Place{{x0, 0}, {x1, 1}, {8, 10}, {-8, -10}};
+    };
+    return describe::Panel(
+        "Team" + std::to_string(i + 1), describe::Centre(540, 480 + i * 420.f, 960, 380),
+        Look::CARD,
+        {describe::Bold(describe::Text("Name", describe::Strip(24, 140, 40), 70, theme::kGold)),
+         describe::Rounded(
+             describe::Filled(LanguageToggles("Languages", describe::Strip(160, 340, 36), 80, 58,
+                                              72, {third(0), third(1), third(2)}),
+                              theme::kBackgroundDeep),
+             90)});
+}
+describe::Node TeamCards() {
+    describe::Node cards;  // a bare holder over the whole screen
+    cards.name = "Teams";
+    cards.children = {TeamCard(0), TeamCard(1), TeamCard(2)};
+    return cards;
+}
+const std::vector<describe::Node> kTeamLanguages{TeamCards()};
+
+// The two-player language screen: who plays, and the three languages one above the other.
+const std::vector<describe::Node> kOneOnOneLanguage{
+    describe::Displayed(describe::Bold(
+        describe::Text("PlayerName", describe::Centre(540, 520, 960, 160), 96, theme::kGold))),
+    describe::Rounded(
+        describe::Filled(
+            LanguageToggles("Languages", describe::Centre(540, 1010, 820, 660), 80, 66, 80,
+                            {describe::Strip(30, 220, 30), describe::Strip(235, 425, 30),
+                             describe::Strip(440, 630, 30)}),
+            theme::kCard),
+        60),
+};
+
+// The topic selection: the pages of tiles, arrows beside the page dots for a mouse or a quick
+// thumb, and play.
+describe::Node PageArrow(const char* name, float cx, const char* icon) {
+    return describe::Rounded(
+        describe::Widget(name, describe::Centre(cx, 1658, 150, 120),
+                         [](platform::Element& parent, const std::string& n) {
+                             return theme::MakeButton(parent, n, "", theme::kCard, 40,
+                                                      theme::kTextDim);
+                         },
+                         {describe::Widget("Icon", describe::Inset(28, 18, 28, 18),
+                                           [icon](platform::Element& parent, const std::string& n) {
+                                               auto* picture = theme::Picture(parent, n, icon);
+                                               picture->tint = theme::kTextDim;
+                                               return picture;
+                                           })}),
+        theme::kPill);
+}
+const std::vector<describe::Node> kTopicSelection{
+    describe::Widget("TopicList", describe::Strip(262, 1612, 0),
+                     [](platform::Element& parent, const std::string& n) {
+                         auto* list = parent.Add<platform::PageScrollList>(n);
+                         list->itemSize = {kTileSize, kTileSize};
+                         list->itemSpacing = kTileSpacing;
+                         return list;
+                     }),
+    PageArrow("PreviousPage", 170, "pictures/arrows/prev"),
+    PageArrow("NextPage", 910, "pictures/arrows/next"),
+    describe::Tapped(describe::Sized(
+        describe::Button("PlayButton", "Play", describe::Centre(540, 1808, 860, 170),
+                         Look::PRIMARY_BUTTON, 0),
+        Role::BIG_ACTION)),
+};
+
+// The words of the topic, a row each.
+const std::vector<describe::Node> kWordList{
+    describe::Widget("WordList", describe::Strip(270, 1620, 60),
+                     [](platform::Element& parent, const std::string& n) {
+                         auto* list = parent.Add<platform::ScrollList>(n);
+                         list->content->spacing = 16;
+                         list->content->padding = 8;
+                         return list;
+                     }),
+};
+
 }  // namespace
 
 // --- language screens ---
@@ -310,31 +411,21 @@ void BuildLanguageSelection(Scene& scene, platform::Element& panel) {
     BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
     screen->m_Heading_Text = Heading(panel, 80);
 
-    auto* holder = panel.Add<platform::Element>("Teams");
-    screen->playerScoreViewHolder = holder;
-    for (int i = 0; i < 3; ++i) {
-        auto* team = theme::Panel(*holder, "Team" + std::to_string(i + 1), theme::kCard, 48);
-        At(team, 540, 480 + i * 420.f, 960, 380);
-        auto* caption = theme::Text(*team, "Name", "", 70, theme::kGold);
-        caption->SetAnchors({0, 0}, {1, 0}, {40, 24}, {-40, 140});
-        caption->bold = true;
-        auto* picker = team->AddBehaviour<LanguageSelectDialogView>();
-        picker->index = i;
-        auto* group = team->Add<platform::ToggleGroup>("Languages");
-        group->SetAnchors({0, 0}, {1, 0}, {36, 160}, {-36, 340});
-        group->color = theme::kBackgroundDeep;
-        group->cornerRadius = 90;
-        picker->toggleGroup = group;
-        for (size_t l = 0; l < kLanguages.size(); ++l) {
-            auto* toggle = LanguageToggle(*group, kLanguages[l], 80, 58, 72);
-            const float x0 = static_cast<float>(l) / 3.f, x1 = static_cast<float>(l + 1) / 3.f;
-            toggle->SetAnchors({x0, 0}, {x1, 1}, {8, 10}, {-8, -10});
+    describe::Make(panel, kTeamLanguages);
+    auto& holder = describe::Get(panel, "Teams");
+    screen->playerScoreViewHolder = &holder;
+    for (size_t i = 0; i < 3; ++i) {
+        auto& team = describe::Get(holder, "Team" + std::to_string(i + 1));
+        auto* picker = team.AddBehaviour<LanguageSelectDialogView>();
+        picker->index = static_cast<int>(i);
+        picker->toggleGroup = &describe::Get<platform::ToggleGroup>(team, "Languages");
+        for (platform::Toggle* toggle : picker->toggleGroup->Toggles()) {
             toggle->onValueChanged.Add([picker](bool isOn) { picker->OnValueChanged(isOn); });
             picker->languageToggle.push_back(toggle);
         }
-        team->SetActive(false);  // the screen shows the sides of the game
-        screen->teamUI[static_cast<size_t>(i)] = team;
-        screen->teamNames[static_cast<size_t>(i)] = caption;
+        team.SetActive(false);  // the screen shows the sides of the game
+        screen->teamUI[i] = &team;
+        screen->teamNames[i] = &describe::Get<platform::Label>(team, "Name");
     }
     NextButton(panel)->onClick.Add([screen] { screen->NextButton(); });
 }
@@ -344,22 +435,11 @@ void BuildOneOnOneLanguage(Scene& scene, platform::Element& panel) {
     scene.oneOnOneLanguageManager = screen;
     BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
     screen->m_Heading_Text = Heading(panel, 80);
-    auto* player = theme::Display(theme::Text(panel, "PlayerName", "", 96, theme::kGold));
-    At(player, 540, 520, 960, 160);
-    player->bold = true;
-    screen->instancePlayerName = player;
-
-    auto* group = panel.Add<platform::ToggleGroup>("Languages");
-    At(group, 540, 1010, 820, 660);
-    group->color = theme::kCard;
-    group->cornerRadius = 60;
-    for (size_t l = 0; l < kLanguages.size(); ++l) {
-        auto* toggle = LanguageToggle(*group, kLanguages[l], 80, 66, 80);
-        const float top = 30 + static_cast<float>(l) * 205;
-        toggle->SetAnchors({0, 0}, {1, 0}, {30, top}, {-30, top + 190});
-    }
-    group->Toggles().front()->SetIsOnWithoutNotify(true);
-    screen->instanceToggleGroup = group;
+    describe::Make(panel, kOneOnOneLanguage);
+    screen->instancePlayerName = &describe::Get<platform::Label>(panel, "PlayerName");
+    auto& group = describe::Get<platform::ToggleGroup>(panel, "Languages");
+    group.Toggles().front()->SetIsOnWithoutNotify(true);
+    screen->instanceToggleGroup = &group;
     NextButton(panel, "Start")->onClick.Add([screen] { screen->OnNextButton(); });
 }
 
@@ -383,10 +463,9 @@ void BuildCategorySelection(Scene& scene, platform::Element& panel) {
     BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
     screen->instanceDisclaimer = Heading(panel, 69);
 
-    auto* list = panel.Add<platform::PageScrollList>("TopicList");
-    list->SetAnchors({0, 0}, {1, 0}, {0, 262}, {0, 1612});
-    list->itemSize = {kTileSize, kTileSize};
-    list->itemSpacing = kTileSpacing;
+    describe::Make(panel, kTopicSelection);
+    using describe::Get;
+    auto* list = &Get<platform::PageScrollList>(panel, "TopicList");
     screen->scrollSnap = list;
     screen->instanceCategoryViewHolder = list->content;
     screen->templateCreateNew = [] { return MakeCreateTile(); };
@@ -402,32 +481,29 @@ void BuildCategorySelection(Scene& scene, platform::Element& panel) {
                 ? picture
                 : kGenericTopicPicture);
     screen->genericCategoryImage = kGenericTopicPicture;
+    // The first page (the create tile and five topics) is decoded while the screens before it
+    // stand idle, so that the tap that opens the list does not wait on its files.
+    if (platform::IPicturesAhead* ahead = platform::Services::Get().picturesAhead) {
+        constexpr size_t kFirstPageTopics = 5;
+        for (size_t i = 0; i < kFirstPageTopics && i < screen->imageCategories.size(); ++i)
+            ahead->DecodeAhead(screen->imageCategories[i]);
+        for (const char* icon : {"pictures/plus", "pictures/edit", "pictures/play",
+                                 "pictures/arrows/prev", "pictures/arrows/next"})
+            ahead->DecodeAhead(icon);
+    }
 
-    // Arrows beside the list's page dots, for a mouse or a quick thumb.
-    auto* previous =
-        theme::MakeButton(panel, "PreviousPage", "", theme::kCard, 40, theme::kTextDim);
-    At(previous, 170, 1658, 150, 120);
-    previous->cornerRadius = theme::kPill;
-    auto* previousIcon = theme::Picture(*previous, "Icon", "pictures/arrows/prev");
-    previousIcon->SetAnchors({0, 0}, {1, 1}, {28, 18}, {-28, -18});
-    previousIcon->tint = theme::kTextDim;
-    previousIcon->AddBehaviour<DirectionalCaption>("pictures/arrows/prev", "pictures/arrows/next");
-    previous->onClick.Add([list] { list->PreviousPage(); });
-    auto* next = theme::MakeButton(panel, "NextPage", "", theme::kCard, 40, theme::kTextDim);
-    At(next, 910, 1658, 150, 120);
-    next->cornerRadius = theme::kPill;
-    auto* nextIcon = theme::Picture(*next, "Icon", "pictures/arrows/next");
-    nextIcon->SetAnchors({0, 0}, {1, 1}, {28, 18}, {-28, -18});
-    nextIcon->tint = theme::kTextDim;
-    nextIcon->AddBehaviour<DirectionalCaption>("pictures/arrows/next", "pictures/arrows/prev");
-    next->onClick.Add([list] { list->NextPage(); });
+    // Each arrow points the way its page lies in the reading direction.
+    Get(panel, "PreviousPage/Icon")
+        .AddBehaviour<DirectionalCaption>("pictures/arrows/prev", "pictures/arrows/next");
+    Get<platform::Button>(panel, "PreviousPage").onClick.Add([list] { list->PreviousPage(); });
+    Get(panel, "NextPage/Icon")
+        .AddBehaviour<DirectionalCaption>("pictures/arrows/next", "pictures/arrows/prev");
+    Get<platform::Button>(panel, "NextPage").onClick.Add([list] { list->NextPage(); });
 
-    auto* play =
-        BigButton(panel, "PlayButton", "Play", Look::PRIMARY_BUTTON, theme::SizeOf(Role::BIG_ACTION));
-    At(play, 540, 1808, 860, 170);
-    play->interactable = false;
-    play->onClick.Add([screen] { screen->PlayCategories(); });
-    screen->instancePlayButton = play;
+    auto& play = Get<platform::Button>(panel, "PlayButton");
+    play.interactable = false;
+    play.onClick.Add([screen] { screen->PlayCategories(); });
+    screen->instancePlayButton = &play;
 }
 
 void WireCategorySelection(Scene& scene) {
@@ -472,11 +548,8 @@ void BuildWordSelection(Scene& scene, platform::Element& panel) {
     describe::Make(panel, kWordSelectionTop);
     screen->instanceCategoryName = &Get<platform::Label>(panel, "TopicName");
 
-    auto* list = panel.Add<platform::ScrollList>("WordList");
-    list->SetAnchors({0, 0}, {1, 0}, {60, 270}, {-60, 1620});
-    list->content->spacing = 16;
-    list->content->padding = 8;
-    screen->instanceWordViewHolder = list->content;
+    describe::Make(panel, kWordList);
+    screen->instanceWordViewHolder = Get<platform::ScrollList>(panel, "WordList").content;
     screen->templateWordWithToggleView = [] { return MakeWordRow(); };
 
     describe::Make(panel, kWordSelectionBottom);

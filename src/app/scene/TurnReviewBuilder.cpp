@@ -1,3 +1,5 @@
+#include "app/scene/Describe.h"
+#include "app/scene/Finishing.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "localisation/LanguageFontSize.h"
@@ -10,87 +12,111 @@ namespace game {
 
 namespace {
 
-using theme::At;
+using describe::Along;
+using describe::Bold;
+using describe::Button;
+using describe::Caption;
+using describe::Centre;
+using describe::Filled;
+using describe::Get;
+using describe::Inset;
+using describe::Node;
+using describe::Panel;
+using describe::Place;
+using describe::Rounded;
+using describe::Shrinks;
+using describe::Sized;
+using describe::Strip;
+using describe::Tapped;
+using describe::Text;
+using describe::Widget;
+using describe::OneLine;
+using finish::Starting;
+using theme::Look;
+
+// A share of a row's width, from fraction x0 to x1, `left` and `right` in from those lines.
+Place Span(float x0, float x1, float left = 0, float right = 0) {
+    return {{x0, 0}, {x1, 1}, {left, 0}, {-right, 0}};
+}
 
 // One row: the word on the reading side, its mark in the answer's colour on the other; the
 // whole row takes the tap.
+Node ReviewRow() {
+    Node row = Widget(
+        "ReviewWord", {},
+        [](platform::Element& parent, const std::string& name) {
+            return parent.Add<platform::Button>(name);
+        },
+        {
+            Starting(
+                OneLine(Shrinks(Text("Word", {{0, 0}, {0.66f, 1}, {36, 8}, {-10, -8}}, 60), 32))),
+            Rounded(Filled(Panel("Mark", {{0.66f, 0}, {1, 1}, {10, 20}, {-20, -20}}, Look::CARD,
+                                 {Bold(Text("Text", Inset(8, 0, 8, 0), 48), 28)}),
+                           theme::kCorrect),
+                    50),
+        });
+    row.look = Look::OUTLINED_CARD;
+    return Along(Rounded(row, 40), 140);
+}
+
 ReviewWordView* MakeReviewRow(platform::Element& holder) {
-    auto* row = holder.Add<platform::Button>("ReviewWord");
-    row->preferredSize = 140;
-    row->color = theme::kCard;
-    row->outlineColor = theme::kCardLight;
-    row->outlineWidth = 4;
-    row->cornerRadius = 40;
-    auto* view = row->AddBehaviour<ReviewWordView>();
-    view->instanceButton = row;
-
-    auto* word = theme::Text(*row, "Word", "", 60);
-    word->SetAnchors({0, 0}, {0.66f, 1}, {36, 8}, {-10, -8});
-    word->align = platform::HAlign::LEFT;
-    word->wrap = false;
-    word->minFontSize = 32;
-    view->instanceWord = word;
-
-    auto* pill = theme::Panel(*row, "Mark", theme::kCorrect, 50);
-    pill->SetAnchors({0.66f, 0}, {1, 1}, {10, 20}, {-20, -20});
-    auto* mark = theme::Text(*pill, "Text", "", 48);
-    mark->SetAnchors({0, 0}, {1, 1}, {8, 0}, {-8, 0});
-    mark->bold = true;
-    mark->minFontSize = 28;
-    view->instanceMarkPanel = pill;
-    view->instanceMark = mark;
+    auto& row = static_cast<platform::Button&>(*describe::Make(holder, ReviewRow()));
+    auto* view = row.AddBehaviour<ReviewWordView>();
+    view->instanceButton = &row;
+    view->instanceWord = &Get<platform::Label>(row, "Word");
+    view->instanceMarkPanel = &Get(row, "Mark");
+    view->instanceMark = &Get<platform::Label>(row, "Mark/Text");
     return view;
+}
+
+// The turn's totals as they stand: the score follows every flip.
+const Node kTotals =
+    Panel("Totals", Strip(1480, 1660, 60), Look::CARD,
+          {
+              Sized(Caption("ScoreCaption", "Score", Span(0, 0.25f, 20), 48, theme::kTextDim),
+                    theme::CaptionSize{48, 60}),
+              Bold(Text("ScoreText", Span(0.25f, 0.45f), 90, theme::kGold)),
+              Sized(Caption("TimeCaption", "Time", Span(0.45f, 0.62f), 48, theme::kTextDim),
+                    theme::CaptionSize{48, 60}),
+              Text("TimeText", Span(0.62f, 1, 0, 20), 64),
+          });
+
+std::vector<Node> TurnReview() {
+    return {
+        Bold(Text("Heading", Centre(540, 130, 1000, 160), 100, theme::kGold)),
+        // One line under the heading, smaller if it must.
+        OneLine(Shrinks(Sized(Caption("Hint", "Tap a word to change its mark",
+                                      Centre(540, 265, 1000, 110), 54, theme::kTextDim),
+                              theme::CaptionSize{54, 62}),
+                        36)),
+        Widget("WordList", Strip(340, 1440, 60),
+               [](platform::Element& parent, const std::string& name) {
+                   auto* list = parent.Add<platform::ScrollList>(name);
+                   list->content->spacing = 18;
+                   list->content->padding = 6;
+                   return list;
+               }),
+        kTotals,
+        Tapped(Rounded(Sized(Button("DoneButton", "Done", Centre(540, 1780, 760, 190),
+                                    Look::PRIMARY_BUTTON, 80),
+                             theme::CaptionSize{80, 96}),
+                       95)),
+    };
 }
 
 }  // namespace
 
 void BuildTurnReview(Scene& scene, platform::Element& panel) {
     auto* review = panel.AddBehaviour<TurnReviewManager>();
-
-    auto* heading = theme::Text(panel, "Heading", "", 100, theme::kGold);
-    At(heading, 540, 130, 1000, 160);
-    heading->bold = true;
-    review->instanceHeading = heading;
-    auto* hint = theme::Sized(
-        theme::Caption(panel, "Hint", "Tap a word to change its mark", 54, theme::kTextDim),
-        {54, 62});
-    At(hint, 540, 265, 1000, 110);
-    hint->wrap = false;  // one line under the heading, smaller if it must
-    hint->minFontSize = 36;
-
-    auto* list = panel.Add<platform::ScrollList>("WordList");
-    list->SetAnchors({0, 0}, {1, 0}, {60, 340}, {-60, 1440});
-    list->content->spacing = 18;
-    list->content->padding = 6;
-    review->instanceWordViewHolder = list->content;
+    describe::Make(panel, TurnReview());
+    review->instanceHeading = &Get<platform::Label>(panel, "Heading");
+    review->instanceWordViewHolder = Get<platform::ScrollList>(panel, "WordList").content;
     review->templateReviewWordView = [](platform::Element& holder) {
         return MakeReviewRow(holder);
     };
-
-    // The turn's totals as they stand: the score follows every flip.
-    auto* totals = theme::Panel(panel, "Totals", theme::kCard, 48);
-    totals->SetAnchors({0, 0}, {1, 0}, {60, 1480}, {-60, 1660});
-    auto* scoreCaption = theme::Sized(
-        theme::Caption(*totals, "ScoreCaption", "Score", 48, theme::kTextDim), {48, 60});
-    scoreCaption->SetAnchors({0, 0}, {0.25f, 1}, {20, 0}, {0, 0});
-    auto* score = theme::Text(*totals, "ScoreText", "", 90, theme::kGold);
-    score->SetAnchors({0.25f, 0}, {0.45f, 1}, {0, 0}, {0, 0});
-    score->bold = true;
-    review->instanceScoreText = score;
-    auto* timeCaption =
-        theme::Sized(theme::Caption(*totals, "TimeCaption", "Time", 48, theme::kTextDim), {48, 60});
-    timeCaption->SetAnchors({0.45f, 0}, {0.62f, 1}, {0, 0}, {0, 0});
-    auto* time = theme::Text(*totals, "TimeText", "", 64);
-    time->SetAnchors({0.62f, 0}, {1, 1}, {0, 0}, {-20, 0});
-    review->instanceTimeText = time;
-
-    auto* done = theme::CaptionButton(panel, "DoneButton", "Done", theme::kAccent, 80);
-    At(done, 540, 1780, 760, 190);
-    done->cornerRadius = 95;
-    theme::ButtonLabel(*done)->AddBehaviour<LanguageFontSize>(80, 96);
-    theme::PlayTap(*done);
-    done->onClick.Add([review] { review->OnDoneButton(); });
-
+    review->instanceScoreText = &Get<platform::Label>(panel, "Totals/ScoreText");
+    review->instanceTimeText = &Get<platform::Label>(panel, "Totals/TimeText");
+    Get<platform::Button>(panel, "DoneButton").onClick.Add([review] { review->OnDoneButton(); });
     scene.turnReviewManager = review;
 }
 

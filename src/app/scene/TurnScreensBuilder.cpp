@@ -1,31 +1,32 @@
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "ads/AdsManager.h"
 #include "ads/TestBannerNetworkB.h"
-#include "platform/Services.h"
 #include "app/GamePlayManager.h"
+#include "app/scene/Describe.h"
+#include "app/scene/Finishing.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
-#include "localisation/ChangeLanguageComponent.h"
+#include "platform/Services.h"
 #include "platform/ui/Toggle.h"
+#include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
+#include "preparation/CategoryView.h"
 #include "presentation/Audio.h"
 #include "presentation/ButtonSizeHandler.h"
 #include "presentation/Celebration.h"
 #include "presentation/FixCanvasScaler.h"
 #include "presentation/LoadingIconRotator.h"
 #include "presentation/ObjectTilter.h"
-#include "preparation/CategoryManager.h"
-#include "preparation/CategoryView.h"
 #include "session/PlayScreenManager.h"
 #include "session/PlayerScoreView.h"
 #include "session/ResultScreenManager.h"
 #include "session/RoundManager.h"
 #include "session/ShowHideText.h"
 #include "session/TurnManager.h"
-#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -33,45 +34,96 @@ namespace {
 
 using platform::Color;
 
-using theme::TopLeft;
+using describe::Aligned;
+using describe::Along;
+using describe::Bold;
+using describe::Button;
+using describe::Caption;
+using describe::Displayed;
+using describe::Fill;
+using describe::Filled;
+using describe::FromBottom;
+using describe::Get;
+using describe::Inset;
+using describe::Node;
+using describe::Outlined;
+using describe::Panel;
+using describe::Picture;
+using describe::Place;
+using describe::Rounded;
+using describe::Row;
+using describe::Shrinks;
+using describe::Sized;
+using describe::Strip;
+using describe::Text;
+using describe::Widget;
+using finish::Around;
+using finish::Edged;
+using finish::Ending;
+using finish::FromCorner;
+using finish::Group;
+using finish::Hidden;
+using finish::LitToggle;
+using describe::OneLine;
+using finish::Starting;
+using finish::Then;
+using finish::ThenLabel;
+using finish::TopCentre;
+using theme::Look;
+using theme::Role;
 
-// Full width of the parent with side margins, fixed vertical span.
-template <typename E>
-E* Band(E* e, float y, float h, float margin = 40) {
-    e->SetAnchors({0, 0}, {1, 0}, {margin, y}, {-margin, y + h});
-    return e;
+// Where the rows of a turn sit, with a band of `top` kept free for a banner at the top of the
+// screen and one of `bottom` for a banner at the bottom; the word card gives up those heights, so
+// neither banner covers the word, the eye or the answers.
+struct TurnPlaces {
+    Place quit, timer, languages, word, eye, wrong, correct;
+};
+TurnPlaces PlacesOfTurn(float top, float bottom) {
+    return {FromCorner(30, 45 + top, 250, 120),
+            FromCorner(300, 30 + top, 750, 170),
+            Strip(250 + top, 370 + top),
+            Strip(420 + top, 1320 - bottom),
+            TopCentre(1420 - bottom, 300, 170),
+            FromBottom(0, 0.5f, 40, 330 + bottom, 15, 50 + bottom),
+            FromBottom(0.5f, 1, 15, 330 + bottom, 40, 50 + bottom)};
 }
 
-platform::Label* SizedText(platform::Element& parent, const std::string& name, UiKey key,
-                           int englishSize, int farsiSize, Color color = theme::kText) {
-    auto* label = theme::Text(parent, name, key.str(), englishSize, color);
-    // Follows the language but keeps the size this screen gives it, through language changes too.
-    label->AddBehaviour<ChangeLanguageComponent>(key, CaptionSize{englishSize, farsiSize});
-    return label;
-}
-
-platform::Button* SizedButton(platform::Element& parent, const std::string& name, UiKey key,
-                              Color color, int englishSize, int farsiSize) {
-    auto* button = theme::MakeButton(parent, name, key.str(), color, englishSize);
-    theme::ButtonLabel(*button)->AddBehaviour<ChangeLanguageComponent>(
-        key, CaptionSize{englishSize, farsiSize});
-    return button;
+void Put(platform::Element& e, const Place& p) {
+    e.SetAnchors(p.anchorMin, p.anchorMax, p.offsetMin, p.offsetMax);
 }
 
 // The quit control of the in-game screens, top left within thumb reach of the other hand.
-platform::Button* QuitButton(platform::Element& panel) {
-    auto* quit = SizedButton(panel, "QuitButton", "Quit Game", theme::kCardLight, 44, 60);
-    theme::Apply(*quit, theme::Look::SECONDARY_BUTTON);
-    TopLeft(quit, 30, 45, 250, 120);
-    // Two short lines crowd the pill; one line across most of its width reads better.
-    auto* caption = theme::ButtonLabel(*quit);
-    caption->wrap = false;
-    caption->SetAnchors({0, 0}, {1, 1}, {24, 8}, {-24, -8});
-    caption->minFontSize = 32;
-    quit->onClick.Add([] {
+Node QuitButton() {
+    return Then(Sized(Button("QuitButton", "Quit Game", PlacesOfTurn(0, 0).quit,
+                             Look::SECONDARY_BUTTON, 44),
+                      Role::IN_GAME_CONTROL),
+                [](platform::Element& e) {
+                    // Two short lines crowd the pill; one line across most of its width reads
+                    // better.
+                    auto* caption = theme::ButtonLabel(static_cast<platform::Button&>(e));
+                    caption->wrap = false;
+                    caption->SetAnchors({0, 0}, {1, 1}, {24, 8}, {-24, -8});
+                    caption->minFontSize = 32;
+                });
+}
+
+void WireQuit(const platform::Element& screen) {
+    Get<platform::Button>(screen, "QuitButton").onClick.Add([] {
         GamePlayManager::ins->ShowQuitPopUpPanel();
     });
-    return quit;
+}
+
+// A label that grows and settles back at every change of its text.
+Node Pulsing(Node n, float scale) {
+    return Then(std::move(n), [scale](platform::Element& e) {
+        e.AddBehaviour<ButtonSizeHandler>()->m_ScaleValues_VectorArray = {{scale, scale, 1},
+                                                                          {1, 1, 1}};
+    });
+}
+
+Node Popping(Node n, float from = 0.4f, float seconds = 0.45f) {
+    return Then(std::move(n),
+                [from, seconds](platform::Element& e) { e.AddBehaviour<PopIn>(from, seconds); });
 }
 
 const std::vector<Color> kConfettiColours{theme::kGold, theme::kAccent, theme::kSky,
@@ -83,9 +135,15 @@ class LastSeconds : public platform::Screen {
   public:
     LastSeconds(const Scene& scene, PlayScreenManager& play, platform::Label& timer,
                 platform::Element& timerCard, std::vector<platform::Element*> cards)
-        : scene_(scene), play_(play), timer_(timer), timerCard_(timerCard), cards_(std::move(cards)),
-          timerColour_(timer.textColor), timerEdge_(timerCard.outlineColor) {
-        for (platform::Element* card : cards_) edges_.push_back({card->outlineColor, card->outlineWidth});
+        : scene_(scene),
+          play_(play),
+          timer_(timer),
+          timerCard_(timerCard),
+          cards_(std::move(cards)),
+          timerColour_(timer.textColor),
+          timerEdge_(timerCard.outlineColor) {
+        for (platform::Element* card : cards_)
+            edges_.push_back({card->outlineColor, card->outlineWidth});
     }
     void onShow() override { Show(false); }
     void onHide() override {
@@ -230,24 +288,16 @@ class TurnTopic : public platform::Screen {
 constexpr float kBannerBand = 160;
 static_assert(kBannerBand >= TestBannerNetworkB::kBannerHeight);
 
-// The rows of the turn, with a band of `top` kept free for a banner at the top of the screen and
-// one of `bottom` for a banner at the bottom; the word card gives up those heights, so neither
-// banner covers the word, the eye or the answers.
 void PlaceTurnControls(platform::Element& controls, float top, float bottom) {
-    TopLeft(controls.FindChild("QuitButton"), 30, 45 + top, 250, 120);
-    TopLeft(controls.FindChild("TimerCard"), 300, 30 + top, 750, 170);
-    Band(controls.FindChild("LanguageBox"), 250 + top, 120);
-    Band(controls.FindChild("WordCard"), 420 + top, 900 - top - bottom);
-    Band(controls.FindChild("Dummy"), 420 + top, 900 - top - bottom);
-    if (auto* eye = controls.FindChild("EyeToggle")) {
-        eye->SetCentered({0.5f, 0}, {300, 170});
-        eye->offsetMin.y += 1420 - bottom;
-        eye->offsetMax.y += 1420 - bottom;
-    }
-    if (auto* wrong = controls.FindChild("WrongButton"))
-        wrong->SetAnchors({0, 1}, {0.5f, 1}, {40, -330 - bottom}, {-15, -50 - bottom});
-    if (auto* correct = controls.FindChild("CorrectButton"))
-        correct->SetAnchors({0.5f, 1}, {1, 1}, {15, -330 - bottom}, {-40, -50 - bottom});
+    const TurnPlaces p = PlacesOfTurn(top, bottom);
+    Put(Get(controls, "QuitButton"), p.quit);
+    Put(Get(controls, "TimerCard"), p.timer);
+    Put(Get(controls, "LanguageBox"), p.languages);
+    Put(Get(controls, "WordCard"), p.word);
+    Put(Get(controls, "Dummy"), p.word);
+    Put(Get(controls, "EyeToggle"), p.eye);
+    Put(Get(controls, "WrongButton"), p.wrong);
+    Put(Get(controls, "CorrectButton"), p.correct);
 }
 
 // Keeps the turn's rows clear of the banners: network B's hangs from the top while it is shown;
@@ -277,313 +327,354 @@ class BannerRoom : public platform::Screen {
     float top_ = 0;
 };
 
+// The whole screen is the tap target; everything drawn over it lets taps through.
+Node TapArea() {
+    return Widget("TapArea", Fill(), [](platform::Element& parent, const std::string& name) {
+        auto* tap = parent.Add<platform::Button>(name);
+        tap->pressedColor = {0, 0, 0, 0};
+        return tap;
+    });
+}
+
+std::vector<Node> RoundMenu() {
+    return {
+        TapArea(),
+        Popping(Outlined(
+                    Rounded(Panel("Halo", Around(0.5f, 0.47f, 920, 920), Look::OUTLINED_CARD), 460),
+                    10),
+                0.7f, 0.6f),
+        Displayed(Bold(Text("RoundName", Strip(200, 420), 80, theme::kGold))),
+        // The disc is decoration behind the title: the title has the screen's width and one line,
+        // shrinking rather than breaking.
+        Popping(
+            OneLine(Displayed(Bold(Text("MiddleText", Around(0.5f, 0.47f, 960, 460), 280), 120)))),
+        Sized(Caption("TapHint", "Tap to continue", Strip(1620, 1760), 60, theme::kTextDim),
+              theme::CaptionSize{60, 80}),
+        QuitButton(),
+    };
+}
+
+std::vector<Node> TurnMenu() {
+    return {
+        QuitButton(),
+        Displayed(Bold(Text("TurnNumberTop", Strip(230, 470), 80, theme::kGold))),
+        Outlined(Rounded(Panel("InstructionCard", Strip(520, 1220, 60), Look::OUTLINED_CARD,
+                               {Shrinks(Text("TurnNumberMiddle", Inset(60, 50, 60, 50), 68), 40)}),
+                         60),
+                 6),
+        // The topic: its picture, then its name, in reading order, centred under the card.
+        Hidden(Aligned(
+            Row("Topic", Strip(1240, 1380, 60), 30,
+                {
+                    Along(Picture("Picture", "", {}), 140),
+                    Along(Starting(OneLine(Bold(Text("Name", {}, 72, theme::kGold), 44))), 700),
+                }),
+            platform::BoxAlign::CENTER)),
+        Rounded(Sized(Button("StartButton", "Start", TopCentre(1530, 760, 280),
+                             Look::PRIMARY_BUTTON, 100),
+                      theme::CaptionSize{100, 120}),
+                140),
+        // The 3-2-1 digit, huge, over everything else on the screen.
+        Pulsing(
+            Edged(
+                Rounded(Filled(Bold(Text("ContinueTimerText", Around(0.5f, 0.47f, 680, 680), 420)),
+                               theme::kAccent),
+                        340),
+                theme::kGold, 14),
+            1.25f),
+    };
+}
+
+constexpr UiKey kWordLanguages[] = {"English", "Farsi", "Finglish"};
+
+// One word language of the play screen: a pill lit in sky blue while chosen.
+Node WordLanguage(UiKey language) {
+    return Rounded(
+        Filled(
+            LitToggle(
+                language.str(), {}, theme::kSky, 60,
+                {ThenLabel(
+                    Sized(Bold(Caption("Label", language,
+                                       Inset(theme::kCaptionInset, 0, theme::kCaptionInset, 0), 52),
+                               30),
+                          theme::CaptionSize{52, 64}),
+                    [](platform::Label& caption) {
+                        theme::CaptionReadsOnFace(static_cast<platform::Toggle&>(*caption.Parent()),
+                                                  caption, theme::kSky);
+                    })}),
+            theme::kCard),
+        60);
+}
+
+// Timer: the clock and the remaining time, big enough to read across the room. A clock reading:
+// the card moves with the reading order, the clock-then-digits inside it not.
+Node TimerCard(Place place) {
+    const Node clock = Then(Picture("Clock", "pictures/clock", FromCorner(20, 10, 150, 150)),
+                            [](platform::Element& e) { e.AddBehaviour<ObjectTilter>(); });
+    // Room for the pulse to grow the text by 15 % inside the card.
+    const Node time =
+        Pulsing(Displayed(Bold(Text("TimerText", FromCorner(185, 0, 545, 170), 96))), 1.15f);
+    const Node card =
+        Outlined(Rounded(Panel("TimerCard", place, Look::OUTLINED_CARD, {clock, time}), 70), 6);
+    return Then(
+        card, [](platform::Element& e) { e.direction = platform::LayoutDirection::LEFT_TO_RIGHT; });
+}
+
+std::vector<Node> PlayControls() {
+    const TurnPlaces at = PlacesOfTurn(0, 0);
+    std::vector<Node> languages;
+    for (const UiKey language : kWordLanguages)
+        languages.push_back(Along(WordLanguage(language), 320));
+    // The group is the box's last child: the toggles unregister from it when they are freed, so
+    // it must outlive them.
+    languages.push_back(
+        Widget("LanguageGroup", Fill(), [](platform::Element& parent, const std::string& name) {
+            auto* group = parent.Add<platform::ToggleGroup>(name);
+            group->allowSwitchOff = false;  // the lit language stays lit when tapped
+            return group;
+        }));
+    Node question = Text("QuestionMark", Inset(40, 60, 40, 300), 380, theme::kGold);
+    question.text = "?";
+    return {
+        QuitButton(),
+        TimerCard(at.timer),
+        // Word languages, for words of the shipped topics only.
+        Row("LanguageBox", at.languages, 20, std::move(languages)),
+        // The word, and the card that covers it from onlookers.
+        Edged(Rounded(Filled(Panel("WordCard", at.word, Look::CARD,
+                                   {Bold(Text("Word", Fill(40), 140), 56)}),
+                             theme::kCardLight),
+                      70),
+              theme::kGold, 8),
+        // Held to the card's edges, so they keep their places on a card made shorter for a banner.
+        Hidden(Outlined(
+            Rounded(Panel("Dummy", at.word, Look::OUTLINED_CARD,
+                          {question,
+                           Sized(Caption("Hint", "Tap the eye to see the word",
+                                         FromBottom(0, 1, 50, 280, 50, 60), 60, theme::kTextDim),
+                                 theme::CaptionSize{60, 80})}),
+                    70),
+            8)),
+        // The eye: shows the word for a few seconds; lit while the word is readable.
+        Edged(Rounded(Filled(LitToggle("EyeToggle", at.eye, theme::kSky, 85,
+                                       {Picture("Eye", "pictures/eye", describe::Card(130, 130))}),
+                             theme::kCard),
+                      85),
+              theme::kSky, 6),
+        // The answers, big, where the thumb rests.
+        Rounded(Filled(Button("WrongButton", "Wrong", at.wrong, Look::PRIMARY_BUTTON, 60),
+                       theme::kWrong),
+                60),
+        Rounded(Filled(Button("CorrectButton", "Correct", at.correct, Look::PRIMARY_BUTTON, 60),
+                       theme::kCorrect),
+                60),
+    };
+}
+
+// The columns of the results, shared by the captions over them and the numbers of every row.
+struct ResultColumn {
+    UiKey key;
+    float width;
+};
+constexpr ResultColumn kResultColumns[] = {
+    {"Correct", 200}, {"Wrong", 200}, {"Score", 200}, {"Time", 330}};
+constexpr float kColumnGap = 10;
+
+// One side's row: its name, its numbers under the column captions, and the winner's mark.
+Node ScoreRow() {
+    // The counts in the display face; the time is a clock reading, in the body face.
+    const Node cells[] = {Displayed(Text("CorrectWord", {}, 72, theme::kCorrect)),
+                          Displayed(Text("WrongWord", {}, 72, theme::kWrong)),
+                          Displayed(Text("TotalScore", {}, 72, theme::kGold)),
+                          Text("TimerText", {}, 60)};
+    std::vector<Node> numbers;
+    for (size_t i = 0; i < std::size(cells); ++i)
+        numbers.push_back(Along(cells[i], kResultColumns[i].width));
+    // The winner's mark: a gold frame, the winner picture and the winner text.
+    Node mark = Hidden(Edged(
+        Rounded(Filled(Panel("Winner", Fill(), Look::CARD,
+                             {Picture("WinnerPicture", "pictures/winner", Inset(860, 15, 30, 145)),
+                              Ending(Bold(Text("WinnerText", Inset(440, 20, 150, 150), 56,
+                                               theme::kGold)))}),
+                       Color{255, 200, 61, 70}),
+                44),
+        theme::kGold, 10));
+    return Along(
+        Rounded(Panel("PlayerScoreView", {}, Look::CARD,
+                      {mark, Starting(Bold(Text("PlayerName", Inset(40, 20, 440, 150), 64))),
+                       Row("Numbers", Inset(20, 140, 20, 20), kColumnGap, std::move(numbers))}),
+                44),
+        WinnerSpotlight::kRow);
+}
+
+std::vector<Node> ResultContent() {
+    std::vector<Node> captions;
+    for (const ResultColumn& c : kResultColumns)
+        captions.push_back(Along(
+            Sized(Bold(Caption(c.key.str(), c.key, {}, 40)), theme::CaptionSize{40, 52}), c.width));
+    return {
+        // Behind everything else on the screen: the celebration never falls over the rows and
+        // their numbers.
+        Group("Celebration", Fill(), {}),
+        Picture("Trophy", "pictures/trophy", TopCentre(170, 220, 220)),
+        Displayed(Bold(Sized(Caption("Title", "Results", Strip(290, 440), 110, theme::kGold),
+                             theme::CaptionSize{110, 130}))),
+        // Column captions over the numbers of every row.
+        Row("Header", Strip(460, 530, 60), kColumnGap, std::move(captions)),
+        describe::Column("Rows", Strip(540, 1440), WinnerSpotlight::kRowGap, {}),
+        Rounded(Sized(Button("ReplayButton", "Replay", FromBottom(0, 0.5f, 40, 300, 15, 80),
+                             Look::PRIMARY_BUTTON, 64),
+                      theme::CaptionSize{64, 76}),
+                60),
+        Rounded(Sized(Button("MainMenuButton", "Main Menu", FromBottom(0.5f, 1, 15, 300, 40, 80),
+                             Look::SECONDARY_BUTTON, 64),
+                      theme::CaptionSize{64, 76}),
+                60),
+        Group("WinnerSpotlight", {},
+              {
+                  Popping(Picture("Crown", "pictures/winner",
+                                  {{0.5f, 0}, {0.5f, 0}, {-70, 0}, {70, 140}}),
+                          0.3f, 0.6f),
+                  Popping(ThenLabel(
+                      Bold(Text("WinnerName", Inset(0, 130, 0, 0), 110, theme::kGold), 60),
+                      [](platform::Label& l) { l.verticalAlign = platform::VAlign::TOP; })),
+              }),
+    };
+}
+
 }  // namespace
 
 void BuildRoundMenu(Scene& scene, platform::Element& panel) {
-    // The whole screen is the tap target; everything drawn over it lets taps through.
-    auto* tap = panel.Add<platform::Button>("TapArea");
-    tap->pressedColor = {0, 0, 0, 0};
-
-    auto* halo = theme::Panel(panel, "Halo", theme::kCard, 460);
-    halo->SetCentered({0.5f, 0.47f}, {920, 920});
-    halo->outlineColor = theme::kCardLight;
-    halo->outlineWidth = 10;
-
+    describe::Make(panel, RoundMenu());
     auto* round = panel.AddBehaviour<RoundManager>();
-    round->instanceRoundName =
-        Band(theme::Display(theme::Text(panel, "RoundName", "", 80, theme::kGold)), 200, 220);
-    round->instanceRoundName->bold = true;
-    // The disc is decoration behind the title: the title has the screen's width and one line,
-    // shrinking rather than breaking.
-    round->instanceMiddleText = theme::Display(theme::Text(panel, "MiddleText", "", 280));
-    round->instanceMiddleText->SetCentered({0.5f, 0.47f}, {960, 460});
-    round->instanceMiddleText->bold = true;
-    round->instanceMiddleText->wrap = false;
-    round->instanceMiddleText->minFontSize = 120;
-    round->instanceMiddleText->AddBehaviour<PopIn>();
-    halo->AddBehaviour<PopIn>(0.7f, 0.6f);
-
-    auto* hint = SizedText(panel, "TapHint", "Tap to continue", 60, 80, theme::kTextDim);
-    Band(hint, 1620, 140);
-
-    tap->onClick.Add([round] { round->Tapped(); });
-    QuitButton(panel);
+    round->instanceRoundName = &Get<platform::Label>(panel, "RoundName");
+    round->instanceMiddleText = &Get<platform::Label>(panel, "MiddleText");
+    Get<platform::Button>(panel, "TapArea").onClick.Add([round] { round->Tapped(); });
+    WireQuit(panel);
     panel.AddBehaviour<Confetti>(kConfettiColours);
     scene.roundManager = round;
 }
 
 void BuildTurnMenu(Scene& scene, platform::Element& panel) {
+    describe::Make(panel, TurnMenu());
     auto* turn = panel.AddBehaviour<TurnManager>();
-    QuitButton(panel);
-
-    turn->instanceTurnNumberTop =
-        Band(theme::Display(theme::Text(panel, "TurnNumberTop", "", 80, theme::kGold)), 230, 240);
-    turn->instanceTurnNumberTop->bold = true;
-
-    auto* card = Band(theme::Panel(panel, "InstructionCard", theme::kCard, 60), 520, 700, 60);
-    card->outlineColor = theme::kCardLight;
-    card->outlineWidth = 6;
-    turn->instanceTurnNumberMiddle = theme::Text(*card, "TurnNumberMiddle", "", 68);
-    turn->instanceTurnNumberMiddle->SetAnchors({0, 0}, {1, 1}, {60, 50}, {-60, -50});
-    turn->instanceTurnNumberMiddle->minFontSize = 40;
-
-    // The topic: its picture, then its name, in reading order, centred under the card.
-    auto* topic = panel.Add<platform::Element>("Topic");
-    topic->SetAnchors({0, 0}, {1, 0}, {60, 1240}, {-60, 1380});
-    topic->layout = platform::LayoutKind::HORIZONTAL;
-    topic->mainAlign = platform::BoxAlign::CENTER;
-    topic->spacing = 30;
-    auto* topicPicture = theme::Picture(*topic, "Picture", "");
-    topicPicture->preferredSize = 140;
-    auto* topicName = theme::Text(*topic, "Name", "", 72, theme::kGold);
-    topicName->preferredSize = 700;
-    topicName->align = platform::HAlign::LEFT;
-    topicName->bold = true;
-    topicName->wrap = false;
-    topicName->minFontSize = 44;
-    topic->SetActive(false);
-    panel.AddBehaviour<TurnTopic>(scene, *topic, *topicPicture, *topicName);
-
-    turn->instanceStartButton =
-        SizedButton(panel, "StartButton", "Start", theme::kAccent, 100, 120);
-    turn->instanceStartButton->SetCentered({0.5f, 0}, {760, 280});
-    turn->instanceStartButton->offsetMin.y += 1530;
-    turn->instanceStartButton->offsetMax.y += 1530;
-    turn->instanceStartButton->cornerRadius = 140;
+    WireQuit(panel);
+    turn->instanceTurnNumberTop = &Get<platform::Label>(panel, "TurnNumberTop");
+    turn->instanceTurnNumberMiddle =
+        &Get<platform::Label>(panel, "InstructionCard/TurnNumberMiddle");
+    panel.AddBehaviour<TurnTopic>(scene, Get(panel, "Topic"),
+                                  Get<platform::Image>(panel, "Topic/Picture"),
+                                  Get<platform::Label>(panel, "Topic/Name"));
+    turn->instanceStartButton = &Get<platform::Button>(panel, "StartButton");
     turn->instanceStartButton->onClick.Add([turn] { turn->StartTapped(); });
-
-    // The 3-2-1 digit, huge, over everything else on the screen.
-    auto* digit = theme::Text(panel, "ContinueTimerText", "", 420, theme::kText);
-    digit->SetCentered({0.5f, 0.47f}, {680, 680});
-    digit->color = theme::kAccent;
-    digit->cornerRadius = 340;
-    digit->outlineColor = theme::kGold;
-    digit->outlineWidth = 14;
-    digit->bold = true;
-    digit->AddBehaviour<ButtonSizeHandler>()->m_ScaleValues_VectorArray = {{1.25f, 1.25f, 1},
-                                                                           {1, 1, 1}};
-    turn->instanceContinueTimerText = digit;
+    turn->instanceContinueTimerText = &Get<platform::Label>(panel, "ContinueTimerText");
     scene.turnManager = turn;
 }
 
 void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     auto* play = panel.AddBehaviour<PlayScreenManager>();
     auto* showHide = panel.AddBehaviour<ShowHideText>();
+    auto& controls = *describe::Make(panel, Group("Controls", Fill(), PlayControls()));
+    play->m_ControlsPanelParent = &controls;
+    WireQuit(controls);
 
-    auto* controls = panel.Add<platform::Element>("Controls");
-    play->m_ControlsPanelParent = controls;
+    auto& timer = Get(controls, "TimerCard");
+    play->instanceClock = &Get<platform::Image>(timer, "Clock");
+    play->instanceTimerText = &Get<platform::Label>(timer, "TimerText");
 
-    QuitButton(*controls);
-
-    // Timer: the clock and the remaining time, big enough to read across the room.
-    auto* timer = theme::Panel(*controls, "TimerCard", theme::kCard, 70);
-    timer->outlineColor = theme::kCardLight;
-    timer->outlineWidth = 6;
-    // A clock reading: the card moves with the reading order, the clock-then-digits inside it not.
-    timer->direction = platform::LayoutDirection::LEFT_TO_RIGHT;
-    auto* clock = TopLeft(theme::Picture(*timer, "Clock", "pictures/clock"), 20, 10, 150, 150);
-    clock->AddBehaviour<ObjectTilter>();
-    play->instanceClock = clock;
-    // Room for the pulse to grow the text by 15 % inside the card.
-    auto* time =
-        TopLeft(theme::Display(theme::Text(*timer, "TimerText", "", 96)), 185, 0, 545, 170);
-    time->bold = true;
-    time->AddBehaviour<ButtonSizeHandler>()->m_ScaleValues_VectorArray = {{1.15f, 1.15f, 1},
-                                                                          {1, 1, 1}};
-    play->instanceTimerText = time;
-
-    // Word languages, for words of the shipped topics only. The group is the box's last child:
-    // the toggles unregister from it when they are freed, so it must outlive them.
-    auto* languages = controls->Add<platform::Element>("LanguageBox");
-    play->instanceLanguageSelectionBox = languages;
-    const char* names[] = {"English", "Farsi", "Finglish"};
-    const UiKey keys[] = {"English", "Farsi", "Finglish"};
-    std::vector<platform::Toggle*> toggles;
-    for (int i = 0; i < 3; ++i) {
-        auto* toggle = TopLeft(languages->Add<platform::Toggle>(names[i]), i * 340.f, 0, 320, 120);
-        toggle->color = theme::kCard;
-        toggle->cornerRadius = 60;
-        auto* on = theme::Panel(*toggle, "On", theme::kSky, 60);
-        toggle->graphic = on;
-        on->SetActive(false);
-        auto* caption = SizedText(*toggle, "Label", keys[i], 52, 64);
-        caption->SetAnchors({0, 0}, {1, 1}, {theme::kCaptionInset, 0}, {-theme::kCaptionInset, 0});
-        caption->bold = true;
-        caption->minFontSize = 30;
-        theme::CaptionReadsOnFace(*toggle, *caption, theme::kSky);
+    auto& languages = Get(controls, "LanguageBox");
+    play->instanceLanguageSelectionBox = &languages;
+    auto& group = Get<platform::ToggleGroup>(languages, "LanguageGroup");
+    for (const UiKey language : kWordLanguages) {
+        auto* toggle = &Get<platform::Toggle>(languages, language.str());
         toggle->onValueChanged.Add([play, toggle](bool) { play->OnToggleClicked(toggle); });
         play->allToggle.push_back(toggle);
-        toggles.push_back(toggle);
+        toggle->SetGroup(&group);
     }
-    auto* group = languages->Add<platform::ToggleGroup>("LanguageGroup");
-    group->allowSwitchOff = false;  // the lit language stays lit when tapped
-    for (platform::Toggle* toggle : toggles) toggle->SetGroup(group);
-    play->instanceToggleGroup = group;
+    play->instanceToggleGroup = &group;
 
-    // The word, and the card that covers it from onlookers.
-    auto* word = theme::Panel(*controls, "WordCard", theme::kCardLight, 70);
-    word->outlineColor = theme::kGold;
-    word->outlineWidth = 8;
-    auto* wordText = theme::Text(*word, "Word", "", 140);
-    wordText->SetAnchors({0, 0}, {1, 1}, {40, 40}, {-40, -40});
-    wordText->bold = true;
-    wordText->minFontSize = 56;
-    play->instanceUserOption = wordText;
+    auto& word = Get(controls, "WordCard");
+    auto& dummy = Get(controls, "Dummy");
+    auto& eye = Get<platform::Toggle>(controls, "EyeToggle");
+    play->instanceUserOption = &Get<platform::Label>(word, "Word");
+    play->showHidePassword_Toggle = &eye;
 
-    auto* dummy = theme::Panel(*controls, "Dummy", theme::kCard, 70);
-    dummy->outlineColor = theme::kCardLight;
-    dummy->outlineWidth = 8;
-    // Held to the card's edges, so they keep their places on a card made shorter for a banner.
-    theme::Text(*dummy, "QuestionMark", "?", 380, theme::kGold)
-        ->SetAnchors({0, 0}, {1, 1}, {40, 60}, {-40, -300});
-    SizedText(*dummy, "Hint", "Tap the eye to see the word", 60, 80, theme::kTextDim)
-        ->SetAnchors({0, 1}, {1, 1}, {50, -280}, {-50, -60});
-    dummy->SetActive(false);
+    auto& wrong = Get<platform::Button>(controls, "WrongButton");
+    play->wrong_Text = theme::ButtonLabel(wrong);
+    wrong.onClick.Add([play] { play->WrongTapped(); });
+    auto& correct = Get<platform::Button>(controls, "CorrectButton");
+    play->correct_Text = theme::ButtonLabel(correct);
+    correct.onClick.Add([play] { play->CorrectTapped(); });
+    panel.AddBehaviour<LastSeconds>(scene, *play, *play->instanceTimerText, timer,
+                                    std::vector<platform::Element*>{&word, &dummy});
 
-    // The eye: shows the word for a few seconds; lit while the word is readable.
-    auto* eye = controls->Add<platform::Toggle>("EyeToggle");
-    eye->color = theme::kCard;
-    eye->cornerRadius = 85;
-    eye->outlineColor = theme::kSky;
-    eye->outlineWidth = 6;
-    auto* eyeOn = theme::Panel(*eye, "On", theme::kSky, 85);
-    eye->graphic = eyeOn;
-    eyeOn->SetActive(false);
-    theme::Picture(*eye, "Eye", "pictures/eye")->SetCentered({0.5f, 0.5f}, {130, 130});
-    play->showHidePassword_Toggle = eye;
-
-    // The answers, big, where the thumb rests.
-    auto* wrong = theme::CaptionButton(*controls, "WrongButton", "Wrong", theme::kWrong, 60);
-    wrong->cornerRadius = 60;
-    play->wrong_Text = theme::ButtonLabel(*wrong);
-    wrong->onClick.Add([play] { play->WrongTapped(); });
-    auto* correct =
-        theme::CaptionButton(*controls, "CorrectButton", "Correct", theme::kCorrect, 60);
-    correct->cornerRadius = 60;
-    play->correct_Text = theme::ButtonLabel(*correct);
-    correct->onClick.Add([play] { play->CorrectTapped(); });
-    PlaceTurnControls(*controls, 0, 0);
-    panel.AddBehaviour<LastSeconds>(scene, *play, *time, *timer,
-                                    std::vector<platform::Element*>{word, dummy});
-
-    showHide->m_Word = word;
-    showHide->m_Dummy = dummy;
-    showHide->m_ShowHidePassword_Toggle = eye;
-    eye->onValueChanged.Add([showHide](bool on) { showHide->OnValueChanged(on); });
-    eye->onValueChanged.Add([play](bool on) { play->OnShowHideValueChanged(on); });
+    showHide->m_Word = &word;
+    showHide->m_Dummy = &dummy;
+    showHide->m_ShowHidePassword_Toggle = &eye;
+    eye.onValueChanged.Add([showHide](bool on) { showHide->OnValueChanged(on); });
+    eye.onValueChanged.Add([play](bool on) { play->OnShowHideValueChanged(on); });
 
     scene.playScreenManager = play;
 }
 
 void BuildResultScreen(Scene& scene, platform::Element& panel) {
     auto* results = panel.AddBehaviour<ResultScreenManager>();
-    auto* content = panel.Add<platform::Element>("Content");
-    content->AddBehaviour<FixCanvasScaler>();
+    auto& content = *describe::Make(panel, Group("Content", Fill(), ResultContent()));
+    content.AddBehaviour<FixCanvasScaler>();
 
-    TopLeft(theme::Picture(*content, "Trophy", "pictures/trophy"), 430, 60, 220, 220);
-    auto* title = Band(
-        theme::Display(SizedText(*content, "Title", "Results", 110, 130, theme::kGold)), 290, 150);
-    title->bold = true;
-
-    // Column captions over the numbers of every row.
-    auto* header = Band(content->Add<platform::Element>("Header"), 460, 70);
-    const struct {
-        UiKey key;
-        float x, w;
-    } columns[] = {
-        {"Correct", 20, 200}, {"Wrong", 230, 200}, {"Score", 440, 200}, {"Time", 650, 330}};
-    for (const auto& c : columns)
-        TopLeft(SizedText(*header, c.key.str(), c.key, 40, 52, theme::kText), c.x, 0, c.w, 70)
-            ->bold = true;
-
-    auto* rows = Band(content->Add<platform::Element>("Rows"), 540, 900);
-    rows->layout = platform::LayoutKind::VERTICAL;
-    rows->spacing = WinnerSpotlight::kRowGap;
-    results->instancePlayerScoreViewHolder = rows;
+    auto& rows = Get(content, "Rows");
+    results->instancePlayerScoreViewHolder = &rows;
     results->templatePlayerScoreView = [](platform::Element& holder) {
-        auto* row = theme::Panel(holder, "PlayerScoreView", theme::kCard, 44);
-        row->preferredSize = WinnerSpotlight::kRow;
-        auto* view = row->AddBehaviour<PlayerScoreView>();
-
-        // The winner's mark: a gold frame, the winner picture and the winner text.
-        auto* mark = theme::Panel(*row, "Winner", Color{255, 200, 61, 70}, 44);
-        mark->outlineColor = theme::kGold;
-        mark->outlineWidth = 10;
-        TopLeft(theme::Picture(*mark, "WinnerPicture", "pictures/winner"), 860, 15, 110, 110);
-        auto* winnerText =
-            TopLeft(theme::Text(*mark, "WinnerText", "", 56, theme::kGold), 440, 20, 410, 100);
-        winnerText->bold = true;
-        winnerText->align = platform::HAlign::RIGHT;
-        mark->SetActive(false);
-        view->instanceWinner = mark;
-        view->instanceWinnerText = winnerText;
-
-        view->instancePlayerName = TopLeft(theme::Text(*row, "PlayerName", "", 64), 40, 20, 520, 100);
-        view->instancePlayerName->align = platform::HAlign::LEFT;
-        view->instancePlayerName->bold = true;
-        view->instanceCorrectWord =
-            TopLeft(theme::Display(theme::Text(*row, "CorrectWord", "", 72, theme::kCorrect)), 20, 140,
-                    200, 110);
-        view->instanceWrongWord =
-            TopLeft(theme::Display(theme::Text(*row, "WrongWord", "", 72, theme::kWrong)), 230, 140,
-                    200, 110);
-        view->instanceTotalScore =
-            TopLeft(theme::Display(theme::Text(*row, "TotalScore", "", 72, theme::kGold)), 440, 140,
-                    200, 110);
-        view->instanceTimerText = TopLeft(theme::Text(*row, "TimerText", "", 60), 650, 140, 330, 110);
+        auto& row = *describe::Make(holder, ScoreRow());
+        auto* view = row.AddBehaviour<PlayerScoreView>();
+        view->instanceWinner = &Get(row, "Winner");
+        view->instanceWinnerText = &Get<platform::Label>(row, "Winner/WinnerText");
+        view->instancePlayerName = &Get<platform::Label>(row, "PlayerName");
+        view->instanceCorrectWord = &Get<platform::Label>(row, "Numbers/CorrectWord");
+        view->instanceWrongWord = &Get<platform::Label>(row, "Numbers/WrongWord");
+        view->instanceTotalScore = &Get<platform::Label>(row, "Numbers/TotalScore");
+        view->instanceTimerText = &Get<platform::Label>(row, "Numbers/TimerText");
         return view;
     };
 
-    auto* replay = SizedButton(*content, "ReplayButton", "Replay", theme::kAccent, 64, 76);
-    replay->SetAnchors({0, 1}, {0.5f, 1}, {40, -300}, {-15, -80});
-    replay->cornerRadius = 60;
-    replay->onClick.Add([results] { results->ReplayGame(); });
-    auto* menu = SizedButton(*content, "MainMenuButton", "Main Menu", theme::kCardLight, 64, 76);
-    menu->SetAnchors({0.5f, 1}, {1, 1}, {15, -300}, {-40, -80});
-    menu->cornerRadius = 60;
+    Get<platform::Button>(content, "ReplayButton").onClick.Add([results] {
+        results->ReplayGame();
+    });
     // The main menu lies beneath every screen: leaving the results is enough.
-    menu->onClick.Add([results] { results->Hide(); });
+    Get<platform::Button>(content, "MainMenuButton").onClick.Add([results] { results->Hide(); });
 
-    auto* spotlight = content->Add<platform::Element>("WinnerSpotlight");
-    auto* crown = theme::Picture(*spotlight, "Crown", "pictures/winner");
-    crown->SetAnchors({0.5f, 0}, {0.5f, 0}, {-70, 0}, {70, 140});
-    crown->AddBehaviour<PopIn>(0.3f, 0.6f);
-    auto* winner = theme::Text(*spotlight, "WinnerName", "", 110, theme::kGold);
-    winner->SetAnchors({0, 0}, {1, 1}, {0, 130}, {0, 0});
-    winner->verticalAlign = platform::VAlign::TOP;
-    winner->bold = true;
-    winner->minFontSize = 60;
-    winner->AddBehaviour<PopIn>();
-    panel.AddBehaviour<WinnerSpotlight>(*rows, *spotlight, *winner);
-    panel.AddBehaviour<Confetti>(kConfettiColours, 90, 5.f);
+    panel.AddBehaviour<WinnerSpotlight>(
+        rows, Get(content, "WinnerSpotlight"),
+        Get<platform::Label>(content, "WinnerSpotlight/WinnerName"));
+    Get(content, "Celebration").AddBehaviour<Confetti>(kConfettiColours, 90, 5.f);
 
     scene.resultScreenManager = results;
 }
 
 void BuildTimesUpFlash(Scene& scene, platform::Element& root) {
-    auto* flash = root.Add<platform::Element>("TimesUp");
-    flash->color = {255, 72, 72, 0};
-    auto* caption = SizedText(*flash, "Caption", "Time's up!", 150, 170);
-    caption->SetPreset(platform::AnchorPreset::CENTRED_CARD, {1000, 400});
-    caption->bold = true;
-    caption->minFontSize = 90;
-    flash->AddBehaviour<Flash>(*caption, 1.4f);
-    flash->SetActive(false);
-    scene.timesUpFlash = flash;
+    auto& flash = *describe::Make(
+        root,
+        Hidden(Filled(
+            Group("TimesUp", {},
+                  {Sized(Bold(Caption("Caption", "Time's up!", describe::Card(1000, 400), 150), 90),
+                         theme::CaptionSize{150, 170})}),
+            Color{255, 72, 72, 0})));
+    flash.AddBehaviour<Flash>(Get<platform::Label>(flash, "Caption"), 1.4f);
+    scene.timesUpFlash = &flash;
 }
 
 void BuildLoadingIndicator(Scene& scene, platform::Element& panel) {
     panel.color = theme::kDim;
     panel.raycastTarget = true;  // nothing beneath is usable while a dictionary loads
-    auto* card = theme::Panel(panel, "Card", theme::kCard, 60);
-    card->SetCentered({0.5f, 0.5f}, {520, 560});
-    auto* icon = theme::Picture(*card, "Icon", "pictures/loading");
-    icon->SetCentered({0.5f, 0}, {260, 260});
-    icon->offsetMin.y += 190;
-    icon->offsetMax.y += 190;
-    Band(SizedText(*card, "Label", "Loading", 56, 72, theme::kTextDim), 380, 120, 20);
+    describe::Make(
+        panel,
+        Rounded(Panel("Card", describe::Card(520, 560), Look::CARD,
+                      {Picture("Icon", "pictures/loading", TopCentre(190, 260, 260)),
+                       Sized(Caption("Label", "Loading", Strip(380, 500, 20), 56, theme::kTextDim),
+                             theme::CaptionSize{56, 72})}),
+                60));
     auto* rotator = panel.AddBehaviour<LoadingIconRotator>();
-    rotator->loadingIcon = icon;
+    rotator->loadingIcon = &Get(panel, "Card/Icon");
     scene.loadingIconRotator = rotator;
 }
 

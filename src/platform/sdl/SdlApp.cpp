@@ -179,6 +179,7 @@ bool SdlApp::Open(const SdlAppOptions& options) {
 
     drawer_ = std::make_unique<SdlRenderer>(renderer_, *resources_, services_.canvasSize);
     drawer_->LoadFonts(assets);
+    services_.picturesAhead = drawer_.get();
     input_ = std::make_unique<SdlInput>(*device_, services_.canvasSize);
     // Text events only while a field has the focus (SDL starts them by default on desktops).
     SDL_StopTextInput();

@@ -116,7 +116,10 @@ void SdlRenderer::DrawScreen(Element& root, float dt) {
     // A WebGL canvas shows its last picture until something draws on it again, and binding a
     // texture as the target costs a wait for the GPU (the framebuffer check) every frame: a
     // changed frame is drawn whole straight onto the canvas, an unchanged one not at all.
-    if (keptValid_ && next_ == shown_) return;
+    if (keptValid_ && next_ == shown_) {
+        DecodeOneAhead();
+        return;
+    }
     BeginCacheFrame();
     Paint(root);
     lastPainted_ = canvas_.x * canvas_.y;
@@ -126,6 +129,7 @@ void SdlRenderer::DrawScreen(Element& root, float dt) {
 #endif
     if (kept_ && next_ == shown_) {
         ShowKept();
+        DecodeOneAhead();
         return;
     }
     BeginCacheFrame();  // what the measuring and the drawing below use stays while they run
@@ -212,6 +216,13 @@ bool SdlRenderer::TargetKept() {
     // A target starts unscaled; the window's letterboxed canvas is wanted, bars included.
     SDL_RenderSetLogicalSize(renderer_, logicalW, logicalH);
     return true;
+}
+
+void SdlRenderer::DecodeOneAhead() {
+    if (ahead_.empty()) return;
+    int w = 0, h = 0;
+    pictures_.Size(ahead_.front(), &w, &h);  // decodes a picture not decoded yet
+    ahead_.pop_front();
 }
 
 void SdlRenderer::ShowKept() {

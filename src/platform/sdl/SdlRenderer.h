@@ -1,19 +1,21 @@
 #pragma once
 #include <SDL.h>
 
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "platform/ui/Affine.h"
 #include "platform/sdl/FrameSignature.h"
 #include "platform/sdl/SdlDigitGlyphs.h"
 #include "platform/sdl/SdlPictureCache.h"
 #include "platform/sdl/SdlShapes.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/storage/Resources.h"
+#include "platform/ui/Affine.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/PicturesAhead.h"
 
 namespace platform {
 class Button;
@@ -55,7 +57,7 @@ namespace platform::sdl {
 // when those are clear); a Slider uses its color for the track (faint white when clear); an
 // InputField is a white box when its color is clear and shows its placeholder as given (the game
 // shapes it like any label) but shapes typed right-to-left text itself.
-class SdlRenderer {
+class SdlRenderer : public IPicturesAhead {
   public:
     SdlRenderer(SDL_Renderer* renderer, const IResources& resources, Vec2 canvas = kCanvasSize);
     ~SdlRenderer();
@@ -77,6 +79,9 @@ class SdlRenderer {
         shown_.Clear();
         keptValid_ = false;
     }
+    // Queued; one is decoded in each frame that shows the kept picture unchanged.
+    void DecodeAhead(const std::string& path) override { ahead_.push_back(path); }
+    size_t PicturesWaitingAhead() const { return ahead_.size(); }
     // A check for tests: the pixels of the kept picture that differ from the whole tree drawn
     // afresh (-1 when there is no kept picture). Draws; call between frames.
     int StalePixels(Element& root);
@@ -105,6 +110,9 @@ class SdlRenderer {
     InputField* FocusedField() const { return focused_; }
 
   private:
+    void DecodeOneAhead();
+    std::deque<std::string> ahead_;
+
     struct Clip {
         Rect rect;
         bool on = false;
