@@ -30,7 +30,7 @@ TEST(CaptionRoom, EveryCaptionOfTheMenuAndItsScreensKeepsClearOfItsEdges) {
         SCOPED_TRACE(language);
         game::Scene& s = g.S();
         EXPECT_EQ(Cramped(g), std::vector<std::string>{}) << "main menu";
-        ASSERT_TRUE(g.Press(s.mainMenu, "SettingsButton"));
+        ASSERT_TRUE(g.Press(s.mainMenu, "BottomRow/SettingsButton"));
         EXPECT_EQ(Cramped(g), std::vector<std::string>{}) << "settings";
         ASSERT_TRUE(g.Press(s.settingsScreen, "GameOptionsButton"));
         EXPECT_EQ(Cramped(g), std::vector<std::string>{}) << "game options";
@@ -47,7 +47,7 @@ TEST(CaptionRoom, EveryCaptionOfTheMenuAndItsScreensKeepsClearOfItsEdges) {
         ASSERT_TRUE(g.Press(s.exitPopUp, "Card/NoButton"));
         // On in Farsi, picked as a player picks it.
         if (std::string(language) == "English") {
-            ASSERT_TRUE(g.Press(s.mainMenu, "SettingsButton"));
+            ASSERT_TRUE(g.Press(s.mainMenu, "BottomRow/SettingsButton"));
             ASSERT_TRUE(g.Press(s.settingsScreen, "LanguageCard/Icons/Farsi_icon"));
         }
     }
