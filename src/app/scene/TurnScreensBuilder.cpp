@@ -99,10 +99,10 @@ Node QuitButton() {
                       Role::IN_GAME_CONTROL),
                 [](platform::Element& e) {
                     // Two short lines crowd the pill; one line across most of its width reads
-                    // better.
+                    // better, clear of its rounded ends.
                     auto* caption = theme::ButtonLabel(static_cast<platform::Button&>(e));
                     caption->wrap = false;
-                    caption->SetAnchors({0, 0}, {1, 1}, {24, 8}, {-24, -8});
+                    caption->SetAnchors({0, 0}, {1, 1}, {32, 8}, {-32, -8});
                     caption->minFontSize = 32;
                 });
 }
