@@ -6,6 +6,7 @@
 #include "preparation/OneOnOneLanguageSelectionScreenManager.h"
 #include "preparation/UiText.h"
 #include "preparation/WordSelectionScreenManager.h"
+#include "presentation/Required.h"
 #include "session/ScoreBoardTwo.h"
 
 namespace game {
@@ -20,8 +21,10 @@ void PlayCategoryManager::SetCategory(const CategoryPtr& cat, int reference) {
 
 void PlayCategoryManager::ShowModeControls() {
     const bool twoPlayers = ScoreBoardTwo::GetInstance().IsGameOneVsOne();
-    if (instanceChooseWordsButton) instanceChooseWordsButton->SetActive(!twoPlayers);
-    if (instanceChooseLanguageButton) instanceChooseLanguageButton->SetActive(twoPlayers);
+    Required(instanceChooseWordsButton, "PlayCategoryManager::instanceChooseWordsButton")
+        ->SetActive(!twoPlayers);
+    Required(instanceChooseLanguageButton, "PlayCategoryManager::instanceChooseLanguageButton")
+        ->SetActive(twoPlayers);
 }
 
 bool PlayCategoryManager::ChooseTopicForTurn() {
@@ -50,18 +53,20 @@ void PlayCategoryManager::LoadNextScreen() {
         RoundManager();
         return;
     }
-    if (instanceWordSelectionScreenManager) {
-        instanceWordSelectionScreenManager->AssignData(category, referenceToCategory);
-        instanceWordSelectionScreenManager->Show();
-    }
+    auto& words = *Required(instanceWordSelectionScreenManager,
+                            "PlayCategoryManager::instanceWordSelectionScreenManager");
+    words.AssignData(category, referenceToCategory);
+    words.Show();
     Hide();
-    if (instanceCategoryManager) instanceCategoryManager->Hide();
+    Required(instanceCategoryManager, "PlayCategoryManager::instanceCategoryManager")->Hide();
 }
 
 void PlayCategoryManager::LoadLanguageScreen() {
     ScoreBoardTwo::GetInstance().InitializeGamePlay(true);
     if (!ChooseTopicForTurn()) return;
-    if (instanceOneOnOneLanguageSelection) instanceOneOnOneLanguageSelection->Show();
+    Required(instanceOneOnOneLanguageSelection,
+             "PlayCategoryManager::instanceOneOnOneLanguageSelection")
+        ->Show();
     Hide();
     instanceCategoryManager->Hide();
 }
