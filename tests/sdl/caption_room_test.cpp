@@ -95,7 +95,7 @@ TEST(CaptionRoom, EveryCaptionOfTheTurnAndTheNewTopicKeepsClearOfItsEdges) {
         ASSERT_TRUE(g.Press(s.quitPopUp, "Card/YesButton"));
         g.Frames(3);
         if (std::string(language) == "English") {
-            ASSERT_TRUE(g.Press(s.mainMenu, "SettingsButton"));
+            ASSERT_TRUE(g.Press(s.mainMenu, "BottomRow/SettingsButton"));
             ASSERT_TRUE(g.Press(s.settingsScreen, "LanguageCard/Icons/Farsi_icon"));
             if (s.settingsScreen->IsActiveSelf()) g.Press(s.settingsScreen, "BackButton");
         }
