@@ -1,6 +1,5 @@
 #include "preparation/CategoryView.h"
 
-#include "localisation/CaptionSize.h"
 #include "localisation/FarsiFormat.h"
 #include "localisation/WordConversion.h"
 #include "platform/Context.h"
@@ -56,11 +55,8 @@ void CategoryView::SetCategoryName() {
         SetEditableCategoryData();
 }
 
-void CategoryView::ApplyNameFontSize() { ApplyCaptionSize(instanceTextCategoryName, {69, 81}); }
-
 void CategoryView::SetEditableCategoryData() {
     if (!category || !instanceTextCategoryName) return;
-    ApplyNameFontSize();
     instanceTextCategoryName->text =
         WordConversion::GetTranslation(
             category->categoryName, PreferenceManager::GetActiveLanguage(), category->categoryName)
@@ -69,7 +65,6 @@ void CategoryView::SetEditableCategoryData() {
 
 void CategoryView::SetNonEditableCategoryData() {
     if (!category || !instanceTextCategoryName) return;
-    ApplyNameFontSize();
     // A name typed in Persian is kept in reading order; the label needs its display form.
     const std::string& name = category->categoryName;
     instanceTextCategoryName->text = FarsiFormat::TypedForDisplay(name);

@@ -50,9 +50,6 @@ class CategoryView : public platform::Screen {
     void OnOverlayClicked();
     void EditACategory();
     void PlayCategoryScreen();
-
-  private:
-    void ApplyNameFontSize();
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/scene/Theme.h"
 #include "content/DataManager.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/WordConversion.h"
@@ -184,7 +185,9 @@ TEST(CategorySelection, TileNamesFollowTheInterfaceLanguage) {
         p.OpenTopics(true);
         const CategoryView* shipped = p.Tile("Animals");
         const CategoryView* user = p.Tile("My Own");
-        const int size = std::string(language) == "Farsi" ? 81 : 69;
+        // The tiles' one name size, the same for a player's topic.
+        const int size = std::string(language) == "Farsi" ? game::theme::kTileNameSize.farsi
+                                                           : game::theme::kTileNameSize.english;
         EXPECT_EQ(shipped->instanceTextCategoryName->fontSize, size);
         EXPECT_EQ(user->instanceTextCategoryName->fontSize, size);
         EXPECT_EQ(shipped->instanceTextCategoryName->text,

@@ -50,6 +50,8 @@ constexpr Color kStrip{14, 12, 40, 225};
 constexpr Color kOverlay{8, 6, 26, 110};
 // The tile's buttons stand in a column beside its picture, a finger wide each.
 constexpr float kBadge = 120;
+// The name strip reaches from the tile's bottom up to just under the edit button.
+constexpr float kNameStripTop = kTileSize - (2 * kBadge + 18) - 8;
 
 // The word languages a side can play in; the first is every side's default.
 const std::array<std::string, 3> kLanguages{"English", "Farsi", "Finglish"};
@@ -172,13 +174,17 @@ Node TileBadge(const char* name, Place place, platform::Color fill, const char* 
 std::vector<Node> TopicTile(bool userTopic) {
     return {
         describe::Picture("Picture", userTopic ? kUserTopicPicture : "",
-                          describe::Inset(22, 22, kBadge + 34, 118)),
+                          describe::Inset(22, 22, kBadge + 34, kNameStripTop + 12)),
+        // Room for two lines of the one name size; only a player's name longer than that shrinks.
         describe::Rounded(
             describe::Filled(
                 describe::Panel(
-                    "NameStrip", describe::FromBottom(0, 1, 12, 116, 12, 12), Look::CARD,
-                    {describe::Bold(
-                        describe::Text("CategoryName", describe::Inset(14, 2, 14, 2), 69), 36)}),
+                    "NameStrip", describe::FromBottom(0, 1, 12, kNameStripTop, 12, 8), Look::CARD,
+                    {describe::Sized(
+                        describe::Bold(describe::Text("CategoryName", describe::Inset(14, 2, 14, 2),
+                                                      theme::kTileNameSize.english),
+                                       28),
+                        theme::kTileNameSize)}),
                 kStrip),
             34),
         describe::Rounded(
@@ -208,12 +214,12 @@ std::vector<Node> TopicTile(bool userTopic) {
         [] {
             Node holder;  // bare: shown or hidden with what it holds
             holder.name = "EditButtonHolder";
-            holder.place = {{1, 0}, {1, 0}, {-kBadge - 18, kBadge + 30}, {-18, 2 * kBadge + 30}};
+            holder.place = {{1, 0}, {1, 0}, {-kBadge - 18, kBadge + 18}, {-18, 2 * kBadge + 18}};
             holder.children = {
                 TileBadge("EditButton", describe::Fill(), theme::kSky, "pictures/edit", 22)};
             return holder;
         }(),
-        TileBadge("PlayButton", Place{{1, 0}, {1, 0}, {-kBadge - 18, 18}, {-18, kBadge + 18}},
+        TileBadge("PlayButton", Place{{1, 0}, {1, 0}, {-kBadge - 18, 12}, {-18, kBadge + 12}},
                   theme::kAccent, "pictures/play", 20),
         Made<platform::Button>("SelectionOverlay", describe::Fill(),
                                [](platform::Button& b) {

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "SdlGame.h"
+#include "app/scene/Theme.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "preparation/CategoryManager.h"
+#include "preparation/CategoryView.h"
+
+// In each interface language every shipped topic's name is drawn at the one tile size, none
+// shrunk to fit on its own: two lines of the name strip hold the longest ("Music and
+// Instruments", "safar va vasayele naghlie", "ضرب‌المثل‌ها و اصطلاحات").
+TEST(TopicTiles, EveryShippedNameShowsAtTheOneTileSizeInEachLanguage) {
+    testsdl::SdlGame g;
+    ASSERT_TRUE(g.Opened());
+    g.Frames(3);
+    for (const char* language : {"English", "Finglish", "Farsi"}) {
+        SCOPED_TRACE(language);
+        game::Scene& s = g.S();
+        if (std::string(language) != "English") {  // the first language is the default
+            ASSERT_TRUE(g.Press(s.mainMenu, "BottomRow/SettingsButton"));
+            ASSERT_TRUE(
+                g.Press(s.settingsScreen, std::string("LanguageCard/Icons/") + language + "_icon"));
+            if (s.settingsScreen->IsActiveSelf()) {
+                ASSERT_TRUE(g.Press(s.settingsScreen, "BackButton"));
+            }
+        }
+        ASSERT_TRUE(g.IntoTopics());
+        const auto& tiles = s.categoryManager->m_CategoryView_List;
+        ASSERT_EQ(tiles.size(), 21u);
+        std::set<const game::CategoryView*> seen;
+        std::set<int> shown;
+        // Back on the first page, wherever the last visit left the list.
+        for (int page = 0; page < 3; ++page)
+            ASSERT_TRUE(g.Press(s.categorySelection, "PreviousPage"));
+        for (int page = 0; page < 4; ++page) {
+            if (page > 0) {
+                ASSERT_TRUE(g.Press(s.categorySelection, "NextPage"));
+            }
+            g.Frames(40);  // the page eases in
+            for (game::CategoryView* tile : tiles) {
+                platform::Label& name = *tile->instanceTextCategoryName;
+                if (name.rect.w <= 0 || !name.IsActiveInHierarchy() || seen.count(tile)) continue;
+                const float x = name.rect.x;
+                if (x < 0 || x > platform::kCanvasSize.x) continue;  // on another page
+                seen.insert(tile);
+                const int size = g.app.Drawer()->ShownFontSize(name);
+                EXPECT_EQ(size, name.fontSize) << name.text << " shrinks on its own";
+                shown.insert(size);
+            }
+        }
+        EXPECT_EQ(seen.size(), tiles.size());
+        EXPECT_EQ(shown, std::set<int>{game::theme::kTileNameSize.Current()});
+        ASSERT_TRUE(g.Press(s.categorySelection, "BackButton"));
+        ASSERT_TRUE(g.Press(s.gamePlaySettings, "BackButton"));
+    }
+}
