@@ -41,6 +41,10 @@ TEST(CaptionRoom, EveryCaptionOfTheMenuAndItsScreensKeepsClearOfItsEdges) {
         ASSERT_TRUE(g.Press(s.gamePlaySettings, "BackButton"));
         ASSERT_TRUE(g.Press(s.mainMenu, "TeamPlayButton"));
         EXPECT_EQ(Cramped(g), std::vector<std::string>{}) << "team set-up";
+        ASSERT_TRUE(g.Press(s.teamGamePlaySettings, "NextButton"));
+        ASSERT_TRUE(s.languageSelection->IsActiveSelf());
+        EXPECT_EQ(Cramped(g), std::vector<std::string>{}) << "team languages";
+        ASSERT_TRUE(g.Press(s.languageSelection, "BackButton"));
         ASSERT_TRUE(g.Press(s.teamGamePlaySettings, "BackButton"));
         game::GamePlayManager::ins->ShowExitGamePanel();
         EXPECT_EQ(Cramped(g), std::vector<std::string>{}) << "exit question";
@@ -75,6 +79,7 @@ TEST(CaptionRoom, EveryCaptionOfTheTurnAndTheNewTopicKeepsClearOfItsEdges) {
         SCOPED_TRACE(language);
         game::Scene& s = g.S();
         ASSERT_TRUE(g.IntoTopics());
+        EXPECT_EQ(CrampedUnder(g, "CategorySelection"), std::vector<std::string>{}) << "topics";
         ASSERT_TRUE(g.Press(s.categorySelection, "TopicList/Content/CreateNewTopic"));
         EXPECT_EQ(CrampedUnder(g, "NewTopicDialog"), std::vector<std::string>{});
         ASSERT_TRUE(g.Press(s.newTopicDialog, "Card/CloseButton"));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -104,12 +105,13 @@ platform::Toggle* LanguageToggle(platform::ToggleGroup& group, const std::string
     auto* lit = theme::Panel(*toggle, "Selected", theme::kAccent, radius);
     lit->SetActive(false);
     toggle->graphic = lit;
+    // A caption that must shrink fills its box, so the box keeps clear of the pill's rounded
+    // ends (half the radius) where a narrow pill's ends curve in further than the usual inset.
+    const float inset = std::max(theme::kCaptionInset, radius / 2);
     auto* label = static_cast<platform::Label*>(describe::Make(
         *toggle,
         describe::Sized(describe::Bold(describe::Caption("Text", UiKey::AtRunTime(language),
-                                                         describe::Inset(theme::kCaptionInset, 6,
-                                                                         theme::kCaptionInset, 6),
-                                                         size),
+                                                         describe::Inset(inset, 6, inset, 6), size),
                                        size * 2 / 3),
                         theme::CaptionSize{size, farsiSize})));
     theme::CaptionReadsOnFace(*toggle, *label, theme::kAccent);
@@ -268,8 +270,11 @@ std::unique_ptr<platform::Element> MakeTopicTile(bool userTopic) {
 const std::vector<Node> kCreateTile{
     describe::Picture("Picture", "pictures/plus",
                       Place{{0.5f, 0.38f}, {0.5f, 0.38f}, {-115, -115}, {115, 115}}),
-    describe::Bold(
-        describe::Text("Text", describe::FromBottom(0, 1, 24, 150, 24, 20), 58, theme::kGold), 36),
+    // One size, small enough that the longer line keeps clear of the tile's edges.
+    describe::Sized(describe::Bold(describe::Text("Text", describe::FromBottom(0, 1, 34, 150, 34, 20),
+                                                  54, theme::kGold),
+                                   36),
+                    theme::CaptionSize{54, 58}),
 };
 
 std::unique_ptr<platform::Element> MakeCreateTile() {
