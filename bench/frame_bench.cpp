@@ -206,7 +206,8 @@ BENCHMARK(BM_LastSecondsFrame)->Unit(benchmark::kMicrosecond);
 // The topic screen with the 11 shipped topics and 0 / 1,000 / 10,000 players' topics: its first
 // frame (counter first_ms, the tap on Next included), then frames standing still, or frames of
 // the list easing from page to page (`scrolling`).
-void TopicScreen(benchmark::State& state, bool scrolling) {
+// `pause`: frames spent on the menu and on the set-up screen before the taps.
+void TopicScreen(benchmark::State& state, bool scrolling, int pause = 30) {
     Headless();
     const int topics = static_cast<int>(state.range(0));
     const std::string data = DataDir("topics-" + std::to_string(topics));
@@ -217,15 +218,14 @@ void TopicScreen(benchmark::State& state, bool scrolling) {
         return;
     }
     game::Scene& s = g.game->GetScene();
-    // Half a second on each screen before the taps: no player reaches the topics sooner, and
-    // the game reads their topics in those idle frames.
-    constexpr int kPause = 30;
-    g.Frames(3 + kPause);
+    // Half a second on each screen before the taps by default: no player reaches the topics
+    // sooner, and the game reads their topics in those idle frames.
+    g.Frames(3 + pause);
     if (!g.Press(s.mainMenu, "OneOnOneButton")) {
         state.SkipWithError("no set-up screen");
         return;
     }
-    g.Frames(kPause);
+    g.Frames(pause);
     auto* next = s.gamePlaySettings->Find<platform::Button>("NextButton");
     const double firstWall = WallSeconds();
     if (!next || !next->Click()) {
@@ -258,6 +258,9 @@ void BM_TopicScreenIdle(benchmark::State& state) { TopicScreen(state, false); }
 void BM_TopicScreenScroll(benchmark::State& state) { TopicScreen(state, true); }
 BENCHMARK(BM_TopicScreenIdle)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TopicScreenScroll)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// Taps straight through, a frame apart: the first draw with nothing read ahead.
+void BM_TopicScreenStraightThrough(benchmark::State& state) { TopicScreen(state, false, 0); }
+BENCHMARK(BM_TopicScreenStraightThrough)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // SDL start-up, window, renderer, font open and one presented frame.
 void BM_BareStartup(benchmark::State& state) {

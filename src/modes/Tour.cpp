@@ -96,9 +96,9 @@ class TourRun {
     // question its back key asks, the settings, the game options.
     bool MenuAndDialogs() {
         if (!Capture("01-main-menu")) return false;
-        if (!Tap(S().mainMenu, "VolumeToggle")) return false;
+        if (!Tap(S().mainMenu, "BottomRow/VolumeToggle")) return false;
         Frames(2);
-        if (!Capture("24-muted-menu") || !Tap(S().mainMenu, "VolumeToggle")) return false;
+        if (!Capture("24-muted-menu") || !Tap(S().mainMenu, "BottomRow/VolumeToggle")) return false;
 
         // Shown while a word list loads, which is too quick to catch on its own.
         platform::Element* loading = S().loadingIndicator;
@@ -116,7 +116,7 @@ class TourRun {
         if (!Press(S().exitPopUp, "Card/NoButton") || !Gone(S().exitPopUp, "the exit question"))
             return false;
 
-        if (!Press(S().mainMenu, "SettingsButton") || !Expect(S().settingsScreen, "the settings"))
+        if (!Press(S().mainMenu, "BottomRow/SettingsButton") || !Expect(S().settingsScreen, "the settings"))
             return false;
         Frames(2);
         if (!Capture("02-settings")) return false;

@@ -233,7 +233,7 @@ TEST(TurnReview, AFreshInstallPlaysWithoutReviewAndOffersOnlyTheOptionsTheDevice
         Party p;
         p.t.device.motionSensor = sensor;
         p.Start();
-        p.Press(p.S().mainMenu, "SettingsButton");
+        p.Press(p.S().mainMenu, "BottomRow/SettingsButton");
         p.Press(p.S().settingsScreen, "GameOptionsButton");
         ASSERT_TRUE(p.S().gameOptions->IsActiveSelf());
         auto& options = *p.S().gameOptionsScreenManager;
@@ -261,7 +261,7 @@ TEST(TurnReview, TheSwitchesAreRememberedAcrossRuns) {
         p.t.device.motionSensor = true;
         p.Start();
         dir = p.DataDir();
-        p.Press(p.S().mainMenu, "SettingsButton");
+        p.Press(p.S().mainMenu, "BottomRow/SettingsButton");
         p.Press(p.S().settingsScreen, "GameOptionsButton");
         auto& options = *p.S().gameOptionsScreenManager;
         p.Tap(options.m_Review_Toggle);
@@ -420,7 +420,7 @@ TEST(WordHistoryFlow, ASecondGameDealsNoWordOfTheFirstUntilTheTopicRunsOut) {
 
         // Forgotten, the history is gone from the data folder.
         next.Press(next.S().resultScreen, "Content/MainMenuButton");
-        next.Press(next.S().mainMenu, "SettingsButton");
+        next.Press(next.S().mainMenu, "BottomRow/SettingsButton");
         next.Press(next.S().settingsScreen, "GameOptionsButton");
         EXPECT_TRUE(next.S().gameOptionsScreenManager->m_Forget_Button->interactable);
         next.Press(next.S().gameOptions, "HistoryCard/ForgetButton");

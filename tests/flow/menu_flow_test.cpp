@@ -37,8 +37,8 @@ TEST(MenuFlow, BackKeyDoesNothingWhileAScreenIsOverTheMenu) {
     const Over screens[] = {
         {"one vs one set-up", "OneOnOneButton", &game::Scene::gamePlaySettings},
         {"team set-up", "TeamPlayButton", &game::Scene::teamGamePlaySettings},
-        {"settings", "SettingsButton", &game::Scene::settingsScreen},
-        {"settings by flag", "LanguageButton", &game::Scene::settingsScreen},
+        {"settings", "BottomRow/SettingsButton", &game::Scene::settingsScreen},
+        {"settings by flag", "BottomRow/LanguageButton", &game::Scene::settingsScreen},
     };
     for (const Over& over : screens) {
         SCOPED_TRACE(over.name);

@@ -46,7 +46,7 @@ TEST(PointerFlow, TappingTheMenuButtonsWhereTheyAreDrawnOpensTheirScreensInEvery
     };
     const Case cases[] = {{"OneOnOneButton", &game::Scene::gamePlaySettings},
                           {"TeamPlayButton", &game::Scene::teamGamePlaySettings},
-                          {"SettingsButton", &game::Scene::settingsScreen}};
+                          {"BottomRow/SettingsButton", &game::Scene::settingsScreen}};
     for (const char* language : {"English", "Farsi"}) {
         for (const Case& c : cases) {
             Finger f(language);

@@ -99,7 +99,7 @@ TEST(StartupFlow, ASettingThatCannotBeSavedIsToldOnce) {
     t.Start();
     auto& s = t.S();
     t.folder.failNextWrites = 10;
-    ASSERT_TRUE(t.Press(s.mainMenu, "SettingsButton"));
+    ASSERT_TRUE(t.Press(s.mainMenu, "BottomRow/SettingsButton"));
     auto tap = [&](const char* toggle) {
         auto* sound = s.settingsScreen->Find<platform::Toggle>(
             std::string("SoundCard/SoundToggles/") + toggle);

@@ -30,7 +30,7 @@ TEST(CaptionRoom, EveryCaptionOfTheMenuAndItsScreensKeepsClearOfItsEdges) {
         SCOPED_TRACE(language);
         game::Scene& s = g.S();
         EXPECT_EQ(Cramped(g), std::vector<std::string>{}) << "main menu";
-        ASSERT_TRUE(g.Press(s.mainMenu, "SettingsButton"));
+        ASSERT_TRUE(g.Press(s.mainMenu, "BottomRow/SettingsButton"));
         EXPECT_EQ(Cramped(g), std::vector<std::string>{}) << "settings";
         ASSERT_TRUE(g.Press(s.settingsScreen, "GameOptionsButton"));
         EXPECT_EQ(Cramped(g), std::vector<std::string>{}) << "game options";
@@ -47,8 +47,57 @@ TEST(CaptionRoom, EveryCaptionOfTheMenuAndItsScreensKeepsClearOfItsEdges) {
         ASSERT_TRUE(g.Press(s.exitPopUp, "Card/NoButton"));
         // On in Farsi, picked as a player picks it.
         if (std::string(language) == "English") {
-            ASSERT_TRUE(g.Press(s.mainMenu, "SettingsButton"));
+            ASSERT_TRUE(g.Press(s.mainMenu, "BottomRow/SettingsButton"));
             ASSERT_TRUE(g.Press(s.settingsScreen, "LanguageCard/Icons/Farsi_icon"));
+        }
+    }
+}
+
+namespace {
+
+// Only the captions under `panel` (what lies beneath a dialog is another screen's business).
+std::vector<std::string> CrampedUnder(testsdl::SdlGame& g, const std::string& panel) {
+    std::vector<std::string> under;
+    for (const std::string& caption : Cramped(g))
+        if (caption.rfind(panel + "/", 0) == 0) under.push_back(caption);
+    return under;
+}
+
+}  // namespace
+
+// The round, the turn, the play screen and the new-topic dialog in both interface languages: the
+// quit control's and the language pills' captions stand clear of their rounded ends.
+TEST(CaptionRoom, EveryCaptionOfTheTurnAndTheNewTopicKeepsClearOfItsEdges) {
+    testsdl::SdlGame g;
+    ASSERT_TRUE(g.Opened());
+    g.Frames(3);
+    for (const char* language : {"English", "Farsi"}) {
+        SCOPED_TRACE(language);
+        game::Scene& s = g.S();
+        ASSERT_TRUE(g.IntoTopics());
+        ASSERT_TRUE(g.Press(s.categorySelection, "TopicList/Content/CreateNewTopic"));
+        EXPECT_EQ(CrampedUnder(g, "NewTopicDialog"), std::vector<std::string>{});
+        ASSERT_TRUE(g.Press(s.newTopicDialog, "Card/CloseButton"));
+
+        platform::Toggle* tile = s.categoryManager->m_CategoryView_List[0]->selectionToggle;
+        ASSERT_TRUE(tile && tile->Click());
+        g.Frames(1);
+        ASSERT_TRUE(g.Press(s.categorySelection, "PlayButton"));
+        EXPECT_EQ(CrampedUnder(g, "RoundMenu"), std::vector<std::string>{});
+        ASSERT_TRUE(g.PressAfterPause(s.roundMenu, "TapArea"));
+        EXPECT_EQ(CrampedUnder(g, "TurnMenu"), std::vector<std::string>{});
+        ASSERT_TRUE(g.PressAfterPause(s.turnMenu, "StartButton"));
+        g.Frames(200);  // 3-2-1
+        ASSERT_TRUE(s.playScreen->IsActiveSelf());
+        EXPECT_EQ(CrampedUnder(g, "PlayScreen"), std::vector<std::string>{});
+
+        ASSERT_TRUE(g.Press(s.playScreen, "Controls/QuitButton"));
+        ASSERT_TRUE(g.Press(s.quitPopUp, "Card/YesButton"));
+        g.Frames(3);
+        if (std::string(language) == "English") {
+            ASSERT_TRUE(g.Press(s.mainMenu, "BottomRow/SettingsButton"));
+            ASSERT_TRUE(g.Press(s.settingsScreen, "LanguageCard/Icons/Farsi_icon"));
+            if (s.settingsScreen->IsActiveSelf()) g.Press(s.settingsScreen, "BackButton");
         }
     }
 }

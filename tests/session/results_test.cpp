@@ -6,6 +6,7 @@
 #include "localisation/UILocalizationManager.h"
 #include "session/PlayerScoreView.h"
 #include "session/ResultScreenManager.h"
+#include "session/RoundManager.h"
 #include "session/TimeText.h"
 #include "session/TurnFixture.h"
 #include "session/WinnerCalculator.h"
@@ -70,29 +71,38 @@ void DrawOrder(const platform::Element& e, std::vector<const platform::Element*>
 
 }  // namespace
 
-TEST(Results, TheConfettiFallsBehindTheRowsAndTheirNumbers) {
+TEST(Results, TheConfettiFallsBehindTheRowsAndTheRoundsTitle) {
     TurnGame g(10, 60);
     Record(g.board(), 0, 6, 2, 95.5f);
     Record(g.board(), 1, 4, 3, 80.25f);
+    g.S().roundMenu->SetActive(true);
     g.S().resultScreen->SetActive(true);
     g.t.Frame();
-
-    const platform::Element* confetti = nullptr;
-    std::vector<const platform::Element*> order;
-    DrawOrder(*g.S().resultScreen, order);
-    for (const platform::Element* e : order)
-        if (e->name == "Confetti") confetti = e;
-    ASSERT_NE(confetti, nullptr);
-    EXPECT_TRUE(confetti->IsActiveInHierarchy());
-    EXPECT_FALSE(confetti->Children().empty());
-    // Every piece is drawn before the first row's card, so the cards cover whatever falls behind.
-    const platform::Element* lastPiece = confetti->Children().back().get();
-    const auto at = [&](const platform::Element* e) {
-        return std::find(order.begin(), order.end(), e) - order.begin();
-    };
     const auto rows = Rows(g.S());
     ASSERT_FALSE(rows.empty());
-    EXPECT_LT(at(lastPiece), at(rows.front()->element()));
+    // Each celebration, and what must be drawn over every piece of it.
+    const struct {
+        platform::Element* screen;
+        const platform::Element* over;
+    } cases[] = {
+        {g.S().resultScreen, rows.front()->element()},
+        {g.S().roundMenu, g.S().roundManager->instanceMiddleText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen->name);
+        std::vector<const platform::Element*> order;
+        DrawOrder(*c.screen, order);
+        const platform::Element* confetti = nullptr;
+        for (const platform::Element* e : order)
+            if (e->name == "Confetti") confetti = e;
+        ASSERT_NE(confetti, nullptr);
+        EXPECT_TRUE(confetti->IsActiveInHierarchy());
+        ASSERT_FALSE(confetti->Children().empty());
+        const auto at = [&](const platform::Element* e) {
+            return std::find(order.begin(), order.end(), e) - order.begin();
+        };
+        EXPECT_LT(at(confetti->Children().back().get()), at(c.over));
+    }
 }
 
 TEST(Results, RowsShowEverySidesTotalsAndMarkTheWinnerOnly) {

@@ -15,7 +15,7 @@ using menu_test::MenuScene;
 namespace {
 
 platform::Element* OpenSettings(MenuScene& m) {
-    m.Tap(m.S().mainMenu, "SettingsButton");
+    m.Tap(m.S().mainMenu, "BottomRow/SettingsButton");
     EXPECT_TRUE(m.S().settingsScreen->IsActiveSelf());
     return m.S().settingsScreen;
 }
@@ -36,8 +36,8 @@ TEST(MainMenu, FreshInstallationStartsTheMusicAndShowsEnglish) {
     m.Start();
     EXPECT_EQ(m.audio.music.current, "audio/music");
     EXPECT_TRUE(m.audio.music.IsPlaying());
-    EXPECT_FALSE(m.Get<platform::Toggle>(m.S().mainMenu, "VolumeToggle")->IsOn());
-    EXPECT_EQ(m.Get<platform::Image>(m.S().mainMenu, "LanguageButton/Flag")->picture,
+    EXPECT_FALSE(m.Get<platform::Toggle>(m.S().mainMenu, "BottomRow/VolumeToggle")->IsOn());
+    EXPECT_EQ(m.Get<platform::Image>(m.S().mainMenu, "BottomRow/LanguageButton/Flag")->picture,
               "pictures/flags/English");
     EXPECT_EQ(ModeCaption(m)->fontSize, 69);
     EXPECT_EQ(m.Get<platform::Label>(m.S().mainMenu, "TeamPlayButton/Text")->fontSize, 69);
@@ -50,8 +50,8 @@ TEST(MainMenu, StoredSoundOffStartsSilentWithTheMuteSwitchOn) {
     m.preferences.SetString("ACTIVELANGUAGE", "Finglish");
     m.Start();
     EXPECT_FALSE(m.audio.music.IsPlaying());
-    EXPECT_TRUE(m.Get<platform::Toggle>(m.S().mainMenu, "VolumeToggle")->IsOn());
-    EXPECT_EQ(m.Get<platform::Image>(m.S().mainMenu, "LanguageButton/Flag")->picture,
+    EXPECT_TRUE(m.Get<platform::Toggle>(m.S().mainMenu, "BottomRow/VolumeToggle")->IsOn());
+    EXPECT_EQ(m.Get<platform::Image>(m.S().mainMenu, "BottomRow/LanguageButton/Flag")->picture,
               "pictures/flags/Finglish");
     EXPECT_EQ(m.preferences.GetInt("GAMESOUNDONOFF", -1), 0);
 }
@@ -60,7 +60,7 @@ TEST(MainMenu, MuteSwitchPausesTheSoundAndTheSettingsScreenFollowsIt) {
     MenuScene m;
     m.Start();
     m.audio.effects.PlayOneShot("audio/tap");
-    m.TapToggle(m.S().mainMenu, "VolumeToggle");
+    m.TapToggle(m.S().mainMenu, "BottomRow/VolumeToggle");
     EXPECT_EQ(m.preferences.GetInt("GAMESOUNDONOFF", -1), 0);
     EXPECT_TRUE(m.audio.music.IsPaused());
     EXPECT_TRUE(m.audio.effects.IsPaused());
@@ -79,13 +79,13 @@ TEST(MainMenu, MuteSwitchPausesTheSoundAndTheSettingsScreenFollowsIt) {
     const size_t playing = m.audio.music.played.size();
     m.Tap(m.S().settingsScreen, "BackButton");
     EXPECT_FALSE(m.S().settingsScreen->IsActiveSelf());
-    EXPECT_FALSE(m.Get<platform::Toggle>(m.S().mainMenu, "VolumeToggle")->IsOn());
+    EXPECT_FALSE(m.Get<platform::Toggle>(m.S().mainMenu, "BottomRow/VolumeToggle")->IsOn());
     EXPECT_EQ(m.preferences.GetInt("GAMESOUNDONOFF", -1), 1);
     // Only the switch follows: the music playing since the settings does not start over.
     EXPECT_EQ(m.audio.music.played.size(), playing);
 
-    m.TapToggle(m.S().mainMenu, "VolumeToggle");
-    m.TapToggle(m.S().mainMenu, "VolumeToggle");
+    m.TapToggle(m.S().mainMenu, "BottomRow/VolumeToggle");
+    m.TapToggle(m.S().mainMenu, "BottomRow/VolumeToggle");
     EXPECT_EQ(m.preferences.GetInt("GAMESOUNDONOFF", -1), 1);
     EXPECT_TRUE(m.audio.music.IsPlaying());
 }
@@ -127,7 +127,7 @@ TEST(SettingsScreen, PickingTheFarsiIconChangesTheLanguageAndClosesTheScreen) {
     EXPECT_EQ(ModeCaption(m)->text, m.Shown("One vs One"));
     EXPECT_NE(ModeCaption(m)->text, "One vs One");
     EXPECT_EQ(ModeCaption(m)->fontSize, 69);
-    EXPECT_EQ(m.Get<platform::Image>(m.S().mainMenu, "LanguageButton/Flag")->picture,
+    EXPECT_EQ(m.Get<platform::Image>(m.S().mainMenu, "BottomRow/LanguageButton/Flag")->picture,
               "pictures/flags/English");
     EXPECT_TRUE(game::PreferenceManager::GetShouldUpdate());
 

@@ -10,7 +10,7 @@ before(async () => { server = await serve(); browser = await launch(); });
 after(async () => { await browser?.close(); server?.close(); });
 
 async function chooseFarsi(page) {
-  await tap(page, 'MainMenu/LanguageButton');
+  await tap(page, 'MainMenu/BottomRow/LanguageButton');
   await waitForScreen(page, 'SettingsScreen');
   await tap(page, 'Farsi_icon');  // picks the language and closes the screen
   await waitGone(page, 'SettingsScreen');

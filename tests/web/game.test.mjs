@@ -65,8 +65,8 @@ test("the browser's Back is the game's back key, and a page put away stops the t
   const page = await context.newPage();
   await openGame(page, server.url);
   // On the main menu the back key asks whether to leave the game.
-  await tap(page, 'MainMenu/VolumeToggle');  // a first tap, as any player's
-  await tap(page, 'MainMenu/VolumeToggle');
+  await tap(page, 'MainMenu/BottomRow/VolumeToggle');  // a first tap, as any player's
+  await tap(page, 'MainMenu/BottomRow/VolumeToggle');
   await page.evaluate(() => history.back());
   await waitForScreen(page, 'ExitPopUp');
   assert.equal(new URL(page.url()).pathname, '/');  // still on the game's page

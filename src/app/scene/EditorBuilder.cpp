@@ -166,24 +166,27 @@ const std::vector<Node> kCategoryEdit{
 };
 
 // One language a new topic can be written in: a third of the track, lit in coral while chosen.
-// Its caption "Text" carries the key that names the topic's language.
+// Its caption "Text" carries the key that names the topic's language, clear of the pill's round
+// ends (half its corner radius in from each side).
+constexpr float kTopicLanguageRadius = 75;
 Node TopicLanguage(size_t l) {
     const std::string& language = kTopicLanguages[l];
     const float x0 = static_cast<float>(l) / 3.f, x1 = static_cast<float>(l + 1) / 3.f;
-    return Rounded(
-        LitToggle(
-            language + "Toggle", {{x0, 0}, {x1, 1}, {8, 10}, {-8, -10}}, theme::kAccent, 75,
-            {ThenLabel(
-                Sized(Bold(Caption("Text", UiKey::AtRunTime(language),
-                                   Inset(theme::kCaptionInset, 6, theme::kCaptionInset, 6), 56),
-                           38),
-                      theme::CaptionSize{56, 70}),
-                [](platform::Label& caption) {
-                    theme::CaptionReadsOnFace(static_cast<platform::Toggle&>(*caption.Parent()),
-                                              caption, theme::kAccent);
-                })},
-            "Selected"),
-        75);
+    return Rounded(LitToggle(language + "Toggle", {{x0, 0}, {x1, 1}, {8, 10}, {-8, -10}},
+                             theme::kAccent, kTopicLanguageRadius,
+                             {ThenLabel(Sized(Bold(Caption("Text", UiKey::AtRunTime(language),
+                                                           Inset(kTopicLanguageRadius / 2 + 2, 6,
+                                                                 kTopicLanguageRadius / 2 + 2, 6),
+                                                           56),
+                                                   38),
+                                              theme::CaptionSize{56, 70}),
+                                        [](platform::Label& caption) {
+                                            theme::CaptionReadsOnFace(
+                                                static_cast<platform::Toggle&>(*caption.Parent()),
+                                                caption, theme::kAccent);
+                                        })},
+                             "Selected"),
+                   kTopicLanguageRadius);
 }
 
 std::vector<Node> NewTopicCard() {

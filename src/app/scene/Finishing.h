@@ -47,12 +47,15 @@ inline describe::Node Edged(describe::Node n, platform::Color colour, float widt
                 [colour](platform::Element& e) { e.outlineColor = colour; });
 }
 
-// A label set from the start of the reading order (or its end).
+// A text set from the start of the reading order (or its end): the description's own alignment,
+// so it holds in any order of refinements.
 inline describe::Node Starting(describe::Node n) {
-    return ThenLabel(std::move(n), [](platform::Label& l) { l.align = platform::HAlign::LEFT; });
+    n.textAlign = platform::HAlign::LEFT;
+    return n;
 }
 inline describe::Node Ending(describe::Node n) {
-    return ThenLabel(std::move(n), [](platform::Label& l) { l.align = platform::HAlign::RIGHT; });
+    n.textAlign = platform::HAlign::RIGHT;
+    return n;
 }
 
 // A plain group of elements, drawing nothing itself.

@@ -67,24 +67,32 @@ const std::vector<Node> kMenuTop{
 };
 
 // Bottom row, in reach of a thumb: sound, the language in use (its flag), settings.
-const std::vector<Node> kMenuBottom{
-    Styled(Made<platform::Toggle>(
-               "VolumeToggle", Centre(200, 1785, 150, 150),
-               {
-                   describe::Picture("SoundOn", "pictures/sound_on", Fill(33)),
-                   // While muted, this covers the sound-on picture with the sound-off one.
-                   describe::Panel("Muted", Fill(), Look::ROUND_ICON,
-                                   {describe::Picture("SoundOff", "pictures/sound_off", Fill(33))}),
-               }),
-           Look::ROUND_ICON),
-    describe::Tapped(describe::Rounded(
-        Styled(Made<platform::Button>("LanguageButton", Centre(540, 1785, 210, 150),
-                                      {describe::Picture("Flag", "", Fill(22))}),
-               Look::OUTLINED_CARD),
-        36)),
-    describe::Tapped(Icon(Made<platform::Button>("SettingsButton", Centre(880, 1785, 150, 150)),
-                          "pictures/settings", 33)),
-};
+const Node kMenuBottom = describe::Row(
+    "BottomRow", Centre(540, 1785, 830, 150), 160,
+    {
+        describe::Along(
+            Styled(Made<platform::Toggle>(
+                       "VolumeToggle", {},
+                       {
+                           describe::Picture("SoundOn", "pictures/sound_on", Fill(33)),
+                           // While muted, this covers the sound-on picture with the sound-off one.
+                           describe::Panel(
+                               "Muted", Fill(), Look::ROUND_ICON,
+                               {describe::Picture("SoundOff", "pictures/sound_off", Fill(33))}),
+                       }),
+                   Look::ROUND_ICON),
+            150),
+        describe::Along(
+            describe::Tapped(describe::Rounded(
+                Styled(Made<platform::Button>("LanguageButton", {},
+                                              {describe::Picture("Flag", "", Fill(22))}),
+                       Look::OUTLINED_CARD),
+                36)),
+            210),
+        describe::Along(describe::Tapped(Icon(Made<platform::Button>("SettingsButton", {}),
+                                              "pictures/settings", 33)),
+                        150),
+    });
 
 // One half of an on/off pair: a dark pill that lights up in the accent colour while on.
 Node SegmentToggle(const std::string& name, UiKey key) {
@@ -242,13 +250,13 @@ void BuildMainMenu(Scene& scene, platform::Element& panel) {
     teams.onClick.Add([menu] { menu->TeamVsTeam(); });
 
     describe::Make(panel, kMenuBottom);
-    auto& volume = Get<platform::Toggle>(panel, "VolumeToggle");
+    auto& volume = Get<platform::Toggle>(panel, "BottomRow/VolumeToggle");
     auto& muted = Get(volume, "Muted");
     muted.SetActive(false);
     volume.graphic = &muted;
     volume.onValueChanged.Add([menu](bool isOn) { menu->OnVolumeValueChanged(isOn); });
     menu->m_Volume_Toggle = &volume;
-    menu->m_Language_Image = &Get<platform::Image>(panel, "LanguageButton/Flag");
+    menu->m_Language_Image = &Get<platform::Image>(panel, "BottomRow/LanguageButton/Flag");
     menu->m_Language_Image->picture = menu->languageSprites[0];
 }
 
@@ -258,7 +266,7 @@ void WireMainMenu(Scene& scene) {
     menu->instanceTeamGamePlaySettingsManager = scene.teamGamePlaySettingsManager;
     menu->onExitRequested.Add([] { GamePlayManager::ins->ShowExitGamePanel(); });
     platform::Element* settingsScreen = scene.settingsScreen;
-    for (const char* opener : {"SettingsButton", "LanguageButton"})
+    for (const char* opener : {"BottomRow/SettingsButton", "BottomRow/LanguageButton"})
         scene.mainMenu->Find<platform::Button>(opener)->onClick.Add(
             [settingsScreen] { settingsScreen->SetActive(true); });
 }

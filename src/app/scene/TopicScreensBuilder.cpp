@@ -81,27 +81,17 @@ const std::string kUserTopicPicture = "pictures/topics/custom";
 
 // A heading beside the back button; its size is set by the screen.
 platform::Label* Heading(platform::Element& panel, int fontSize) {
-    auto* heading = theme::Text(panel, "Heading", "", fontSize);
-    At(heading, 600, 125, 800, 200);
-    heading->bold = true;
-    heading->minFontSize = 48;
-    return heading;
-}
-
-platform::Button* BigButton(platform::Element& parent, const std::string& name, UiKey key,
-                            Look look, theme::CaptionSize size) {
-    auto* button = theme::CaptionButton(parent, name, key, theme::kAccent, size.english);
-    theme::Apply(*button, look);
-    theme::ButtonLabel(*button)->AddBehaviour<LanguageFontSize>(size.english, size.farsi);
-    PlayTap(*button);
-    return button;
+    return static_cast<platform::Label*>(describe::Make(
+        panel, describe::Bold(
+                   describe::Text("Heading", describe::Centre(600, 125, 800, 200), fontSize), 48)));
 }
 
 platform::Button* NextButton(platform::Element& panel, UiKey key = "Next") {
-    auto* next = BigButton(panel, "NextButton", key, Look::PRIMARY_BUTTON,
-                           theme::SizeOf(Role::PRIMARY_ACTION));
-    At(next, 540, 1765, 860, 180);
-    return next;
+    return static_cast<platform::Button*>(describe::Make(
+        panel, describe::Tapped(describe::Sized(
+                   describe::Button("NextButton", key, describe::Centre(540, 1765, 860, 180),
+                                    Look::PRIMARY_BUTTON, 0),
+                   Role::PRIMARY_ACTION))));
 }
 
 // A language toggle: its lit face, and its caption "Text", whose key is the language.
@@ -112,11 +102,14 @@ platform::Toggle* LanguageToggle(platform::ToggleGroup& group, const std::string
     auto* lit = theme::Panel(*toggle, "Selected", theme::kAccent, radius);
     lit->SetActive(false);
     toggle->graphic = lit;
-    auto* label = theme::Caption(*toggle, "Text", UiKey::AtRunTime(language), size);
-    label->SetAnchors({0, 0}, {1, 1}, {theme::kCaptionInset, 6}, {-theme::kCaptionInset, -6});
-    label->bold = true;
-    label->minFontSize = size * 2 / 3;
-    label->AddBehaviour<LanguageFontSize>(size, farsiSize);
+    auto* label = static_cast<platform::Label*>(describe::Make(
+        *toggle,
+        describe::Sized(describe::Bold(describe::Caption("Text", UiKey::AtRunTime(language),
+                                                         describe::Inset(theme::kCaptionInset, 6,
+                                                                         theme::kCaptionInset, 6),
+                                                         size),
+                                       size * 2 / 3),
+                        theme::CaptionSize{size, farsiSize})));
     theme::CaptionReadsOnFace(*toggle, *label, theme::kAccent);
     toggle->SetGroup(&group);
     return toggle;
@@ -133,94 +126,154 @@ std::unique_ptr<platform::Element> MakeTileFrame(const std::string& name) {
     return tile;
 }
 
+using describe::Node;
+using describe::Place;
+
+// An element the description's nodes do not style fully, made as given.
+template <typename E>
+Node Made(const char* name, Place place, std::function<void(E&)> style,
+          std::vector<Node> children = {}) {
+    return describe::Widget(
+        name, place,
+        [style](platform::Element& parent, const std::string& n) {
+            auto* e = parent.Add<E>(n);
+            style(*e);
+            return e;
+        },
+        std::move(children));
+}
+// A picture drawn in one colour.
+Node TintedPicture(const char* name, const char* resource, Place place, platform::Color tint) {
+    return describe::Widget(name, place,
+                            [resource, tint](platform::Element& parent, const std::string& n) {
+                                auto* picture = theme::Picture(parent, n, resource);
+                                picture->tint = tint;
+                                return picture;
+                            });
+}
+// A disc beside a tile's picture holding an icon.
+Node TileBadge(const char* name, Place place, platform::Color fill, const char* icon,
+               float iconInset) {
+    return Made<platform::Button>(
+        name, place,
+        [fill](platform::Button& b) {
+            b.color = fill;
+            b.cornerRadius = theme::kPill;
+            b.outlineColor = theme::kBackgroundDeep;
+            b.outlineWidth = 4;
+        },
+        {describe::Picture("Icon", icon,
+                           describe::Inset(iconInset, iconInset, iconInset, iconInset))});
+}
+
 // A topic tile: picture, name strip, the toggle over the whole tile (gold frame and tick when
 // on), the edit button, the play-this-topic control and, on top, the overlay that
 // dims the tile while another one is chosen; a tap on it moves the choice here.
+std::vector<Node> TopicTile(bool userTopic) {
+    return {
+        describe::Picture("Picture", userTopic ? kUserTopicPicture : "",
+                          describe::Inset(22, 22, kBadge + 34, 118)),
+        describe::Rounded(
+            describe::Filled(
+                describe::Panel(
+                    "NameStrip", describe::FromBottom(0, 1, 12, 116, 12, 12), Look::CARD,
+                    {describe::Bold(
+                        describe::Text("CategoryName", describe::Inset(14, 2, 14, 2), 69), 36)}),
+                kStrip),
+            34),
+        describe::Rounded(
+            describe::Widget(
+                "SelectionToggle", describe::Fill(),
+                [](platform::Element& parent, const std::string& n) {
+                    return parent.Add<platform::Toggle>(n);
+                },
+                {Made<platform::Element>(
+                    "Selected", describe::Fill(),
+                    [](platform::Element& e) {
+                        e.cornerRadius = kTileRadius;
+                        e.outlineColor = theme::kGold;
+                        e.outlineWidth = 12;
+                    },
+                    {Made<platform::Element>(
+                        "Tick", Place{{0, 0}, {0, 0}, {20, 20}, {130, 130}},
+                        [](platform::Element& e) {
+                            e.color = theme::kGold;
+                            e.cornerRadius = 55;
+                            e.outlineColor = theme::kTextDark;
+                            e.outlineWidth = 5;
+                        },
+                        {TintedPicture("Mark", "pictures/check", describe::Inset(16, 16, 16, 16),
+                                       theme::kTextDark)})})}),
+            kTileRadius),
+        [] {
+            Node holder;  // bare: shown or hidden with what it holds
+            holder.name = "EditButtonHolder";
+            holder.place = {{1, 0}, {1, 0}, {-kBadge - 18, kBadge + 30}, {-18, 2 * kBadge + 30}};
+            holder.children = {
+                TileBadge("EditButton", describe::Fill(), theme::kSky, "pictures/edit", 22)};
+            return holder;
+        }(),
+        TileBadge("PlayButton", Place{{1, 0}, {1, 0}, {-kBadge - 18, 18}, {-18, kBadge + 18}},
+                  theme::kAccent, "pictures/play", 20),
+        Made<platform::Button>("SelectionOverlay", describe::Fill(),
+                               [](platform::Button& b) {
+                                   b.color = kOverlay;
+                                   b.cornerRadius = kTileRadius;
+                                   b.pressedColor = {0, 0, 0, 0};
+                               }),
+    };
+}
+const std::vector<Node> kShippedTopicTile = TopicTile(false);
+const std::vector<Node> kUserTopicTile = TopicTile(true);
+
 std::unique_ptr<platform::Element> MakeTopicTile(bool userTopic) {
+    using describe::Get;
     auto tile = MakeTileFrame(userTopic ? "UserCategoryView" : "CategoryView");
     auto* view = tile->AddBehaviour<CategoryView>();
+    describe::Make(*tile, userTopic ? kUserTopicTile : kShippedTopicTile);
 
-    auto* picture = theme::Picture(*tile, "Picture", userTopic ? kUserTopicPicture : "");
-    picture->SetAnchors({0, 0}, {1, 1}, {22, 22}, {-(kBadge + 34), -118});
-    view->instanceUserImage = picture;
+    view->instanceUserImage = &Get<platform::Image>(*tile, "Picture");
+    view->instanceTextCategoryName = &Get<platform::Label>(*tile, "NameStrip/CategoryName");
 
-    auto* strip = theme::Panel(*tile, "NameStrip", kStrip, 34);
-    strip->SetAnchors({0, 1}, {1, 1}, {12, -116}, {-12, -12});
-    auto* name = theme::Text(*strip, "CategoryName", "", 69);
-    name->SetAnchors({0, 0}, {1, 1}, {14, 2}, {-14, -2});
-    name->bold = true;
-    name->minFontSize = 36;
-    view->instanceTextCategoryName = name;
+    auto& toggle = Get<platform::Toggle>(*tile, "SelectionToggle");
+    auto& selected = Get(toggle, "Selected");
+    selected.SetActive(false);
+    toggle.graphic = &selected;
+    toggle.onValueChanged.Add([view](bool isOn) { view->OnClickToggleView(isOn); });
+    view->selectionToggle = &toggle;
 
-    auto* toggle = tile->Add<platform::Toggle>("SelectionToggle");
-    toggle->cornerRadius = kTileRadius;
-    auto* selected = toggle->Add<platform::Element>("Selected");
-    selected->cornerRadius = kTileRadius;
-    selected->outlineColor = theme::kGold;
-    selected->outlineWidth = 12;
-    auto* tick = theme::Panel(*selected, "Tick", theme::kGold, 60);
-    tick->SetAnchors({0, 0}, {0, 0}, {20, 20}, {130, 130});
-    tick->cornerRadius = 55;
-    tick->outlineColor = theme::kTextDark;
-    tick->outlineWidth = 5;
-    auto* mark = theme::Picture(*tick, "Mark", "pictures/check");
-    mark->SetAnchors({0, 0}, {1, 1}, {16, 16}, {-16, -16});
-    mark->tint = theme::kTextDark;
-    selected->SetActive(false);
-    toggle->graphic = selected;
-    toggle->onValueChanged.Add([view](bool isOn) { view->OnClickToggleView(isOn); });
-    view->selectionToggle = toggle;
+    auto& holder = Get(*tile, "EditButtonHolder");
+    Get<platform::Button>(holder, "EditButton").onClick.Add([view] { view->EditACategory(); });
+    // Shipped tiles keep it shown (players add their own words to shipped topics); user tiles
+    // get it from AssignData.
+    holder.SetActive(!userTopic);
+    view->instanceEditButtonHolder = &holder;
 
-    {
-        auto* holder = tile->Add<platform::Element>("EditButtonHolder");
-        holder->SetAnchors({1, 0}, {1, 0}, {-kBadge - 18, kBadge + 30}, {-18, 2 * kBadge + 30});
-        auto* edit = holder->Add<platform::Button>("EditButton");
-        edit->color = theme::kSky;
-        edit->cornerRadius = theme::kPill;
-        edit->outlineColor = theme::kBackgroundDeep;
-        edit->outlineWidth = 4;
-        auto* icon = theme::Picture(*edit, "Icon", "pictures/edit");
-        icon->SetAnchors({0, 0}, {1, 1}, {22, 22}, {-22, -22});
-        edit->onClick.Add([view] { view->EditACategory(); });
-        // Shipped tiles keep it shown (players add their own words to shipped topics); user
-        // tiles get it from AssignData.
-        holder->SetActive(!userTopic);
-        view->instanceEditButtonHolder = holder;
-    }
+    Get<platform::Button>(*tile, "PlayButton").onClick.Add([view] { view->PlayCategoryScreen(); });
 
-    auto* play = theme::MakeButton(*tile, "PlayButton", "", theme::kAccent, 50);
-    play->SetAnchors({1, 0}, {1, 0}, {-kBadge - 18, 18}, {-18, kBadge + 18});
-    play->cornerRadius = theme::kPill;
-    theme::Picture(*play, "Icon", "pictures/play")
-        ->SetAnchors({0, 0}, {1, 1}, {20, 20}, {-20, -20});
-    play->outlineColor = theme::kBackgroundDeep;
-    play->outlineWidth = 4;
-    play->onClick.Add([view] { view->PlayCategoryScreen(); });
-
-    auto* overlay = tile->Add<platform::Button>("SelectionOverlay");
-    overlay->color = kOverlay;
-    overlay->cornerRadius = kTileRadius;
-    overlay->pressedColor = {0, 0, 0, 0};
-    overlay->onClick.Add([view] { view->OnOverlayClicked(); });
-    overlay->SetActive(false);
-    view->selectionOverlay = overlay;
+    auto& overlay = Get<platform::Button>(*tile, "SelectionOverlay");
+    overlay.onClick.Add([view] { view->OnOverlayClicked(); });
+    overlay.SetActive(false);
+    view->selectionOverlay = &overlay;
     return tile;
 }
 
 // The create tile "CreateNewTopic": a button with its "Picture" and its caption "Text".
+const std::vector<Node> kCreateTile{
+    describe::Picture("Picture", "pictures/plus",
+                      Place{{0.5f, 0.38f}, {0.5f, 0.38f}, {-115, -115}, {115, 115}}),
+    describe::Bold(
+        describe::Text("Text", describe::FromBottom(0, 1, 24, 150, 24, 20), 58, theme::kGold), 36),
+};
+
 std::unique_ptr<platform::Element> MakeCreateTile() {
     auto tile = std::make_unique<platform::Button>("CreateNewTopic");
     tile->color = theme::kCard;
     tile->cornerRadius = kTileRadius;
     tile->outlineColor = theme::kGold;
     tile->outlineWidth = 4;
-    auto* picture = theme::Picture(*tile, "Picture", "pictures/plus");
-    picture->SetCentered({0.5f, 0.38f}, {230, 230});
-    picture->SetActive(false);
-    auto* text = theme::Text(*tile, "Text", "", 58, theme::kGold);
-    text->SetAnchors({0, 1}, {1, 1}, {24, -150}, {-24, -20});
-    text->bold = true;
-    text->minFontSize = 36;
+    describe::Make(*tile, kCreateTile);
+    describe::Get(*tile, "Picture").SetActive(false);
     tile->interactable = false;
     auto* handler = tile->AddBehaviour<CreateNewCategoryButtonHandler>();
     tile->onClick.Add([handler] { handler->OnCreateNewCategoryButtonClicked(); });
@@ -230,31 +283,53 @@ std::unique_ptr<platform::Element> MakeCreateTile() {
 // --- words ---
 
 // A word with its tick box leading in reading order.
+const std::vector<Node> kWordRow{describe::Rounded(
+    describe::Widget(
+        "Toggle", describe::Fill(),
+        [](platform::Element& parent, const std::string& n) {
+            return parent.Add<platform::Toggle>(n);
+        },
+        {describe::Outlined(
+             describe::Rounded(
+                 describe::Filled(
+                     describe::Panel(
+                         "Box", Place{{0, 0.5f}, {0, 0.5f}, {30, -40}, {110, 40}},
+                         Look::OUTLINED_CARD,
+                         {describe::Rounded(
+                             describe::Filled(
+                                 describe::Panel("Tick", describe::Fill(), Look::CARD,
+                                                 {TintedPicture("Mark", "pictures/check",
+                                                                describe::Inset(6, 6, 6, 6),
+                                                                theme::kTextDark)}),
+                                 theme::kGold),
+                             20)}),
+                     theme::kBackgroundDeep),
+                 20),
+             5),
+         describe::Widget("Word", describe::Inset(140, 6, 30, 6),
+                          [](platform::Element& parent, const std::string& n) {
+                              auto* word = theme::Text(parent, n, "", 58);
+                              word->align = platform::HAlign::LEFT;
+                              word->minFontSize = 34;
+                              return word;
+                          })}),
+    34)};
+
 std::unique_ptr<platform::Element> MakeWordRow() {
+    using describe::Get;
     auto row = std::make_unique<platform::Element>("WordRow");
     row->preferredSize = 130;
     row->color = theme::kCard;
     row->cornerRadius = 34;
     auto* view = row->AddBehaviour<WordWithToggleView>();
-    auto* toggle = row->Add<platform::Toggle>("Toggle");
-    toggle->cornerRadius = 34;
-    auto* box = theme::Panel(*toggle, "Box", theme::kBackgroundDeep, 20);
-    box->SetAnchors({0, 0.5f}, {0, 0.5f}, {30, -40}, {110, 40});
-    box->outlineColor = theme::kCardLight;
-    box->outlineWidth = 5;
-    auto* tick = theme::Panel(*box, "Tick", theme::kGold, 20);
-    auto* mark = theme::Picture(*tick, "Mark", "pictures/check");
-    mark->SetAnchors({0, 0}, {1, 1}, {6, 6}, {-6, -6});
-    mark->tint = theme::kTextDark;
-    tick->SetActive(false);
-    toggle->graphic = tick;
-    auto* word = theme::Text(*toggle, "Word", "", 58);
-    word->SetAnchors({0, 0}, {1, 1}, {140, 6}, {-30, -6});
-    word->align = platform::HAlign::LEFT;
-    word->minFontSize = 34;
-    toggle->onValueChanged.Add([view](bool isOn) { view->OnValueChange(isOn); });
-    view->toggle = toggle;
-    view->toggleLabel = word;
+    describe::Make(*row, kWordRow);
+    auto& toggle = Get<platform::Toggle>(*row, "Toggle");
+    auto& tick = Get(toggle, "Box/Tick");
+    tick.SetActive(false);
+    toggle.graphic = &tick;
+    toggle.onValueChanged.Add([view](bool isOn) { view->OnValueChange(isOn); });
+    view->toggle = &toggle;
+    view->toggleLabel = &Get<platform::Label>(toggle, "Word");
     return row;
 }
 

@@ -99,10 +99,10 @@ Node QuitButton() {
                       Role::IN_GAME_CONTROL),
                 [](platform::Element& e) {
                     // Two short lines crowd the pill; one line across most of its width reads
-                    // better.
+                    // better, clear of its rounded ends.
                     auto* caption = theme::ButtonLabel(static_cast<platform::Button&>(e));
                     caption->wrap = false;
-                    caption->SetAnchors({0, 0}, {1, 1}, {24, 8}, {-24, -8});
+                    caption->SetAnchors({0, 0}, {1, 1}, {32, 8}, {-32, -8});
                     caption->minFontSize = 32;
                 });
 }
@@ -343,6 +343,8 @@ std::vector<Node> RoundMenu() {
                     Rounded(Panel("Halo", Around(0.5f, 0.47f, 920, 920), Look::OUTLINED_CARD), 460),
                     10),
                 0.7f, 0.6f),
+        // Over the disc, under every word: the celebration never hides the round's number.
+        Group("Celebration", Fill(), {}),
         Displayed(Bold(Text("RoundName", Strip(200, 420), 80, theme::kGold))),
         // The disc is decoration behind the title: the title has the screen's width and one line,
         // shrinking rather than breaking.
@@ -551,7 +553,7 @@ void BuildRoundMenu(Scene& scene, platform::Element& panel) {
     round->instanceMiddleText = &Get<platform::Label>(panel, "MiddleText");
     Get<platform::Button>(panel, "TapArea").onClick.Add([round] { round->Tapped(); });
     WireQuit(panel);
-    panel.AddBehaviour<Confetti>(kConfettiColours);
+    Get(panel, "Celebration").AddBehaviour<Confetti>(kConfettiColours);
     scene.roundManager = round;
 }
 
