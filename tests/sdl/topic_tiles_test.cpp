@@ -57,3 +57,42 @@ TEST(TopicTiles, EveryShippedNameShowsAtTheOneTileSizeInEachLanguage) {
         ASSERT_TRUE(g.Press(s.gamePlaySettings, "BackButton"));
     }
 }
+
+namespace {
+bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+}  // namespace
+
+// The chosen tile's tick stands in the tile's own corner, in either reading direction: clear of
+// its picture and of the play and edit buttons, inside the tile.
+TEST(TopicTiles, TheChosenTilesTickCoversNeitherItsPictureNorItsButtons) {
+    testsdl::SdlGame g;
+    ASSERT_TRUE(g.Opened());
+    g.Frames(3);
+    for (const char* language : {"English", "Farsi"}) {
+        SCOPED_TRACE(language);
+        game::Scene& s = g.S();
+        if (std::string(language) == "Farsi") {
+            ASSERT_TRUE(g.Press(s.mainMenu, "BottomRow/SettingsButton"));
+            ASSERT_TRUE(g.Press(s.settingsScreen, "LanguageCard/Icons/Farsi_icon"));
+            if (s.settingsScreen->IsActiveSelf()) {
+                ASSERT_TRUE(g.Press(s.settingsScreen, "BackButton"));
+            }
+        }
+        ASSERT_TRUE(g.IntoTopics());
+        game::CategoryView* view = s.categoryManager->m_CategoryView_List[0];
+        ASSERT_TRUE(view->selectionToggle->Click());
+        g.Frames(2);
+        platform::Element& tick = *view->selectionToggle->Find("Selected/Tick");
+        ASSERT_TRUE(tick.IsActiveInHierarchy());
+        const platform::Element& tile = *view->selectionToggle->Parent();
+        EXPECT_FALSE(Overlap(tick.rect, view->instanceUserImage->rect));
+        EXPECT_FALSE(Overlap(tick.rect, tile.Find("PlayButton")->rect));
+        EXPECT_FALSE(Overlap(tick.rect, tile.Find("EditButtonHolder/EditButton")->rect));
+        EXPECT_TRUE(tick.rect.x >= tile.rect.x &&
+                    tick.rect.x + tick.rect.w <= tile.rect.x + tile.rect.w);
+        ASSERT_TRUE(g.Press(s.categorySelection, "BackButton"));
+        ASSERT_TRUE(g.Press(s.gamePlaySettings, "BackButton"));
+    }
+}

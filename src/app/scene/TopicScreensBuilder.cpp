@@ -52,6 +52,8 @@ constexpr Color kOverlay{8, 6, 26, 110};
 // The tile's buttons stand in a column beside its picture, a finger wide each.
 constexpr float kBadge = 120;
 // The name strip reaches from the tile's bottom up to just under the edit button.
+// The chosen tile's tick sits in its own corner, the picture beside it rather than under it.
+constexpr float kTick = 60;
 constexpr float kNameStripTop = kTileSize - (2 * kBadge + 18) - 8;
 
 // The word languages a side can play in; the first is every side's default.
@@ -176,7 +178,7 @@ Node TileBadge(const char* name, Place place, platform::Color fill, const char* 
 std::vector<Node> TopicTile(bool userTopic) {
     return {
         describe::Picture("Picture", userTopic ? kUserTopicPicture : "",
-                          describe::Inset(22, 22, kBadge + 34, kNameStripTop + 12)),
+                          describe::Inset(kTick + 12, 22, kBadge + 34, kNameStripTop + 12)),
         // Room for two lines of the one name size; only a player's name longer than that shrinks.
         describe::Rounded(
             describe::Filled(
@@ -203,14 +205,14 @@ std::vector<Node> TopicTile(bool userTopic) {
                         e.outlineWidth = 12;
                     },
                     {Made<platform::Element>(
-                        "Tick", Place{{0, 0}, {0, 0}, {20, 20}, {130, 130}},
+                        "Tick", Place{{0, 0}, {0, 0}, {8, 8}, {8 + kTick, 8 + kTick}},
                         [](platform::Element& e) {
                             e.color = theme::kGold;
-                            e.cornerRadius = 55;
+                            e.cornerRadius = kTick / 2;
                             e.outlineColor = theme::kTextDark;
                             e.outlineWidth = 5;
                         },
-                        {TintedPicture("Mark", "pictures/check", describe::Inset(16, 16, 16, 16),
+                        {TintedPicture("Mark", "pictures/check", describe::Inset(10, 10, 10, 10),
                                        theme::kTextDark)})})}),
             kTileRadius),
         [] {
