@@ -2,7 +2,7 @@
 // input included) is in IndexedDB when the save reports, and the game finds it after a reload.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, phone, openGame, tap, find, screens, waitFor, waitForScreen, waitGone, swipe } from './support.mjs';
+import { serve, launch, phone, openGame, tap, find, screens, waitFor, waitForScreen, waitGone, swipe, playTwoPlayerGame } from './support.mjs';
 
 let server, browser;
 before(async () => { server = await serve(); browser = await launch(); });
@@ -98,6 +98,24 @@ test('a Persian topic typed on the keyboard, with its words, is still there afte
   assert.ok(tile.text.length > 0);
   assert.equal(await find(page, 'UserCategoryView', 1), null);  // exactly one
   assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// Known fault, kept as a todo until it is fixed: the game deletes its saved game at the results,
+// but the deletion never reaches IndexedDB (no write-out follows it), so a reload offers to
+// continue a game that is over.
+test('a finished game is not offered to continue after a reload', {
+  todo: 'the saved game\'s deletion at the results is not written out to IndexedDB',
+}, async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  await openGame(page, server.url);
+  await playTwoPlayerGame(page);
+  assert.equal(await find(page, 'MainMenu/ContinueButton'), null);
+  await page.reload();
+  await page.waitForFunction(() => document.getElementById('cover').style.display === 'none');
+  await waitFor(page, 'MainMenu/OneOnOneButton');
+  assert.equal(await find(page, 'MainMenu/ContinueButton'), null, 'the finished game came back');
   await context.close();
 });
 
