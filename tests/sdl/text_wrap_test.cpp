@@ -68,6 +68,13 @@ TEST(TextWrap, BalancedLinesAreEvenWithoutAddingALine) {
          11,
          {"\u0633 \u0633 \u0633", "\u0633 \u0633"}},
         {"a word wider than the line", "aaaaaaa b c", 5, {"aaaaaaa", "b c"}},
+        {"each sentence on lines of its own", "aa bb. cc dd ee ff", 14, {"aa bb.", "cc dd ee ff"}},
+        {"not when that adds a line", "aa bb. cc dd ee ff", 9, {"aa bb. cc", "dd ee ff"}},
+        // Display order: the question mark stands at the left of the first sentence's last word.
+        {"right to left: the first sentence is the right part",
+         "\u0633\u0633 \u0633\u0633 \u0633\u0633 \u061F\u0633 \u0633",
+         14,
+         {"\u061F\u0633 \u0633", "\u0633\u0633 \u0633\u0633 \u0633\u0633"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WrapText(c.text, c.width, Width, true), c.lines) << c.what;
