@@ -11,19 +11,16 @@ namespace game {
 
 namespace {
 
-// Both confirmations build their question the same way; only the Farsi wrap width differs.
-std::string ConfirmationMessage(platform::Label* heading, platform::Label* message, UiKey key,
-                                int farsiWidth) {
-    auto& texts = *UILocalizationManager::ins;
-    std::string text;
+// Both confirmations build their question the same way. It goes into its label whole in every
+// language: the label wraps it to even lines at the card's width and shrinks it only when those
+// do not fit. Breaking the Farsi question here as well gave it a second set of breaks (a line of
+// about 39 letters left the exit question on one shrunken line).
+std::string ConfirmationMessage(platform::Label* heading, platform::Label* message, UiKey key) {
     ApplyCaptionSize(heading, {62, 100});
     ApplyCaptionSize(message, {62, 80});
-    text = texts.GetAppropriateText(key);
-    if (IsFarsi()) text = texts.AddNewline(text, farsiWidth);
+    std::string text = UILocalizationManager::ins->GetAppropriateText(key);
     if (message) {
-        // The Farsi question comes in lines already; wrapping them again left one- and
-        // two-word lines, so they shrink to fit instead.
-        message->wrap = !IsFarsi();
+        message->wrap = true;
         message->text = text;
     }
     return text;
@@ -32,7 +29,7 @@ std::string ConfirmationMessage(platform::Label* heading, platform::Label* messa
 }  // namespace
 
 void QuitPopUpManager::onShow() {
-    m_MessageText_String = ConfirmationMessage(m_Heading_Text, m_Message_Text, ARE_YOU_SURE, 30);
+    m_MessageText_String = ConfirmationMessage(m_Heading_Text, m_Message_Text, ARE_YOU_SURE);
 }
 
 void QuitPopUpManager::OnYesButtonClicked() {
@@ -51,7 +48,7 @@ void QuitPopUpManager::OnCloseButtonClicked() {
 }
 
 void ExitPopupPanel::onShow() {
-    m_MessageText_String = ConfirmationMessage(m_Heading_Text, m_Message_Text, ARE_YOU_SURE, 39);
+    m_MessageText_String = ConfirmationMessage(m_Heading_Text, m_Message_Text, ARE_YOU_SURE);
 }
 
 void ExitPopupPanel::OnYesButtonClicked() {

@@ -51,6 +51,35 @@ TEST(TextWrap, FillsLinesFromTheReadingStart) {
     for (const auto& c : cases) EXPECT_EQ(WrapText(c.text, c.width, Width), c.lines) << c.what;
 }
 
+// Balanced lines: as many as greedy filling needs, as even as they can be, still read from the
+// reading start.
+TEST(TextWrap, BalancedLinesAreEvenWithoutAddingALine) {
+    const struct {
+        const char* what;
+        std::string text;
+        float width;
+        Lines lines;
+    } cases[] = {
+        {"a last word is not left alone", "aa bb cc dd ee", 11, {"aa bb cc", "dd ee"}},
+        {"one line stays one line", "aa bb", 9, {"aa bb"}},
+        {"a full line and a short one", "aa bb cc dd ee ff gg", 17, {"aa bb cc dd", "ee ff gg"}},
+        {"right to left: the rightmost words still first",
+         "\u0633 \u0633 \u0633 \u0633 \u0633",
+         11,
+         {"\u0633 \u0633 \u0633", "\u0633 \u0633"}},
+        {"a word wider than the line", "aaaaaaa b c", 5, {"aaaaaaa", "b c"}},
+        {"each sentence on lines of its own", "aa bb. cc dd ee ff", 14, {"aa bb.", "cc dd ee ff"}},
+        {"not when that adds a line", "aa bb. cc dd ee ff", 9, {"aa bb. cc", "dd ee ff"}},
+        // Display order: the question mark stands at the left of the first sentence's last word.
+        {"right to left: the first sentence is the right part",
+         "\u0633\u0633 \u0633\u0633 \u0633\u0633 \u061F\u0633 \u0633",
+         14,
+         {"\u061F\u0633 \u0633", "\u0633\u0633 \u0633\u0633 \u0633\u0633"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WrapText(c.text, c.width, Width, true), c.lines) << c.what;
+}
+
 // Measuring each growing line again would take many seconds here.
 TEST(TextWrap, AWallOfTextWrapsInLinearTime) {
     std::string wall;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -248,4 +250,60 @@ TEST(SettingsScreen, AFarsiInterfaceMirrorsTheScreensAndEnglishPutsThemBack) {
     EXPECT_EQ(back->rect, leftToRight);
     EXPECT_FALSE(slider->IsRightToLeft());
     EXPECT_EQ(teams->IsRightToLeft(), false);
+}
+
+namespace {
+
+// Every label on the settings screen by its path, with its font size.
+void Sizes(const platform::Element& e, const std::string& path, std::map<std::string, int>& out) {
+    for (const auto& child : e.Children()) {
+        const std::string at = path.empty() ? child->name : path + "/" + child->name;
+        if (const auto* label = dynamic_cast<const platform::Label*>(child.get()))
+            out[at] = label->fontSize;
+        Sizes(*child, at, out);
+    }
+}
+
+std::map<std::string, int> FreshSizes(const char* language) {
+    MenuScene fresh;
+    fresh.preferences.SetString("ACTIVELANGUAGE", language);
+    fresh.Start();
+    OpenSettings(fresh);
+    std::map<std::string, int> sizes;
+    Sizes(*fresh.S().settingsScreen, "", sizes);
+    return sizes;
+}
+
+}  // namespace
+
+// The language changes while the settings screen is shown. Its captions keep the sizes a fresh
+// showing in the new language gives them: the language names under the flags used to drop to the
+// standard caption size. (A hidden label shows no size.) The heading, the sound pair and the card
+// titles take the list's sizes from the screen's own handler, as the test above shows.
+TEST(SettingsScreen, CaptionsKeepTheirOwnSizesThroughALanguageChange) {
+    MenuScene m;
+    m.Start();
+    platform::Element* settings = OpenSettings(m);
+    auto* manager = m.S().settingsScreenManager;
+    const std::set<const platform::Label*> sizedByTheList{
+        manager->m_Heading_Text, manager->m_On_Text, manager->m_Off_Text, manager->m_Language_Text,
+        manager->m_SoundEffect_Text};
+    auto* list = m.Get<platform::Dropdown>(settings, "LanguageDropdown");
+    for (const char* language : {"Farsi", "Finglish", "English"}) {
+        SCOPED_TRACE(language);
+        int index = 0;
+        while (list->options[index] != language) ++index;
+        ASSERT_TRUE(list->Click());
+        ASSERT_TRUE(list->ChooseOption(index));
+        m.Frame();
+        ASSERT_TRUE(settings->IsActiveSelf());
+        std::map<std::string, int> shown;
+        Sizes(*settings, "", shown);
+        const std::map<std::string, int> fresh = FreshSizes(language);
+        for (const auto& [path, size] : fresh) {
+            const auto* label = m.Get<platform::Label>(settings, path);
+            if (sizedByTheList.count(label) || !label->IsActiveInHierarchy()) continue;
+            EXPECT_EQ(shown[path], size) << path;
+        }
+    }
 }

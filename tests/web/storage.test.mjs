@@ -101,12 +101,10 @@ test('a Persian topic typed on the keyboard, with its words, is still there afte
   await context.close();
 });
 
-// Known fault, kept as a todo until it is fixed: the game deletes its saved game at the results,
-// but the deletion never reaches IndexedDB (no write-out follows it), so a reload offers to
-// continue a game that is over.
-test('a finished game is not offered to continue after a reload', {
-  todo: 'the saved game\'s deletion at the results is not written out to IndexedDB',
-}, async () => {
+// The game deletes its saved game at the results; the deletion must reach IndexedDB, or a
+// reload offers to continue a game that is over. (Every save had replaced the file by a rename,
+// which left the browser's file system resolving the name after the deletion.)
+test('a finished game is not offered to continue after a reload', async () => {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
   await openGame(page, server.url);

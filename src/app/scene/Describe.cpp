@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "localisation/ChangeLanguageComponent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -187,7 +188,16 @@ void Style(platform::Label& label, const Node& node) {
     label.align = node.textAlign;
     label.verticalAlign = node.textVerticalAlign;
     label.wrap = node.wrap;
-    if (node.captionSize) theme::Sized(&label, *node.captionSize);
+}
+
+// A caption follows the interface language while it is shown. Its own size goes with it, so a
+// change of language on its screen keeps that size instead of the standard caption size.
+void FollowLanguage(platform::Label& label, const Node& node) {
+    const UiKey key = UiKey::AtRunTime(node.text);
+    if (node.captionSize)
+        label.AddBehaviour<ChangeLanguageComponent>(key, *node.captionSize);
+    else
+        label.AddBehaviour<ChangeLanguageComponent>(key);
 }
 
 }  // namespace
@@ -201,21 +211,22 @@ platform::Element* Make(platform::Element& parent, const Node& node) {
         case Node::Kind::TEXT: {
             auto* label = theme::Text(parent, node.name, node.text, node.fontSize, node.color);
             Style(*label, node);
+            if (node.captionSize) theme::Sized(label, *node.captionSize);
             made = label;
             break;
         }
         case Node::Kind::CAPTION: {
             // A caption's or button's text was set from a key checked by Caption or Button.
-            auto* label = theme::Caption(parent, node.name, UiKey::AtRunTime(node.text),
-                                         node.fontSize, node.color);
+            auto* label = theme::Text(parent, node.name, node.text, node.fontSize, node.color);
             Style(*label, node);
+            FollowLanguage(*label, node);
             made = label;
             break;
         }
         case Node::Kind::BUTTON: {
-            auto* button = theme::CaptionButton(parent, node.name, UiKey::AtRunTime(node.text),
-                                                theme::kAccent, node.fontSize);
-            if (node.captionSize) theme::Sized(theme::ButtonLabel(*button), *node.captionSize);
+            auto* button =
+                theme::MakeButton(parent, node.name, node.text, theme::kAccent, node.fontSize);
+            FollowLanguage(*theme::ButtonLabel(*button), node);
             made = button;
             break;
         }

@@ -51,10 +51,18 @@ const std::vector<Node> kAlert{
             40),
 };
 
+// A dialog's message reads at arm's length: lines of even length across the card, not full
+// lines and a last word alone.
+platform::Label& Message(platform::Element& card) {
+    auto& message = Get<platform::Label>(card, "Message");
+    message.balanced = true;
+    return message;
+}
+
 template <typename Panel>
 void WireConfirmation(Panel& controller, platform::Element& card) {
     controller.m_Heading_Text = &Get<platform::Label>(card, "Heading");
-    controller.m_Message_Text = &Get<platform::Label>(card, "Message");
+    controller.m_Message_Text = &Message(card);
     Panel* c = &controller;
     Get<platform::Button>(card, "YesButton").onClick.Add([c] { c->OnYesButtonClicked(); });
     Get<platform::Button>(card, "NoButton").onClick.Add([c] { c->OnNoButtonClicked(); });
@@ -86,7 +94,7 @@ void BuildAlertBox(Scene& scene, platform::Element& panel) {
     describe::Make(card, kAlert);
     auto* alert = panel.AddBehaviour<AlertBoxManager>();
     alert->instanceTitle = &Get<platform::Label>(card, "Title");
-    alert->instanceMessage = &Get<platform::Label>(card, "Message");
+    alert->instanceMessage = &Message(card);
     Get<platform::Button>(card, "OkButton").onClick.Add([alert] { alert->WaitAndRedirect(); });
     scene.alertBoxManager = alert;
 }

@@ -128,6 +128,10 @@ Node Popping(Node n, float from = 0.4f, float seconds = 0.45f) {
 
 const std::vector<Color> kConfettiColours{theme::kGold, theme::kAccent, theme::kSky,
                                           theme::kCorrect, theme::kText};
+// The round's confetti falls behind its gold and white title: a piece of the letters' colour in
+// the gap between the number and the word read as part of them, so that "دور ۱" looked like
+// "دور۱". Its pieces keep to the colours the title is not written in.
+const std::vector<Color> kRoundConfettiColours{theme::kAccent, theme::kSky, theme::kCorrect};
 
 // The last seconds of a turn cannot be missed: the timer's digits and the card's edge turn red
 // and the edge pulses (on the word's card and on the card that hides it), until the turn ends.
@@ -553,7 +557,7 @@ void BuildRoundMenu(Scene& scene, platform::Element& panel) {
     round->instanceMiddleText = &Get<platform::Label>(panel, "MiddleText");
     Get<platform::Button>(panel, "TapArea").onClick.Add([round] { round->Tapped(); });
     WireQuit(panel);
-    Get(panel, "Celebration").AddBehaviour<Confetti>(kConfettiColours);
+    Get(panel, "Celebration").AddBehaviour<Confetti>(kRoundConfettiColours);
     scene.roundManager = round;
 }
 

@@ -36,6 +36,7 @@ void FrameSignature::Begin(const Element& e) {
         Put(label->verticalAlign);
         Put(label->wrap);
         Put(label->bold);
+        Put(label->balanced);
     }
     if (auto* image = dynamic_cast<const Image*>(&e)) {
         Put(image->picture);

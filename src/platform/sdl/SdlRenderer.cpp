@@ -519,7 +519,7 @@ void SdlRenderer::DrawLabel(const Label& label, const Affine& m, float alpha) {
     if (!label.wrap && SdlDigitGlyphs::Handles(label.text) && DrawDigits(label, m, color)) return;
     const HAlign align = label.ShownAlign();
     const TextStyle style{CaptionSize(label), label.minFontSize, label.bold, label.wrap, align,
-                          label.face};
+                          label.face, label.balanced};
     DrawText(label.text, style, label.rect, align, label.verticalAlign, color, m);
 }
 
@@ -537,7 +537,8 @@ int SdlRenderer::CaptionSize(const Label& label) {
                 const auto* caption = dynamic_cast<const Label*>(child.get());
                 if (!caption || !caption->IsActiveSelf() || caption->text.empty()) continue;
                 const TextStyle style{caption->fontSize, caption->minFontSize, caption->bold,
-                                      caption->wrap, caption->ShownAlign(), caption->face};
+                                      caption->wrap, caption->ShownAlign(), caption->face,
+                                      caption->balanced};
                 smallest = std::min(smallest, text_.FittedSize(caption->text, style,
                                                                caption->rect.w, caption->rect.h));
             }
@@ -549,7 +550,7 @@ int SdlRenderer::CaptionSize(const Label& label) {
 
 int SdlRenderer::ShownFontSize(const Label& label) {
     const TextStyle style{CaptionSize(label), label.minFontSize, label.bold, label.wrap,
-                          label.ShownAlign(), label.face};
+                          label.ShownAlign(), label.face, label.balanced};
     return text_.FittedSize(label.text, style, label.rect.w, label.rect.h);
 }
 
@@ -740,7 +741,7 @@ Rect SdlRenderer::TextPlace(const TextImage& image, const Rect& box, HAlign alig
 Rect SdlRenderer::ShownTextRect(const Label& label) {
     const HAlign align = label.ShownAlign();
     const TextStyle style{CaptionSize(label), label.minFontSize, label.bold, label.wrap, align,
-                          label.face};
+                          label.face, label.balanced};
     const TextImage* image =
         text_.Get(label.text, style, label.textColor, label.rect.w, label.rect.h);
     return image ? TextPlace(*image, label.rect, align, label.verticalAlign) : Rect{};

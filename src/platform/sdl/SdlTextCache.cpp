@@ -29,9 +29,12 @@ SdlTextCache::~SdlTextCache() {
 
 std::vector<std::string> SdlTextCache::Lines(const std::string& text, const TextStyle& style,
                                              int pixelSize, float widthPx) {
-    return WrapText(text, widthPx, [&](const std::string& s) {
-        return static_cast<float>(fonts_.Width(s, style.face, style.bold, pixelSize));
-    });
+    return WrapText(
+        text, widthPx,
+        [&](const std::string& s) {
+            return static_cast<float>(fonts_.Width(s, style.face, style.bold, pixelSize));
+        },
+        style.balanced);
 }
 
 int SdlTextCache::FittedSize(const std::string& text, const TextStyle& style, float boxW,
@@ -48,6 +51,7 @@ int SdlTextCache::FittedSize(const std::string& text, const TextStyle& style, fl
     AppendBytes(key, style.bold);
     AppendBytes(key, style.face);
     AppendBytes(key, style.wrap);
+    AppendBytes(key, style.balanced);
     AppendBytes(key, scale_);
     AppendBytes(key, widthPx);
     AppendBytes(key, heightPx);
@@ -153,6 +157,7 @@ const TextImage* SdlTextCache::Get(const std::string& text, const TextStyle& sty
     AppendBytes(key, style.bold);
     AppendBytes(key, style.face);
     AppendBytes(key, style.wrap);
+    AppendBytes(key, style.balanced);
     AppendBytes(key, style.align);
     AppendBytes(key, scale_);
     AppendBytes(key, color.r);

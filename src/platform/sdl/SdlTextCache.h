@@ -21,6 +21,7 @@ struct TextStyle {
     bool wrap = false;
     HAlign align = HAlign::CENTER;  // of the lines against each other
     FontFace face = FontFace::BODY;
+    bool balanced = false;  // wrapped lines of even length
 };
 
 // Rendered text in output pixels, in its colour (opaque: any alpha is the drawer's modulation).

@@ -23,6 +23,18 @@ namespace platform {
 
 namespace {
 
+// Puts `from` in the place of `to`. Emscripten's in-memory file system keeps a replaced file's
+// node in its name table when a rename overwrites it, so the name still resolves after a later
+// unlink: a deleted saved game seemed to stay and was never removed from IndexedDB. There the
+// old file goes first; nothing reaches IndexedDB before the sync that follows, so the replace
+// stays all-or-nothing.
+int ReplaceFile(const char* from, const char* to) {
+#ifdef __EMSCRIPTEN__
+    ::unlink(to);
+#endif
+    return ::rename(from, to);
+}
+
 // Reads a regular file whole, refusing one larger than maxBytes before reading any of it.
 std::optional<std::string> ReadWhole(const fs::path& p, size_t maxBytes) {
     // Non-blocking, so that a pipe planted at the name is judged (not a regular file) instead of
@@ -190,7 +202,7 @@ bool DiskDataFolder::WriteText(const std::string& path, const std::string& conte
         ok = false;
         error = errno;
     }
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+    if (ok && ReplaceFile(temp.c_str(), target.c_str()) != 0) {
         ok = false;
         error = errno;
     }
@@ -234,7 +246,7 @@ bool DiskDataFolder::WriteTexts(const std::vector<std::pair<std::string, std::st
         staged.push_back(path + ".tmp-staged");
     }
     for (size_t i = 0; i < files.size(); ++i) {
-        if (::rename(FullPath(staged[i]).c_str(), FullPath(files[i].first).c_str()) != 0) {
+        if (ReplaceFile(FullPath(staged[i]).c_str(), FullPath(files[i].first).c_str()) != 0) {
             // Renames in one folder fail only when the folder itself does; those already
             // made are kept, the rest are reported.
             lastFailure_ = FailureOf(errno);

@@ -29,6 +29,9 @@ public:
     FontFace face = FontFace::BODY;
     // Shrinks the font (down to this size) instead of overflowing the rectangle; 0 = never.
     int minFontSize = 0;
+    // Wrapped lines as even as the same number of lines allows (a question in a dialog), rather
+    // than full lines and a short last one.
+    bool balanced = false;
 
     HAlign ShownAlign() const {
         if (align == HAlign::CENTER || !IsRightToLeft()) return align;
