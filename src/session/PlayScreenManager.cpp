@@ -276,12 +276,7 @@ void PlayScreenManager::onFrame() {
         Audio::instance->PlayEffect(Audio::WARNING);
         Audio::instance->PlayEffect(Audio::CLOCK);
         isTimerSoundEnabled = true;
-        if (auto* pulse = Required(instanceTimerText, "PlayScreenManager::instanceTimerText")
-                              ->GetBehaviour<ButtonSizeHandler>())
-            pulse->SetAnimationState(true);
-        if (auto* tilt = Required(instanceClock, "PlayScreenManager::instanceClock")
-                             ->GetBehaviour<ObjectTilter>())
-            tilt->PerformAnimation(true);
+        SetWarningMotion(true);
     }
 
     if (defaultDuration <= 0) {
@@ -292,13 +287,17 @@ void PlayScreenManager::onFrame() {
         Audio::instance->StopEffect();
         // After the stop, so the clock's ticking gives way to the cue instead of cutting it.
         Audio::instance->PlayEffect(Audio::TIMES_UP);
-        if (auto* pulse = Required(instanceTimerText, "PlayScreenManager::instanceTimerText")
-                              ->GetBehaviour<ButtonSizeHandler>())
-            pulse->SetAnimationState(false);
-        if (auto* tilt = Required(instanceClock, "PlayScreenManager::instanceClock")
-                             ->GetBehaviour<ObjectTilter>())
-            tilt->PerformAnimation(false);
+        SetWarningMotion(false);
     }
+}
+
+void PlayScreenManager::SetWarningMotion(bool on) {
+    if (auto* pulse = Required(instanceTimerText, "PlayScreenManager::instanceTimerText")
+                          ->GetBehaviour<ButtonSizeHandler>())
+        pulse->SetAnimationState(on);
+    if (auto* tilt =
+            Required(instanceClock, "PlayScreenManager::instanceClock")->GetBehaviour<ObjectTilter>())
+        tilt->PerformAnimation(on);
 }
 
 bool PlayScreenManager::AnswerByTilt(float seconds) {

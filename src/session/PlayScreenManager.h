@@ -138,6 +138,8 @@ class PlayScreenManager : public platform::Screen {
     std::string WordLanguageName() const;
 
   private:
+    // The timer's pulse and the clock's tilt of the last seconds.
+    void SetWarningMotion(bool on);
     // How many words at the front of the pool are dealt before the others.
     size_t firstWordsLeft_ = 0;
     TapHold answerHold_;

@@ -64,6 +64,14 @@ struct SdlGame {
         Frames(24);
         return Press(panel, path);
     }
+    // From the main menu, the interface language picked by its flag in the settings, and back on
+    // the menu ("English", "Farsi", "Finglish").
+    bool PickLanguage(const std::string& language) {
+        if (!Press(S().mainMenu, "BottomRow/SettingsButton") ||
+            !Press(S().settingsScreen, "LanguageCard/Icons/" + language + "_icon"))
+            return false;
+        return !S().settingsScreen->IsActiveSelf() || Press(S().settingsScreen, "BackButton");
+    }
     // From the main menu to the topic screen of a two-player game of the shortest turns.
     bool IntoTopics() {
         Frames(3);

@@ -51,8 +51,7 @@ TEST(CaptionRoom, EveryCaptionOfTheMenuAndItsScreensKeepsClearOfItsEdges) {
         ASSERT_TRUE(g.Press(s.exitPopUp, "Card/NoButton"));
         // On in Farsi, picked as a player picks it.
         if (std::string(language) == "English") {
-            ASSERT_TRUE(g.Press(s.mainMenu, "BottomRow/SettingsButton"));
-            ASSERT_TRUE(g.Press(s.settingsScreen, "LanguageCard/Icons/Farsi_icon"));
+            ASSERT_TRUE(g.PickLanguage("Farsi"));
         }
     }
 }
@@ -100,9 +99,7 @@ TEST(CaptionRoom, EveryCaptionOfTheTurnAndTheNewTopicKeepsClearOfItsEdges) {
         ASSERT_TRUE(g.Press(s.quitPopUp, "Card/YesButton"));
         g.Frames(3);
         if (std::string(language) == "English") {
-            ASSERT_TRUE(g.Press(s.mainMenu, "BottomRow/SettingsButton"));
-            ASSERT_TRUE(g.Press(s.settingsScreen, "LanguageCard/Icons/Farsi_icon"));
-            if (s.settingsScreen->IsActiveSelf()) g.Press(s.settingsScreen, "BackButton");
+            ASSERT_TRUE(g.PickLanguage("Farsi"));
         }
     }
 }

@@ -37,9 +37,7 @@ TEST(DialogText, EveryMessageWrapsIntoAFewLinesAtItsFullSize) {
     for (const char* language : {"English", "Farsi", "Finglish"}) {
         SCOPED_TRACE(language);
         if (std::string(language) != "English") {
-            ASSERT_TRUE(g.Press(s.mainMenu, "BottomRow/SettingsButton"));
-            ASSERT_TRUE(
-                g.Press(s.settingsScreen, std::string("LanguageCard/Icons/") + language + "_icon"));
+            ASSERT_TRUE(g.PickLanguage(language));
         }
         const auto& texts = *game::UILocalizationManager::ins;
 

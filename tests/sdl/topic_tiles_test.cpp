@@ -6,6 +6,7 @@
 #include "SdlGame.h"
 #include "app/scene/Theme.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/ui/Affine.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
 
@@ -19,13 +20,9 @@ TEST(TopicTiles, EveryShippedNameShowsAtTheOneTileSizeInEachLanguage) {
     for (const char* language : {"English", "Finglish", "Farsi"}) {
         SCOPED_TRACE(language);
         game::Scene& s = g.S();
-        if (std::string(language) != "English") {  // the first language is the default
-            ASSERT_TRUE(g.Press(s.mainMenu, "BottomRow/SettingsButton"));
-            ASSERT_TRUE(
-                g.Press(s.settingsScreen, std::string("LanguageCard/Icons/") + language + "_icon"));
-            if (s.settingsScreen->IsActiveSelf()) {
-                ASSERT_TRUE(g.Press(s.settingsScreen, "BackButton"));
-            }
+        // The first language is the default.
+        if (std::string(language) != "English") {
+            ASSERT_TRUE(g.PickLanguage(language));
         }
         ASSERT_TRUE(g.IntoTopics());
         const auto& tiles = s.categoryManager->m_CategoryView_List;
@@ -60,7 +57,8 @@ TEST(TopicTiles, EveryShippedNameShowsAtTheOneTileSizeInEachLanguage) {
 
 namespace {
 bool Overlap(const platform::Rect& a, const platform::Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    const platform::Rect both = platform::Intersect(a, b);
+    return both.w > 0 && both.h > 0;
 }
 }  // namespace
 
@@ -74,11 +72,7 @@ TEST(TopicTiles, TheChosenTilesTickCoversNeitherItsPictureNorItsButtons) {
         SCOPED_TRACE(language);
         game::Scene& s = g.S();
         if (std::string(language) == "Farsi") {
-            ASSERT_TRUE(g.Press(s.mainMenu, "BottomRow/SettingsButton"));
-            ASSERT_TRUE(g.Press(s.settingsScreen, "LanguageCard/Icons/Farsi_icon"));
-            if (s.settingsScreen->IsActiveSelf()) {
-                ASSERT_TRUE(g.Press(s.settingsScreen, "BackButton"));
-            }
+            ASSERT_TRUE(g.PickLanguage("Farsi"));
         }
         ASSERT_TRUE(g.IntoTopics());
         game::CategoryView* view = s.categoryManager->m_CategoryView_List[0];

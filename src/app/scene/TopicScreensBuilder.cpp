@@ -6,6 +6,7 @@
 
 #include "app/GamePlayManager.h"
 #include "app/scene/Describe.h"
+#include "app/scene/Finishing.h"
 #include "app/scene/InterfaceDirection.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
@@ -135,19 +136,6 @@ std::unique_ptr<platform::Element> MakeTileFrame(const std::string& name) {
 using describe::Node;
 using describe::Place;
 
-// An element the description's nodes do not style fully, made as given.
-template <typename E>
-Node Made(const char* name, Place place, std::function<void(E&)> style,
-          std::vector<Node> children = {}) {
-    return describe::Widget(
-        name, place,
-        [style](platform::Element& parent, const std::string& n) {
-            auto* e = parent.Add<E>(n);
-            style(*e);
-            return e;
-        },
-        std::move(children));
-}
 // A picture drawn in one colour.
 Node TintedPicture(const char* name, const char* resource, Place place, platform::Color tint) {
     return describe::Widget(name, place,
@@ -160,16 +148,16 @@ Node TintedPicture(const char* name, const char* resource, Place place, platform
 // A disc beside a tile's picture holding an icon.
 Node TileBadge(const char* name, Place place, platform::Color fill, const char* icon,
                float iconInset) {
-    return Made<platform::Button>(
-        name, place,
-        [fill](platform::Button& b) {
-            b.color = fill;
-            b.cornerRadius = theme::kPill;
-            b.outlineColor = theme::kBackgroundDeep;
-            b.outlineWidth = 4;
-        },
-        {describe::Picture("Icon", icon,
-                           describe::Inset(iconInset, iconInset, iconInset, iconInset))});
+    return finish::Edged(
+        describe::Rounded(
+            describe::Filled(describe::Made<platform::Button>(
+                                 name, place,
+                                 {describe::Picture("Icon", icon,
+                                                    describe::Inset(iconInset, iconInset,
+                                                                    iconInset, iconInset))}),
+                             fill),
+            theme::kPill),
+        theme::kBackgroundDeep, 4);
 }
 
 // A topic tile: picture, name strip, the toggle over the whole tile (gold frame and tick when
@@ -192,45 +180,41 @@ std::vector<Node> TopicTile(bool userTopic) {
                 kStrip),
             34),
         describe::Rounded(
-            describe::Widget(
+            describe::Made<platform::Toggle>(
                 "SelectionToggle", describe::Fill(),
-                [](platform::Element& parent, const std::string& n) {
-                    return parent.Add<platform::Toggle>(n);
-                },
-                {Made<platform::Element>(
-                    "Selected", describe::Fill(),
-                    [](platform::Element& e) {
-                        e.cornerRadius = kTileRadius;
-                        e.outlineColor = theme::kGold;
-                        e.outlineWidth = 12;
-                    },
-                    {Made<platform::Element>(
-                        "Tick", Place{{0, 0}, {0, 0}, {8, 8}, {8 + kTick, 8 + kTick}},
-                        [](platform::Element& e) {
-                            e.color = theme::kGold;
-                            e.cornerRadius = kTick / 2;
-                            e.outlineColor = theme::kTextDark;
-                            e.outlineWidth = 5;
-                        },
-                        {TintedPicture("Mark", "pictures/check", describe::Inset(10, 10, 10, 10),
-                                       theme::kTextDark)})})}),
+                {finish::Edged(
+                    describe::Rounded(
+                        describe::Made<platform::Element>(
+                            "Selected", describe::Fill(),
+                            {finish::Edged(
+                                describe::Rounded(
+                                    describe::Filled(
+                                        describe::Made<platform::Element>(
+                                            "Tick",
+                                            Place{{0, 0}, {0, 0}, {8, 8}, {8 + kTick, 8 + kTick}},
+                                            {TintedPicture("Mark", "pictures/check",
+                                                           describe::Inset(10, 10, 10, 10),
+                                                           theme::kTextDark)}),
+                                        theme::kGold),
+                                    kTick / 2),
+                                theme::kTextDark, 5)}),
+                        kTileRadius),
+                    theme::kGold, 12)}),
             kTileRadius),
-        [] {
-            Node holder;  // bare: shown or hidden with what it holds
-            holder.name = "EditButtonHolder";
-            holder.place = {{1, 0}, {1, 0}, {-kBadge - 18, kBadge + 18}, {-18, 2 * kBadge + 18}};
-            holder.children = {
-                TileBadge("EditButton", describe::Fill(), theme::kSky, "pictures/edit", 22)};
-            return holder;
-        }(),
+        // Bare: shown or hidden with what it holds.
+        finish::Group(
+            "EditButtonHolder",
+            {{1, 0}, {1, 0}, {-kBadge - 18, kBadge + 18}, {-18, 2 * kBadge + 18}},
+            {TileBadge("EditButton", describe::Fill(), theme::kSky, "pictures/edit", 22)}),
         TileBadge("PlayButton", Place{{1, 0}, {1, 0}, {-kBadge - 18, 12}, {-18, kBadge + 12}},
                   theme::kAccent, "pictures/play", 20),
-        Made<platform::Button>("SelectionOverlay", describe::Fill(),
-                               [](platform::Button& b) {
-                                   b.color = kOverlay;
-                                   b.cornerRadius = kTileRadius;
-                                   b.pressedColor = {0, 0, 0, 0};
-                               }),
+        finish::Then(describe::Rounded(describe::Filled(describe::Made<platform::Button>(
+                                                            "SelectionOverlay", describe::Fill()),
+                                                        kOverlay),
+                                       kTileRadius),
+                     [](platform::Element& e) {
+                         static_cast<platform::Button&>(e).pressedColor = {0, 0, 0, 0};
+                     }),
     };
 }
 const std::vector<Node> kShippedTopicTile = TopicTile(false);

@@ -27,6 +27,12 @@ constexpr double kCaretHalfPeriod = 0.53;
 constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kFocusRing{72, 186, 255, 255};
 
+// How a label's text is drawn, at `fontSize` (its own, or its group's).
+TextStyle StyleOf(const Label& label, int fontSize) {
+    return {fontSize,           label.minFontSize, label.bold,    label.wrap,
+            label.ShownAlign(), label.face,        label.balanced};
+}
+
 Color Fade(Color c, float alpha) {
     c.a = static_cast<uint8_t>(std::lround(static_cast<float>(c.a) * alpha));
     return c;
@@ -517,10 +523,8 @@ void SdlRenderer::DrawLabel(const Label& label, const Affine& m, float alpha) {
     const Color color = Fade(label.textColor, alpha);
     if (color.a == 0) return;
     if (!label.wrap && SdlDigitGlyphs::Handles(label.text) && DrawDigits(label, m, color)) return;
-    const HAlign align = label.ShownAlign();
-    const TextStyle style{CaptionSize(label), label.minFontSize, label.bold, label.wrap, align,
-                          label.face, label.balanced};
-    DrawText(label.text, style, label.rect, align, label.verticalAlign, color, m);
+    const TextStyle style = StyleOf(label, CaptionSize(label));
+    DrawText(label.text, style, label.rect, style.align, label.verticalAlign, color, m);
 }
 
 int SdlRenderer::CaptionSize(const Label& label) {
@@ -536,11 +540,9 @@ int SdlRenderer::CaptionSize(const Label& label) {
             for (const auto& child : t->Children()) {
                 const auto* caption = dynamic_cast<const Label*>(child.get());
                 if (!caption || !caption->IsActiveSelf() || caption->text.empty()) continue;
-                const TextStyle style{caption->fontSize, caption->minFontSize, caption->bold,
-                                      caption->wrap, caption->ShownAlign(), caption->face,
-                                      caption->balanced};
-                smallest = std::min(smallest, text_.FittedSize(caption->text, style,
-                                                               caption->rect.w, caption->rect.h));
+                smallest = std::min(
+                    smallest, text_.FittedSize(caption->text, StyleOf(*caption, caption->fontSize),
+                                               caption->rect.w, caption->rect.h));
             }
         }
         it->second = smallest;
@@ -549,9 +551,8 @@ int SdlRenderer::CaptionSize(const Label& label) {
 }
 
 int SdlRenderer::ShownFontSize(const Label& label) {
-    const TextStyle style{CaptionSize(label), label.minFontSize, label.bold, label.wrap,
-                          label.ShownAlign(), label.face, label.balanced};
-    return text_.FittedSize(label.text, style, label.rect.w, label.rect.h);
+    return text_.FittedSize(label.text, StyleOf(label, CaptionSize(label)), label.rect.w,
+                            label.rect.h);
 }
 
 bool SdlRenderer::DrawDigits(const Label& label, const Affine& m, Color color) {
@@ -739,12 +740,10 @@ Rect SdlRenderer::TextPlace(const TextImage& image, const Rect& box, HAlign alig
 }
 
 Rect SdlRenderer::ShownTextRect(const Label& label) {
-    const HAlign align = label.ShownAlign();
-    const TextStyle style{CaptionSize(label), label.minFontSize, label.bold, label.wrap, align,
-                          label.face, label.balanced};
+    const TextStyle style = StyleOf(label, CaptionSize(label));
     const TextImage* image =
         text_.Get(label.text, style, label.textColor, label.rect.w, label.rect.h);
-    return image ? TextPlace(*image, label.rect, align, label.verticalAlign) : Rect{};
+    return image ? TextPlace(*image, label.rect, style.align, label.verticalAlign) : Rect{};
 }
 
 Rect SdlRenderer::DrawText(const std::string& text, const TextStyle& style, const Rect& box,

@@ -20,6 +20,21 @@ void AppendBytes(std::string& key, const T& value) {
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
+// What every cached entry is keyed by: the text and the style's size, shrink limit, weight,
+// face, wrapping and evenness, at the pixel scale.
+std::string StyleKey(const std::string& text, const TextStyle& style, float scale) {
+    std::string key = text;
+    key.push_back('\0');
+    AppendBytes(key, style.fontSize);
+    AppendBytes(key, style.minFontSize);
+    AppendBytes(key, style.bold);
+    AppendBytes(key, style.face);
+    AppendBytes(key, style.wrap);
+    AppendBytes(key, style.balanced);
+    AppendBytes(key, scale);
+    return key;
+}
+
 }  // namespace
 
 SdlTextCache::~SdlTextCache() {
@@ -44,15 +59,7 @@ int SdlTextCache::FittedSize(const std::string& text, const TextStyle& style, fl
         return size;
     const float widthPx = std::floor(boxW * scale_);
     const float heightPx = std::floor(boxH * scale_);
-    std::string key = text;
-    key.push_back('\0');
-    AppendBytes(key, style.fontSize);
-    AppendBytes(key, style.minFontSize);
-    AppendBytes(key, style.bold);
-    AppendBytes(key, style.face);
-    AppendBytes(key, style.wrap);
-    AppendBytes(key, style.balanced);
-    AppendBytes(key, scale_);
+    std::string key = StyleKey(text, style, scale_);
     AppendBytes(key, widthPx);
     AppendBytes(key, heightPx);
     if (auto it = fitted_.find(key); it != fitted_.end()) return it->second;
@@ -150,16 +157,8 @@ TextImage SdlTextCache::Render(const std::string& text, const TextStyle& style, 
 const TextImage* SdlTextCache::Get(const std::string& text, const TextStyle& style, Color color,
                                    float boxW, float boxH) {
     if (text.empty() || !fonts_.Any()) return nullptr;
-    std::string key = text;
-    key.push_back('\0');
-    AppendBytes(key, style.fontSize);
-    AppendBytes(key, style.minFontSize);
-    AppendBytes(key, style.bold);
-    AppendBytes(key, style.face);
-    AppendBytes(key, style.wrap);
-    AppendBytes(key, style.balanced);
+    std::string key = StyleKey(text, style, scale_);
     AppendBytes(key, style.align);
-    AppendBytes(key, scale_);
     AppendBytes(key, color.r);
     AppendBytes(key, color.g);
     AppendBytes(key, color.b);
