@@ -116,11 +116,12 @@ def without_ezafe(form):
 # the English way (the world of phones, computers, pop music and cartoons). A loan that Persian
 # took earlier and says its own way (gitar, tenis, mikrofon, kaset) is written as it is said.
 ENGLISH_SPELT = frozenset("""
-    beatbox beethoven belle comment computer conan cruella dj elvis finn follower gadget game
-    grendizer handsfree headphone heavy hip hop huckleberry influencer jazz keyboard laptop luca
-    marco metal monopoly moonwalk mozart nell oggy online oscar paddington peppa presley printer
-    rock roll rubik sawyer seen selfie smurf snoopy story teletubby thomas toaster transylvania
-    treadmill walkman webcam wifi youtuber
+    barista beatbox beethoven belle camping comedy comment computer conan cringe cruella dj elvis
+    finn follower gadget game grendizer handsfree headphone heavy hip hoodie hop huckleberry
+    ielts influencer jazz keyboard laptop luca marco meditation metal monopoly moonwalk mozart
+    nell oggy online oscar paddington paintball peppa polaroid presley printer protein rock roll
+    rubik sawyer seen selfie shake smurf snoopy squishy story teletubby thomas toaster
+    transylvania treadmill vegan walkman webcam wifi youtuber
 """.split())
 
 
