@@ -123,6 +123,16 @@ def check_fields(fields, errors, warnings, where):
                       f"mark it with an apostrophe in {fields[2]!r}")
 
 
+def check_finglish_words(fields, errors, where):
+    """The Finglish rules that need the key or the Farsi beside the Finglish."""
+    if len(fields) != 3:
+        return
+    english, farsi, finglish = fields
+    for problem in (persian_rules.english_spelling_problems(english, finglish)
+                    + persian_rules.conjunction_problems(farsi, finglish)):
+        errors.append(f"{where}: Finglish field {finglish!r}: {problem}")
+
+
 def read_topic(path, errors, warnings):
     topic = Topic(path)
     name = path.relative_to(ROOT).as_posix()
@@ -151,6 +161,7 @@ def read_topic(path, errors, warnings):
                 continue
             topic.names = tuple(fields[1:])
             check_fields(topic.names, errors, warnings, where)
+            check_finglish_words(topic.names, errors, where)
         elif fields[0] == "@description":
             if topic.description is not None:
                 errors.append(f"{where}: second @description line")
@@ -169,6 +180,7 @@ def read_topic(path, errors, warnings):
                 errors.append(f"{where}: {len(fields)} columns, expected 3 (English, Farsi, Finglish)")
                 continue
             check_fields(fields, errors, warnings, where)
+            check_finglish_words(fields, errors, where)
             key = fields[0].casefold()
             if key in seen:
                 errors.append(f"{where}: duplicate English word {fields[0]!r} (first on line {seen[key]})")
@@ -208,13 +220,14 @@ def read_all():
 
 # Farsi words written alike but read differently, so with two Finglish spellings.
 # A name taken from English keeps its English spelling, which may match a Persian word.
-HOMOGRAPHS = {"گل", "بر", "و", "پر", "کرم", "کرد", "سر", "در", "مه", "کی", "را", "رو", "دو", "کشی",
-              "باز", "گردی", "لی", "هلو", "کونگ", "نفس", "پیک", "پاپ", "کشتی", "سنج", "شیر", "تن", "مینی"}
+HOMOGRAPHS = {"گل", "بر", "پر", "کرم", "کرد", "سر", "در", "مه", "کی", "را", "رو", "دو", "کشی",
+              "باز", "گردی", "لی", "هلو", "کونگ", "نفس", "پیک", "پاپ", "سین", "نت", "بین", "بره", "تنگ", "تی", "کشتی", "سنج", "شیر", "تن", "مینی"}
 
 
 def check_across_topics(topics, errors):
     """Duplicates between topics, one spelling per Farsi compound, one Finglish per Farsi word."""
     english, farsi = {}, {}
+    stems = {}  # a key without its plurals and -ing forms -> (topic file, where, key)
     spellings = {}  # a Farsi word without its half-spaces -> {spelling: where}
     finglish = {}  # a Farsi word -> {Finglish form: where}
     for topic in topics:
@@ -225,6 +238,11 @@ def check_across_topics(topics, errors):
             if key in english and english[key][0] != name:
                 errors.append(f"{where}: English word {word[0]!r} is also in {english[key][1]}")
             english.setdefault(key, (name, where))
+            stem = persian_rules.key_stem(word[0])
+            if stem in stems and stems[stem][0] != name and stems[stem][2].casefold() != key:
+                errors.append(f"{where}: {word[0]!r} differs from {stems[stem][2]!r} "
+                              f"({stems[stem][1]}) only by a plural or an -ing form")
+            stems.setdefault(stem, (name, where, word[0]))
             shown = " ".join(word[1].replace(persian_rules.ZWNJ, " ").split())
             if shown in farsi:
                 errors.append(f"{where}: Farsi {word[1]!r} is also {farsi[shown]}")

@@ -110,3 +110,83 @@ def without_ezafe(form):
     if form.endswith("e") and len(form) > 2:
         forms.add(form[:-1])
     return forms
+
+
+# English words and names that Finglish types as English spells them, because Persian says them
+# the English way (the world of phones, computers, pop music and cartoons). A loan that Persian
+# took earlier and says its own way (gitar, tenis, mikrofon, kaset) is written as it is said.
+ENGLISH_SPELT = frozenset("""
+    barista beatbox beethoven belle camping comedy comment computer conan cringe cruella dj elvis
+    finn follower gadget game grendizer handsfree headphone heavy hip hoodie hop huckleberry
+    ielts influencer jazz keyboard laptop luca marco meditation metal monopoly moonwalk mozart
+    nell oggy online oscar paddington paintball peppa polaroid presley printer protein rock roll
+    rubik sawyer seen selfie shake smurf snoopy squishy story teletubby thomas toaster
+    transylvania treadmill vegan walkman webcam wifi youtuber
+""".split())
+
+
+def consonant_sound(word):
+    """A word's consonants as Finglish and English both spell them, to tell a phonetic spelling
+    of a word (kibord, rak) from the word itself (keyboard, rock)."""
+    word = word.lower()
+    for spelt, sound in (("ph", "f"), ("ck", "k"), ("c", "k"), ("q", "k"), ("w", "v"), ("x", "ks"),
+                         ("th", "t")):
+        word = word.replace(spelt, sound)
+    word = re.sub(r"[aeiouyh']", "", word)
+    return re.sub(r"(.)\1+", r"\1", word)
+
+
+def key_words(key):
+    words = set(re.findall(r"[a-z]+", key.lower()))
+    return words | {w[:-1] for w in words if w.endswith("s")}
+
+
+def english_spelling_problems(key, finglish):
+    """A word of the key that Finglish types in English, typed by its sound instead."""
+    problems = []
+    spelt = key_words(key) & ENGLISH_SPELT
+    for token in finglish.split(" "):
+        forms = without_ezafe(token)
+        if forms & (spelt | {w + "s" for w in spelt}):
+            continue
+        for word in sorted(spelt):
+            if any(consonant_sound(form) == consonant_sound(word) for form in forms):
+                problems.append(f"{token!r}: write {word!r} as English spells it")
+    for token in finglish.split(" "):
+        if "ee" in token and token not in ENGLISH_SPELT and token not in key_words(key):
+            problems.append(f"{token!r}: 'ee' is no Finglish vowel (a long \u06cc is i)")
+    return problems
+
+
+def conjunction_problems(farsi, finglish):
+    """The conjunction \u0648 is o in every word and topic name, titles too (tom o jerry)."""
+    parts, forms = units(farsi), finglish.split(" ")
+    if len(parts) == len(forms):
+        if any(part == "\u0648" and form != "o" for part, form in zip(parts, forms)):
+            return ["write the conjunction \u0648 as 'o'"]
+    elif "\u0648" in parts and "va" in forms:
+        return ["write the conjunction \u0648 as 'o'"]
+    return []
+
+
+def key_stem(key):
+    """A key with its plurals and -ing forms taken off word by word: two keys with one stem are
+    one word to the players (Fish, Fishing; Car, Cars)."""
+    stems = []
+    for word in re.findall(r"[a-z0-9']+", key.lower()):
+        if word.endswith("ies") and len(word) > 4:
+            word = word[:-2]
+        elif re.search(r"(ss|sh|ch|x)es$", word):
+            word = word[:-2]
+        elif word.endswith("s") and not word.endswith("ss") and len(word) > 3:
+            word = word[:-1]
+        if word.endswith("ing") and len(word) > 5:
+            word = word[:-3]
+            if len(word) > 2 and word[-1] == word[-2]:
+                word = word[:-1]
+        if word.endswith("e") and len(word) > 3:
+            word = word[:-1]
+        if word.endswith("y") and len(word) > 3:
+            word = word[:-1] + "i"
+        stems.append(word)
+    return " ".join(stems)

@@ -59,6 +59,50 @@ class FinglishRules(unittest.TestCase):
         self.assertTrue(rules.without_ezafe("khaneye") & rules.without_ezafe("khane"))
         self.assertFalse(rules.without_ezafe("kabutar") & rules.without_ezafe("kabootar"))
 
+    def test_english_spelt_words_keep_their_spelling(self):
+        cases = [
+            ("Rock Star", "setareye rock", []),
+            ("Rock Star", "setareye rak", ["'rak': write 'rock' as English spells it"]),
+            ("Keyboard", "kibord", ["'kibord': write 'keyboard' as English spells it"]),
+            ("Headphones", "headphone", []),
+            ("Three-D Printer", "printere se bo'di", []),  # the ezafe on an English word
+            ("Hip Hop", "hip hop", []),
+            ("Guitar", "gitar", []),  # a loan Persian says its own way
+            ("Mouse", "moosh", []),  # a Persian word that only sounds alike
+            ("Autumn", "paeez", ["'paeez': 'ee' is no Finglish vowel (a long \u06cc is i)"]),
+            ("Coffee Shop", "kafe", []),
+        ]
+        for key, finglish, expected in cases:
+            with self.subTest(finglish=finglish):
+                self.assertEqual(rules.english_spelling_problems(key, finglish), expected)
+
+    def test_the_conjunction_is_o(self):
+        cases = [
+            ("\u062a\u0627\u0645 \u0648 \u062c\u0631\u06cc", "tom o jerry", []),
+            ("\u062a\u0627\u0645 \u0648 \u062c\u0631\u06cc", "tom va jerry", ["write the conjunction \u0648 as 'o'"]),
+            # Words that do not line up still may not write it va.
+            ("\u0634\u0627\u0647\u0632\u0627\u062f\u0647 \u0648 \u0646\u062e\u0648\u062f", "shahzade va nokhode sabz",
+             ["write the conjunction \u0648 as 'o'"]),
+            ("\u062f\u0639\u0648\u0627 \u0633\u0631 \u06a9\u0646\u062a\u0631\u0644", "da'va sare kontrol", []),
+        ]
+        for farsi, finglish, expected in cases:
+            with self.subTest(finglish=finglish):
+                self.assertEqual(rules.conjunction_problems(farsi, finglish), expected)
+
+
+class KeyRules(unittest.TestCase):
+    def test_plural_and_ing_forms_share_a_stem(self):
+        same = [("Fish", "Fishing"), ("Car", "Cars"), ("Dance", "Dancing"), ("Swim", "Swimming"),
+                ("Puppy", "Puppies"), ("Box", "Boxes"), ("Selfie", "Selfies"), ("Funny Face", "Funny Faces")]
+        for a, b in same:
+            with self.subTest(a=a, b=b):
+                self.assertEqual(rules.key_stem(a), rules.key_stem(b))
+        different = [("Fish", "Fried Fish"), ("Glass", "Glasses Case"), ("Sing", "Sting"),
+                     ("Bowling", "Bowling Alley"), ("Bus", "Bush")]
+        for a, b in different:
+            with self.subTest(a=a, b=b):
+                self.assertNotEqual(rules.key_stem(a), rules.key_stem(b))
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -46,6 +46,10 @@ const std::pair<const char*, int> kInstructionWraps[] = {
     {"Act out these ways to travel and moments of a trip without speaking!", 12},
     {"Easy words for little actors: act them out without speaking!", 12},
     {"Act out these sights of nature and kinds of weather without speaking!", 12},
+    {"Act out these school days and exam nights without speaking!", 12},
+    {"Act out these relatives and family moments without speaking!", 12},
+    {"Act out these clothes and accessories without speaking!", 12},
+    {"Act out these football moments and fan rituals without speaking!", 12},
 };
 
 // A player's topic is announced by a sentence naming it, wrapped like the shipped lines.

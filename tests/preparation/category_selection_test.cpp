@@ -14,6 +14,7 @@
 #include "preparation/CategoryView.h"
 #include "preparation/PrepScene.h"
 #include "presentation/AlertBoxManager.h"
+#include "test_support/ShippedTopics.h"
 
 using game::CategoryView;
 using prep_test::ChosenNames;
@@ -22,7 +23,7 @@ using prep_test::Topic;
 
 namespace {
 
-constexpr int kShipped = 21;
+const int kShipped = static_cast<int>(test_support::ShippedTopicCount());
 
 bool Dimmed(const CategoryView* v) {
     return v->isDisabledManually && v->selectionOverlay->IsActiveSelf();

@@ -7,6 +7,7 @@
 #include "SdlGame.h"
 #include "content/DataManager.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "test_support/ShippedTopics.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST(TopicScreenFirstDraw, ItsPicturesAndThePlayersTopicsAreReadWhileTheMenuStan
         EXPECT_GT(frames, 6);
         ASSERT_TRUE(g.IntoTopics());
         const auto& tiles = g.S().categoryManager->m_CategoryView_List;
-        ASSERT_EQ(tiles.size(), 21u + 400u);
+        ASSERT_EQ(tiles.size(), test_support::ShippedTopicCount() + 400u);
         EXPECT_EQ(tiles.back()->category->categoryName, "Mine 399");
     }
     std::error_code ec;

@@ -9,6 +9,7 @@
 #include "platform/ui/Affine.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
+#include "test_support/ShippedTopics.h"
 
 // In each interface language every shipped topic's name is drawn at the one tile size, none
 // shrunk to fit on its own: two lines of the name strip hold the longest ("Music and
@@ -26,13 +27,15 @@ TEST(TopicTiles, EveryShippedNameShowsAtTheOneTileSizeInEachLanguage) {
         }
         ASSERT_TRUE(g.IntoTopics());
         const auto& tiles = s.categoryManager->m_CategoryView_List;
-        ASSERT_EQ(tiles.size(), 21u);
+        ASSERT_EQ(tiles.size(), test_support::ShippedTopicCount());
         std::set<const game::CategoryView*> seen;
         std::set<int> shown;
+        // Six tiles a page, the create tile first.
+        const int pages = static_cast<int>(tiles.size() + 1 + 5) / 6;
         // Back on the first page, wherever the last visit left the list.
-        for (int page = 0; page < 3; ++page)
+        for (int page = 0; page + 1 < pages; ++page)
             ASSERT_TRUE(g.Press(s.categorySelection, "PreviousPage"));
-        for (int page = 0; page < 4; ++page) {
+        for (int page = 0; page < pages; ++page) {
             if (page > 0) {
                 ASSERT_TRUE(g.Press(s.categorySelection, "NextPage"));
             }

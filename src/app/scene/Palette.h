@@ -46,5 +46,9 @@ inline constexpr platform::Color kTileGamesToys{232, 104, 58, 255};
 inline constexpr platform::Color kTileTravel{52, 120, 217, 255};
 inline constexpr platform::Color kTileKids{239, 111, 143, 255};
 inline constexpr platform::Color kTileNature{59, 174, 90, 255};
+inline constexpr platform::Color kTileSchool{60, 110, 113, 255};
+inline constexpr platform::Color kTileFamily{160, 82, 142, 255};
+inline constexpr platform::Color kTileClothing{127, 161, 50, 255};
+inline constexpr platform::Color kTileFootball{46, 133, 64, 255};
 
 }  // namespace game::palette

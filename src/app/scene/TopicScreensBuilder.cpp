@@ -81,7 +81,11 @@ const std::vector<std::string> kTopicPictures{"pictures/topics/sayings",
                                               "pictures/topics/games-toys",
                                               "pictures/topics/travel",
                                               "pictures/topics/kids",
-                                              "pictures/topics/nature"};
+                                              "pictures/topics/nature",
+                                              "pictures/topics/school-konkur",
+                                              "pictures/topics/family",
+                                              "pictures/topics/clothing",
+                                              "pictures/topics/football"};
 const std::string kGenericTopicPicture = "pictures/topics/generic";
 const std::string kUserTopicPicture = "pictures/topics/custom";
 
