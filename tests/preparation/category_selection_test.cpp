@@ -22,7 +22,7 @@ using prep_test::Topic;
 
 namespace {
 
-constexpr int kShipped = 21;
+constexpr int kShipped = 25;
 
 bool Dimmed(const CategoryView* v) {
     return v->isDisabledManually && v->selectionOverlay->IsActiveSelf();

@@ -47,7 +47,7 @@ TEST(TopicScreenFirstDraw, ItsPicturesAndThePlayersTopicsAreReadWhileTheMenuStan
         EXPECT_GT(frames, 6);
         ASSERT_TRUE(g.IntoTopics());
         const auto& tiles = g.S().categoryManager->m_CategoryView_List;
-        ASSERT_EQ(tiles.size(), 21u + 400u);
+        ASSERT_EQ(tiles.size(), 25u + 400u);
         EXPECT_EQ(tiles.back()->category->categoryName, "Mine 399");
     }
     std::error_code ec;

@@ -26,13 +26,15 @@ TEST(TopicTiles, EveryShippedNameShowsAtTheOneTileSizeInEachLanguage) {
         }
         ASSERT_TRUE(g.IntoTopics());
         const auto& tiles = s.categoryManager->m_CategoryView_List;
-        ASSERT_EQ(tiles.size(), 21u);
+        ASSERT_EQ(tiles.size(), 25u);
+        // Six tiles a page, the create tile first.
+        const int pages = static_cast<int>(tiles.size() + 1 + 5) / 6;
         std::set<const game::CategoryView*> seen;
         std::set<int> shown;
         // Back on the first page, wherever the last visit left the list.
-        for (int page = 0; page < 3; ++page)
+        for (int page = 0; page + 1 < pages; ++page)
             ASSERT_TRUE(g.Press(s.categorySelection, "PreviousPage"));
-        for (int page = 0; page < 4; ++page) {
+        for (int page = 0; page < pages; ++page) {
             if (page > 0) {
                 ASSERT_TRUE(g.Press(s.categorySelection, "NextPage"));
             }

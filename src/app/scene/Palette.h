@@ -46,5 +46,9 @@ inline constexpr platform::Color kTileGamesToys{232, 104, 58, 255};
 inline constexpr platform::Color kTileTravel{52, 120, 217, 255};
 inline constexpr platform::Color kTileKids{239, 111, 143, 255};
 inline constexpr platform::Color kTileNature{59, 174, 90, 255};
+inline constexpr platform::Color kTileIranianCities{27, 140, 166, 255};
+inline constexpr platform::Color kTileIranianScreen{184, 58, 142, 255};
+inline constexpr platform::Color kTileIranianStars{110, 158, 47, 255};
+inline constexpr platform::Color kTilePoets{79, 109, 154, 255};
 
 }  // namespace game::palette

@@ -81,7 +81,11 @@ const std::vector<std::string> kTopicPictures{"pictures/topics/sayings",
                                               "pictures/topics/games-toys",
                                               "pictures/topics/travel",
                                               "pictures/topics/kids",
-                                              "pictures/topics/nature"};
+                                              "pictures/topics/nature",
+                                              "pictures/topics/iranian-cities",
+                                              "pictures/topics/iranian-tv-films",
+                                              "pictures/topics/iranian-stars",
+                                              "pictures/topics/poets-classics"};
 const std::string kGenericTopicPicture = "pictures/topics/generic";
 const std::string kUserTopicPicture = "pictures/topics/custom";
 
