@@ -46,7 +46,7 @@ const std::pair<const char*, int> kInstructionWraps[] = {
     {"Act out these ways to travel and moments of a trip without speaking!", 12},
     {"Easy words for little actors: act them out without speaking!", 12},
     {"Act out these sights of nature and kinds of weather without speaking!", 12},
-    {"Act out these cities and sights of Iran without speaking!", 12},
+    {"Act out these cities and sights of Iran without speaking!", 13},
     {"Act out these Iranian series, films and characters without speaking!", 12},
     {"Act out these Iranian heroes and stars without speaking!", 12},
     {"Act out these poets, famous lines and classic tales without speaking!", 12},
