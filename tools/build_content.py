@@ -210,7 +210,7 @@ def read_all():
 # A name taken from English keeps its English spelling, which may match a Persian word.
 HOMOGRAPHS = {"گل", "بر", "و", "پر", "کرم", "کرد", "سر", "در", "مه", "کی", "را", "رو", "دو", "کشی",
               "باز", "گردی", "لی", "هلو", "کونگ", "نفس", "پیک", "پاپ", "کشتی", "سنج", "شیر", "تن", "مینی",
-              "ارگ", "دم", "شست", "بود"}
+              "ارگ", "دم", "شست", "بود", "تو"}
 
 
 def check_across_topics(topics, errors):
