@@ -221,7 +221,8 @@ def read_all():
 # Farsi words written alike but read differently, so with two Finglish spellings.
 # A name taken from English keeps its English spelling, which may match a Persian word.
 HOMOGRAPHS = {"گل", "بر", "پر", "کرم", "کرد", "سر", "در", "مه", "کی", "را", "رو", "دو", "کشی",
-              "باز", "گردی", "لی", "هلو", "کونگ", "نفس", "پیک", "پاپ", "سین", "نت", "بین", "بره", "تنگ", "تی", "کشتی", "سنج", "شیر", "تن", "مینی"}
+              "باز", "گردی", "لی", "هلو", "کونگ", "نفس", "پیک", "پاپ", "سین", "نت", "بین", "بره", "تنگ", "تی", "کشتی", "سنج", "شیر", "تن", "مینی",
+              "ارگ", "دم", "شست", "بود", "تو", "ای", "فین", "گلی", "ترک"}
 
 
 def check_across_topics(topics, errors):

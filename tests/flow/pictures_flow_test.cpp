@@ -6,6 +6,7 @@
 
 #include "platform/ui/Image.h"
 #include "preparation/CategoryManager.h"
+#include "preparation/CategoryView.h"
 #include "settings/MainScreenManager.h"
 #include "test_support/TestGame.h"
 
@@ -35,6 +36,27 @@ TEST(PicturesFlow, EveryPictureTheGameNamesIsShipped) {
         EXPECT_TRUE(
             std::filesystem::is_regular_file(test_support::AssetsDir() + "/" + picture + ".png"))
             << picture;
+}
+
+// A shipped topic without a picture of its own falls back to the generic one, which on the topic
+// screen reads as a player's topic: each shipped tile shows its own, and no two share one.
+TEST(PicturesFlow, EveryShippedTileShowsAPictureOfItsOwn) {
+    test_support::TestGame t;
+    t.Start();
+    ASSERT_TRUE(t.Press(t.S().mainMenu, "OneOnOneButton"));
+    ASSERT_TRUE(t.Press(t.S().gamePlaySettings, "NextButton"));
+    const game::CategoryManager& topics = *t.S().categoryManager;
+    const auto& shipped = topics.data.allCategoriesWithWords.listOfCategories;
+    ASSERT_GE(shipped.size(), 21u);
+    std::set<std::string> own;
+    for (size_t i = 0; i < shipped.size(); ++i) {
+        const game::CategoryView* tile = topics.m_CategoryView_List.at(i);
+        ASSERT_EQ(tile->category, shipped[i]);
+        const std::string& picture = tile->instanceUserImage->picture;
+        EXPECT_NE(picture, topics.genericCategoryImage) << shipped[i]->categoryName;
+        EXPECT_TRUE(own.insert(picture).second)
+            << shipped[i]->categoryName << " shares " << picture;
+    }
 }
 
 // The page arrows are pictures, and a Farsi interface, read from the right, turns them round.
