@@ -2,36 +2,11 @@
 // input included) is in IndexedDB when the save reports, and the game finds it after a reload.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, phone, openGame, tap, find, screens, waitFor, waitForScreen, waitGone, swipe, playTwoPlayerGame } from './support.mjs';
+import { serve, launch, phone, openGame, tap, find, waitFor, waitForScreen, swipe, playTwoPlayerGame, storedFile, toTopicScreen } from './support.mjs';
 
 let server, browser;
 before(async () => { server = await serve(); browser = await launch(); });
 after(async () => { await browser?.close(); server?.close(); });
-
-const userFile = '/data/XMLSerialization/addedbyuser/useradded.json';
-
-// The user topic file as IndexedDB holds it (not the game's copy in memory).
-function storedFile(page) {
-  return page.evaluate((key) => new Promise((resolve, reject) => {
-    const open = indexedDB.open('/data');
-    open.onerror = () => reject(open.error);
-    open.onsuccess = () => {
-      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
-      get.onsuccess = () => {
-        open.result.close();
-        resolve(get.result && get.result.contents
-          ? new TextDecoder().decode(get.result.contents) : null);
-      };
-      get.onerror = () => reject(get.error);
-    };
-  }), userFile);
-}
-
-async function toTopicScreen(page) {
-  await tap(page, 'MainMenu/OneOnOneButton');
-  await tap(page, 'GamePlaySettings/NextButton');
-  await waitForScreen(page, 'CategorySelection');
-}
 
 const name = 'سفر جاده';
 const words = ['چمدان', 'نقشه'];
