@@ -159,11 +159,32 @@
   var lastCanvasPress = 0;
   var leaving = false;
 
+  // A field can hold half of a UTF-16 pair (a cut-off emoji), which emscripten's encoder turns
+  // into another character or into bytes that are no UTF-8: it becomes U+FFFD here.
+  function wellFormed(s) {
+    var out = '';
+    for (var i = 0; i < s.length; ++i) {
+      var c = s.charCodeAt(i);
+      if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.length) {
+        var d = s.charCodeAt(i + 1);
+        if (d >= 0xDC00 && d <= 0xDFFF) {
+          out += s[i] + s[i + 1];
+          ++i;
+          continue;
+        }
+      }
+      out += c >= 0xD800 && c <= 0xDFFF ? '\uFFFD' : s[i];
+    }
+    return out;
+  }
+
   // Straight to the export, not through ccall: the game may be asleep in a save just then.
   function typed() {
-    var size = lengthBytesUTF8(field.value) + 1;
+    var value = wellFormed(field.value);
+    if (value !== field.value) field.value = value;
+    var size = lengthBytesUTF8(value) + 1;
     var text = _malloc(size);
-    stringToUTF8(field.value, text, size);
+    stringToUTF8(value, text, size);
     Module._charades_web_typed(text);
     _free(text);
   }

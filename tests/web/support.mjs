@@ -52,10 +52,15 @@ export async function openGame(page, url) {
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   await page.goto(url + '?test-hooks');
+  await waitUntilPlaying(page);
+  return errors;
+}
+
+// Waits until the page's cover is gone and the game shows its main menu.
+export async function waitUntilPlaying(page) {
   await page.waitForFunction(() => document.getElementById('cover').style.display === 'none' &&
                                    window.Module && Module.calledRun, null, { timeout: 60000 });
   await waitFor(page, 'MainMenu/OneOnOneButton');
-  return errors;
 }
 
 // The window rectangle and text of the nth active element whose names end with `path`, or null.

@@ -3,7 +3,7 @@
 // IndexedDB still gets a game.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, phone, openGame, tap, find, swipe, waitFor, waitForScreen, waitGone, storedFile, toTopicScreen } from './support.mjs';
+import { serve, launch, phone, openGame, tap, find, swipe, waitFor, waitForScreen, waitGone, storedFile, toTopicScreen, waitUntilPlaying } from './support.mjs';
 
 let server, browser;
 before(async () => { server = await serve(); browser = await launch(); });
@@ -37,12 +37,6 @@ async function storedTopics(page) {
 
 const offerOn = (page) => page.locator('#message').getByText('Play Here Instead');
 const running = (page) => page.evaluate(() => !!(window.Module && Module.calledRun));
-
-async function waitUntilPlaying(page) {
-  await page.waitForFunction(() => document.getElementById('cover').style.display === 'none' &&
-                                   window.Module && Module.calledRun, null, { timeout: 60000 });
-  await waitFor(page, 'MainMenu/OneOnOneButton');
-}
 
 test('a second page waits while the first plays; playing there stops the first, and back', async () => {
   const context = await browser.newContext(phone);
