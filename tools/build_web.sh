@@ -122,7 +122,7 @@ site="$out/site"
 rm -rf "$site.new"
 mkdir -p "$site.new/icons"
 cp "$out/game/charades.js" "$out/game/charades.wasm" "$out/game/charades.data" "$site.new/"
-cp web/index.html web/manifest.webmanifest "$site.new/"
+cp web/index.html web/texts.js web/manifest.webmanifest "$site.new/"
 
 # Icons from the game's own logo: the masks on the game's background, at the sizes phones ask
 # for; the maskable one keeps them inside the middle 80 % that every mask shape leaves.

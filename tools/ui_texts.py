@@ -12,10 +12,12 @@ Writes:
     assets/XMLSerialization/gamedefault/Farsi.json
     assets/XMLSerialization/gamedefault/Finglish.json
     src/localisation/UiKeyTable.h   the keys, so that a key the table lacks fails the build
+    web/texts.js                    the web page's own texts (PAGE_TEXTS), shown before or
+                                    instead of the game
 
 Usage:
-    ui_texts.py          validate and write the four files
-    ui_texts.py --check  validate only; fails when the four files are out of date
+    ui_texts.py          validate and write the five files
+    ui_texts.py --check  validate only; fails when the five files are out of date
 Exits with status 1 and one message per problem.
 """
 
@@ -29,6 +31,7 @@ ROOT = Path(__file__).resolve().parent.parent
 OUT_DIR = ROOT / "assets" / "XMLSerialization" / "gamedefault"
 TOPICS_DIR = ROOT / "tools" / "content" / "topics"
 KEY_TABLE = ROOT / "src" / "localisation" / "UiKeyTable.h"
+PAGE_TEXTS_FILE = ROOT / "web" / "texts.js"
 LANGUAGES = ("English", "Farsi", "Finglish")
 PLACEHOLDER = "{}"
 
@@ -277,6 +280,29 @@ TEXTS = [
     ("Word Too Long", "کلمه خیلی طولانی است", "Kalame kheili toolanie"),
 ]
 
+# The web page's own texts, around the game rather than in it: shown while the game cannot run
+# (its storage refused) or must not (it is open in another tab, which alone may save).
+PAGE_TEXTS = [
+    ("This browser does not let the game keep anything (private browsing, or storage turned "
+     "off). You can play, but your settings and your own topics will be lost when the page "
+     "closes.",
+     "این مرورگر اجازه نمی‌دهد بازی چیزی را نگه دارد (مرور خصوصی، یا حافظه خاموش است). "
+     "می‌توانید بازی کنید، اما تنظیمات و موضوع‌های خودتان با بستن صفحه از بین می‌روند.",
+     "In morurgar ejaze nemide bazi chizi ro negah dare (moroore khosoosi, ya hafeze khamooshe). "
+     "Mitoonid bazi konid, amma tanzimat va mozoo haye khodetoon ba bastane safhe az bein miran."),
+    ("Play without saving", "بازی بدون ذخیره", "Bazi bedoone zakhire"),
+    ("The game is already open in another tab or window. Only one of them can keep your topics "
+     "and settings.",
+     "بازی در زبانه یا پنجره دیگری باز است. فقط یکی از آن‌ها می‌تواند موضوع‌ها و تنظیمات شما را "
+     "نگه دارد.",
+     "Bazi too zabane ya panjereye digari baze. Faghat yeki az oona mitoone mozoo ha va tanzimate "
+     "shoma ro negah dare."),
+    ("The game is now open in another tab or window, so this one has stopped saving.",
+     "بازی حالا در زبانه یا پنجره دیگری باز است؛ برای همین این‌جا دیگر چیزی ذخیره نمی‌شود.",
+     "Bazi hala too zabane ya panjereye digari baze; baraye hamin inja dige chizi zakhire nemishe."),
+    ("Play Here Instead", "همین‌جا بازی کنید", "Hamin ja bazi konid"),
+]
+
 
 def farsi_digits(number):
     return "".join(chr(0x06F0 + int(d)) for d in str(number))
@@ -403,8 +429,16 @@ def key_table_text(rows):
     return "\n".join(lines)
 
 
+def page_texts_text(rows):
+    table = {language: {row[0]: row[column] for row in rows}
+             for column, language in enumerate(LANGUAGES)}
+    return ("// Written by tools/ui_texts.py from its table of the page's texts; do not edit.\n"
+            "// The texts the web page shows itself, by language and English wording.\n"
+            "window.charadesTexts = " + json.dumps(table, ensure_ascii=False, indent=1) + ";\n")
+
+
 def file_texts(rows):
-    texts = {}
+    texts = {PAGE_TEXTS_FILE: page_texts_text(PAGE_TEXTS)}
     for column, language in enumerate(LANGUAGES):
         entries = [{"key": row[0], "value": row[column], "description": ""} for row in rows]
         texts[OUT_DIR / f"{language}.json"] = json.dumps({"languageValues": entries},
@@ -433,7 +467,7 @@ def stale_files(rows):
 
 def main(argv):
     rows = all_texts()
-    problems = problems_of(rows)
+    problems = problems_of(rows + PAGE_TEXTS)
     for p in problems:
         print(p, file=sys.stderr)
     if problems:

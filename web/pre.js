@@ -4,17 +4,127 @@
 (function () {
   'use strict';
   var dataLoaded = false;
+  // Only one page of the game writes to the data folder at a time, as only one copy of the
+  // desktop game does: the writer holds a lock, and a page that wants to play in its stead asks
+  // the writer to stop first, so that it loads what the writer saved last.
+  var writer = false;
+  var stopped = false;
+  var syncing = 0;
+  var afterSyncs = [];
+  var releaseLock = null;
+  var LOCK = 'charades-data';
+  var TAKE_OVER = 'charades-take-over';
+
+  // The page speaks the game's interface language before the game runs (web/index.html).
+  function rememberLanguage() {
+    try {
+      var prefs = JSON.parse(FS.readFile('/data/preferences.json', { encoding: 'utf8' }));
+      if (typeof prefs.ACTIVELANGUAGE === 'string')
+        localStorage.setItem('charades-language', prefs.ACTIVELANGUAGE);
+    } catch (err) {
+      // No settings yet, or no local storage: the page guesses from the browser's language.
+    }
+  }
+
+  function whenSynced(then) {
+    if (syncing === 0) then();
+    else afterSyncs.push(then);
+  }
+
+  // This page must write no more: another one plays now (or took the lock by force).
+  function stopWriting() {
+    if (stopped) return;
+    stopped = true;
+    writer = false;
+    whenSynced(function () {
+      if (releaseLock) releaseLock();
+      releaseLock = null;
+      var ctx = Module.SDL2 && Module.SDL2.audioContext;
+      if (ctx) ctx.suspend();
+      if (Module.onPlayedElsewhere) {
+        Module.onPlayedElsewhere(function () {
+          sessionStorage.setItem(TAKE_OVER, '1');
+          location.reload();
+        });
+      }
+    });
+  }
+
+  // Calls start() once this page is the writer. Without the Web Locks API (older browsers) every
+  // page writes, as before.
+  function becomeWriter(start) {
+    if (!navigator.locks) {
+      writer = true;
+      start();
+      return;
+    }
+    var channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel(LOCK) : null;
+    if (channel) {
+      channel.onmessage = function (e) {
+        if (e.data === TAKE_OVER && writer) stopWriting();
+      };
+    }
+    var started = false;
+    // Asks for the lock; `onMissed` runs when it was not had within `wait` ms.
+    var request = function (options, wait, onMissed) {
+      var abort = typeof AbortController === 'function' ? new AbortController() : null;
+      var timer = wait && abort ? setTimeout(function () { abort.abort(); }, wait) : null;
+      if (abort && wait) options.signal = abort.signal;
+      var held = false;
+      navigator.locks.request(LOCK, options, function () {
+        clearTimeout(timer);
+        held = true;
+        writer = true;
+        if (!started) {
+          started = true;
+          start();
+        }
+        return new Promise(function (release) { releaseLock = release; });
+      }).catch(function () {
+        if (held) stopWriting();  // taken by force: another page plays now
+        else if (onMissed) onMissed();
+      });
+    };
+    var takeOver = function () {
+      if (channel) channel.postMessage(TAKE_OVER);
+      // A writer that does not answer (a frozen page) loses the lock by force.
+      request({}, 3000, function () { request({ steal: true }, 0, null); });
+    };
+    if (sessionStorage.getItem(TAKE_OVER)) {
+      sessionStorage.removeItem(TAKE_OVER);
+      takeOver();
+      return;
+    }
+    // A page that is reloading may still hold it for a moment.
+    request({}, 1500, function () {
+      if (Module.onOpenElsewhere) Module.onOpenElsewhere(takeOver);
+      else takeOver();
+    });
+  }
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
-    // Writing out after a failed load would wipe what IndexedDB holds, so such saves fail instead.
-    var realSyncfs = FS.syncfs;
-    FS.syncfs = function (populate, callback) {
-      if (!populate && !dataLoaded) {
-        callback(new Error('storage was not loaded'));
+    // Writing out after a failed load would wipe what IndexedDB holds, so such saves fail
+    // instead; so do the saves of a page that another one has taken over from. (The file
+    // system's own, not FS.syncfs: a file's fsync goes straight to it.)
+    var realSyncfs = IDBFS.syncfs;
+    IDBFS.syncfs = function (mount, populate, callback) {
+      if (!populate && (!dataLoaded || !writer)) {
+        callback(new Error(dataLoaded ? 'the game plays in another page' : 'storage was not loaded'));
         return;
       }
-      return realSyncfs.apply(FS, arguments);
+      ++syncing;
+      var finish = function (err) {
+        --syncing;
+        if (!err) rememberLanguage();
+        callback(err);
+        if (syncing === 0) afterSyncs.splice(0).forEach(function (then) { then(); });
+      };
+      try {
+        return realSyncfs.call(IDBFS, mount, populate, finish);
+      } catch (err) {
+        finish(err);
+      }
     };
     FS.mkdir('/data');
     FS.mount(IDBFS, {}, '/data');
@@ -24,11 +134,24 @@
       if (err && Module.onStorageRefused) Module.onStorageRefused(err);
       removeRunDependency('charades-data');
     };
+    // Without IndexedDB, emscripten's IndexedDB file system would stop the whole game.
+    var idb = null;
     try {
-      FS.syncfs(true, done);
+      idb = window.indexedDB;
     } catch (err) {
-      done(err);
+      idb = null;
     }
+    if (!idb) {
+      done(new Error('this browser has no IndexedDB'));
+      return;
+    }
+    becomeWriter(function () {
+      try {
+        FS.syncfs(true, done);
+      } catch (err) {
+        done(err);
+      }
+    });
   });
 
   var field = null;
@@ -36,11 +159,32 @@
   var lastCanvasPress = 0;
   var leaving = false;
 
+  // A field can hold half of a UTF-16 pair (a cut-off emoji), which emscripten's encoder turns
+  // into another character or into bytes that are no UTF-8: it becomes U+FFFD here.
+  function wellFormed(s) {
+    var out = '';
+    for (var i = 0; i < s.length; ++i) {
+      var c = s.charCodeAt(i);
+      if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.length) {
+        var d = s.charCodeAt(i + 1);
+        if (d >= 0xDC00 && d <= 0xDFFF) {
+          out += s[i] + s[i + 1];
+          ++i;
+          continue;
+        }
+      }
+      out += c >= 0xD800 && c <= 0xDFFF ? '\uFFFD' : s[i];
+    }
+    return out;
+  }
+
   // Straight to the export, not through ccall: the game may be asleep in a save just then.
   function typed() {
-    var size = lengthBytesUTF8(field.value) + 1;
+    var value = wellFormed(field.value);
+    if (value !== field.value) field.value = value;
+    var size = lengthBytesUTF8(value) + 1;
     var text = _malloc(size);
-    stringToUTF8(field.value, text, size);
+    stringToUTF8(value, text, size);
     Module._charades_web_typed(text);
     _free(text);
   }
@@ -189,13 +333,13 @@
     // (A check before every pass rather than pausing the loop: waking from a save resumes it.)
     var passBefore = Module.preMainLoop;
     Module.preMainLoop = function () {
-      if (document.hidden) return false;
+      if (document.hidden || stopped) return false;
       return passBefore ? passBefore() : undefined;
     };
     document.addEventListener('visibilitychange', function () {
       var ctx = audioContext();
       if (!ctx) return;
-      if (document.hidden) ctx.suspend();
+      if (document.hidden || stopped) ctx.suspend();
       else ctx.resume();
     });
   });

@@ -55,6 +55,10 @@ void CategoryEditScreenManager::onHide() {
     RemovePreviousAddedWords();
 }
 
+void CategoryEditScreenManager::onFrame() {
+    refocus_.Frame(instanceEnglishInputField, instanceAlertBoxManager);
+}
+
 void CategoryEditScreenManager::AssignData(const CategoryPtr& cat, bool isDefault) {
     category = cat;
     isDefault_ = isDefault;
@@ -128,10 +132,10 @@ void CategoryEditScreenManager::CreateWord() {
     DataManager& data = *DataManager::ins;
     // The player goes on typing the next word.
     instanceEnglishInputField->Focus();
-    if (!addHold_.IsOver()) return;
     const std::string text = editor::TrimWhiteSpace(instanceEnglishInputField->Text());
     instanceEnglishInputField->SetText(text);
     if (text.empty()) {
+        if (!addHold_.IsOver()) return;
         ShowAlert(instanceAlertBoxManager, "Empty Field", "Field can not be empty!");
         return;
     }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/Category.h"
+#include "editor/EditorText.h"
 #include "platform/Context.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/InputField.h"
@@ -34,13 +35,14 @@ class CategoryEditScreenManager : public platform::Screen,
 
     void onShow() override;
     void onHide() override;
+    void onFrame() override;
 
     // isDefault: true for a shipped topic, false for a user topic.
     void AssignData(const CategoryPtr& cat, bool isDefault);
     void AddWordsToScrollList(bool isDefault);
     void AddSingleWordToScrollList(const WordPtr& word);
     void RemovePreviousAddedWords();
-    // The add button.
+    // The add button and Enter: adds what the field holds, however soon after the last word.
     void CreateWord();
     // Removes the first word of that name and saves. False when the save failed: the screen has
     // then been reloaded from the file, which still holds the word, and the player was told.
@@ -66,8 +68,9 @@ class CategoryEditScreenManager : public platform::Screen,
     void AddRow(const WordPtr& word, bool isDefault);
 
     bool isDefault_ = false;
-    // The second tap of a double tap on add would find the field just emptied.
+    // The second tap of a double tap on add finds the field just emptied: no alert for that.
     TapHold addHold_;
+    editor::FocusAfterAlert refocus_;
     // For a shipped topic: whether `category` is its user-file entry rather than the topic.
     bool holdsEntry_ = false;
 };

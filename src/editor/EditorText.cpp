@@ -2,10 +2,11 @@
 
 #include "localisation/UILocalizationManager.h"
 #include "platform/Services.h"
+#include "platform/text/Graphemes.h"
 #include "platform/text/Shaper.h"
 #include "platform/ui/InputField.h"
-#include "presentation/AlertBoxManager.h"
 #include "preferences/PreferenceManager.h"
+#include "presentation/AlertBoxManager.h"
 
 namespace game::editor {
 
@@ -33,6 +34,27 @@ bool IsWhiteSpaceAt(const std::string& s, size_t at, size_t length) {
     return cp.size() == 1 && IsWhiteSpace(cp[0]);
 }
 
+// Simple lower case of the letters with a case that topic names are typed in: Latin (with its
+// accented letters), Greek, Cyrillic and full-width Latin. Persian has no case.
+char32_t LowerCase(char32_t c) {
+    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c | 1;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return c + (c & 1);
+    if (c == 0x130) return U'i';
+    if (c == 0x178) return 0xFF;
+    if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) return c + 0x20;
+    if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+    if (c >= 0xFF21 && c <= 0xFF3A) return c + 0x20;
+    return c;
+}
+
+std::u32string Folded(const std::string& text) {
+    std::u32string s = platform::Utf8ToUtf32(TrimWhiteSpace(text));
+    for (char32_t& c : s) c = LowerCase(c);
+    return s;
+}
+
 }  // namespace
 
 std::string TrimWhiteSpace(const std::string& text) {
@@ -53,7 +75,21 @@ std::string TrimWhiteSpace(const std::string& text) {
 }
 
 bool IsTooLong(const std::string& text) {
-    return platform::Utf8Length(text) > static_cast<size_t>(kMaxNameLength);
+    return platform::CharacterCount(text) > static_cast<size_t>(kMaxNameLength);
+}
+
+bool SameTopicName(const std::string& a, const std::string& b) {
+    return a == b || Folded(a) == Folded(b);
+}
+
+void FocusAfterAlert::Frame(platform::InputField* field, const AlertBoxManager* box) {
+    if (!field || !box) return;
+    if (box->IsShown()) {
+        covered_ = covered_ || field->IsFocused();
+    } else if (covered_) {
+        covered_ = false;
+        field->Focus();
+    }
 }
 
 std::string UiText(UiKey key) { return UILocalizationManager::ins->GetAppropriateText(key); }

@@ -29,6 +29,10 @@ void NewTopicPopUpManager::onHide() {
     Required(instanceInputField, "NewTopicPopUpManager::instanceInputField")->Unfocus();
 }
 
+void NewTopicPopUpManager::onFrame() {
+    refocus_.Frame(instanceInputField, instanceAlertBoxManager);
+}
+
 void NewTopicPopUpManager::EmptyInputField() {
     Required(instanceInputField, "NewTopicPopUpManager::instanceInputField")->SetText("");
 }
@@ -42,7 +46,11 @@ void NewTopicPopUpManager::OnInputFeildValueChanged(const std::string& /*value*/
 }
 
 bool NewTopicPopUpManager::IsUnique(const std::string& name) const {
-    return DataManager::ins->MatchNameWithCategoryNames(name);
+    const DataManager& data = *DataManager::ins;
+    for (const Data* set : {&data.loadedData, &data.loadedUserAddedData})
+        for (const CategoryPtr& c : set->allCategoriesWithWords.listOfCategories)
+            if (c && editor::SameTopicName(c->categoryName, name)) return false;
+    return true;
 }
 
 std::string NewTopicPopUpManager::ActiveToggleString() const {

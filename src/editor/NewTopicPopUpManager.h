@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "editor/EditorText.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -24,14 +25,20 @@ class NewTopicPopUpManager : public platform::Screen {
 
     void onShow() override;
     void onHide() override;
+    void onFrame() override;
 
     void EmptyInputField();
     // A name of blanks only counts: topic names are taken exactly as typed.
     bool CanPreceed() const;
     void OnInputFeildValueChanged(const std::string& value);
+    // False when a shipped topic, a player's topic or a hidden entry of the user file has the
+    // same name to a player (SameTopicName).
     bool IsUnique(const std::string& name) const;
     std::string ActiveToggleString() const;
     void CreateNewCategory();
+
+  private:
+    editor::FocusAfterAlert refocus_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "editor/CreateNewCategoryButtonHandler.h"
 #include "editor/EditorScene.h"
+#include "platform/text/Graphemes.h"
 
 using editor_test::EditorScene;
 using editor_test::Names;
@@ -64,7 +65,7 @@ TEST(NewTopicDialog, DoneStoresTheTopicWithItsLanguageAndOpensItsEmptyEditScreen
     EXPECT_EQ(e.UserTileNames(), std::vector<std::string>{"X"});
 }
 
-TEST(NewTopicDialog, NamesAreMatchedExactlyAndRefusalsCreateNothing) {
+TEST(NewTopicDialog, NamesAreMatchedAsPlayersReadThemAndRefusalsCreateNothing) {
     struct Case {
         std::string name;
         std::optional<game::UiKey> titleKey;  // none: accepted
@@ -79,9 +80,18 @@ TEST(NewTopicDialog, NamesAreMatchedExactlyAndRefusalsCreateNothing) {
         {"Lost Topic", game::UiKey("Topic Name Exists"),
          game::UiKey("Please choose different name!")},  // hidden entry
         {tooLong, game::UiKey("Name Too Long"), game::UiKey("Please use at most 40 characters.")},
-        {"animals", std::nullopt, std::nullopt},
-        {" Animals", std::nullopt, std::nullopt},
-        {"Animals ", std::nullopt, std::nullopt},
+        // The same name to a player: around blanks and letter case do not make it another.
+        {"animals", game::UiKey("Topic Name Exists"), game::UiKey("Please choose different name!")},
+        {" Animals", game::UiKey("Topic Name Exists"),
+         game::UiKey("Please choose different name!")},
+        {"ANIMALS\u00A0", game::UiKey("Topic Name Exists"),
+         game::UiKey("Please choose different name!")},
+        {"our street ", game::UiKey("Topic Name Exists"),
+         game::UiKey("Please choose different name!")},
+        {"LOST topic", game::UiKey("Topic Name Exists"),
+         game::UiKey("Please choose different name!")},
+        {"Animal", std::nullopt, std::nullopt},
+        {"Ani mals", std::nullopt, std::nullopt},
         {" ", std::nullopt, std::nullopt},  // one blank is a name
         {std::string(40, 'a'), std::nullopt, std::nullopt},
     };
@@ -113,7 +123,7 @@ TEST(NewTopicDialog, TheFieldStopsAtFortyCharacters) {
     e.Start();
     ASSERT_TRUE(e.OpenNewTopic());
     for (int i = 0; i < 45; ++i) e.NameField()->InsertText("\u0634");
-    EXPECT_EQ(platform::Utf8Length(e.NameField()->Text()), 40u);
+    EXPECT_EQ(platform::CharacterCount(e.NameField()->Text()), 40u);
 }
 
 TEST(NewTopicDialog, CreateTileHandlerClearsTheChoiceAndOpensTheDialog) {

@@ -47,3 +47,25 @@ TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
     };
     for (const auto& c : cases) EXPECT_EQ(platform::Utf8ToUtf32(c.bytes), c.decoded) << c.what;
 }
+
+TEST(Utf8, CodePointsThatAreNoCharactersAreWrittenAsReplacementCharacters) {
+    const struct {
+        const char* what;
+        std::u32string points;
+        std::string bytes;
+    } cases[] = {
+        {"one to four bytes", U"a\u00E9\u20AC\U0010FFFF", "a\xC3\xA9\xE2\x82\xAC\xF4\x8F\xBF\xBF"},
+        {"high surrogate", std::u32string{U'a', char32_t{0xD800}, U'b'},
+         "a\xEF\xBF\xBD"
+         "b"},
+        {"low surrogate", std::u32string(1, char32_t{0xDFFF}), "\xEF\xBF\xBD"},
+        {"past U+10FFFF", std::u32string(1, char32_t{0x110000}), "\xEF\xBF\xBD"},
+        {"far past", std::u32string(1, char32_t{0xFFFFFFFF}), "\xEF\xBF\xBD"},
+    };
+    for (const auto& c : cases) {
+        const std::string written = platform::Utf32ToUtf8(c.points);
+        EXPECT_EQ(written, c.bytes) << c.what;
+        // What is written reads back as written.
+        EXPECT_EQ(platform::Utf32ToUtf8(Utf8ToUtf32(written)), written) << c.what;
+    }
+}

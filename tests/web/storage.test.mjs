@@ -2,36 +2,11 @@
 // input included) is in IndexedDB when the save reports, and the game finds it after a reload.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, phone, openGame, tap, find, screens, waitFor, waitForScreen, waitGone, swipe, playTwoPlayerGame } from './support.mjs';
+import { serve, launch, phone, openGame, tap, find, waitFor, waitForScreen, swipe, playTwoPlayerGame, storedFile, toTopicScreen, waitUntilPlaying } from './support.mjs';
 
 let server, browser;
 before(async () => { server = await serve(); browser = await launch(); });
 after(async () => { await browser?.close(); server?.close(); });
-
-const userFile = '/data/XMLSerialization/addedbyuser/useradded.json';
-
-// The user topic file as IndexedDB holds it (not the game's copy in memory).
-function storedFile(page) {
-  return page.evaluate((key) => new Promise((resolve, reject) => {
-    const open = indexedDB.open('/data');
-    open.onerror = () => reject(open.error);
-    open.onsuccess = () => {
-      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
-      get.onsuccess = () => {
-        open.result.close();
-        resolve(get.result && get.result.contents
-          ? new TextDecoder().decode(get.result.contents) : null);
-      };
-      get.onerror = () => reject(get.error);
-    };
-  }), userFile);
-}
-
-async function toTopicScreen(page) {
-  await tap(page, 'MainMenu/OneOnOneButton');
-  await tap(page, 'GamePlaySettings/NextButton');
-  await waitForScreen(page, 'CategorySelection');
-}
 
 const name = 'سفر جاده';
 const words = ['چمدان', 'نقشه'];
@@ -83,8 +58,7 @@ test('a Persian topic typed on the keyboard, with its words, is still there afte
   assert.deepEqual(topic.listOfWords.map((w) => w.name), words);
 
   await page.reload();
-  await page.waitForFunction(() => document.getElementById('cover').style.display === 'none');
-  await waitFor(page, 'MainMenu/OneOnOneButton');
+  await waitUntilPlaying(page);
   await toTopicScreen(page);
   // Players' topics come after the shipped ones: flick through the pages to it.
   const grid = await find(page, 'CategorySelection/TopicList');
@@ -111,8 +85,7 @@ test('a finished game is not offered to continue after a reload', async () => {
   await playTwoPlayerGame(page);
   assert.equal(await find(page, 'MainMenu/ContinueButton'), null);
   await page.reload();
-  await page.waitForFunction(() => document.getElementById('cover').style.display === 'none');
-  await waitFor(page, 'MainMenu/OneOnOneButton');
+  await waitUntilPlaying(page);
   assert.equal(await find(page, 'MainMenu/ContinueButton'), null, 'the finished game came back');
   await context.close();
 });
@@ -142,5 +115,33 @@ test('a browser without WebAssembly gets a message, not a blank page', async () 
   await page.addInitScript(() => { delete window.WebAssembly; });
   await page.goto(server.url);
   assert.match(await page.locator('#message').innerText(), /no WebAssembly/);
+  await context.close();
+});
+
+// A browser's text field can hold half of a UTF-16 pair (a cut-off emoji); the game keeps one
+// replacement character for it, in the field, on the page and in the file alike.
+test('a lone half of an emoji typed in the page field is kept as one replacement character', async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  await openGame(page, server.url);
+  await toTopicScreen(page);
+  await tap(page, 'CreateNewTopic');
+  await waitForScreen(page, 'NewTopicDialog');
+  await tap(page, 'Card/NameInput');
+  const typeIn = (value) => page.evaluate((v) => {
+    const field = document.getElementById('charades-text');
+    field.value = v;
+    field.dispatchEvent(new Event('input'));
+  }, value);
+  for (const [value, kept] of [['\uDC00Emu', '\uFFFDEmu'], ['Emu\uD83D', 'Emu\uFFFD']]) {
+    await typeIn(value);
+    await page.waitForTimeout(200);
+    assert.equal((await find(page, 'Card/NameInput')).text, kept);
+    assert.equal(await page.evaluate(() => document.getElementById('charades-text').value), kept);
+  }
+  await tap(page, 'Card/DoneButton');
+  await waitForScreen(page, 'CategoryEdit');
+  const stored = JSON.parse(await storedFile(page));
+  assert.deepEqual(stored.allCategoriesWithWords.listOfCategories.map((t) => t.categoryName), ['Emu\uFFFD']);
   await context.close();
 });

@@ -52,10 +52,15 @@ export async function openGame(page, url) {
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   await page.goto(url + '?test-hooks');
+  await waitUntilPlaying(page);
+  return errors;
+}
+
+// Waits until the page's cover is gone and the game shows its main menu.
+export async function waitUntilPlaying(page) {
   await page.waitForFunction(() => document.getElementById('cover').style.display === 'none' &&
                                    window.Module && Module.calledRun, null, { timeout: 60000 });
   await waitFor(page, 'MainMenu/OneOnOneButton');
-  return errors;
 }
 
 // The window rectangle and text of the nth active element whose names end with `path`, or null.
@@ -178,4 +183,27 @@ export async function swipe(page, from, to, ms = 150) {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await cdp.detach();
   await page.waitForTimeout(400);  // the page list settles on its page
+}
+
+// The user topic file as IndexedDB holds it (not the game's copy in memory), null when absent.
+export function storedFile(page, key = '/data/XMLSerialization/addedbyuser/useradded.json') {
+  return page.evaluate((key) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
+      get.onsuccess = () => {
+        open.result.close();
+        resolve(get.result && get.result.contents
+          ? new TextDecoder().decode(get.result.contents) : null);
+      };
+      get.onerror = () => reject(get.error);
+    };
+  }), key);
+}
+
+export async function toTopicScreen(page) {
+  await tap(page, 'MainMenu/OneOnOneButton');
+  await tap(page, 'GamePlaySettings/NextButton');
+  await waitForScreen(page, 'CategorySelection');
 }

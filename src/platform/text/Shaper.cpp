@@ -59,6 +59,8 @@ std::string Utf32ToUtf8(const std::u32string& s) {
     std::string out;
     out.reserve(s.size() * 2);
     for (char32_t cp : s) {
+        // Not characters: written as the replacement character, never as bytes no decoder takes.
+        if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = 0xFFFD;
         if (cp < 0x80) {
             out.push_back(static_cast<char>(cp));
         } else if (cp < 0x800) {

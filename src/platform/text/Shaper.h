@@ -16,7 +16,8 @@ public:
     static bool ContainsRtl(const std::string& utf8);
 };
 
-// UTF-8 <-> code points, lenient: malformed bytes become U+FFFD.
+// UTF-8 <-> code points, lenient: malformed bytes become U+FFFD, and so do surrogates and values
+// past U+10FFFF on the way back.
 std::u32string Utf8ToUtf32(const std::string& s);
 std::string Utf32ToUtf8(const std::u32string& s);
 

@@ -1,28 +1,19 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/text/Graphemes.h"
+
 namespace platform {
 
-size_t Utf8Length(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-std::string Utf8Prefix(const std::string& s, size_t n) {
-    size_t count = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (count == n) return s.substr(0, i);
-            ++count;
-        }
-    }
-    return s;
+std::string InputField::Limited(const std::string& text) const {
+    if (characterLimit <= 0) return text;
+    const size_t limit = static_cast<size_t>(characterLimit);
+    return CharacterPrefix(text, limit, limit * kBytesPerCharacter);
 }
 
 void InputField::SetText(const std::string& t) {
-    std::string next = characterLimit > 0 ? Utf8Prefix(t, characterLimit) : t;
-    const bool cut = next.size() < t.size();
+    const std::string clean = CleanTypedText(t);
+    std::string next = Limited(clean);
+    const bool cut = next.size() < clean.size();
     if (next != text_) {
         text_ = std::move(next);
         onValueChanged.Invoke(text_);
@@ -31,22 +22,20 @@ void InputField::SetText(const std::string& t) {
 }
 
 void InputField::InsertText(const std::string& utf8) {
-    if (utf8.empty()) return;
-    // Only what still fits is measured and appended: a pasted wall of text costs its own length,
-    // never a copy of the whole field per piece.
-    std::string piece;
-    bool cut = false;
-    if (characterLimit > 0) {
-        const size_t length = Utf8Length(text_);
-        const size_t room =
-            length < static_cast<size_t>(characterLimit) ? characterLimit - length : 0;
-        piece = Utf8Prefix(utf8, room);
-        cut = piece.size() < utf8.size();
-    } else {
-        piece = utf8;
-    }
-    if (!piece.empty()) {
+    const std::string piece = CleanTypedText(utf8);
+    if (piece.empty()) return;
+    if (characterLimit <= 0) {
         text_ += piece;
+        onValueChanged.Invoke(text_);
+        return;
+    }
+    // A piece may join the last character (a mark, a skin tone, a joined emoji), so the limit
+    // is measured over the whole; the field itself stays short, and the measure stops at the
+    // limit, so a pasted wall of text costs no more than what fits.
+    std::string next = Limited(text_ + piece);
+    const bool cut = next.size() < text_.size() + piece.size();
+    if (next.size() > text_.size()) {
+        text_ = std::move(next);
         onValueChanged.Invoke(text_);
     }
     if (cut) onLimitReached.Invoke();
@@ -54,9 +43,7 @@ void InputField::InsertText(const std::string& utf8) {
 
 void InputField::Backspace() {
     if (text_.empty()) return;
-    size_t i = text_.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80) --i;
-    SetText(text_.substr(0, i));
+    SetText(text_.substr(0, LastCharacterStart(text_)));
 }
 
 void InputField::Focus() { focused_ = interactable && IsActiveInHierarchy(); }
