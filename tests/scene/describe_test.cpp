@@ -13,16 +13,21 @@ using namespace game::describe;
 TEST(ScreenDescription, MakesTheNamedTreeWithItsPlacesLooksAndCaptionSizes) {
     platform::Context context;  // captions follow the language through it
     platform::Element root("Root");
-    Make(root, {
-                   Panel("Card", Card(800, 600), game::theme::Look::OUTLINED_CARD,
-                         {
-                             Bold(Text("Title", Strip(20, 120), 60, game::theme::kGold), 40),
-                             Sized(Button("Go", "Next", FromBottom(0, 1, 30, 150, 30, 30),
-                                          game::theme::Look::PRIMARY_BUTTON, 10),
-                                   game::theme::Role::PRIMARY_ACTION),
-                             Picture("Icon", "pictures/eye", Inset(10, 10, 700, 500)),
-                         }),
-               });
+    Make(root,
+         {
+             Panel("Card", At({.width = 800, .height = 600}), game::theme::Look::OUTLINED_CARD,
+                   {
+                       Bold(Text("Title", At({.left = 40, .top = 20, .right = 40, .height = 100}),
+                                 60, game::theme::kGold),
+                            40),
+                       Sized(Button("Go", "Next",
+                                    At({.left = 30, .right = 30, .bottom = 30, .height = 120}),
+                                    game::theme::Look::PRIMARY_BUTTON, 10),
+                             game::theme::Role::PRIMARY_ACTION),
+                       Picture("Icon", "pictures/eye",
+                               At({.left = 10, .top = 10, .right = 700, .bottom = 500})),
+                   }),
+         });
     platform::LayoutTree(root, {0, 0, 1080, 1920});
 
     auto& card = Get(root, "Card");
@@ -60,9 +65,9 @@ TEST(ScreenDescription, RowsPackTheirChildrenInReadingOrderAndWidgetsAreMadeByTh
         auto makeSlot = [](platform::Element& parent, const std::string& name) {
             return parent.Add<platform::Element>(name);
         };
-        Make(root, {Row("Bar", Strip(100, 300, 40), 20,
-                        {Along(Widget("First", Fill(), makeSlot), 300),
-                         Along(Text("Second", Fill(), 40), 200)})});
+        Make(root, {Row("Bar", At({.left = 40, .top = 100, .right = 40, .height = 200}), 20,
+                        {Along(Widget("First", At({}), makeSlot), 300),
+                         Along(Text("Second", At({}), 40), 200)})});
         platform::LayoutTree(root, {0, 0, 1080, 1920});
         const platform::Rect first = Get(root, "Bar/First").rect;
         const platform::Rect second = Get(root, "Bar/Second").rect;
@@ -89,8 +94,8 @@ TEST(ScreenDescription, MadeWidgetsTakeLooksAndLetteredTextKeepsToTheReadingStar
         root.direction = rightToLeft ? platform::LayoutDirection::RIGHT_TO_LEFT
                                      : platform::LayoutDirection::LEFT_TO_RIGHT;
         Make(root, Styled(Made<platform::Toggle>(
-                              "Switch", Card(240, 130),
-                              {OneLine(Lettered(Text("Name", Fill(), 40), platform::HAlign::LEFT,
+                              "Switch", At({.width = 240, .height = 130}),
+                              {OneLine(Lettered(Text("Name", At({}), 40), platform::HAlign::LEFT,
                                                 platform::VAlign::TOP))}),
                           game::theme::Look::TRACK));
         auto& toggle = Get<platform::Toggle>(root, "Switch");

@@ -6,14 +6,19 @@
 
 namespace game {
 
+using describe::OnCanvas;
+
 void AddContinueButton(Scene& scene) {
     MainScreenManager* menu = scene.mainScreenManager;
     // Above the logo, first thing the eye meets when a game was left unfinished.
-    describe::Make(*scene.mainMenu, describe::Tapped(describe::Sized(
-                                        describe::Button("ContinueButton", "Continue",
-                                                         describe::Centre(540, 125, 760, 160),
-                                                         theme::Look::ALTERNATIVE_BUTTON, 66),
-                                        theme::CaptionSize{66, 84})));
+    describe::Make(
+        *scene.mainMenu,
+        describe::Tapped(describe::Sized(
+            describe::Button(
+                "ContinueButton", "Continue",
+                describe::At({.width = 760, .height = 160, .centre = OnCanvas(540, 125)}),
+                theme::Look::ALTERNATIVE_BUTTON, 66),
+            theme::CaptionSize{66, 84})));
     auto& button = describe::Get<platform::Button>(*scene.mainMenu, "ContinueButton");
     button.onClick.Add([menu] { menu->ContinueGame(); });
     button.SetActive(false);

@@ -13,16 +13,14 @@ namespace game {
 
 namespace {
 
+using describe::At;
 using describe::Bold;
 using describe::Button;
 using describe::Caption;
-using describe::FromBottom;
 using describe::Get;
-using describe::Inset;
 using describe::Node;
 using describe::Rounded;
 using describe::Shrinks;
-using describe::Strip;
 using describe::Text;
 using theme::Look;
 
@@ -31,23 +29,28 @@ using theme::Look;
 std::vector<Node> Confirmation(UiKey headingKey) {
     return {
         // Clear of the close control in the corner, on both sides so it stays centred.
-        Bold(Caption("Heading", headingKey, Strip(50, 190, 170), 62, theme::kGold), 48),
-        Shrinks(Text("Message", Inset(70, 210, 70, 230), 62), 40),
-        Rounded(Button("YesButton", "Yes", FromBottom(0, 0.5f, 60, 190, 20, 60),
-                       Look::SECONDARY_BUTTON, 64),
-                40),
-        Rounded(Button("NoButton", "No", FromBottom(0.5f, 1, 20, 190, 60, 60),
-                       Look::PRIMARY_BUTTON, 64),
-                40),
+        Bold(Caption("Heading", headingKey,
+                     At({.left = 170, .top = 50, .right = 170, .height = 140}), 62, theme::kGold),
+             48),
+        Shrinks(Text("Message", At({.left = 70, .top = 210, .right = 70, .bottom = 230}), 62), 40),
+        Rounded(
+            Button("YesButton", "Yes", At({.left = 60, .bottom = 60, .width = 390, .height = 130}),
+                   Look::SECONDARY_BUTTON, 64),
+            40),
+        Rounded(
+            Button("NoButton", "No", At({.right = 60, .bottom = 60, .width = 390, .height = 130}),
+                   Look::PRIMARY_BUTTON, 64),
+            40),
     };
 }
 
 const std::vector<Node> kAlert{
     // The Farsi sizes are large: a long title or message shrinks rather than run into the next.
-    Bold(Text("Title", Strip(50, 200, 60), 68, theme::kGold), 48),
-    Shrinks(Text("Message", Inset(70, 220, 70, 230), 68), 40),
-    Rounded(Button("OkButton", "OK", FromBottom(0.25f, 0.75f, 0, 190, 0, 60), Look::PRIMARY_BUTTON,
-                   64),
+    Bold(Text("Title", At({.left = 60, .top = 50, .right = 60, .height = 150}), 68, theme::kGold),
+         48),
+    Shrinks(Text("Message", At({.left = 70, .top = 220, .right = 70, .bottom = 230}), 68), 40),
+    Rounded(Button("OkButton", "OK", At({.bottom = 60, .width = 470, .height = 130}),
+                   Look::PRIMARY_BUTTON, 64),
             40),
 };
 

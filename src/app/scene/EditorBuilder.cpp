@@ -23,28 +23,24 @@ namespace game {
 
 namespace {
 
+using describe::At;
 using describe::Bold;
 using describe::Button;
 using describe::Caption;
-using describe::Centre;
-using describe::Fill;
 using describe::Filled;
-using describe::FromBottom;
 using describe::Get;
-using describe::Inset;
 using describe::Node;
+using describe::OnCanvas;
 using describe::Panel;
 using describe::Picture;
 using describe::Place;
 using describe::Rounded;
 using describe::Shrinks;
 using describe::Sized;
-using describe::Strip;
 using describe::Tapped;
 using describe::Text;
 using describe::Widget;
 using finish::Edged;
-using finish::FromCorner;
 using finish::Hidden;
 using finish::LitToggle;
 using finish::Starting;
@@ -115,24 +111,26 @@ Node List(std::string name, Place place, float spacing, float padding) {
 // The word and the delete control at the row's end: a disc with the bin, which turns into a
 // "Delete" pill at the first tap.
 const std::vector<Node> kWordRow{
-    Starting(Shrinks(Text("Word", Inset(40, 6, 150, 6), 58), 34)),
-    Edged(
-        Rounded(
-            Filled(Widget("DeleteButton", {{1, 0.5f}, {1, 0.5f}, {-128, -50}, {-28, 50}},
-                          [](platform::Element& parent, const std::string& name) {
-                              return parent.Add<platform::Button>(name);
-                          },
-                          {Picture("Icon", "pictures/trash", Fill(24)),
-                           Hidden(Rounded(Filled(Panel("Confirm", Fill(), Look::CARD,
-                                                       {Sized(Bold(Caption("Text", "Delete",
-                                                                           Inset(14, 4, 14, 4), 48),
-                                                                   30),
-                                                              theme::CaptionSize{48, 56})}),
-                                                 theme::kWrong),
-                                          50))}),
-                   theme::kBackgroundDeep),
-            50),
-        theme::kWrong, 4),
+    Starting(Shrinks(Text("Word", At({.left = 40, .top = 6, .right = 150, .bottom = 6}), 58), 34)),
+    Edged(Rounded(Filled(Widget("DeleteButton", {{1, 0.5f}, {1, 0.5f}, {-128, -50}, {-28, 50}},
+                                [](platform::Element& parent, const std::string& name) {
+                                    return parent.Add<platform::Button>(name);
+                                },
+                                {Picture("Icon", "pictures/trash", At({.inset = 24})),
+                                 Hidden(Rounded(Filled(Panel("Confirm", At({}), Look::CARD,
+                                                             {Sized(Bold(Caption("Text", "Delete",
+                                                                                 At({.left = 14,
+                                                                                     .top = 4,
+                                                                                     .right = 14,
+                                                                                     .bottom = 4}),
+                                                                                 48),
+                                                                         30),
+                                                                    theme::CaptionSize{48, 56})}),
+                                                       theme::kWrong),
+                                                50))}),
+                         theme::kBackgroundDeep),
+                  50),
+          theme::kWrong, 4),
 };
 
 std::unique_ptr<platform::Element> MakeWordRow() {
@@ -152,17 +150,23 @@ std::unique_ptr<platform::Element> MakeWordRow() {
 }
 
 const std::vector<Node> kCategoryEdit{
-    Bold(Text("TopicName", Centre(600, 125, 800, 200), 72, theme::kGold), 44),
-    Rounded(Filled(List("WordList", Strip(260, 1590, 50), 16, 18), theme::kBackgroundDeep), 40),
+    Bold(Text("TopicName", At({.width = 800, .height = 200, .centre = OnCanvas(600, 125)}), 72,
+              theme::kGold),
+         44),
+    Rounded(
+        Filled(List("WordList", At({.left = 50, .top = 260, .right = 50, .height = 1330}), 16, 18),
+               theme::kBackgroundDeep),
+        40),
     // An empty list says what to do instead of standing blank.
-    Sized(Caption("EmptyListHint", EmptyListHint::kNoWords, Strip(420, 760, 120), 56,
-                  theme::kTextDim),
+    Sized(Caption("EmptyListHint", EmptyListHint::kNoWords,
+                  At({.left = 120, .top = 420, .right = 120, .height = 340}), 56, theme::kTextDim),
           theme::CaptionSize{56, 68}),
-    Field("WordInput", FromCorner(50, 1650, 710, 160)),
-    Tapped(Rounded(
-        Sized(Button("AddButton", "Add", FromCorner(785, 1650, 245, 160), Look::PRIMARY_BUTTON, 64),
-              theme::CaptionSize{64, 72}),
-        80)),
+    Field("WordInput", At({.left = 50, .top = 1650, .width = 710, .height = 160})),
+    Tapped(Rounded(Sized(Button("AddButton", "Add",
+                                At({.left = 785, .top = 1650, .width = 245, .height = 160}),
+                                Look::PRIMARY_BUTTON, 64),
+                         theme::CaptionSize{64, 72}),
+                   80)),
 };
 
 // One language a new topic can be written in: a third of the track, lit in coral while chosen.
@@ -172,46 +176,54 @@ constexpr float kTopicLanguageRadius = 75;
 Node TopicLanguage(size_t l) {
     const std::string& language = kTopicLanguages[l];
     const float x0 = static_cast<float>(l) / 3.f, x1 = static_cast<float>(l + 1) / 3.f;
-    return Rounded(LitToggle(language + "Toggle", {{x0, 0}, {x1, 1}, {8, 10}, {-8, -10}},
-                             theme::kAccent, kTopicLanguageRadius,
-                             {ThenLabel(Sized(Bold(Caption("Text", UiKey::AtRunTime(language),
-                                                           Inset(kTopicLanguageRadius / 2 + 2, 6,
-                                                                 kTopicLanguageRadius / 2 + 2, 6),
-                                                           56),
-                                                   38),
-                                              theme::CaptionSize{56, 70}),
-                                        [](platform::Label& caption) {
-                                            theme::CaptionReadsOnFace(
-                                                static_cast<platform::Toggle&>(*caption.Parent()),
-                                                caption, theme::kAccent);
-                                        })},
-                             "Selected"),
-                   kTopicLanguageRadius);
+    return Rounded(
+        LitToggle(language + "Toggle", {{x0, 0}, {x1, 1}, {8, 10}, {-8, -10}}, theme::kAccent,
+                  kTopicLanguageRadius,
+                  {ThenLabel(Sized(Bold(Caption("Text", UiKey::AtRunTime(language),
+                                                At({.left = kTopicLanguageRadius / 2 + 2,
+                                                    .top = 6,
+                                                    .right = kTopicLanguageRadius / 2 + 2,
+                                                    .bottom = 6}),
+                                                56),
+                                        38),
+                                   theme::CaptionSize{56, 70}),
+                             [](platform::Label& caption) {
+                                 theme::CaptionReadsOnFace(
+                                     static_cast<platform::Toggle&>(*caption.Parent()), caption,
+                                     theme::kAccent);
+                             })},
+                  "Selected"),
+        kTopicLanguageRadius);
 }
 
 std::vector<Node> NewTopicCard() {
     std::vector<Node> languages;
     for (size_t l = 0; l < kTopicLanguages.size(); ++l) languages.push_back(TopicLanguage(l));
     return {
-        Bold(Sized(Caption("Title", "New Topic", Strip(40, 190, 150), 76, theme::kGold),
-                   theme::CaptionSize{76, 92})),
-        Sized(Caption("NameCaption", "Topic Name", Strip(210, 290, 60), 48, theme::kTextDim),
+        Bold(Sized(
+            Caption("Title", "New Topic", At({.left = 150, .top = 40, .right = 150, .height = 150}),
+                    76, theme::kGold),
+            theme::CaptionSize{76, 92})),
+        Sized(Caption("NameCaption", "Topic Name",
+                      At({.left = 60, .top = 210, .right = 60, .height = 80}), 48, theme::kTextDim),
               theme::CaptionSize{48, 60}),
-        Field("NameInput", Strip(300, 460, 60)),
-        Sized(Caption("LanguageCaption", "Language", Strip(510, 590, 60), 48, theme::kTextDim),
+        Field("NameInput", At({.left = 60, .top = 300, .right = 60, .height = 160})),
+        Sized(Caption("LanguageCaption", "Language",
+                      At({.left = 60, .top = 510, .right = 60, .height = 80}), 48, theme::kTextDim),
               theme::CaptionSize{48, 60}),
         Rounded(Filled(Widget(
-                           "Languages", Strip(600, 770, 50),
+                           "Languages", At({.left = 50, .top = 600, .right = 50, .height = 170}),
                            [](platform::Element& parent, const std::string& name) {
                                return parent.Add<platform::ToggleGroup>(name);
                            },
                            std::move(languages)),
                        theme::kBackgroundDeep),
                 85),
-        Tapped(Rounded(Sized(Button("DoneButton", "Done", FromBottom(0.2f, 0.8f, 0, 220, 0, 60),
-                                    Look::PRIMARY_BUTTON, 72),
-                             theme::CaptionSize{72, 88}),
-                       80)),
+        Tapped(Rounded(
+            Sized(Button("DoneButton", "Done", At({.bottom = 60, .width = 564, .height = 160}),
+                         Look::PRIMARY_BUTTON, 72),
+                  theme::CaptionSize{72, 88}),
+            80)),
     };
 }
 

@@ -12,12 +12,13 @@ namespace game {
 
 namespace {
 
+using describe::At;
 using describe::Bold;
 using describe::Get;
 using describe::Made;
 using describe::Node;
+using describe::OnCanvas;
 using describe::Place;
-using describe::Strip;
 using theme::Look;
 
 // A disc or pill of one colour.
@@ -38,7 +39,7 @@ Node Switch(Place place) {
                 "Switch", place,
                 {
                     Disc("Knob", {{0, 0.5f}, {0, 0.5f}, {15, -45}, {105, 45}}, theme::kTextDim),
-                    Disc("On", describe::Fill(), theme::kAccent,
+                    Disc("On", describe::At({}), theme::kAccent,
                          {Disc("Knob", {{1, 0.5f}, {1, 0.5f}, {-105, -45}, {-15, 45}},
                                theme::kText)}),
                 }),
@@ -59,28 +60,35 @@ Node OptionCard(const std::string& name, UiKey titleKey, UiKey textKey, float to
             platform::HAlign::LEFT)),
         Switch({{1, 0}, {1, 0}, {-280, 25}, {-40, 155}}),  // a finger wide and high
         describe::Shrinks(
-            describe::Lettered(describe::Sized(describe::Caption("Text", textKey, Strip(160, 330),
-                                                                 44, theme::kTextDim),
-                                               theme::CaptionSize{44, 56}),
-                               platform::HAlign::LEFT, platform::VAlign::TOP),
+            describe::Lettered(
+                describe::Sized(
+                    describe::Caption("Text", textKey,
+                                      At({.left = 40, .top = 160, .right = 40, .height = 170}), 44,
+                                      theme::kTextDim),
+                    theme::CaptionSize{44, 56}),
+                platform::HAlign::LEFT, platform::VAlign::TOP),
             30),
     };
     for (Node& n : more) children.push_back(std::move(n));
-    return describe::Panel(name, Strip(top, top + height, 60), Look::CARD, std::move(children));
+    return describe::Panel(name, At({.left = 60, .top = top, .right = 60, .height = height}),
+                           Look::CARD, std::move(children));
 }
 
 std::vector<Node> OptionsScreen() {
     return {
-        Bold(describe::Sized(describe::Caption("Heading", "Game Options",
-                                               describe::Centre(590, 125, 760, 160), 90),
-                             theme::CaptionSize{90, 110}),
+        Bold(describe::Sized(
+                 describe::Caption(
+                     "Heading", "Game Options",
+                     describe::At({.width = 760, .height = 160, .centre = OnCanvas(590, 125)}), 90),
+                 theme::CaptionSize{90, 110}),
              56),
         OptionCard("ReviewCard", "Review After Each Turn",
                    "After each turn, see its words and tap one to fix its mark.", 280, 380),
         OptionCard("HistoryCard", "No Repeated Words", "Words shown in earlier games come last.",
                    700, 540,
                    {describe::Tapped(describe::Sized(
-                       describe::Button("ForgetButton", "Forget Shown Words", Strip(370, 500),
+                       describe::Button("ForgetButton", "Forget Shown Words",
+                                        At({.left = 40, .top = 370, .right = 40, .height = 130}),
                                         Look::SECONDARY_BUTTON, 52),
                        theme::CaptionSize{52, 64}))}),
         OptionCard("TiltCard", "Tilt to Answer",
@@ -130,8 +138,10 @@ void WireGameOptions(Scene& scene) {
     describe::Make(
         *scene.settingsScreen,
         describe::Tapped(describe::Sized(
-            describe::Button("GameOptionsButton", "Game Options",
-                             describe::Centre(540, 1805, 860, 150), Look::SECONDARY_BUTTON, 60),
+            describe::Button(
+                "GameOptionsButton", "Game Options",
+                describe::At({.width = 860, .height = 150, .centre = OnCanvas(540, 1805)}),
+                Look::SECONDARY_BUTTON, 60),
             theme::CaptionSize{60, 76})));
     Get<platform::Button>(*scene.settingsScreen, "GameOptionsButton").onClick.Add([options] {
         options->SetActive(true);

@@ -21,28 +21,21 @@ namespace game {
 
 namespace {
 
+using describe::At;
 using describe::Bold;
-using describe::Centre;
-using describe::Fill;
-using describe::FromBottom;
 using describe::Get;
 using describe::Made;
 using describe::Node;
+using describe::OnCanvas;
 using describe::Place;
-using describe::Strip;
 using describe::Styled;
 using theme::Look;
 
 const std::array<std::string, 3> kLanguages{"English", "Farsi", "Finglish"};
 
-// A fixed size centred across the parent, `top` below its upper edge.
-Place TopCentre(float top, float w, float h) {
-    return {{0.5f, 0}, {0.5f, 0}, {-w / 2, top}, {w / 2, top + h}};
-}
-
 // A round button or toggle holding a picture.
 Node Icon(Node n, const std::string& picture, float margin) {
-    n.children.push_back(describe::Picture("Icon", picture, Fill(margin)));
+    n.children.push_back(describe::Picture("Icon", picture, At({.inset = margin})));
     return Styled(std::move(n), Look::ROUND_ICON);
 }
 
@@ -50,42 +43,52 @@ Node Icon(Node n, const std::string& picture, float margin) {
 const std::vector<Node> kMenuTop{
     describe::Rounded(
         describe::Outlined(
-            describe::Panel("LogoHalo", Centre(540, 560, 660, 660), Look::OUTLINED_CARD), 6),
+            describe::Panel("LogoHalo",
+                            At({.width = 660, .height = 660, .centre = OnCanvas(540, 560)}),
+                            Look::OUTLINED_CARD),
+            6),
         theme::kPill),
-    describe::Picture("Logo", "pictures/logo", Centre(540, 560, 620, 620)),
+    describe::Picture("Logo", "pictures/logo",
+                      At({.width = 620, .height = 620, .centre = OnCanvas(540, 560)})),
     // The title keeps the name as text, unseen: the drawn name stands in front of it.
-    describe::Displayed(Bold(describe::Caption("Title", "Charades", Centre(540, 1010, 1000, 220),
-                                               150, platform::Color{255, 200, 61, 0}),
-                             90)),
-    describe::Picture("Wordmark", "pictures/wordmark/English", Centre(540, 1000, 1000, 333)),
-    describe::Tapped(describe::Button("OneOnOneButton", "One vs One", Centre(540, 1280, 860, 210),
-                                      Look::PRIMARY_BUTTON, 69)),
+    describe::Displayed(
+        Bold(describe::Caption("Title", "Charades",
+                               At({.width = 1000, .height = 220, .centre = OnCanvas(540, 1010)}),
+                               150, platform::Color{255, 200, 61, 0}),
+             90)),
+    describe::Picture("Wordmark", "pictures/wordmark/English",
+                      At({.width = 1000, .height = 333, .centre = OnCanvas(540, 1000)})),
     describe::Tapped(
-        describe::Filled(describe::Button("TeamPlayButton", "Team vs Team",
-                                          Centre(540, 1530, 860, 210), Look::PRIMARY_BUTTON, 69),
-                         theme::kGold)),
+        describe::Button("OneOnOneButton", "One vs One",
+                         At({.width = 860, .height = 210, .centre = OnCanvas(540, 1280)}),
+                         Look::PRIMARY_BUTTON, 69)),
+    describe::Tapped(describe::Filled(
+        describe::Button("TeamPlayButton", "Team vs Team",
+                         At({.width = 860, .height = 210, .centre = OnCanvas(540, 1530)}),
+                         Look::PRIMARY_BUTTON, 69),
+        theme::kGold)),
 };
 
 // Bottom row, in reach of a thumb: sound, the language in use (its flag), settings.
 const Node kMenuBottom = describe::Row(
-    "BottomRow", Centre(540, 1785, 830, 150), 160,
+    "BottomRow", At({.width = 830, .height = 150, .centre = OnCanvas(540, 1785)}), 160,
     {
         describe::Along(
             Styled(Made<platform::Toggle>(
                        "VolumeToggle", {},
                        {
-                           describe::Picture("SoundOn", "pictures/sound_on", Fill(33)),
+                           describe::Picture("SoundOn", "pictures/sound_on", At({.inset = 33})),
                            // While muted, this covers the sound-on picture with the sound-off one.
-                           describe::Panel(
-                               "Muted", Fill(), Look::ROUND_ICON,
-                               {describe::Picture("SoundOff", "pictures/sound_off", Fill(33))}),
+                           describe::Panel("Muted", At({}), Look::ROUND_ICON,
+                                           {describe::Picture("SoundOff", "pictures/sound_off",
+                                                              At({.inset = 33}))}),
                        }),
                    Look::ROUND_ICON),
             150),
         describe::Along(
             describe::Tapped(describe::Rounded(
                 Styled(Made<platform::Button>("LanguageButton", {},
-                                              {describe::Picture("Flag", "", Fill(22))}),
+                                              {describe::Picture("Flag", "", At({.inset = 22}))}),
                        Look::OUTLINED_CARD),
                 36)),
             210),
@@ -97,17 +100,19 @@ const Node kMenuBottom = describe::Row(
 // One half of an on/off pair: a dark pill that lights up in the accent colour while on.
 Node SegmentToggle(const std::string& name, UiKey key) {
     return describe::Filled(
-        Styled(
-            Made<platform::Toggle>(
-                name, {},
-                {
-                    describe::Panel("Selected", Fill(), Look::PRIMARY_BUTTON),
-                    Bold(describe::Caption(
-                             "Text", key,
-                             describe::Inset(theme::kCaptionInset, 8, theme::kCaptionInset, 8), 45),
-                         32),
-                }),
-            Look::PILL_TOGGLE),
+        Styled(Made<platform::Toggle>(
+                   name, {},
+                   {
+                       describe::Panel("Selected", At({}), Look::PRIMARY_BUTTON),
+                       Bold(describe::Caption("Text", key,
+                                              describe::At({.left = theme::kCaptionInset,
+                                                            .top = 8,
+                                                            .right = theme::kCaptionInset,
+                                                            .bottom = 8}),
+                                              45),
+                            32),
+                   }),
+               Look::PILL_TOGGLE),
         theme::kBackgroundDeep);
 }
 
@@ -120,12 +125,15 @@ Node LanguageIcon(const std::string& lang) {
                     Styled(Made<platform::Button>(
                                lang + "_icon", {},
                                {
-                                   describe::Picture("Flag", "pictures/flags/" + lang,
-                                                     Strip(16, 150, 18)),
-                                   describe::Sized(describe::Caption("Name", UiKey::AtRunTime(lang),
-                                                                     FromBottom(0, 1, 6, 62, 6, 8),
-                                                                     40, theme::kTextDim),
-                                                   theme::CaptionSize{40, 46}),
+                                   describe::Picture(
+                                       "Flag", "pictures/flags/" + lang,
+                                       At({.left = 18, .top = 16, .right = 18, .height = 134})),
+                                   describe::Sized(
+                                       describe::Caption(
+                                           "Name", UiKey::AtRunTime(lang),
+                                           At({.left = 6, .right = 6, .bottom = 8, .height = 54}),
+                                           40, theme::kTextDim),
+                                       theme::CaptionSize{40, 46}),
                                }),
                            Look::OUTLINED_CARD),
                     theme::kBackgroundDeep),
@@ -138,12 +146,13 @@ std::vector<Node> SettingsScreen() {
     std::vector<Node> icons;
     for (const std::string& lang : kLanguages) icons.push_back(LanguageIcon(lang));
     // Exactly two icons show at a time, so the row is sized for two and centred.
-    Node iconRow = describe::Row("Icons", TopCentre(500, 2 * 250 + 60, 220), 60, std::move(icons));
+    Node iconRow = describe::Row("Icons", At({.top = 500, .width = 2 * 250 + 60, .height = 220}),
+                                 60, std::move(icons));
 
     Node pair = describe::Padded(
         describe::Aligned(
             Styled(Made<platform::ToggleGroup>(
-                       "SoundToggles", TopCentre(190, 780, 150),
+                       "SoundToggles", At({.top = 190, .width = 780, .height = 150}),
                        {SegmentToggle("OnToggle", "On"), SegmentToggle("OffToggle", "Off")}),
                    Look::TRACK),
             platform::BoxAlign::FILL),
@@ -152,34 +161,42 @@ std::vector<Node> SettingsScreen() {
     pair.spacing = 8;
 
     return {
-        describe::Displayed(
-            Bold(describe::Caption("Heading", "Settings", Centre(540, 125, 700, 160), 100))),
+        describe::Displayed(Bold(describe::Caption(
+            "Heading", "Settings", At({.width = 700, .height = 160, .centre = OnCanvas(540, 125)}),
+            100))),
         // Language: the active flag, the other languages as flags to tap, and the list.
         describe::Panel(
-            "LanguageCard", Centre(540, 750, 960, 960), Look::CARD,
+            "LanguageCard", At({.width = 960, .height = 960, .centre = OnCanvas(540, 750)}),
+            Look::CARD,
             {
-                Bold(describe::Caption("LanguageText", "Language", Strip(24, 144), 66,
+                Bold(describe::Caption("LanguageText", "Language",
+                                       At({.left = 40, .top = 24, .right = 40, .height = 120}), 66,
                                        theme::kTextDim)),
                 describe::Filled(
                     describe::Rounded(
-                        describe::Panel(
-                            "FlagFrame", TopCentre(185, 400, 270), Look::CARD,
-                            {describe::Picture("Flag", "pictures/flags/English", Fill(14))}),
+                        describe::Panel("FlagFrame", At({.top = 185, .width = 400, .height = 270}),
+                                        Look::CARD,
+                                        {describe::Picture("Flag", "pictures/flags/English",
+                                                           At({.inset = 14}))}),
                         32),
                     theme::kCardLight),
                 std::move(iconRow),
             }),
         // Sound: an on/off pair of which one is always on.
         describe::Panel(
-            "SoundCard", Centre(540, 1490, 960, 400), Look::CARD,
+            "SoundCard", At({.width = 960, .height = 400, .centre = OnCanvas(540, 1490)}),
+            Look::CARD,
             {
-                Bold(describe::Caption("SoundText", "Sound", Strip(24, 144), 66, theme::kTextDim)),
+                Bold(describe::Caption("SoundText", "Sound",
+                                       At({.left = 40, .top = 24, .right = 40, .height = 120}), 66,
+                                       theme::kTextDim)),
                 std::move(pair),
             }),
         // The list goes last so that, opened, it lies over the sound card.
         describe::Rounded(
             describe::Filled(
-                describe::Widget("LanguageDropdown", Centre(540, 1120, 640, 130),
+                describe::Widget("LanguageDropdown",
+                                 At({.width = 640, .height = 130, .centre = OnCanvas(540, 1120)}),
                                  [](platform::Element& parent, const std::string& name) {
                                      auto* list = parent.Add<platform::Dropdown>(name);
                                      list->options.assign(kLanguages.begin(), kLanguages.end());

@@ -14,11 +14,12 @@ namespace game {
 
 namespace {
 
+using describe::At;
 using describe::Bold;
 using describe::Get;
 using describe::Made;
 using describe::Node;
-using describe::Strip;
+using describe::OnCanvas;
 using describe::Styled;
 using theme::Look;
 using theme::Role;
@@ -37,14 +38,18 @@ constexpr float kCardH = 330;
 constexpr float kCardSide = 60;
 
 Node Card(const std::string& name, float top, float height, std::vector<Node> children) {
-    return describe::Panel(name, Strip(top, top + height, kCardSide), Look::CARD,
-                           std::move(children));
+    return describe::Panel(
+        name, At({.left = kCardSide, .top = top, .right = kCardSide, .height = height}), Look::CARD,
+        std::move(children));
 }
 
 Node CardLabel(UiKey key) {
-    return Bold(describe::Sized(describe::Caption("Label", key, Strip(16, 96), 56, theme::kTextDim),
-                                Role::SETTING_NAME),
-                40);
+    return Bold(
+        describe::Sized(
+            describe::Caption("Label", key, At({.left = 40, .top = 16, .right = 40, .height = 80}),
+                              56, theme::kTextDim),
+            Role::SETTING_NAME),
+        40);
 }
 
 // The slider is made with its range before any handler is attached, so building stores nothing.
@@ -67,28 +72,33 @@ Node Slider(describe::Place place, Range range) {
 
 // A card with the setting's name, its value in big type and a wide slider under it.
 Node SliderCard(const std::string& name, UiKey key, float top, Range range) {
-    return Card(
-        name, top, kCardH,
-        {
-            CardLabel(key),
-            // Clear of the name above it, whose Farsi text runs large.
-            describe::Displayed(Bold(describe::Text("Value", Strip(100, 196), 96, theme::kGold))),
-            // Tall enough for a thumb-sized handle.
-            Slider(Strip(198, 318, 50), range),
-        });
+    return Card(name, top, kCardH,
+                {
+                    CardLabel(key),
+                    // Clear of the name above it, whose Farsi text runs large.
+                    describe::Displayed(Bold(describe::Text(
+                        "Value", At({.left = 40, .top = 100, .right = 40, .height = 96}), 96,
+                        theme::kGold))),
+                    // Tall enough for a thumb-sized handle.
+                    Slider(At({.left = 50, .top = 198, .right = 50, .height = 120}), range),
+                });
 }
 
 Node Heading(UiKey key) {
-    return describe::Displayed(Bold(
-        describe::Sized(describe::Caption("Heading", key, describe::Centre(540, 125, 640, 160), 88),
-                        Role::SCREEN_HEADING),
-        56));
+    return describe::Displayed(
+        Bold(describe::Sized(
+                 describe::Caption(
+                     "Heading", key,
+                     describe::At({.width = 640, .height = 160, .centre = OnCanvas(540, 125)}), 88),
+                 Role::SCREEN_HEADING),
+             56));
 }
 
-const Node kNextButton = describe::Tapped(
-    describe::Sized(describe::Button("NextButton", "Next", describe::Centre(540, 1750, 860, 180),
-                                     Look::PRIMARY_BUTTON, 76),
-                    Role::PRIMARY_ACTION));
+const Node kNextButton = describe::Tapped(describe::Sized(
+    describe::Button("NextButton", "Next",
+                     describe::At({.width = 860, .height = 180, .centre = OnCanvas(540, 1750)}),
+                     Look::PRIMARY_BUTTON, 76),
+    Role::PRIMARY_ACTION));
 
 // The three cards both set-up screens share, at the given tops.
 std::vector<Node> GameSliderCards(const std::array<float, 3>& tops) {
@@ -105,12 +115,14 @@ Node TeamToggle(const std::string& name, UiKey key) {
         Made<platform::Toggle>(
             name, {},
             {
-                describe::Panel("Selected", describe::Fill(), Look::PRIMARY_BUTTON),
-                Bold(describe::Sized(
-                         describe::Caption(
-                             "Text", key,
-                             describe::Inset(theme::kCaptionInset, 8, theme::kCaptionInset, 8), 56),
-                         Role::CHOICE),
+                describe::Panel("Selected", describe::At({}), Look::PRIMARY_BUTTON),
+                Bold(describe::Sized(describe::Caption("Text", key,
+                                                       describe::At({.left = theme::kCaptionInset,
+                                                                     .top = 8,
+                                                                     .right = theme::kCaptionInset,
+                                                                     .bottom = 8}),
+                                                       56),
+                                     Role::CHOICE),
                      40),
             }),
         Look::PILL_TOGGLE);
@@ -122,9 +134,10 @@ Node TeamToggle(const std::string& name, UiKey key) {
 Node TeamsCard() {
     Node pair = describe::Padded(
         describe::Aligned(
-            Styled(Made<platform::ToggleGroup>("TeamToggles", Strip(112, 258),
-                                               {TeamToggle("TwoTeamsToggle", "Two Teams"),
-                                                TeamToggle("ThreeTeamsToggle", "Three Teams")}),
+            Styled(Made<platform::ToggleGroup>(
+                       "TeamToggles", At({.left = 40, .top = 112, .right = 40, .height = 146}),
+                       {TeamToggle("TwoTeamsToggle", "Two Teams"),
+                        TeamToggle("ThreeTeamsToggle", "Three Teams")}),
                    Look::TRACK),
             platform::BoxAlign::FILL),
         10);
@@ -134,9 +147,9 @@ Node TeamsCard() {
                 {
                     CardLabel("Number of Teams"),
                     std::move(pair),
-                    Made<platform::Element>("TeamsSlider", describe::Fill(),
-                                            {Slider(describe::Fill(), kTeams),
-                                             describe::Text("Value", describe::Fill(), 80)}),
+                    Made<platform::Element>("TeamsSlider", describe::At({}),
+                                            {Slider(describe::At({}), kTeams),
+                                             describe::Text("Value", describe::At({}), 80)}),
                 });
 }
 

@@ -13,24 +13,23 @@ namespace game {
 namespace {
 
 using describe::Along;
+using describe::At;
 using describe::Bold;
 using describe::Button;
 using describe::Caption;
-using describe::Centre;
 using describe::Filled;
 using describe::Get;
-using describe::Inset;
 using describe::Node;
+using describe::OnCanvas;
+using describe::OneLine;
 using describe::Panel;
 using describe::Place;
 using describe::Rounded;
 using describe::Shrinks;
 using describe::Sized;
-using describe::Strip;
 using describe::Tapped;
 using describe::Text;
 using describe::Widget;
-using describe::OneLine;
 using finish::Starting;
 using theme::Look;
 
@@ -51,7 +50,9 @@ Node ReviewRow() {
             Starting(
                 OneLine(Shrinks(Text("Word", {{0, 0}, {0.66f, 1}, {36, 8}, {-10, -8}}, 60), 32))),
             Rounded(Filled(Panel("Mark", {{0.66f, 0}, {1, 1}, {10, 20}, {-20, -20}}, Look::CARD,
-                                 {Bold(Text("Text", Inset(8, 0, 8, 0), 48), 28)}),
+                                 {Bold(Text("Text",
+                                            At({.left = 8, .top = 0, .right = 8, .bottom = 0}), 48),
+                                       28)}),
                            theme::kCorrect),
                     50),
         });
@@ -71,7 +72,7 @@ ReviewWordView* MakeReviewRow(platform::Element& holder) {
 
 // The turn's totals as they stand: the score follows every flip.
 const Node kTotals =
-    Panel("Totals", Strip(1480, 1660, 60), Look::CARD,
+    Panel("Totals", At({.left = 60, .top = 1480, .right = 60, .height = 180}), Look::CARD,
           {
               Sized(Caption("ScoreCaption", "Score", Span(0, 0.25f, 20), 48, theme::kTextDim),
                     theme::CaptionSize{48, 60}),
@@ -83,13 +84,16 @@ const Node kTotals =
 
 std::vector<Node> TurnReview() {
     return {
-        Bold(Text("Heading", Centre(540, 130, 1000, 160), 100, theme::kGold)),
+        Bold(Text("Heading", At({.width = 1000, .height = 160, .centre = OnCanvas(540, 130)}), 100,
+                  theme::kGold)),
         // One line under the heading, smaller if it must.
-        OneLine(Shrinks(Sized(Caption("Hint", "Tap a word to change its mark",
-                                      Centre(540, 265, 1000, 110), 54, theme::kTextDim),
-                              theme::CaptionSize{54, 62}),
-                        36)),
-        Widget("WordList", Strip(340, 1440, 60),
+        OneLine(
+            Shrinks(Sized(Caption("Hint", "Tap a word to change its mark",
+                                  At({.width = 1000, .height = 110, .centre = OnCanvas(540, 265)}),
+                                  54, theme::kTextDim),
+                          theme::CaptionSize{54, 62}),
+                    36)),
+        Widget("WordList", At({.left = 60, .top = 340, .right = 60, .height = 1100}),
                [](platform::Element& parent, const std::string& name) {
                    auto* list = parent.Add<platform::ScrollList>(name);
                    list->content->spacing = 18;
@@ -97,10 +101,12 @@ std::vector<Node> TurnReview() {
                    return list;
                }),
         kTotals,
-        Tapped(Rounded(Sized(Button("DoneButton", "Done", Centre(540, 1780, 760, 190),
-                                    Look::PRIMARY_BUTTON, 80),
-                             theme::CaptionSize{80, 96}),
-                       95)),
+        Tapped(
+            Rounded(Sized(Button("DoneButton", "Done",
+                                 At({.width = 760, .height = 190, .centre = OnCanvas(540, 1780)}),
+                                 Look::PRIMARY_BUTTON, 80),
+                          theme::CaptionSize{80, 96}),
+                    95)),
     };
 }
 
