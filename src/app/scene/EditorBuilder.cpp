@@ -8,6 +8,7 @@
 #include "app/scene/Finishing.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
+#include "app/scene/Widgets.h"
 #include "editor/CategoryEditScreenManager.h"
 #include "editor/EditorText.h"
 #include "editor/NewTopicPopUpManager.h"
@@ -219,11 +220,8 @@ std::vector<Node> NewTopicCard() {
                            std::move(languages)),
                        theme::kBackgroundDeep),
                 85),
-        Tapped(Rounded(
-            Sized(Button("DoneButton", "Done", At({.bottom = 60, .width = 564, .height = 160}),
-                         Look::PRIMARY_BUTTON, 72),
-                  theme::CaptionSize{72, 88}),
-            80)),
+        Tapped(widgets::DoneButton(At({.bottom = 60, .width = 564, .height = 160}), 72,
+                                   theme::CaptionSize{72, 88}, 80)),
     };
 }
 

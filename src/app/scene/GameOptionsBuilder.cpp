@@ -4,6 +4,7 @@
 #include "app/scene/Describe.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
+#include "app/scene/Widgets.h"
 #include "platform/ui/Toggle.h"
 #include "session/PlayScreenManager.h"
 #include "settings/GameOptionsScreenManager.h"
@@ -21,32 +22,6 @@ using describe::OnCanvas;
 using describe::Place;
 using theme::Look;
 
-// A disc or pill of one colour.
-Node Disc(const std::string& name, Place place, theme::Color colour,
-          std::vector<Node> children = {}) {
-    return describe::Filled(
-        describe::Rounded(describe::Panel(name, place, Look::CARD, std::move(children)),
-                          theme::kPill),
-        colour);
-}
-
-// An on/off switch: a dark track with its knob on the left; on, the track lights up in the
-// accent colour with the knob on the right.
-Node Switch(Place place) {
-    return describe::Filled(
-        describe::Styled(
-            Made<platform::Toggle>(
-                "Switch", place,
-                {
-                    Disc("Knob", {{0, 0.5f}, {0, 0.5f}, {15, -45}, {105, 45}}, theme::kTextDim),
-                    Disc("On", describe::At({}), theme::kAccent,
-                         {Disc("Knob", {{1, 0.5f}, {1, 0.5f}, {-105, -45}, {-15, 45}},
-                               theme::kText)}),
-                }),
-            Look::ROUND_ICON),
-        theme::kBackgroundDeep);
-}
-
 // A card for one option: its name and switch on one line, what it does below.
 Node OptionCard(const std::string& name, UiKey titleKey, UiKey textKey, float top, float height,
                 std::vector<Node> more = {}) {
@@ -58,7 +33,8 @@ Node OptionCard(const std::string& name, UiKey titleKey, UiKey textKey, float to
                                  theme::CaptionSize{58, 72}),
                  36),
             platform::HAlign::LEFT)),
-        Switch({{1, 0}, {1, 0}, {-280, 25}, {-40, 155}}),  // a finger wide and high
+        // A finger wide and high.
+        widgets::Switch(At({.top = 25, .right = 40, .width = 240, .height = 130})),
         describe::Shrinks(
             describe::Lettered(
                 describe::Sized(
@@ -97,15 +73,6 @@ std::vector<Node> OptionsScreen() {
     };
 }
 
-// The switch of an option card, its lit track shown only while on.
-platform::Toggle* SwitchOf(platform::Element& card) {
-    auto& toggle = Get<platform::Toggle>(card, "Switch");
-    auto& lit = Get(toggle, "On");
-    lit.SetActive(false);
-    toggle.graphic = &lit;
-    return &toggle;
-}
-
 }  // namespace
 
 void BuildGameOptions(Scene& scene, platform::Element& panel) {
@@ -115,12 +82,12 @@ void BuildGameOptions(Scene& scene, platform::Element& panel) {
     theme::BackButton(panel)->onClick.Add([options] { options->Hide(); });
     describe::Make(panel, OptionsScreen());
 
-    options->m_Review_Toggle = SwitchOf(Get(panel, "ReviewCard"));
-    options->m_History_Toggle = SwitchOf(Get(panel, "HistoryCard"));
+    options->m_Review_Toggle = widgets::WireSwitch(Get(panel, "ReviewCard"));
+    options->m_History_Toggle = widgets::WireSwitch(Get(panel, "HistoryCard"));
     auto& forget = Get<platform::Button>(panel, "HistoryCard/ForgetButton");
     forget.onClick.Add([options] { options->OnForgetButton(); });
     options->m_Forget_Button = &forget;
-    options->m_Tilt_Toggle = SwitchOf(Get(panel, "TiltCard"));
+    options->m_Tilt_Toggle = widgets::WireSwitch(Get(panel, "TiltCard"));
     options->m_Tilt_Card = &Get(panel, "TiltCard");
 
     options->m_Review_Toggle->onValueChanged.Add(
@@ -133,19 +100,6 @@ void BuildGameOptions(Scene& scene, platform::Element& panel) {
 
 void WireGameOptions(Scene& scene) {
     scene.gameOptionsScreenManager->instanceWordHistory = &scene.playScreenManager->wordHistory;
-    // The settings screen opens the options from a button below its cards.
-    platform::Element* options = scene.gameOptions;
-    describe::Make(
-        *scene.settingsScreen,
-        describe::Tapped(describe::Sized(
-            describe::Button(
-                "GameOptionsButton", "Game Options",
-                describe::At({.width = 860, .height = 150, .centre = OnCanvas(540, 1805)}),
-                Look::SECONDARY_BUTTON, 60),
-            theme::CaptionSize{60, 76})));
-    Get<platform::Button>(*scene.settingsScreen, "GameOptionsButton").onClick.Add([options] {
-        options->SetActive(true);
-    });
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "app/scene/Describe.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
+#include "app/scene/Widgets.h"
 #include "localisation/IChangeLanguage.h"
 #include "localisation/LanguageListenerRegistry.h"
 #include "localisation/UILocalizationManager.h"
@@ -97,23 +98,16 @@ const Node kMenuBottom = describe::Row(
                         150),
     });
 
+// Above the logo, first thing the eye meets when a game was left unfinished; shown only then.
+const Node kContinue = describe::Tapped(describe::Sized(
+    describe::Button("ContinueButton", "Continue",
+                     At({.width = 760, .height = 160, .centre = OnCanvas(540, 125)}),
+                     theme::Look::ALTERNATIVE_BUTTON, 66),
+    theme::CaptionSize{66, 84}));
+
 // One half of an on/off pair: a dark pill that lights up in the accent colour while on.
 Node SegmentToggle(const std::string& name, UiKey key) {
-    return describe::Filled(
-        Styled(Made<platform::Toggle>(
-                   name, {},
-                   {
-                       describe::Panel("Selected", At({}), Look::PRIMARY_BUTTON),
-                       Bold(describe::Caption("Text", key,
-                                              describe::At({.left = theme::kCaptionInset,
-                                                            .top = 8,
-                                                            .right = theme::kCaptionInset,
-                                                            .bottom = 8}),
-                                              45),
-                            32),
-                   }),
-               Look::PILL_TOGGLE),
-        theme::kBackgroundDeep);
+    return describe::Filled(widgets::PillChoice(name, key, 45, 32), theme::kBackgroundDeep);
 }
 
 // A small flag with its language's name under it, to switch to that language.
@@ -149,16 +143,9 @@ std::vector<Node> SettingsScreen() {
     Node iconRow = describe::Row("Icons", At({.top = 500, .width = 2 * 250 + 60, .height = 220}),
                                  60, std::move(icons));
 
-    Node pair = describe::Padded(
-        describe::Aligned(
-            Styled(Made<platform::ToggleGroup>(
-                       "SoundToggles", At({.top = 190, .width = 780, .height = 150}),
-                       {SegmentToggle("OnToggle", "On"), SegmentToggle("OffToggle", "Off")}),
-                   Look::TRACK),
-            platform::BoxAlign::FILL),
-        8);
-    pair.layout = platform::LayoutKind::HORIZONTAL;
-    pair.spacing = 8;
+    Node pair =
+        widgets::PillPair("SoundToggles", At({.top = 190, .width = 780, .height = 150}), 8,
+                          {SegmentToggle("OnToggle", "On"), SegmentToggle("OffToggle", "Off")});
 
     return {
         describe::Displayed(Bold(describe::Caption(
@@ -192,6 +179,12 @@ std::vector<Node> SettingsScreen() {
                                        theme::kTextDim)),
                 std::move(pair),
             }),
+        // Below the cards, the way to the game's options.
+        describe::Tapped(describe::Sized(
+            describe::Button("GameOptionsButton", "Game Options",
+                             At({.width = 860, .height = 150, .centre = OnCanvas(540, 1805)}),
+                             Look::SECONDARY_BUTTON, 60),
+            theme::CaptionSize{60, 76})),
         // The list goes last so that, opened, it lies over the sound card.
         describe::Rounded(
             describe::Filled(
@@ -235,20 +228,6 @@ class LanguageNames : public platform::Screen, public IChangeLanguage {
     platform::Dropdown& list_;
 };
 
-// A pill of a pair: its lit face shows only while on, and its caption reads on that face.
-platform::Toggle& PillToggle(platform::ToggleGroup& group, const std::string& name,
-                             platform::Label** caption) {
-    auto& toggle = Get<platform::Toggle>(group, name);
-    auto& lit = Get(toggle, "Selected");
-    lit.SetActive(false);
-    toggle.graphic = &lit;
-    auto& label = Get<platform::Label>(toggle, "Text");
-    theme::CaptionReadsOnFace(toggle, label, theme::kAccent);
-    toggle.SetGroup(&group);
-    if (caption) *caption = &label;
-    return toggle;
-}
-
 }  // namespace
 
 void BuildMainMenu(Scene& scene, platform::Element& panel) {
@@ -267,6 +246,7 @@ void BuildMainMenu(Scene& scene, platform::Element& panel) {
     teams.onClick.Add([menu] { menu->TeamVsTeam(); });
 
     describe::Make(panel, kMenuBottom);
+    describe::Make(panel, kContinue);
     auto& volume = Get<platform::Toggle>(panel, "BottomRow/VolumeToggle");
     auto& muted = Get(volume, "Muted");
     muted.SetActive(false);
@@ -306,8 +286,8 @@ void BuildSettingsScreen(Scene& scene, platform::Element& panel) {
 
     settings->m_SoundEffect_Text = &Get<platform::Label>(panel, "SoundCard/SoundText");
     auto& pair = Get<platform::ToggleGroup>(panel, "SoundCard/SoundToggles");
-    settings->OnToggle = &PillToggle(pair, "OnToggle", &settings->m_On_Text);
-    settings->OffToggle = &PillToggle(pair, "OffToggle", &settings->m_Off_Text);
+    settings->OnToggle = &widgets::WirePillChoice(pair, "OnToggle", &settings->m_On_Text);
+    settings->OffToggle = &widgets::WirePillChoice(pair, "OffToggle", &settings->m_Off_Text);
     // Sound is on until the store says otherwise; built that way, the first show changes nothing.
     settings->OnToggle->SetIsOnWithoutNotify(true);
     settings->OnToggle->onValueChanged.Add([settings](bool on) { settings->OnToggleValue(on); });
@@ -342,6 +322,10 @@ void WireSettingsScreen(Scene& scene) {
         });
     for (const std::string& lang : kLanguages)
         settings->m_ContentPanel->Find<platform::Button>(lang + "_icon")->onClick.Add(followSound);
+    platform::Element* options = scene.gameOptions;
+    Get<platform::Button>(*scene.settingsScreen, "GameOptionsButton").onClick.Add([options] {
+        options->SetActive(true);
+    });
 }
 
 }  // namespace game

@@ -74,7 +74,7 @@ std::unique_ptr<Scene> BuildScene(platform::Element& root) {
 
     WireServices(*scene);
     WireMainMenu(*scene);
-    AddContinueButton(*scene);
+    WireContinueButton(*scene);
     WireSettingsScreen(*scene);
     WireGameOptions(*scene);
     WireSetupScreens(*scene);

@@ -5,6 +5,7 @@
 #include "app/scene/Describe.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
+#include "app/scene/Widgets.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "settings/GamePlaySettingsManager.h"
@@ -24,10 +25,7 @@ using describe::Styled;
 using theme::Look;
 using theme::Role;
 
-// Slider ranges in the slider's own unit; every slider moves in whole steps.
-struct Range {
-    float min, max;
-};
+using widgets::Range;
 constexpr Range kTeams{2, 3};
 constexpr Range kMinutes{1, 10};
 constexpr Range kWords{3, GamePlaySettingsManager::MAX_WORDS};
@@ -52,36 +50,19 @@ Node CardLabel(UiKey key) {
         40);
 }
 
-// The slider is made with its range before any handler is attached, so building stores nothing.
-Node Slider(describe::Place place, Range range) {
-    return describe::Rounded(
-        describe::Filled(
-            describe::Widget("Slider", place,
-                             [range](platform::Element& parent, const std::string& name) {
-                                 auto* slider = parent.Add<platform::Slider>(name);
-                                 slider->SetWholeNumbers(true);
-                                 slider->SetMaxValue(range.max);
-                                 slider->SetMinValue(range.min);
-                                 slider->fillColor = theme::kAccent;
-                                 slider->handleColor = theme::kText;
-                                 return slider;
-                             }),
-            theme::kBackgroundDeep),
-        40);
-}
-
 // A card with the setting's name, its value in big type and a wide slider under it.
 Node SliderCard(const std::string& name, UiKey key, float top, Range range) {
-    return Card(name, top, kCardH,
-                {
-                    CardLabel(key),
-                    // Clear of the name above it, whose Farsi text runs large.
-                    describe::Displayed(Bold(describe::Text(
-                        "Value", At({.left = 40, .top = 100, .right = 40, .height = 96}), 96,
-                        theme::kGold))),
-                    // Tall enough for a thumb-sized handle.
-                    Slider(At({.left = 50, .top = 198, .right = 50, .height = 120}), range),
-                });
+    return Card(
+        name, top, kCardH,
+        {
+            CardLabel(key),
+            // Clear of the name above it, whose Farsi text runs large.
+            describe::Displayed(Bold(
+                describe::Text("Value", At({.left = 40, .top = 100, .right = 40, .height = 96}), 96,
+                               theme::kGold))),
+            // Tall enough for a thumb-sized handle.
+            widgets::Slider(At({.left = 50, .top = 198, .right = 50, .height = 120}), range),
+        });
 }
 
 Node Heading(UiKey key) {
@@ -109,63 +90,28 @@ std::vector<Node> GameSliderCards(const std::array<float, 3>& tops) {
     };
 }
 
-// One side of the two-teams / three-teams pair.
-Node TeamToggle(const std::string& name, UiKey key) {
-    return Styled(
-        Made<platform::Toggle>(
-            name, {},
-            {
-                describe::Panel("Selected", describe::At({}), Look::PRIMARY_BUTTON),
-                Bold(describe::Sized(describe::Caption("Text", key,
-                                                       describe::At({.left = theme::kCaptionInset,
-                                                                     .top = 8,
-                                                                     .right = theme::kCaptionInset,
-                                                                     .bottom = 8}),
-                                                       56),
-                                     Role::CHOICE),
-                     40),
-            }),
-        Look::PILL_TOGGLE);
-}
-
 // The number of teams is chosen with the pair. The teams slider and its count belong to the
 // same setting but stay out of sight: the pair does not move them, so both on screen would
 // disagree.
 Node TeamsCard() {
-    Node pair = describe::Padded(
-        describe::Aligned(
-            Styled(Made<platform::ToggleGroup>(
-                       "TeamToggles", At({.left = 40, .top = 112, .right = 40, .height = 146}),
-                       {TeamToggle("TwoTeamsToggle", "Two Teams"),
-                        TeamToggle("ThreeTeamsToggle", "Three Teams")}),
-                   Look::TRACK),
-            platform::BoxAlign::FILL),
-        10);
-    pair.layout = platform::LayoutKind::HORIZONTAL;
-    pair.spacing = 10;
+    Node pair = widgets::PillPair(
+        "TeamToggles", At({.left = 40, .top = 112, .right = 40, .height = 146}), 10,
+        {widgets::PillChoice("TwoTeamsToggle", "Two Teams", 56, 40, theme::SizeOf(Role::CHOICE)),
+         widgets::PillChoice("ThreeTeamsToggle", "Three Teams", 56, 40,
+                             theme::SizeOf(Role::CHOICE))});
     return Card("TeamsCard", 250, 290,
                 {
                     CardLabel("Number of Teams"),
                     std::move(pair),
                     Made<platform::Element>("TeamsSlider", describe::At({}),
-                                            {Slider(describe::At({}), kTeams),
+                                            {widgets::Slider(describe::At({}), kTeams),
                                              describe::Text("Value", describe::At({}), 80)}),
                 });
 }
 
-// Wires the back button, shown on the screen, and a toggle of the pair.
+// Wires the back button, shown on the screen.
 void BackButton(platform::Element& panel) {
     theme::BackButton(panel)->onClick.Add([&panel] { panel.SetActive(false); });
-}
-
-platform::Toggle* PillToggle(platform::ToggleGroup& group, const std::string& name) {
-    auto& toggle = Get<platform::Toggle>(group, name);
-    auto& lit = Get(toggle, "Selected");
-    lit.SetActive(false);
-    toggle.graphic = &lit;
-    theme::CaptionReadsOnFace(toggle, Get<platform::Label>(toggle, "Text"), theme::kAccent);
-    toggle.SetGroup(&group);
-    return &toggle;
 }
 
 // Wires the three shared cards to the screen's handlers.
@@ -205,8 +151,8 @@ void BuildTeamGamePlaySettings(Scene& scene, platform::Element& panel) {
     describe::Make(panel, Heading("Team vs Team"));
     describe::Make(panel, TeamsCard());
     auto& pair = Get<platform::ToggleGroup>(panel, "TeamsCard/TeamToggles");
-    setup->toggleTwoPlayers = PillToggle(pair, "TwoTeamsToggle");
-    setup->toggleThreePlayers = PillToggle(pair, "ThreeTeamsToggle");
+    setup->toggleTwoPlayers = &widgets::WirePillChoice(pair, "TwoTeamsToggle");
+    setup->toggleThreePlayers = &widgets::WirePillChoice(pair, "ThreeTeamsToggle");
     auto& hidden = Get(panel, "TeamsCard/TeamsSlider");
     hidden.SetActive(false);
     setup->instanceSliderTeams = &Get<platform::Slider>(hidden, "Slider");

@@ -2,6 +2,7 @@
 #include "app/scene/Finishing.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
+#include "app/scene/Widgets.h"
 #include "localisation/LanguageFontSize.h"
 #include "platform/ui/ScrollList.h"
 #include "session/PlayScreenManager.h"
@@ -101,12 +102,8 @@ std::vector<Node> TurnReview() {
                    return list;
                }),
         kTotals,
-        Tapped(
-            Rounded(Sized(Button("DoneButton", "Done",
-                                 At({.width = 760, .height = 190, .centre = OnCanvas(540, 1780)}),
-                                 Look::PRIMARY_BUTTON, 80),
-                          theme::CaptionSize{80, 96}),
-                    95)),
+        Tapped(widgets::DoneButton(At({.width = 760, .height = 190, .centre = OnCanvas(540, 1780)}),
+                                   80, theme::CaptionSize{80, 96}, 95)),
     };
 }
 
