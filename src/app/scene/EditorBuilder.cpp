@@ -159,9 +159,10 @@ const std::vector<Node> kCategoryEdit{
                theme::kBackgroundDeep),
         40),
     // An empty list says what to do instead of standing blank.
-    Sized(Caption("EmptyListHint", EmptyListHint::kNoWords,
-                  At({.left = 120, .top = 420, .right = 120, .height = 340}), 56, theme::kTextDim),
-          theme::CaptionSize{56, 68}),
+    describe::Overlapping(Sized(
+        Caption("EmptyListHint", EmptyListHint::kNoWords,
+                At({.left = 120, .top = 420, .right = 120, .height = 340}), 56, theme::kTextDim),
+        theme::CaptionSize{56, 68})),
     Field("WordInput", At({.left = 50, .top = 1650, .width = 710, .height = 160})),
     Tapped(Rounded(Sized(Button("AddButton", "Add",
                                 At({.left = 785, .top = 1650, .width = 245, .height = 160}),

@@ -78,6 +78,7 @@ inline describe::Node LitToggle(std::string name, describe::Place place, platfor
             auto* toggle = parent.Add<platform::Toggle>(n);
             auto* on = theme::Panel(*toggle, faceName, face, radius);
             toggle->graphic = on;
+            on->overlapsSiblings = true;  // the lit face behind what the toggle shows
             on->SetActive(false);
             return toggle;
         },

@@ -42,13 +42,14 @@ Node Icon(Node n, const std::string& picture, float margin) {
 
 // The logo on its disc, the game's name and the two ways to play.
 const std::vector<Node> kMenuTop{
-    describe::Rounded(
+    // The disc behind the logo.
+    describe::Overlapping(describe::Rounded(
         describe::Outlined(
             describe::Panel("LogoHalo",
                             At({.width = 660, .height = 660, .centre = OnCanvas(540, 560)}),
                             Look::OUTLINED_CARD),
             6),
-        theme::kPill),
+        theme::kPill)),
     describe::Picture("Logo", "pictures/logo",
                       At({.width = 620, .height = 620, .centre = OnCanvas(540, 560)})),
     // The title keeps the name as text, unseen: the drawn name stands in front of it.
@@ -57,8 +58,10 @@ const std::vector<Node> kMenuTop{
                                At({.width = 1000, .height = 220, .centre = OnCanvas(540, 1010)}),
                                150, platform::Color{255, 200, 61, 0}),
              90)),
-    describe::Picture("Wordmark", "pictures/wordmark/English",
-                      At({.width = 1000, .height = 333, .centre = OnCanvas(540, 1000)})),
+    // In front of the title; its clear top margin runs over the foot of the logo's disc.
+    describe::Overlapping(
+        describe::Picture("Wordmark", "pictures/wordmark/English",
+                          At({.width = 1000, .height = 333, .centre = OnCanvas(540, 1000)}))),
     describe::Tapped(
         describe::Button("OneOnOneButton", "One vs One",
                          At({.width = 860, .height = 210, .centre = OnCanvas(540, 1280)}),
@@ -80,9 +83,10 @@ const Node kMenuBottom = describe::Row(
                        {
                            describe::Picture("SoundOn", "pictures/sound_on", At({.inset = 33})),
                            // While muted, this covers the sound-on picture with the sound-off one.
-                           describe::Panel("Muted", At({}), Look::ROUND_ICON,
-                                           {describe::Picture("SoundOff", "pictures/sound_off",
-                                                              At({.inset = 33}))}),
+                           describe::Overlapping(
+                               describe::Panel("Muted", At({}), Look::ROUND_ICON,
+                                               {describe::Picture("SoundOff", "pictures/sound_off",
+                                                                  At({.inset = 33}))})),
                        }),
                    Look::ROUND_ICON),
             150),
@@ -186,7 +190,8 @@ std::vector<Node> SettingsScreen() {
                              Look::SECONDARY_BUTTON, 60),
             theme::CaptionSize{60, 76})),
         // The list goes last so that, opened, it lies over the sound card.
-        describe::Rounded(
+        // On the language card, under its flags.
+        describe::Overlapping(describe::Rounded(
             describe::Filled(
                 describe::Widget("LanguageDropdown",
                                  At({.width = 640, .height = 130, .centre = OnCanvas(540, 1120)}),
@@ -198,7 +203,7 @@ std::vector<Node> SettingsScreen() {
                                      return list;
                                  }),
                 theme::kCardLight),
-            32),
+            32)),
     };
 }
 

@@ -129,6 +129,7 @@ platform::Element* ScreenPanel(platform::Element& root, const std::string& name,
     auto* panel = root.Add<platform::Element>(name);
     panel->color = background;
     panel->raycastTarget = true;  // a screen covers what lies beneath it
+    panel->overlapsSiblings = true;
     panel->SetActive(false);
     return panel;
 }

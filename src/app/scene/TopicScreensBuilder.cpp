@@ -102,6 +102,7 @@ platform::Toggle* LanguageToggle(platform::ToggleGroup& group, const std::string
     auto* toggle = group.Add<platform::Toggle>(language + "Toggle");
     toggle->cornerRadius = radius;
     auto* lit = theme::Panel(*toggle, "Selected", theme::kAccent, radius);
+    lit->overlapsSiblings = true;  // the lit face behind the caption
     lit->SetActive(false);
     toggle->graphic = lit;
     // A caption that must shrink fills its box, so the box keeps clear of the pill's rounded
@@ -186,7 +187,8 @@ std::vector<Node> TopicTile(bool userTopic) {
                         theme::kTileNameSize)}),
                 kStrip),
             34),
-        describe::Rounded(
+        // The selection frame, over the whole tile.
+        describe::Overlapping(describe::Rounded(
             describe::Made<platform::Toggle>(
                 "SelectionToggle", describe::At({}),
                 {finish::Edged(
@@ -207,7 +209,7 @@ std::vector<Node> TopicTile(bool userTopic) {
                                 theme::kTextDark, 5)}),
                         kTileRadius),
                     theme::kGold, 12)}),
-            kTileRadius),
+            kTileRadius)),
         // Bare: shown or hidden with what it holds.
         finish::Group(
             "EditButtonHolder",
@@ -215,10 +217,12 @@ std::vector<Node> TopicTile(bool userTopic) {
             {TileBadge("EditButton", describe::At({}), theme::kSky, "pictures/edit", 22)}),
         TileBadge("PlayButton", Place{{1, 0}, {1, 0}, {-kBadge - 18, 12}, {-18, kBadge + 12}},
                   theme::kAccent, "pictures/play", 20),
-        finish::Then(describe::Rounded(describe::Filled(describe::Made<platform::Button>(
-                                                            "SelectionOverlay", describe::At({})),
-                                                        kOverlay),
-                                       kTileRadius),
+        // Dims the whole tile while choosing.
+        finish::Then(describe::Overlapping(describe::Rounded(
+                         describe::Filled(
+                             describe::Made<platform::Button>("SelectionOverlay", describe::At({})),
+                             kOverlay),
+                         kTileRadius)),
                      [](platform::Element& e) {
                          static_cast<platform::Button&>(e).pressedColor = {0, 0, 0, 0};
                      }),
@@ -261,8 +265,10 @@ std::unique_ptr<platform::Element> MakeTopicTile(bool userTopic) {
 
 // The create tile "CreateNewTopic": a button with its "Picture" and its caption "Text".
 const std::vector<Node> kCreateTile{
-    describe::Picture("Picture", "pictures/plus",
-                      Place{{0.5f, 0.38f}, {0.5f, 0.38f}, {-115, -115}, {115, 115}}),
+    // Its clear foot runs a little into the caption's box.
+    describe::Overlapping(
+        describe::Picture("Picture", "pictures/plus",
+                          describe::At({.width = 230, .height = 230, .centre = {0.5f, 0.38f}}))),
     // One size, small enough that the longer line keeps clear of the tile's edges.
     describe::Sized(
         describe::Bold(
@@ -425,9 +431,7 @@ describe::Node TeamCard(int i) {
         return describe::Place{{x0, 0}, {x1, 1}, {8, 10}, {-8, -10}};
     };
     return describe::Panel(
-        "Team" + std::to_string(i + 1),
-        describe::At({.width = 960, .height = 380, .centre = OnCanvas(540, 480 + i * 420.f)}),
-        Look::CARD,
+        "Team" + std::to_string(i + 1), {}, Look::CARD,
         {describe::Bold(describe::Text(
              "Name", describe::At({.left = 40, .top = 24, .right = 40, .height = 116}), 70,
              theme::kGold)),
@@ -439,11 +443,17 @@ describe::Node TeamCard(int i) {
                  theme::kBackgroundDeep),
              90)});
 }
+// The cards one under another below the heading; a side not in the game leaves its room empty.
+constexpr float kTeamCardHeight = 380, kTeamCardGap = 40;
 describe::Node TeamCards() {
-    describe::Node cards;  // a bare holder over the whole screen
-    cards.name = "Teams";
-    cards.children = {TeamCard(0), TeamCard(1), TeamCard(2)};
-    return cards;
+    std::vector<describe::Node> cards;
+    for (int i = 0; i < 3; ++i) cards.push_back(describe::Along(TeamCard(i), kTeamCardHeight));
+    return describe::Column("Teams",
+                            describe::At({.left = 60,
+                                          .top = 290,
+                                          .right = 60,
+                                          .height = 3 * kTeamCardHeight + 2 * kTeamCardGap}),
+                            kTeamCardGap, std::move(cards));
 }
 const std::vector<describe::Node> kTeamLanguages{TeamCards()};
 
@@ -467,8 +477,9 @@ const std::vector<describe::Node> kOneOnOneLanguage{
 
 // The topic selection: the pages of tiles, arrows beside the page dots for a mouse or a quick
 // thumb, and play.
+// The arrows sit in the list's lower margin, below its tiles.
 describe::Node PageArrow(const char* name, float cx, const char* icon) {
-    return describe::Rounded(
+    return describe::Overlapping(describe::Rounded(
         describe::Widget(
             name, describe::At({.width = 150, .height = 120, .centre = OnCanvas(cx, 1658)}),
             [](platform::Element& parent, const std::string& n) {
@@ -481,7 +492,7 @@ describe::Node PageArrow(const char* name, float cx, const char* icon) {
                                   picture->tint = theme::kTextDim;
                                   return picture;
                               })}),
-        theme::kPill);
+        theme::kPill));
 }
 const std::vector<describe::Node> kTopicSelection{
     describe::Widget("TopicList", describe::At({.left = 0, .top = 262, .right = 0, .height = 1350}),

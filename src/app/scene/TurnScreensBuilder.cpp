@@ -334,14 +334,15 @@ Node TapArea() {
 std::vector<Node> RoundMenu() {
     return {
         TapArea(),
-        Popping(Outlined(Rounded(Panel("Halo",
-                                       At({.width = 920, .height = 920, .centre = {0.5f, 0.47f}}),
-                                       Look::OUTLINED_CARD),
-                                 460),
-                         10),
-                0.7f, 0.6f),
+        Popping(
+            describe::Overlapping(Outlined(
+                Rounded(Panel("Halo", At({.width = 920, .height = 920, .centre = {0.5f, 0.47f}}),
+                              Look::OUTLINED_CARD),
+                        460),
+                10)),
+            0.7f, 0.6f),
         // Over the disc, under every word: the celebration never hides the round's number.
-        Group("Celebration", At({}), {}),
+        describe::Overlapping(Group("Celebration", At({}), {})),
         Displayed(Bold(Text("RoundName", At({.left = 40, .top = 200, .right = 40, .height = 220}),
                             80, theme::kGold))),
         // The disc is decoration behind the title: the title has the screen's width and one line,
@@ -385,7 +386,7 @@ std::vector<Node> TurnMenu() {
                       theme::CaptionSize{100, 120}),
                 140),
         // The 3-2-1 digit, huge, over everything else on the screen.
-        Pulsing(
+        describe::Overlapping(Pulsing(
             Edged(
                 Rounded(Filled(Bold(Text("ContinueTimerText",
                                          At({.width = 680, .height = 680, .centre = {0.5f, 0.47f}}),
@@ -393,7 +394,7 @@ std::vector<Node> TurnMenu() {
                                theme::kAccent),
                         340),
                 theme::kGold, 14),
-            1.25f),
+            1.25f)),
     };
 }
 
@@ -511,18 +512,17 @@ Node ScoreRow() {
     for (size_t i = 0; i < std::size(cells); ++i)
         numbers.push_back(Along(cells[i], kResultColumns[i].width));
     // The winner's mark: a gold frame, the winner picture and the winner text.
-    Node mark = Hidden(Edged(
-        Rounded(
-            Filled(
-                Panel("Winner", At({}), Look::CARD,
-                      {Picture("WinnerPicture", "pictures/winner",
-                               At({.left = 860, .top = 15, .right = 30, .bottom = 145})),
-                       Ending(Bold(Text("WinnerText",
-                                        At({.left = 440, .top = 20, .right = 150, .bottom = 150}),
-                                        56, theme::kGold)))}),
-                Color{255, 200, 61, 70}),
-            44),
-        theme::kGold, 10));
+    Node mark = describe::Overlapping(Hidden(Edged(
+        Rounded(Filled(Panel("Winner", At({}), Look::CARD,
+                             {Picture("WinnerPicture", "pictures/winner",
+                                      At({.left = 860, .top = 15, .right = 30, .bottom = 145})),
+                              Ending(Bold(
+                                  Text("WinnerText",
+                                       At({.left = 440, .top = 20, .right = 150, .bottom = 150}),
+                                       56, theme::kGold)))}),
+                       Color{255, 200, 61, 70}),
+                44),
+        theme::kGold, 10)));
     return Along(
         Rounded(Panel("PlayerScoreView", {}, Look::CARD,
                       {mark,
@@ -543,7 +543,7 @@ std::vector<Node> ResultContent() {
     return {
         // Behind everything else on the screen: the celebration never falls over the rows and
         // their numbers.
-        Group("Celebration", At({}), {}),
+        describe::Overlapping(Group("Celebration", At({}), {})),
         Picture("Trophy", "pictures/trophy", At({.top = 60, .width = 220, .height = 220})),
         Displayed(Bold(Sized(
             Caption("Title", "Results", At({.left = 40, .top = 290, .right = 40, .height = 150}),
@@ -564,17 +564,21 @@ std::vector<Node> ResultContent() {
                              Look::SECONDARY_BUTTON, 64),
                       theme::CaptionSize{64, 76}),
                 60),
-        Group("WinnerSpotlight", {},
-              {
-                  Popping(Picture("Crown", "pictures/winner",
-                                  {{0.5f, 0}, {0.5f, 0}, {-70, 0}, {70, 140}}),
-                          0.3f, 0.6f),
-                  Popping(ThenLabel(
-                      Bold(Text("WinnerName", At({.left = 0, .top = 130, .right = 0, .bottom = 0}),
-                                110, theme::kGold),
-                           60),
-                      [](platform::Label& l) { l.verticalAlign = platform::VAlign::TOP; })),
-              }),
+        // In the rows' room below the last row, which the rows leave empty.
+        describe::Overlapping(Group(
+            "WinnerSpotlight", {},
+            {
+                // Its foot behind the top of the name.
+                Popping(describe::Overlapping(Picture(
+                            "Crown", "pictures/winner",
+                            At({.top = 0, .width = 140, .height = 140, .centre = {0.5f, 0}}))),
+                        0.3f, 0.6f),
+                Popping(ThenLabel(
+                    Bold(Text("WinnerName", At({.left = 0, .top = 130, .right = 0, .bottom = 0}),
+                              110, theme::kGold),
+                         60),
+                    [](platform::Label& l) { l.verticalAlign = platform::VAlign::TOP; })),
+            })),
     };
 }
 
@@ -689,13 +693,13 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
 
 void BuildTimesUpFlash(Scene& scene, platform::Element& root) {
     auto& flash = *describe::Make(
-        root,
-        Hidden(Filled(Group("TimesUp", {},
-                            {Sized(Bold(Caption("Caption", "Time's up!",
-                                                describe::At({.width = 1000, .height = 400}), 150),
-                                        90),
-                                   theme::CaptionSize{150, 170})}),
-                      Color{255, 72, 72, 0})));
+        root, describe::Overlapping(Hidden(Filled(
+                  Group("TimesUp", {},
+                        {Sized(Bold(Caption("Caption", "Time's up!",
+                                            describe::At({.width = 1000, .height = 400}), 150),
+                                    90),
+                               theme::CaptionSize{150, 170})}),
+                  Color{255, 72, 72, 0}))));
     flash.AddBehaviour<Flash>(Get<platform::Label>(flash, "Caption"), 1.4f);
     scene.timesUpFlash = &flash;
 }

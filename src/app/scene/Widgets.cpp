@@ -49,9 +49,10 @@ Node Switch(Place place) {
                 {
                     Disc("Knob", At({.left = kKnobInset, .width = kKnob, .height = kKnob}),
                          theme::kTextDim),
-                    Disc("On", At({}), theme::kAccent,
-                         {Disc("Knob", At({.right = kKnobInset, .width = kKnob, .height = kKnob}),
-                               theme::kText)}),
+                    describe::Overlapping(Disc(
+                        "On", At({}), theme::kAccent,
+                        {Disc("Knob", At({.right = kKnobInset, .width = kKnob, .height = kKnob}),
+                              theme::kText)})),
                 }),
             Look::ROUND_ICON),
         theme::kBackgroundDeep);
@@ -72,13 +73,14 @@ Node PillChoice(const std::string& name, UiKey key, int fontSize, int minFontSiz
         At({.left = theme::kCaptionInset, .top = 8, .right = theme::kCaptionInset, .bottom = 8}),
         fontSize);
     if (size) caption = describe::Sized(std::move(caption), *size);
-    return describe::Styled(describe::Made<platform::Toggle>(
-                                name, {},
-                                {
-                                    describe::Panel("Selected", At({}), Look::PRIMARY_BUTTON),
-                                    describe::Bold(std::move(caption), minFontSize),
-                                }),
-                            Look::PILL_TOGGLE);
+    return describe::Styled(
+        describe::Made<platform::Toggle>(
+            name, {},
+            {
+                describe::Overlapping(describe::Panel("Selected", At({}), Look::PRIMARY_BUTTON)),
+                describe::Bold(std::move(caption), minFontSize),
+            }),
+        Look::PILL_TOGGLE);
 }
 
 Node PillPair(std::string name, Place place, float gap, std::vector<Node> choices) {
