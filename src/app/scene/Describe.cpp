@@ -241,6 +241,23 @@ void FollowLanguage(platform::Label& label, const Node& node) {
 
 }  // namespace
 
+Node Space(float share) {
+    Node n;
+    n.name = "Space";
+    n.stretch = share;
+    return n;
+}
+
+namespace {
+void Lay(platform::Element& e, const Node& node) {
+    e.layout = node.layout;
+    e.spacing = node.spacing;
+    e.padding = node.padding;
+    e.mainAlign = node.mainAlign;
+    e.crossAlign = node.crossAlign;
+}
+}  // namespace
+
 platform::Element* Make(platform::Element& parent, const Node& node) {
     platform::Element* made = nullptr;
     switch (node.kind) {
@@ -286,11 +303,7 @@ platform::Element* Make(platform::Element& parent, const Node& node) {
         if (node.tapSound) theme::PlayTap(*button);
     }
     Put(*made, node.place);
-    made->layout = node.layout;
-    made->spacing = node.spacing;
-    made->padding = node.padding;
-    made->mainAlign = node.mainAlign;
-    made->crossAlign = node.crossAlign;
+    Lay(*made, node);
     made->preferredSize = node.size;
     made->preferredCross = node.cross;
     made->margin = node.margin;
@@ -303,6 +316,11 @@ platform::Element* Make(platform::Element& parent, const Node& node) {
 
 void Make(platform::Element& parent, const std::vector<Node>& nodes) {
     for (const Node& node : nodes) Make(parent, node);
+}
+
+void MakeInto(platform::Element& existing, const Node& node) {
+    Lay(existing, node);
+    Make(existing, node.children);
 }
 
 void MissingElement(const platform::Element& root, const std::string& path) {

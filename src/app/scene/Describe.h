@@ -115,9 +115,16 @@ Node Anchored(Node n);
 Node Padded(Node n, float padding);
 Node Aligned(Node n, platform::BoxAlign main, platform::BoxAlign cross = platform::BoxAlign::FILL);
 
+// Room in a row or column taking what its fixed sizes leave (by its share), drawing nothing.
+Node Space(float share = 1);
+
 // Makes the described elements under `parent` (as its last children) and returns the first made.
 platform::Element* Make(platform::Element& parent, const Node& node);
 void Make(platform::Element& parent, const std::vector<Node>& nodes);
+// Lays out an element made elsewhere (a screen's panel, a dialog's card) as the row or column
+// `node` describes and makes the node's children under it; the node's name and place do not
+// count.
+void MakeInto(platform::Element& existing, const Node& node);
 
 [[noreturn]] void MissingElement(const platform::Element& root, const std::string& path);
 // The element at `path` below `root`; a missing one is a broken description, which fails loudly.

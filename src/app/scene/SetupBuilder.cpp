@@ -21,7 +21,6 @@ using describe::Get;
 using describe::Made;
 using describe::Node;
 using describe::OnCanvas;
-using describe::Styled;
 using theme::Look;
 using theme::Role;
 
@@ -31,62 +30,69 @@ constexpr Range kMinutes{1, 10};
 constexpr Range kWords{3, GamePlaySettingsManager::MAX_WORDS};
 constexpr Range kRounds{1, 10};
 
-// The cards of a set-up screen are stacked down the screen, the stage's margin in from its sides.
-constexpr float kCardH = 330;
+// A set-up screen is one column: its heading, its cards the stage's margin in from the sides,
+// and Next at the foot, in reach of a thumb.
+constexpr float kHeadingTop = 45, kHeadingHeight = 160, kHeadingWidth = 640;
 constexpr float kCardSide = 60;
+constexpr float kSliderCardHeight = 330, kTeamsCardHeight = 290;
+constexpr float kNextHeight = 180, kNextWidth = 860, kFoot = 80;
 
-Node Card(const std::string& name, float top, float height, std::vector<Node> children) {
-    return describe::Panel(
-        name, At({.left = kCardSide, .top = top, .right = kCardSide, .height = height}), Look::CARD,
-        std::move(children));
+// A card of the column: its rows one under another.
+Node Card(const std::string& name, float height, std::vector<Node> children) {
+    return describe::Along(describe::Margined(describe::Column(name, {}, 0, std::move(children)),
+                                              {.start = kCardSide, .end = kCardSide}),
+                           height);
+}
+Node Carded(Node card) { return describe::Styled(std::move(card), Look::CARD); }
+
+// The rows of a card: `top` below the row above, `side` in from the card's sides.
+Node Line(Node n, float top, float height, float side = 40) {
+    return describe::Along(describe::Margined(std::move(n), {side, top, side, 0}), height);
 }
 
 Node CardLabel(UiKey key) {
-    return Bold(
-        describe::Sized(
-            describe::Caption("Label", key, At({.left = 40, .top = 16, .right = 40, .height = 80}),
-                              56, theme::kTextDim),
-            Role::SETTING_NAME),
-        40);
+    return Line(Bold(describe::Sized(describe::Caption("Label", key, {}, 56, theme::kTextDim),
+                                     Role::SETTING_NAME),
+                     40),
+                16, 80);
 }
 
 // A card with the setting's name, its value in big type and a wide slider under it.
-Node SliderCard(const std::string& name, UiKey key, float top, Range range) {
-    return Card(
-        name, top, kCardH,
+Node SliderCard(const std::string& name, UiKey key, Range range) {
+    return Carded(Card(
+        name, kSliderCardHeight,
         {
             CardLabel(key),
             // Clear of the name above it, whose Farsi text runs large.
-            describe::Displayed(Bold(
-                describe::Text("Value", At({.left = 40, .top = 100, .right = 40, .height = 96}), 96,
-                               theme::kGold))),
+            Line(describe::Displayed(Bold(describe::Text("Value", {}, 96, theme::kGold))), 4, 96),
             // Tall enough for a thumb-sized handle.
-            widgets::Slider(At({.left = 50, .top = 198, .right = 50, .height = 120}), range),
-        });
+            Line(widgets::Slider({}, range), 2, 120, 50),
+        }));
 }
 
 Node Heading(UiKey key) {
-    return describe::Displayed(
-        Bold(describe::Sized(
-                 describe::Caption(
-                     "Heading", key,
-                     describe::At({.width = 640, .height = 160, .centre = OnCanvas(540, 125)}), 88),
-                 Role::SCREEN_HEADING),
-             56));
+    return describe::Margined(
+        describe::Along(
+            describe::Displayed(Bold(
+                describe::Sized(describe::Caption("Heading", key, {}, 88), Role::SCREEN_HEADING),
+                56)),
+            kHeadingHeight, kHeadingWidth),
+        {.top = kHeadingTop});
 }
 
-const Node kNextButton = describe::Tapped(describe::Sized(
-    describe::Button("NextButton", "Next",
-                     describe::At({.width = 860, .height = 180, .centre = OnCanvas(540, 1750)}),
-                     Look::PRIMARY_BUTTON, 76),
-    Role::PRIMARY_ACTION));
+const Node kNextButton = describe::Margined(
+    describe::Along(describe::Tapped(describe::Sized(
+                        describe::Button("NextButton", "Next", {}, Look::PRIMARY_BUTTON, 76),
+                        Role::PRIMARY_ACTION)),
+                    kNextHeight, kNextWidth),
+    {.bottom = kFoot});
 
-// The three cards both set-up screens share, at the given tops.
-std::vector<Node> GameSliderCards(const std::array<float, 3>& tops) {
+// The three cards both set-up screens share.
+std::vector<Node> GameSliderCards() {
     return {
-        SliderCard("TimerCard", "Turn Length (minutes)", tops[0], kMinutes),
-        SliderCard("WordsCard", "Words per Turn", tops[1], kWords),
-        SliderCard("RoundsCard", "Rounds", tops[2], kRounds),
+        SliderCard("TimerCard", "Turn Length (minutes)", kMinutes),
+        SliderCard("WordsCard", "Words per Turn", kWords),
+        SliderCard("RoundsCard", "Rounds", kRounds),
     };
 }
 
@@ -95,18 +101,37 @@ std::vector<Node> GameSliderCards(const std::array<float, 3>& tops) {
 // disagree.
 Node TeamsCard() {
     Node pair = widgets::PillPair(
-        "TeamToggles", At({.left = 40, .top = 112, .right = 40, .height = 146}), 10,
+        "TeamToggles", {}, 10,
         {widgets::PillChoice("TwoTeamsToggle", "Two Teams", 56, 40, theme::SizeOf(Role::CHOICE)),
          widgets::PillChoice("ThreeTeamsToggle", "Three Teams", 56, 40,
                              theme::SizeOf(Role::CHOICE))});
-    return Card("TeamsCard", 250, 290,
-                {
-                    CardLabel("Number of Teams"),
-                    std::move(pair),
-                    Made<platform::Element>("TeamsSlider", describe::At({}),
-                                            {widgets::Slider(describe::At({}), kTeams),
-                                             describe::Text("Value", describe::At({}), 80)}),
-                });
+    return Carded(
+        Card("TeamsCard", kTeamsCardHeight,
+             {
+                 CardLabel("Number of Teams"),
+                 Line(std::move(pair), 16, 146),
+                 describe::Anchored(Made<platform::Element>(
+                     "TeamsSlider", At({}),
+                     {widgets::Slider(At({}), kTeams), describe::Text("Value", At({}), 80)})),
+             }));
+}
+
+// A set-up screen's column: the heading, `firstGap` down to the cards, `gap` between them, and
+// Next at the foot.
+Node SetupScreen(UiKey heading, float firstGap, float gap, std::vector<Node> cards) {
+    std::vector<Node> column{Heading(heading)};
+    cards.front() = describe::Margined(
+        cards.front(), {.start = kCardSide, .top = firstGap - gap, .end = kCardSide});
+    for (Node& card : cards) column.push_back(std::move(card));
+    column.push_back(describe::Space());
+    column.push_back(kNextButton);
+    return describe::Aligned(describe::Column("", {}, gap, std::move(column)),
+                             platform::BoxAlign::START, platform::BoxAlign::CENTER);
+}
+
+std::vector<Node> WithSliderCards(std::vector<Node> cards) {
+    for (Node& card : GameSliderCards()) cards.push_back(std::move(card));
+    return cards;
 }
 
 // Wires the back button, shown on the screen.
@@ -137,10 +162,8 @@ void BuildGamePlaySettings(Scene& scene, platform::Element& panel) {
     auto* setup = panel.AddBehaviour<GamePlaySettingsManager>();
     scene.gamePlaySettingsManager = setup;
     BackButton(panel);
-    describe::Make(panel, Heading("One vs One"));
-    describe::Make(panel, GameSliderCards({290, 690, 1090}));
+    describe::MakeInto(panel, SetupScreen("One vs One", 85, 70, GameSliderCards()));
     WireSliderCards(panel, *setup);
-    describe::Make(panel, kNextButton);
     Get<platform::Button>(panel, "NextButton").onClick.Add([setup] { setup->NextButton(); });
 }
 
@@ -148,8 +171,7 @@ void BuildTeamGamePlaySettings(Scene& scene, platform::Element& panel) {
     auto* setup = panel.AddBehaviour<TeamGamePlaySettingsManager>();
     scene.teamGamePlaySettingsManager = setup;
     BackButton(panel);
-    describe::Make(panel, Heading("Team vs Team"));
-    describe::Make(panel, TeamsCard());
+    describe::MakeInto(panel, SetupScreen("Team vs Team", 45, 25, WithSliderCards({TeamsCard()})));
     auto& pair = Get<platform::ToggleGroup>(panel, "TeamsCard/TeamToggles");
     setup->toggleTwoPlayers = &widgets::WirePillChoice(pair, "TwoTeamsToggle");
     setup->toggleThreePlayers = &widgets::WirePillChoice(pair, "ThreeTeamsToggle");
@@ -158,7 +180,6 @@ void BuildTeamGamePlaySettings(Scene& scene, platform::Element& panel) {
     setup->instanceSliderTeams = &Get<platform::Slider>(hidden, "Slider");
     setup->instanceTextTeams = &Get<platform::Label>(hidden, "Value");
 
-    describe::Make(panel, GameSliderCards({565, 920, 1275}));
     WireSliderCards(panel, *setup);
 
     setup->instanceSliderTeams->onValueChanged.Add(
@@ -166,7 +187,6 @@ void BuildTeamGamePlaySettings(Scene& scene, platform::Element& panel) {
     setup->toggleTwoPlayers->onValueChanged.Add([setup](bool) { setup->OnToggleClicked(); });
     setup->toggleThreePlayers->onValueChanged.Add([setup](bool) { setup->OnToggleClicked(); });
 
-    describe::Make(panel, kNextButton);
     Get<platform::Button>(panel, "NextButton").onClick.Add([setup] { setup->NextButton(); });
 }
 
