@@ -241,6 +241,13 @@ void FollowLanguage(platform::Label& label, const Node& node) {
 
 }  // namespace
 
+Node Stacked(Node n, float top, float height, float side, float width) {
+    n.margin = {side, top, side, 0};
+    n.size = height;
+    n.cross = width;
+    return n;
+}
+
 Node Space(float share) {
     Node n;
     n.name = "Space";

@@ -115,6 +115,9 @@ Node Anchored(Node n);
 Node Padded(Node n, float padding);
 Node Aligned(Node n, platform::BoxAlign main, platform::BoxAlign cross = platform::BoxAlign::FILL);
 
+// Inside a column: `height` tall, `top` below what comes before it, `side` in from both sides
+// (or, with a breadth `width`, centred when the column centres).
+Node Stacked(Node n, float top, float height, float side = 0, float width = 0);
 // Room in a row or column taking what its fixed sizes leave (by its share), drawing nothing.
 Node Space(float share = 1);
 

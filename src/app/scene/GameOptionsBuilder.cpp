@@ -22,55 +22,71 @@ using describe::OnCanvas;
 using describe::Place;
 using theme::Look;
 
-// A card for one option: its name and switch on one line, what it does below.
-Node OptionCard(const std::string& name, UiKey titleKey, UiKey textKey, float top, float height,
+// The options screen is one column: the heading clear of the back button, then a card per
+// option, each its own column of name, what it does and any action, the switch in its corner.
+constexpr float kHeadingTop = 45, kHeadingHeight = 160, kHeadingWidth = 760, kHeadingStart = 100;
+constexpr float kFirstCardGap = 75, kCardGap = 40, kCardSide = 60, kRowSide = 40;
+
+Node OptionCard(const std::string& name, UiKey titleKey, UiKey textKey, float height,
                 std::vector<Node> more = {}) {
     std::vector<Node> children{
         // One line beside the switch, smaller if it must.
-        describe::OneLine(describe::Lettered(
-            Bold(describe::Sized(describe::Caption("Title", titleKey,
-                                                   {{0, 0}, {1, 0}, {40, 30}, {-310, 150}}, 58),
-                                 theme::CaptionSize{58, 72}),
-                 36),
-            platform::HAlign::LEFT)),
+        describe::Margined(
+            describe::Along(describe::OneLine(describe::Lettered(
+                                Bold(describe::Sized(describe::Caption("Title", titleKey, {}, 58),
+                                                     theme::CaptionSize{58, 72}),
+                                     36),
+                                platform::HAlign::LEFT)),
+                            120),
+            {.start = kRowSide, .top = 30, .end = 310}),
         // A finger wide and high.
-        widgets::Switch(At({.top = 25, .right = 40, .width = 240, .height = 130})),
-        describe::Shrinks(
-            describe::Lettered(
-                describe::Sized(
-                    describe::Caption("Text", textKey,
-                                      At({.left = 40, .top = 160, .right = 40, .height = 170}), 44,
-                                      theme::kTextDim),
-                    theme::CaptionSize{44, 56}),
-                platform::HAlign::LEFT, platform::VAlign::TOP),
-            30),
+        describe::Anchored(
+            widgets::Switch(At({.top = 25, .right = 40, .width = 240, .height = 130}))),
+        describe::Stacked(
+            describe::Shrinks(
+                describe::Lettered(
+                    describe::Sized(describe::Caption("Text", textKey, {}, 44, theme::kTextDim),
+                                    theme::CaptionSize{44, 56}),
+                    platform::HAlign::LEFT, platform::VAlign::TOP),
+                30),
+            10, 170, kRowSide),
     };
     for (Node& n : more) children.push_back(std::move(n));
-    return describe::Panel(name, At({.left = 60, .top = top, .right = 60, .height = height}),
-                           Look::CARD, std::move(children));
+    return describe::Stacked(
+        describe::Styled(describe::Column(name, {}, 0, std::move(children)), Look::CARD), kCardGap,
+        height, kCardSide);
 }
 
-std::vector<Node> OptionsScreen() {
-    return {
-        Bold(describe::Sized(
-                 describe::Caption(
-                     "Heading", "Game Options",
-                     describe::At({.width = 760, .height = 160, .centre = OnCanvas(590, 125)}), 90),
-                 theme::CaptionSize{90, 110}),
-             56),
-        OptionCard("ReviewCard", "Review After Each Turn",
-                   "After each turn, see its words and tap one to fix its mark.", 280, 380),
-        OptionCard("HistoryCard", "No Repeated Words", "Words shown in earlier games come last.",
-                   700, 540,
-                   {describe::Tapped(describe::Sized(
-                       describe::Button("ForgetButton", "Forget Shown Words",
-                                        At({.left = 40, .top = 370, .right = 40, .height = 130}),
-                                        Look::SECONDARY_BUTTON, 52),
-                       theme::CaptionSize{52, 64}))}),
-        OptionCard("TiltCard", "Tilt to Answer",
-                   "Hold the phone to your forehead: tilt it down for correct, up for wrong.", 1280,
-                   380),
-    };
+Node OptionsScreen() {
+    Node first = OptionCard("ReviewCard", "Review After Each Turn",
+                            "After each turn, see its words and tap one to fix its mark.", 380);
+    first.margin.top = kFirstCardGap;
+    return describe::Aligned(
+        describe::Column(
+            "", {}, 0,
+            {
+                describe::Margined(
+                    describe::Along(
+                        Bold(describe::Sized(describe::Caption("Heading", "Game Options", {}, 90),
+                                             theme::CaptionSize{90, 110}),
+                             56),
+                        kHeadingHeight, kHeadingWidth),
+                    {.start = kHeadingStart, .top = kHeadingTop}),
+                std::move(first),
+                OptionCard(
+                    "HistoryCard", "No Repeated Words", "Words shown in earlier games come last.",
+                    540,
+                    {describe::Stacked(describe::Tapped(describe::Sized(
+                                           describe::Button("ForgetButton", "Forget Shown Words",
+                                                            {}, Look::SECONDARY_BUTTON, 52),
+                                           theme::CaptionSize{52, 64})),
+                                       40, 130, kRowSide)}),
+                OptionCard(
+                    "TiltCard", "Tilt to Answer",
+                    "Hold the phone to your forehead: tilt it down for correct, up for wrong.",
+                    380),
+            }),
+        platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }
 
 }  // namespace
@@ -80,7 +96,7 @@ void BuildGameOptions(Scene& scene, platform::Element& panel) {
     scene.gameOptionsScreenManager = options;
 
     theme::BackButton(panel)->onClick.Add([options] { options->Hide(); });
-    describe::Make(panel, OptionsScreen());
+    describe::MakeInto(panel, OptionsScreen());
 
     options->m_Review_Toggle = widgets::WireSwitch(Get(panel, "ReviewCard"));
     options->m_History_Toggle = widgets::WireSwitch(Get(panel, "HistoryCard"));

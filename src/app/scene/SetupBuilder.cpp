@@ -45,29 +45,29 @@ Node Card(const std::string& name, float height, std::vector<Node> children) {
 }
 Node Carded(Node card) { return describe::Styled(std::move(card), Look::CARD); }
 
-// The rows of a card: `top` below the row above, `side` in from the card's sides.
-Node Line(Node n, float top, float height, float side = 40) {
-    return describe::Along(describe::Margined(std::move(n), {side, top, side, 0}), height);
-}
+// The rows of a card keep this far from its sides.
+constexpr float kRowSide = 40;
 
 Node CardLabel(UiKey key) {
-    return Line(Bold(describe::Sized(describe::Caption("Label", key, {}, 56, theme::kTextDim),
-                                     Role::SETTING_NAME),
-                     40),
-                16, 80);
+    return describe::Stacked(
+        Bold(describe::Sized(describe::Caption("Label", key, {}, 56, theme::kTextDim),
+                             Role::SETTING_NAME),
+             40),
+        16, 80, kRowSide);
 }
 
 // A card with the setting's name, its value in big type and a wide slider under it.
 Node SliderCard(const std::string& name, UiKey key, Range range) {
-    return Carded(Card(
-        name, kSliderCardHeight,
-        {
-            CardLabel(key),
-            // Clear of the name above it, whose Farsi text runs large.
-            Line(describe::Displayed(Bold(describe::Text("Value", {}, 96, theme::kGold))), 4, 96),
-            // Tall enough for a thumb-sized handle.
-            Line(widgets::Slider({}, range), 2, 120, 50),
-        }));
+    return Carded(Card(name, kSliderCardHeight,
+                       {
+                           CardLabel(key),
+                           // Clear of the name above it, whose Farsi text runs large.
+                           describe::Stacked(describe::Displayed(Bold(
+                                                 describe::Text("Value", {}, 96, theme::kGold))),
+                                             4, 96, kRowSide),
+                           // Tall enough for a thumb-sized handle.
+                           describe::Stacked(widgets::Slider({}, range), 2, 120, 50),
+                       }));
 }
 
 Node Heading(UiKey key) {
@@ -109,7 +109,7 @@ Node TeamsCard() {
         Card("TeamsCard", kTeamsCardHeight,
              {
                  CardLabel("Number of Teams"),
-                 Line(std::move(pair), 16, 146),
+                 describe::Stacked(std::move(pair), 16, 146, kRowSide),
                  describe::Anchored(Made<platform::Element>(
                      "TeamsSlider", At({}),
                      {widgets::Slider(At({}), kTeams), describe::Text("Value", At({}), 80)})),
