@@ -140,71 +140,89 @@ Node LanguageIcon(const std::string& lang) {
         250);
 }
 
-std::vector<Node> SettingsScreen() {
+// The settings screen is one column: the heading, a card for the language and one for the
+// sound, and the way to the game's options; each card a column of its name and its controls.
+constexpr float kHeadingTop = 45, kHeadingHeight = 160, kHeadingWidth = 700;
+constexpr float kCardWidth = 960, kCardGap = 60, kRowSide = 40;
+constexpr float kLanguageCardTop = 65, kLanguageCardHeight = 960, kSoundCardHeight = 400;
+constexpr float kOptionsGap = 40, kOptionsHeight = 150, kOptionsWidth = 860;
+
+// A card's name, along its top.
+Node CardName(const std::string& name, UiKey key) {
+    return describe::Stacked(Bold(describe::Caption(name, key, {}, 66, theme::kTextDim)), 24, 120,
+                             kRowSide);
+}
+
+Node SettingsCard(const std::string& name, float top, float height, std::vector<Node> rows) {
+    return describe::Stacked(
+        describe::Aligned(
+            describe::Styled(describe::Column(name, {}, 0, std::move(rows)), Look::CARD),
+            platform::BoxAlign::START, platform::BoxAlign::CENTER),
+        top, height, 0, kCardWidth);
+}
+
+Node SettingsScreen() {
     std::vector<Node> icons;
     for (const std::string& lang : kLanguages) icons.push_back(LanguageIcon(lang));
     // Exactly two icons show at a time, so the row is sized for two and centred.
-    Node iconRow = describe::Row("Icons", At({.top = 500, .width = 2 * 250 + 60, .height = 220}),
-                                 60, std::move(icons));
+    Node iconRow = describe::Stacked(describe::Row("Icons", {}, 60, std::move(icons)), 45, 220, 0,
+                                     2 * 250 + 60);
 
-    Node pair =
-        widgets::PillPair("SoundToggles", At({.top = 190, .width = 780, .height = 150}), 8,
-                          {SegmentToggle("OnToggle", "On"), SegmentToggle("OffToggle", "Off")});
+    Node pair = describe::Stacked(
+        widgets::PillPair("SoundToggles", {}, 8,
+                          {SegmentToggle("OnToggle", "On"), SegmentToggle("OffToggle", "Off")}),
+        46, 150, 0, 780);
 
-    return {
-        describe::Displayed(Bold(describe::Caption(
-            "Heading", "Settings", At({.width = 700, .height = 160, .centre = OnCanvas(540, 125)}),
-            100))),
-        // Language: the active flag, the other languages as flags to tap, and the list.
-        describe::Panel(
-            "LanguageCard", At({.width = 960, .height = 960, .centre = OnCanvas(540, 750)}),
-            Look::CARD,
+    return describe::Aligned(
+        describe::Column(
+            "", {}, 0,
             {
-                Bold(describe::Caption("LanguageText", "Language",
-                                       At({.left = 40, .top = 24, .right = 40, .height = 120}), 66,
-                                       theme::kTextDim)),
-                describe::Filled(
-                    describe::Rounded(
-                        describe::Panel("FlagFrame", At({.top = 185, .width = 400, .height = 270}),
-                                        Look::CARD,
-                                        {describe::Picture("Flag", "pictures/flags/English",
-                                                           At({.inset = 14}))}),
-                        32),
-                    theme::kCardLight),
-                std::move(iconRow),
+                describe::Stacked(
+                    describe::Displayed(Bold(describe::Caption("Heading", "Settings", {}, 100))),
+                    kHeadingTop, kHeadingHeight, 0, kHeadingWidth),
+                // Language: the active flag, the other languages as flags to tap, and the list.
+                SettingsCard("LanguageCard", kLanguageCardTop, kLanguageCardHeight,
+                             {
+                                 CardName("LanguageText", "Language"),
+                                 describe::Stacked(
+                                     describe::Filled(
+                                         describe::Rounded(
+                                             describe::Panel("FlagFrame", {}, Look::CARD,
+                                                             {describe::Picture(
+                                                                 "Flag", "pictures/flags/English",
+                                                                 At({.inset = 14}))}),
+                                             32),
+                                         theme::kCardLight),
+                                     41, 270, 0, 400),
+                                 std::move(iconRow),
+                             }),
+                // Sound: an on/off pair of which one is always on.
+                SettingsCard("SoundCard", kCardGap, kSoundCardHeight,
+                             {CardName("SoundText", "Sound"), std::move(pair)}),
+                // Below the cards, the way to the game's options.
+                describe::Stacked(describe::Tapped(describe::Sized(
+                                      describe::Button("GameOptionsButton", "Game Options", {},
+                                                       Look::SECONDARY_BUTTON, 60),
+                                      theme::CaptionSize{60, 76})),
+                                  kOptionsGap, kOptionsHeight, 0, kOptionsWidth),
+                // The list goes last so that, opened, it lies over the sound card; it sits on the
+                // language card, under its flags.
+                describe::Anchored(describe::Overlapping(describe::Rounded(
+                    describe::Filled(
+                        describe::Widget(
+                            "LanguageDropdown",
+                            At({.width = 640, .height = 130, .centre = OnCanvas(540, 1120)}),
+                            [](platform::Element& parent, const std::string& name) {
+                                auto* list = parent.Add<platform::Dropdown>(name);
+                                list->options.assign(kLanguages.begin(), kLanguages.end());
+                                list->fontSize = 60;
+                                list->listColor = theme::kBackgroundDeep;
+                                return list;
+                            }),
+                        theme::kCardLight),
+                    32))),
             }),
-        // Sound: an on/off pair of which one is always on.
-        describe::Panel(
-            "SoundCard", At({.width = 960, .height = 400, .centre = OnCanvas(540, 1490)}),
-            Look::CARD,
-            {
-                Bold(describe::Caption("SoundText", "Sound",
-                                       At({.left = 40, .top = 24, .right = 40, .height = 120}), 66,
-                                       theme::kTextDim)),
-                std::move(pair),
-            }),
-        // Below the cards, the way to the game's options.
-        describe::Tapped(describe::Sized(
-            describe::Button("GameOptionsButton", "Game Options",
-                             At({.width = 860, .height = 150, .centre = OnCanvas(540, 1805)}),
-                             Look::SECONDARY_BUTTON, 60),
-            theme::CaptionSize{60, 76})),
-        // The list goes last so that, opened, it lies over the sound card.
-        // On the language card, under its flags.
-        describe::Overlapping(describe::Rounded(
-            describe::Filled(
-                describe::Widget("LanguageDropdown",
-                                 At({.width = 640, .height = 130, .centre = OnCanvas(540, 1120)}),
-                                 [](platform::Element& parent, const std::string& name) {
-                                     auto* list = parent.Add<platform::Dropdown>(name);
-                                     list->options.assign(kLanguages.begin(), kLanguages.end());
-                                     list->fontSize = 60;
-                                     list->listColor = theme::kBackgroundDeep;
-                                     return list;
-                                 }),
-                theme::kCardLight),
-            32)),
-    };
+        platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }
 
 // Shows the list's languages by their names in the interface language (انگلیسی in a Farsi
@@ -278,7 +296,7 @@ void BuildSettingsScreen(Scene& scene, platform::Element& panel) {
     scene.settingsScreenManager = settings;
 
     theme::BackButton(panel);  // what it does is wired with the rest of the screen
-    describe::Make(panel, SettingsScreen());
+    describe::MakeInto(panel, SettingsScreen());
     settings->m_Heading_Text = &Get<platform::Label>(panel, "Heading");
     settings->m_Language_Text = &Get<platform::Label>(panel, "LanguageCard/LanguageText");
     settings->m_LanguageFlag_Image = &Get<platform::Image>(panel, "LanguageCard/FlagFrame/Flag");
