@@ -40,74 +40,90 @@ Node Icon(Node n, const std::string& picture, float margin) {
     return Styled(std::move(n), Look::ROUND_ICON);
 }
 
-// The logo on its disc, the game's name and the two ways to play.
+// The main menu is one column: the logo on its disc, the two ways to play, and the bottom row
+// in reach of a thumb. The name lies over the foot of the disc, and Continue over the top when a
+// game was left unfinished, each by its own place.
+constexpr float kHaloTop = 230, kHaloSize = 660, kLogoSize = 620;
+constexpr float kPlayTop = 285, kPlayGap = 40, kPlayHeight = 210, kPlayWidth = 860;
+constexpr float kBottomRowTop = 75, kBottomRowHeight = 150, kBottomRowWidth = 830;
+
 const std::vector<Node> kMenuTop{
     // The disc behind the logo.
-    describe::Overlapping(describe::Rounded(
-        describe::Outlined(
-            describe::Panel("LogoHalo",
-                            At({.width = 660, .height = 660, .centre = OnCanvas(540, 560)}),
-                            Look::OUTLINED_CARD),
-            6),
-        theme::kPill)),
-    describe::Picture("Logo", "pictures/logo",
-                      At({.width = 620, .height = 620, .centre = OnCanvas(540, 560)})),
+    describe::Stacked(
+        describe::Overlapping(describe::Rounded(
+            describe::Outlined(describe::Panel("LogoHalo", {}, Look::OUTLINED_CARD), 6),
+            theme::kPill)),
+        kHaloTop, kHaloSize, 0, kHaloSize),
+    describe::Anchored(describe::Picture("Logo", "pictures/logo",
+                                         At({.top = kHaloTop + (kHaloSize - kLogoSize) / 2,
+                                             .width = kLogoSize,
+                                             .height = kLogoSize}))),
     // The title keeps the name as text, unseen: the drawn name stands in front of it.
-    describe::Displayed(
+    describe::Anchored(describe::Displayed(
         Bold(describe::Caption("Title", "Charades",
                                At({.width = 1000, .height = 220, .centre = OnCanvas(540, 1010)}),
                                150, platform::Color{255, 200, 61, 0}),
-             90)),
+             90))),
     // In front of the title; its clear top margin runs over the foot of the logo's disc.
-    describe::Overlapping(
+    describe::Anchored(describe::Overlapping(
         describe::Picture("Wordmark", "pictures/wordmark/English",
-                          At({.width = 1000, .height = 333, .centre = OnCanvas(540, 1000)}))),
-    describe::Tapped(
-        describe::Button("OneOnOneButton", "One vs One",
-                         At({.width = 860, .height = 210, .centre = OnCanvas(540, 1280)}),
-                         Look::PRIMARY_BUTTON, 69)),
-    describe::Tapped(describe::Filled(
-        describe::Button("TeamPlayButton", "Team vs Team",
-                         At({.width = 860, .height = 210, .centre = OnCanvas(540, 1530)}),
-                         Look::PRIMARY_BUTTON, 69),
-        theme::kGold)),
+                          At({.width = 1000, .height = 333, .centre = OnCanvas(540, 1000)})))),
+    describe::Stacked(describe::Tapped(describe::Button("OneOnOneButton", "One vs One", {},
+                                                        Look::PRIMARY_BUTTON, 69)),
+                      kPlayTop, kPlayHeight, 0, kPlayWidth),
+    describe::Stacked(
+        describe::Tapped(describe::Filled(
+            describe::Button("TeamPlayButton", "Team vs Team", {}, Look::PRIMARY_BUTTON, 69),
+            theme::kGold)),
+        kPlayGap, kPlayHeight, 0, kPlayWidth),
 };
 
 // Bottom row, in reach of a thumb: sound, the language in use (its flag), settings.
-const Node kMenuBottom = describe::Row(
-    "BottomRow", At({.width = 830, .height = 150, .centre = OnCanvas(540, 1785)}), 160,
-    {
-        describe::Along(
-            Styled(Made<platform::Toggle>(
-                       "VolumeToggle", {},
-                       {
-                           describe::Picture("SoundOn", "pictures/sound_on", At({.inset = 33})),
-                           // While muted, this covers the sound-on picture with the sound-off one.
-                           describe::Overlapping(
-                               describe::Panel("Muted", At({}), Look::ROUND_ICON,
-                                               {describe::Picture("SoundOff", "pictures/sound_off",
-                                                                  At({.inset = 33}))})),
-                       }),
-                   Look::ROUND_ICON),
-            150),
-        describe::Along(
-            describe::Tapped(describe::Rounded(
-                Styled(Made<platform::Button>("LanguageButton", {},
-                                              {describe::Picture("Flag", "", At({.inset = 22}))}),
-                       Look::OUTLINED_CARD),
-                36)),
-            210),
-        describe::Along(describe::Tapped(Icon(Made<platform::Button>("SettingsButton", {}),
-                                              "pictures/settings", 33)),
-                        150),
-    });
+const Node kMenuBottom = describe::Stacked(
+    describe::Row(
+        "BottomRow", {}, 160,
+        {
+            describe::Along(
+                Styled(
+                    Made<platform::Toggle>(
+                        "VolumeToggle", {},
+                        {
+                            describe::Picture("SoundOn", "pictures/sound_on", At({.inset = 33})),
+                            // While muted, this covers the sound-on picture with the sound-off one.
+                            describe::Overlapping(
+                                describe::Panel("Muted", At({}), Look::ROUND_ICON,
+                                                {describe::Picture("SoundOff", "pictures/sound_off",
+                                                                   At({.inset = 33}))})),
+                        }),
+                    Look::ROUND_ICON),
+                150),
+            describe::Along(describe::Tapped(describe::Rounded(
+                                Styled(Made<platform::Button>(
+                                           "LanguageButton", {},
+                                           {describe::Picture("Flag", "", At({.inset = 22}))}),
+                                       Look::OUTLINED_CARD),
+                                36)),
+                            210),
+            describe::Along(describe::Tapped(Icon(Made<platform::Button>("SettingsButton", {}),
+                                                  "pictures/settings", 33)),
+                            150),
+        }),
+    kBottomRowTop, kBottomRowHeight, 0, kBottomRowWidth);
 
 // Above the logo, first thing the eye meets when a game was left unfinished; shown only then.
-const Node kContinue = describe::Tapped(describe::Sized(
+const Node kContinue = describe::Anchored(describe::Tapped(describe::Sized(
     describe::Button("ContinueButton", "Continue",
                      At({.width = 760, .height = 160, .centre = OnCanvas(540, 125)}),
                      theme::Look::ALTERNATIVE_BUTTON, 66),
-    theme::CaptionSize{66, 84}));
+    theme::CaptionSize{66, 84})));
+
+Node MainMenu() {
+    std::vector<Node> parts = kMenuTop;
+    parts.push_back(kMenuBottom);
+    parts.push_back(kContinue);
+    return describe::Aligned(describe::Column("", {}, 0, std::move(parts)),
+                             platform::BoxAlign::START, platform::BoxAlign::CENTER);
+}
 
 // One half of an on/off pair: a dark pill that lights up in the accent colour while on.
 Node SegmentToggle(const std::string& name, UiKey key) {
@@ -258,7 +274,7 @@ void BuildMainMenu(Scene& scene, platform::Element& panel) {
     auto* menu = panel.AddBehaviour<MainScreenManager>();
     scene.mainScreenManager = menu;
 
-    describe::Make(panel, kMenuTop);
+    describe::MakeInto(panel, MainMenu());
     menu->m_Title_Text = &Get<platform::Label>(panel, "Title");
     menu->m_Wordmark_Image = &Get<platform::Image>(panel, "Wordmark");
     auto& oneOnOne = Get<platform::Button>(panel, "OneOnOneButton");
@@ -268,8 +284,6 @@ void BuildMainMenu(Scene& scene, platform::Element& panel) {
     menu->m_TeamPlay_Text = theme::ButtonLabel(teams);
     teams.onClick.Add([menu] { menu->TeamVsTeam(); });
 
-    describe::Make(panel, kMenuBottom);
-    describe::Make(panel, kContinue);
     auto& volume = Get<platform::Toggle>(panel, "BottomRow/VolumeToggle");
     auto& muted = Get(volume, "Muted");
     muted.SetActive(false);
