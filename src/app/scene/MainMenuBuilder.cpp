@@ -125,9 +125,19 @@ Node MainMenu() {
                              platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }
 
+// The settings screen's caption sizes as it shows, and after a pick from its language list,
+// which holds the heading smaller in English and lets the sound pair's Farsi grow.
+constexpr SettingsScreenManager::CaptionSizes kSettingsShown{
+    .heading = {100, 100}, .onOff = {45, 45}, .rows = {66, 100}};
+constexpr SettingsScreenManager::CaptionSizes kAfterListPick{
+    .heading = {70, 100}, .onOff = {45, 81}, .rows = kSettingsShown.rows};
+constexpr CaptionSize kSettingsHeading = kSettingsShown.heading,
+                      kSoundChoice = kSettingsShown.onOff, kCardName = kSettingsShown.rows;
+
 // One half of an on/off pair: a dark pill that lights up in the accent colour while on.
 Node SegmentToggle(const std::string& name, UiKey key) {
-    return describe::Filled(widgets::PillChoice(name, key, 45, 32), theme::kBackgroundDeep);
+    return describe::Filled(widgets::PillChoice(name, key, kSoundChoice.english, 32, kSoundChoice),
+                            theme::kBackgroundDeep);
 }
 
 // A small flag with its language's name under it, to switch to that language.
@@ -165,8 +175,9 @@ constexpr float kOptionsGap = 40, kOptionsHeight = 150, kOptionsWidth = 860;
 
 // A card's name, along its top.
 Node CardName(const std::string& name, UiKey key) {
-    return describe::Stacked(Bold(describe::Caption(name, key, {}, 66, theme::kTextDim)), 24, 120,
-                             kRowSide);
+    return describe::Stacked(
+        Bold(describe::Sized(describe::Caption(name, key, {}, 66, theme::kTextDim), kCardName)), 24,
+        120, kRowSide);
 }
 
 Node SettingsCard(const std::string& name, float top, float height, std::vector<Node> rows) {
@@ -194,7 +205,8 @@ Node SettingsScreen() {
             "", {}, 0,
             {
                 describe::Stacked(
-                    describe::Displayed(Bold(describe::Caption("Heading", "Settings", {}, 100))),
+                    describe::Displayed(Bold(describe::Sized(
+                        describe::Caption("Heading", "Settings", {}, 100), kSettingsHeading))),
                     kHeadingTop, kHeadingHeight, 0, kHeadingWidth),
                 // Language: the active flag, the other languages as flags to tap, and the list.
                 SettingsCard("LanguageCard", kLanguageCardTop, kLanguageCardHeight,
@@ -308,6 +320,8 @@ void WireMainMenu(Scene& scene) {
 void BuildSettingsScreen(Scene& scene, platform::Element& panel) {
     auto* settings = panel.AddBehaviour<SettingsScreenManager>();
     scene.settingsScreenManager = settings;
+    settings->asShown = kSettingsShown;
+    settings->afterListPick = kAfterListPick;
 
     theme::BackButton(panel);  // what it does is wired with the rest of the screen
     describe::MakeInto(panel, SettingsScreen());
