@@ -107,3 +107,82 @@ TEST(ScreenDescription, MadeWidgetsTakeLooksAndLetteredTextKeepsToTheReadingStar
                   rightToLeft ? platform::HAlign::RIGHT : platform::HAlign::LEFT);
     }
 }
+
+// Every measure the place helper names, on one 1000 x 600 parent at (40, 100), in either
+// reading direction: both edges, an edge and a size, a size alone about its centre.
+TEST(ScreenDescription, APlaceByNamedMeasuresLandsWhereItsMeasuresSay) {
+    const struct {
+        const char* what;
+        Spot spot;
+        platform::Rect expected;  // left to right; right to left mirrors it
+    } cases[] = {
+        {"the whole parent", {}, {40, 100, 1000, 600}},
+        {"a margin all round", {.inset = 30}, {70, 130, 940, 540}},
+        {"every edge its own",
+         {.left = 10, .top = 20, .right = 30, .bottom = 40},
+         {50, 120, 960, 540}},
+        {"a strip from the top",
+         {.left = 40, .top = 24, .right = 40, .height = 120},
+         {80, 124, 920, 120}},
+        {"a strip above the foot",
+         {.left = 6, .right = 6, .bottom = 8, .height = 54},
+         {46, 638, 988, 54}},
+        {"a box from the start corner",
+         {.left = 30, .top = 45, .width = 250, .height = 120},
+         {70, 145, 250, 120}},
+        {"a box in the end corner",
+         {.top = 30, .right = 30, .width = 120, .height = 120},
+         {890, 130, 120, 120}},
+        {"a box centred", {.width = 400, .height = 200}, {340, 300, 400, 200}},
+        {"a box centred on a point of the parent",
+         {.width = 200, .height = 100, .centre = {0.25f, 0.1f}},
+         {190, 110, 200, 100}},
+        {"centred across, hanging from the top",
+         {.top = 190, .width = 780, .height = 150},
+         {150, 290, 780, 150}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool rightToLeft : {false, true}) {
+            platform::Element root("Root");
+            if (rightToLeft) root.direction = platform::LayoutDirection::RIGHT_TO_LEFT;
+            auto* parent = root.Add<platform::Element>("Parent");
+            Put(*parent, At({.left = 40, .top = 100, .width = 1000, .height = 600}));
+            auto* e = parent->Add<platform::Element>("E");
+            Put(*e, At(c.spot));
+            platform::LayoutTree(root, {0, 0, 1080, 1920});
+            platform::Rect expected = c.expected;
+            // Mirrored about the parent, itself mirrored about the canvas.
+            if (rightToLeft) expected.x = 1080 - 40 - 1000 + (1040 - expected.x - expected.w);
+            EXPECT_EQ(e->rect, expected) << (rightToLeft ? "right to left" : "left to right");
+        }
+    }
+}
+
+// A screen described as a column: parts stacked with their own margins and sizes, the room left
+// to a space, a part that keeps its own place, and a part taken out leaving no gap.
+TEST(ScreenDescription, AScreenDescribedAsAColumnStacksItsParts) {
+    platform::Context context;
+    platform::Element root("Root");
+    auto* screen = root.Add<platform::Element>("Screen");
+    MakeInto(*screen,
+             Aligned(Column("", {}, 20,
+                            {
+                                Stacked(Text("Heading", {}, 60), 45, 160, 0, 700),
+                                Stacked(Panel("Card", {}, game::theme::Look::CARD), 65, 400, 60),
+                                Stacked(Panel("Gone", {}, game::theme::Look::CARD), 0, 300, 60),
+                                Space(),
+                                Margined(Along(Text("Foot", {}, 60), 180, 860), {.bottom = 80}),
+                                Anchored(Text(
+                                    "Corner",
+                                    At({.top = 30, .right = 30, .width = 100, .height = 100}), 40)),
+                            }),
+                     platform::BoxAlign::START, platform::BoxAlign::CENTER));
+    Get(*screen, "Gone").SetActive(false);
+    platform::LayoutTree(root, {0, 0, 1080, 1920});
+    EXPECT_EQ(screen->layout, platform::LayoutKind::VERTICAL);
+    EXPECT_EQ(Get(*screen, "Heading").rect, (platform::Rect{190, 45, 700, 160}));
+    EXPECT_EQ(Get(*screen, "Card").rect, (platform::Rect{60, 290, 960, 400}));
+    EXPECT_EQ(Get(*screen, "Foot").rect, (platform::Rect{110, 1660, 860, 180}));
+    EXPECT_EQ(Get(*screen, "Corner").rect, (platform::Rect{950, 30, 100, 100}));
+}
