@@ -118,7 +118,7 @@ const std::vector<Node> kWordRow{
                                     return parent.Add<platform::Button>(name);
                                 },
                                 {Picture("Icon", "pictures/trash", At({.inset = 24})),
-                                 Hidden(Rounded(Filled(Panel("Confirm", At({}), Look::CARD,
+                                 Hidden(Rounded(Filled(Panel("Confirm", {}, Look::CARD,
                                                              {Sized(Bold(Caption("Text", "Delete",
                                                                                  At({.left = 14,
                                                                                      .top = 4,

@@ -91,7 +91,7 @@ const Node kMenuBottom = describe::Stacked(
                             describe::Picture("SoundOn", "pictures/sound_on", At({.inset = 33})),
                             // While muted, this covers the sound-on picture with the sound-off one.
                             describe::Overlapping(
-                                describe::Panel("Muted", At({}), Look::ROUND_ICON,
+                                describe::Panel("Muted", {}, Look::ROUND_ICON,
                                                 {describe::Picture("SoundOff", "pictures/sound_off",
                                                                    At({.inset = 33}))})),
                         }),

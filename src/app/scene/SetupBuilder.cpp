@@ -105,15 +105,14 @@ Node TeamsCard() {
         {widgets::PillChoice("TwoTeamsToggle", "Two Teams", 56, 40, theme::SizeOf(Role::CHOICE)),
          widgets::PillChoice("ThreeTeamsToggle", "Three Teams", 56, 40,
                              theme::SizeOf(Role::CHOICE))});
-    return Carded(
-        Card("TeamsCard", kTeamsCardHeight,
-             {
-                 CardLabel("Number of Teams"),
-                 describe::Stacked(std::move(pair), 16, 146, kRowSide),
-                 describe::Anchored(Made<platform::Element>(
-                     "TeamsSlider", At({}),
-                     {widgets::Slider(At({}), kTeams), describe::Text("Value", At({}), 80)})),
-             }));
+    return Carded(Card(
+        "TeamsCard", kTeamsCardHeight,
+        {
+            CardLabel("Number of Teams"),
+            describe::Stacked(std::move(pair), 16, 146, kRowSide),
+            describe::Anchored(Made<platform::Element>(
+                "TeamsSlider", {}, {widgets::Slider({}, kTeams), describe::Text("Value", {}, 80)})),
+        }));
 }
 
 // A set-up screen's column: the heading, `firstGap` down to the cards, `gap` between them, and

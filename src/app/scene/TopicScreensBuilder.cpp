@@ -190,11 +190,11 @@ std::vector<Node> TopicTile(bool userTopic) {
         // The selection frame, over the whole tile.
         describe::Overlapping(describe::Rounded(
             describe::Made<platform::Toggle>(
-                "SelectionToggle", describe::At({}),
+                "SelectionToggle", {},
                 {finish::Edged(
                     describe::Rounded(
                         describe::Made<platform::Element>(
-                            "Selected", describe::At({}),
+                            "Selected", {},
                             {finish::Edged(
                                 describe::Rounded(
                                     describe::Filled(
@@ -211,17 +211,15 @@ std::vector<Node> TopicTile(bool userTopic) {
                     theme::kGold, 12)}),
             kTileRadius)),
         // Bare: shown or hidden with what it holds.
-        finish::Group(
-            "EditButtonHolder",
-            {{1, 0}, {1, 0}, {-kBadge - 18, kBadge + 18}, {-18, 2 * kBadge + 18}},
-            {TileBadge("EditButton", describe::At({}), theme::kSky, "pictures/edit", 22)}),
+        finish::Group("EditButtonHolder",
+                      {{1, 0}, {1, 0}, {-kBadge - 18, kBadge + 18}, {-18, 2 * kBadge + 18}},
+                      {TileBadge("EditButton", {}, theme::kSky, "pictures/edit", 22)}),
         TileBadge("PlayButton", Place{{1, 0}, {1, 0}, {-kBadge - 18, 12}, {-18, kBadge + 12}},
                   theme::kAccent, "pictures/play", 20),
         // Dims the whole tile while choosing.
         finish::Then(describe::Overlapping(describe::Rounded(
-                         describe::Filled(
-                             describe::Made<platform::Button>("SelectionOverlay", describe::At({})),
-                             kOverlay),
+                         describe::Filled(describe::Made<platform::Button>("SelectionOverlay", {}),
+                                          kOverlay),
                          kTileRadius)),
                      [](platform::Element& e) {
                          static_cast<platform::Button&>(e).pressedColor = {0, 0, 0, 0};
@@ -298,7 +296,7 @@ std::unique_ptr<platform::Element> MakeCreateTile() {
 // A word with its tick box leading in reading order.
 const std::vector<Node> kWordRow{describe::Rounded(
     describe::Widget(
-        "Toggle", describe::At({}),
+        "Toggle", {},
         [](platform::Element& parent, const std::string& n) {
             return parent.Add<platform::Toggle>(n);
         },
@@ -310,7 +308,7 @@ const std::vector<Node> kWordRow{describe::Rounded(
                          Look::OUTLINED_CARD,
                          {describe::Rounded(
                              describe::Filled(
-                                 describe::Panel("Tick", describe::At({}), Look::CARD,
+                                 describe::Panel("Tick", {}, Look::CARD,
                                                  {TintedPicture("Mark", "pictures/check",
                                                                 describe::At({.inset = 6}),
                                                                 theme::kTextDark)}),

@@ -324,7 +324,7 @@ class BannerRoom : public platform::Screen {
 
 // The whole screen is the tap target; everything drawn over it lets taps through.
 Node TapArea() {
-    return Widget("TapArea", At({}), [](platform::Element& parent, const std::string& name) {
+    return Widget("TapArea", {}, [](platform::Element& parent, const std::string& name) {
         auto* tap = parent.Add<platform::Button>(name);
         tap->pressedColor = {0, 0, 0, 0};
         return tap;
@@ -342,7 +342,7 @@ std::vector<Node> RoundMenu() {
                 10)),
             0.7f, 0.6f),
         // Over the disc, under every word: the celebration never hides the round's number.
-        describe::Overlapping(Group("Celebration", At({}), {})),
+        describe::Overlapping(Group("Celebration", {}, {})),
         Displayed(Bold(Text("RoundName", At({.left = 40, .top = 200, .right = 40, .height = 220}),
                             80, theme::kGold))),
         // The disc is decoration behind the title: the title has the screen's width and one line,
@@ -446,7 +446,7 @@ std::vector<Node> PlayControls() {
     // The group is the box's last child: the toggles unregister from it when they are freed, so
     // it must outlive them.
     languages.push_back(
-        Widget("LanguageGroup", At({}), [](platform::Element& parent, const std::string& name) {
+        Widget("LanguageGroup", {}, [](platform::Element& parent, const std::string& name) {
             auto* group = parent.Add<platform::ToggleGroup>(name);
             group->allowSwitchOff = false;  // the lit language stays lit when tapped
             return group;
@@ -513,7 +513,7 @@ Node ScoreRow() {
         numbers.push_back(Along(cells[i], kResultColumns[i].width));
     // The winner's mark: a gold frame, the winner picture and the winner text.
     Node mark = describe::Overlapping(Hidden(Edged(
-        Rounded(Filled(Panel("Winner", At({}), Look::CARD,
+        Rounded(Filled(Panel("Winner", {}, Look::CARD,
                              {Picture("WinnerPicture", "pictures/winner",
                                       At({.left = 860, .top = 15, .right = 30, .bottom = 145})),
                               Ending(Bold(
@@ -543,7 +543,7 @@ std::vector<Node> ResultContent() {
     return {
         // Behind everything else on the screen: the celebration never falls over the rows and
         // their numbers.
-        describe::Overlapping(Group("Celebration", At({}), {})),
+        describe::Overlapping(Group("Celebration", {}, {})),
         Picture("Trophy", "pictures/trophy", At({.top = 60, .width = 220, .height = 220})),
         Displayed(Bold(Sized(
             Caption("Title", "Results", At({.left = 40, .top = 290, .right = 40, .height = 150}),
@@ -614,7 +614,7 @@ void BuildTurnMenu(Scene& scene, platform::Element& panel) {
 void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     auto* play = panel.AddBehaviour<PlayScreenManager>();
     auto* showHide = panel.AddBehaviour<ShowHideText>();
-    auto& controls = *describe::Make(panel, Group("Controls", At({}), PlayControls()));
+    auto& controls = *describe::Make(panel, Group("Controls", {}, PlayControls()));
     play->m_ControlsPanelParent = &controls;
     WireQuit(controls);
 
@@ -659,7 +659,7 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
 
 void BuildResultScreen(Scene& scene, platform::Element& panel) {
     auto* results = panel.AddBehaviour<ResultScreenManager>();
-    auto& content = *describe::Make(panel, Group("Content", At({}), ResultContent()));
+    auto& content = *describe::Make(panel, Group("Content", {}, ResultContent()));
     content.AddBehaviour<FixCanvasScaler>();
 
     auto& rows = Get(content, "Rows");

@@ -50,7 +50,7 @@ Node Switch(Place place) {
                     Disc("Knob", At({.left = kKnobInset, .width = kKnob, .height = kKnob}),
                          theme::kTextDim),
                     describe::Overlapping(Disc(
-                        "On", At({}), theme::kAccent,
+                        "On", {}, theme::kAccent,
                         {Disc("Knob", At({.right = kKnobInset, .width = kKnob, .height = kKnob}),
                               theme::kText)})),
                 }),
@@ -77,7 +77,7 @@ Node PillChoice(const std::string& name, UiKey key, int fontSize, int minFontSiz
         describe::Made<platform::Toggle>(
             name, {},
             {
-                describe::Overlapping(describe::Panel("Selected", At({}), Look::PRIMARY_BUTTON)),
+                describe::Overlapping(describe::Panel("Selected", {}, Look::PRIMARY_BUTTON)),
                 describe::Bold(std::move(caption), minFontSize),
             }),
         Look::PILL_TOGGLE);
