@@ -18,8 +18,6 @@ using describe::Bold;
 using describe::Get;
 using describe::Made;
 using describe::Node;
-using describe::OnCanvas;
-using describe::Place;
 using theme::Look;
 
 // The options screen is one column: the heading clear of the back button, then a card per

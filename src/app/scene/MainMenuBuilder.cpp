@@ -28,7 +28,6 @@ using describe::Get;
 using describe::Made;
 using describe::Node;
 using describe::OnCanvas;
-using describe::Place;
 using describe::Styled;
 using theme::Look;
 

@@ -15,12 +15,10 @@ namespace game {
 
 namespace {
 
-using describe::At;
 using describe::Bold;
 using describe::Get;
 using describe::Made;
 using describe::Node;
-using describe::OnCanvas;
 using theme::Look;
 using theme::Role;
 

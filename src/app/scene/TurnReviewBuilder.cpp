@@ -21,7 +21,6 @@ using describe::Caption;
 using describe::Filled;
 using describe::Get;
 using describe::Node;
-using describe::OnCanvas;
 using describe::OneLine;
 using describe::Panel;
 using describe::Place;
@@ -73,7 +72,7 @@ ReviewWordView* MakeReviewRow(platform::Element& holder) {
 
 // The turn's totals as they stand: the score follows every flip.
 const Node kTotals =
-    Panel("Totals", At({.left = 60, .top = 1480, .right = 60, .height = 180}), Look::CARD,
+    Panel("Totals", {}, Look::CARD,
           {
               Sized(Caption("ScoreCaption", "Score", Span(0, 0.25f, 20), 48, theme::kTextDim),
                     theme::CaptionSize{48, 60}),
@@ -83,35 +82,49 @@ const Node kTotals =
               Text("TimeText", Span(0.62f, 1, 0, 20), 64),
           });
 
-std::vector<Node> TurnReview() {
-    return {
-        Bold(Text("Heading", At({.width = 1000, .height = 160, .centre = OnCanvas(540, 130)}), 100,
-                  theme::kGold)),
-        // One line under the heading, smaller if it must.
-        OneLine(
-            Shrinks(Sized(Caption("Hint", "Tap a word to change its mark",
-                                  At({.width = 1000, .height = 110, .centre = OnCanvas(540, 265)}),
-                                  54, theme::kTextDim),
-                          theme::CaptionSize{54, 62}),
-                    36)),
-        Widget("WordList", At({.left = 60, .top = 340, .right = 60, .height = 1100}),
-               [](platform::Element& parent, const std::string& name) {
-                   auto* list = parent.Add<platform::ScrollList>(name);
-                   list->content->spacing = 18;
-                   list->content->padding = 6;
-                   return list;
-               }),
-        kTotals,
-        Tapped(widgets::DoneButton(At({.width = 760, .height = 190, .centre = OnCanvas(540, 1780)}),
-                                   80, theme::CaptionSize{80, 96}, 95)),
-    };
+// The review is one column: the heading and its hint, the words taking what is left, the
+// totals under them and Done at the foot.
+constexpr float kHeadingTop = 50, kHeadingHeight = 160, kTextWidth = 1000, kHintHeight = 110;
+constexpr float kSide = 60, kListGap = 20, kTotalsGap = 40, kTotalsHeight = 180;
+constexpr float kDoneGap = 25, kDoneHeight = 190, kDoneWidth = 760, kFoot = 45;
+
+Node TurnReview() {
+    return describe::Aligned(
+        describe::Column(
+            "", {}, 0,
+            {
+                describe::Stacked(Bold(Text("Heading", {}, 100, theme::kGold)), kHeadingTop,
+                                  kHeadingHeight, 0, kTextWidth),
+                // One line under the heading, smaller if it must.
+                describe::Stacked(
+                    OneLine(Shrinks(Sized(Caption("Hint", "Tap a word to change its mark", {}, 54,
+                                                  theme::kTextDim),
+                                          theme::CaptionSize{54, 62}),
+                                    36)),
+                    0, kHintHeight, 0, kTextWidth),
+                describe::Stretched(describe::Stacked(
+                    Widget("WordList", {},
+                           [](platform::Element& parent, const std::string& name) {
+                               auto* list = parent.Add<platform::ScrollList>(name);
+                               list->content->spacing = 18;
+                               list->content->padding = 6;
+                               return list;
+                           }),
+                    kListGap, 0, kSide)),
+                describe::Stacked(kTotals, kTotalsGap, kTotalsHeight, kSide),
+                describe::Margined(describe::Along(Tapped(widgets::DoneButton(
+                                                       {}, 80, theme::CaptionSize{80, 96}, 95)),
+                                                   kDoneHeight, kDoneWidth),
+                                   {.top = kDoneGap, .bottom = kFoot}),
+            }),
+        platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }
 
 }  // namespace
 
 void BuildTurnReview(Scene& scene, platform::Element& panel) {
     auto* review = panel.AddBehaviour<TurnReviewManager>();
-    describe::Make(panel, TurnReview());
+    describe::MakeInto(panel, TurnReview());
     review->instanceHeading = &Get<platform::Label>(panel, "Heading");
     review->instanceWordViewHolder = Get<platform::ScrollList>(panel, "WordList").content;
     review->templateReviewWordView = [](platform::Element& holder) {
