@@ -28,6 +28,7 @@ using describe::At;
 using describe::Bold;
 using describe::Button;
 using describe::Caption;
+using describe::Column;
 using describe::Filled;
 using describe::Get;
 using describe::Node;
@@ -150,26 +151,36 @@ std::unique_ptr<platform::Element> MakeWordRow() {
     return row;
 }
 
-const std::vector<Node> kCategoryEdit{
-    Bold(Text("TopicName", At({.width = 800, .height = 200, .centre = OnCanvas(600, 125)}), 72,
-              theme::kGold),
-         44),
-    Rounded(
-        Filled(List("WordList", At({.left = 50, .top = 260, .right = 50, .height = 1330}), 16, 18),
-               theme::kBackgroundDeep),
-        40),
-    // An empty list says what to do instead of standing blank.
-    describe::Overlapping(Sized(
-        Caption("EmptyListHint", EmptyListHint::kNoWords,
-                At({.left = 120, .top = 420, .right = 120, .height = 340}), 56, theme::kTextDim),
-        theme::CaptionSize{56, 68})),
-    Field("WordInput", At({.left = 50, .top = 1650, .width = 710, .height = 160})),
-    Tapped(Rounded(Sized(Button("AddButton", "Add",
-                                At({.left = 785, .top = 1650, .width = 245, .height = 160}),
-                                Look::PRIMARY_BUTTON, 64),
-                         theme::CaptionSize{64, 72}),
-                   80)),
-};
+// The edit screen is a column of the topic's name (clear of the back button) and its words; the
+// field and Add keep to the foot, the hint to the empty list, each by its own place.
+constexpr float kNameTop = 25, kNameHeight = 200, kNameWidth = 800, kNameStart = 120;
+constexpr float kListGap = 35, kListHeight = 1330, kListSide = 50;
+
+const Node kCategoryEdit = describe::Aligned(
+    Column("", {}, 0,
+           {
+               describe::Margined(describe::Along(Bold(Text("TopicName", {}, 72, theme::kGold), 44),
+                                                  kNameHeight, kNameWidth),
+                                  {.start = kNameStart, .top = kNameTop}),
+               describe::Stacked(
+                   Rounded(Filled(List("WordList", {}, 16, 18), theme::kBackgroundDeep), 40),
+                   kListGap, kListHeight, kListSide),
+               // An empty list says what to do instead of standing blank.
+               describe::Anchored(describe::Overlapping(
+                   Sized(Caption("EmptyListHint", EmptyListHint::kNoWords,
+                                 At({.left = 120, .top = 420, .right = 120, .height = 340}), 56,
+                                 theme::kTextDim),
+                         theme::CaptionSize{56, 68}))),
+               describe::Anchored(
+                   Field("WordInput", At({.left = 50, .top = 1650, .width = 710, .height = 160}))),
+               describe::Anchored(Tapped(
+                   Rounded(Sized(Button("AddButton", "Add",
+                                        At({.left = 785, .top = 1650, .width = 245, .height = 160}),
+                                        Look::PRIMARY_BUTTON, 64),
+                                 theme::CaptionSize{64, 72}),
+                           80))),
+           }),
+    platform::BoxAlign::START, platform::BoxAlign::CENTER);
 
 // One language a new topic can be written in: a third of the track, lit in coral while chosen.
 // Its caption "Text" carries the key that names the topic's language, clear of the pill's round
@@ -198,32 +209,45 @@ Node TopicLanguage(size_t l) {
         kTopicLanguageRadius);
 }
 
-std::vector<Node> NewTopicCard() {
+// The new topic's card is a column: its title clear of the close control, the name with its
+// caption, the language with its caption, and Done at the foot.
+constexpr float kCardSide = 60, kCaptionHeight = 80, kFieldHeight = 160;
+
+Node NewTopicCard() {
     std::vector<Node> languages;
     for (size_t l = 0; l < kTopicLanguages.size(); ++l) languages.push_back(TopicLanguage(l));
-    return {
-        Bold(Sized(
-            Caption("Title", "New Topic", At({.left = 150, .top = 40, .right = 150, .height = 150}),
-                    76, theme::kGold),
-            theme::CaptionSize{76, 92})),
-        Sized(Caption("NameCaption", "Topic Name",
-                      At({.left = 60, .top = 210, .right = 60, .height = 80}), 48, theme::kTextDim),
-              theme::CaptionSize{48, 60}),
-        Field("NameInput", At({.left = 60, .top = 300, .right = 60, .height = 160})),
-        Sized(Caption("LanguageCaption", "Language",
-                      At({.left = 60, .top = 510, .right = 60, .height = 80}), 48, theme::kTextDim),
-              theme::CaptionSize{48, 60}),
-        Rounded(Filled(Widget(
-                           "Languages", At({.left = 50, .top = 600, .right = 50, .height = 170}),
-                           [](platform::Element& parent, const std::string& name) {
-                               return parent.Add<platform::ToggleGroup>(name);
-                           },
-                           std::move(languages)),
-                       theme::kBackgroundDeep),
-                85),
-        Tapped(widgets::DoneButton(At({.bottom = 60, .width = 564, .height = 160}), 72,
-                                   theme::CaptionSize{72, 88}, 80)),
-    };
+    return describe::Aligned(
+        Column("", {}, 0,
+               {
+                   describe::Stacked(Bold(Sized(Caption("Title", "New Topic", {}, 76, theme::kGold),
+                                                theme::CaptionSize{76, 92})),
+                                     40, 150, 150),
+                   describe::Stacked(
+                       Sized(Caption("NameCaption", "Topic Name", {}, 48, theme::kTextDim),
+                             theme::CaptionSize{48, 60}),
+                       20, kCaptionHeight, kCardSide),
+                   describe::Stacked(Field("NameInput", {}), 10, kFieldHeight, kCardSide),
+                   describe::Stacked(
+                       Sized(Caption("LanguageCaption", "Language", {}, 48, theme::kTextDim),
+                             theme::CaptionSize{48, 60}),
+                       50, kCaptionHeight, kCardSide),
+                   describe::Stacked(
+                       Rounded(Filled(Widget(
+                                          "Languages", {},
+                                          [](platform::Element& parent, const std::string& name) {
+                                              return parent.Add<platform::ToggleGroup>(name);
+                                          },
+                                          std::move(languages)),
+                                      theme::kBackgroundDeep),
+                               85),
+                       10, 170, 50),
+                   describe::Space(),
+                   describe::Margined(describe::Along(Tapped(widgets::DoneButton(
+                                                          {}, 72, theme::CaptionSize{72, 88}, 80)),
+                                                      kFieldHeight, 564),
+                                      {.bottom = 60}),
+               }),
+        platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }
 
 }  // namespace
@@ -233,7 +257,7 @@ void BuildCategoryEdit(Scene& scene, platform::Element& panel) {
     scene.categoryEditScreenManager = screen;
 
     theme::BackButton(panel)->onClick.Add([screen] { screen->CloseButton(); });
-    describe::Make(panel, kCategoryEdit);
+    describe::MakeInto(panel, kCategoryEdit);
     screen->instanceCategoryName = &Get<platform::Label>(panel, "TopicName");
 
     auto& list = Get<platform::ScrollList>(panel, "WordList");
@@ -256,7 +280,7 @@ void BuildNewTopicDialog(Scene& scene, platform::Element& panel) {
     auto& card = *theme::DialogCard(panel, 940, 1120);
     auto* dialog = panel.AddBehaviour<NewTopicPopUpManager>();
     scene.newTopicPopUpManager = dialog;
-    describe::Make(card, NewTopicCard());
+    describe::MakeInto(card, NewTopicCard());
     theme::CloseButton(card)->onClick.Add([dialog] { dialog->Hide(); });
 
     auto& field = Get<platform::InputField>(card, "NameInput");
