@@ -354,25 +354,28 @@ describe::Node TopicAction(const char* name, UiKey key, describe::Place place, L
                            Role role) {
     return TopicAction(name, key, place, look, theme::SizeOf(role));
 }
-const std::vector<describe::Node> kSingleTopicCard{
-    describe::Displayed(describe::Bold(
-        describe::Text("TopicName",
-                       describe::At({.left = 50, .top = 50, .right = 50, .height = 210}), 96,
-                       theme::kGold),
-        56)),
-    TopicAction("PlayButton", "Play",
-                describe::At({.left = 70, .top = 300, .right = 70, .height = 180}),
-                Look::PRIMARY_BUTTON, Role::PRIMARY_ACTION),
-    TopicAction("ChooseWordsButton", "Choose Words",
-                describe::At({.left = 70, .top = 520, .right = 70, .height = 170}),
-                Look::ALTERNATIVE_BUTTON, Role::SECONDARY_ACTION),
-    TopicAction("ChooseLanguageButton", "Choose Language",
-                describe::At({.left = 70, .top = 520, .right = 70, .height = 170}),
-                Look::ALTERNATIVE_BUTTON, Role::SECONDARY_ACTION),
-    TopicAction("BackButton", "Back",
-                describe::At({.left = 160, .top = 760, .right = 160, .height = 160}),
-                Look::SECONDARY_BUTTON, Role::DISMISS_ACTION),
-};
+// The card is one column: the name, play, the way to choose first that the game has (only one
+// shows), and back.
+constexpr float kActionSide = 70, kActionGap = 40;
+const describe::Node kSingleTopicCard = describe::Column(
+    "", {}, 0,
+    {
+        describe::Stacked(describe::Displayed(describe::Bold(
+                              describe::Text("TopicName", {}, 96, theme::kGold), 56)),
+                          50, 210, 50),
+        describe::Stacked(
+            TopicAction("PlayButton", "Play", {}, Look::PRIMARY_BUTTON, Role::PRIMARY_ACTION),
+            kActionGap, 180, kActionSide),
+        describe::Stacked(TopicAction("ChooseWordsButton", "Choose Words", {},
+                                      Look::ALTERNATIVE_BUTTON, Role::SECONDARY_ACTION),
+                          kActionGap, 170, kActionSide),
+        describe::Stacked(TopicAction("ChooseLanguageButton", "Choose Language", {},
+                                      Look::ALTERNATIVE_BUTTON, Role::SECONDARY_ACTION),
+                          kActionGap, 170, kActionSide),
+        describe::Stacked(
+            TopicAction("BackButton", "Back", {}, Look::SECONDARY_BUTTON, Role::DISMISS_ACTION), 70,
+            160, 160),
+    });
 
 // The word selection: what is chosen from above the list, the count and the two ways on below.
 const std::vector<describe::Node> kWordSelectionTop{
@@ -647,7 +650,7 @@ void BuildPlayCategory(Scene& scene, platform::Element& panel) {
     auto* screen = panel.AddBehaviour<PlayCategoryManager>();
     scene.playCategoryManager = screen;
     auto& card = *theme::DialogCard(panel, 940, 1000);
-    describe::Make(card, kSingleTopicCard);
+    describe::MakeInto(card, kSingleTopicCard);
     using describe::Get;
     screen->instanceCategoryName = &Get<platform::Label>(card, "TopicName");
     Get<platform::Button>(card, "PlayButton").onClick.Add([screen] { screen->RoundManager(); });
