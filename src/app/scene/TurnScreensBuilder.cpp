@@ -358,35 +358,36 @@ std::vector<Node> RoundMenu() {
     };
 }
 
-std::vector<Node> TurnMenu() {
-    return {
-        QuitButton(),
-        Displayed(
-            Bold(Text("TurnNumberTop", At({.left = 40, .top = 230, .right = 40, .height = 240}), 80,
-                      theme::kGold))),
-        Outlined(
-            Rounded(
-                Panel("InstructionCard", At({.left = 60, .top = 520, .right = 60, .height = 700}),
-                      Look::OUTLINED_CARD,
-                      {Shrinks(Text("TurnNumberMiddle",
-                                    At({.left = 60, .top = 50, .right = 60, .bottom = 50}), 68),
-                               40)}),
-                60),
-            6),
+// The turn's screen is one column: whose turn, what to do, and Start; the topic keeps its room
+// under the card while hidden, and the quit control and the count-down have places of their own.
+Node TurnMenu() {
+    std::vector<Node> parts{
+        describe::Anchored(QuitButton()),
+        describe::Stacked(Displayed(Bold(Text("TurnNumberTop", {}, 80, theme::kGold))), 230, 240,
+                          40),
+        describe::Stacked(
+            Outlined(Rounded(Panel("InstructionCard", {}, Look::OUTLINED_CARD,
+                                   {Shrinks(Text("TurnNumberMiddle",
+                                                 At({.inset = 60, .top = 50, .bottom = 50}), 68),
+                                            40)}),
+                             60),
+                     6),
+            50, 700, 60),
         // The topic: its picture, then its name, in reading order, centred under the card.
-        Hidden(Aligned(
+        describe::Anchored(Hidden(Aligned(
             Row("Topic", At({.left = 60, .top = 1240, .right = 60, .height = 140}), 30,
                 {
                     Along(Picture("Picture", "", {}), 140),
                     Along(Starting(OneLine(Bold(Text("Name", {}, 72, theme::kGold), 44))), 700),
                 }),
-            platform::BoxAlign::CENTER)),
-        Rounded(Sized(Button("StartButton", "Start", At({.top = 1390, .width = 760, .height = 280}),
-                             Look::PRIMARY_BUTTON, 100),
-                      theme::CaptionSize{100, 120}),
-                140),
+            platform::BoxAlign::CENTER))),
+        describe::Stacked(
+            Rounded(Sized(Button("StartButton", "Start", {}, Look::PRIMARY_BUTTON, 100),
+                          theme::CaptionSize{100, 120}),
+                    140),
+            170, 280, 0, 760),
         // The 3-2-1 digit, huge, over everything else on the screen.
-        describe::Overlapping(Pulsing(
+        describe::Anchored(describe::Overlapping(Pulsing(
             Edged(
                 Rounded(Filled(Bold(Text("ContinueTimerText",
                                          At({.width = 680, .height = 680, .centre = {0.5f, 0.47f}}),
@@ -394,8 +395,10 @@ std::vector<Node> TurnMenu() {
                                theme::kAccent),
                         340),
                 theme::kGold, 14),
-            1.25f)),
+            1.25f))),
     };
+    return describe::Aligned(describe::Column("", {}, 0, std::move(parts)),
+                             platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }
 
 constexpr UiKey kWordLanguages[] = {"English", "Farsi", "Finglish"};
@@ -596,7 +599,7 @@ void BuildRoundMenu(Scene& scene, platform::Element& panel) {
 }
 
 void BuildTurnMenu(Scene& scene, platform::Element& panel) {
-    describe::Make(panel, TurnMenu());
+    describe::MakeInto(panel, TurnMenu());
     auto* turn = panel.AddBehaviour<TurnManager>();
     WireQuit(panel);
     turn->instanceTurnNumberTop = &Get<platform::Label>(panel, "TurnNumberTop");
