@@ -538,51 +538,58 @@ Node ScoreRow() {
         WinnerSpotlight::kRow);
 }
 
-std::vector<Node> ResultContent() {
+// The results are one column: the trophy, the title and the column captions; the rows under
+// them, the two ways on side by side at the foot, the celebration and the winner's spotlight
+// over the screen keep places of their own.
+Node ResultContent() {
     std::vector<Node> captions;
     for (const ResultColumn& c : kResultColumns)
         captions.push_back(Along(
             Sized(Bold(Caption(c.key.str(), c.key, {}, 40)), theme::CaptionSize{40, 52}), c.width));
-    return {
+    std::vector<Node> parts{
         // Behind everything else on the screen: the celebration never falls over the rows and
         // their numbers.
-        describe::Overlapping(Group("Celebration", {}, {})),
-        Picture("Trophy", "pictures/trophy", At({.top = 60, .width = 220, .height = 220})),
-        Displayed(Bold(Sized(
-            Caption("Title", "Results", At({.left = 40, .top = 290, .right = 40, .height = 150}),
-                    110, theme::kGold),
-            theme::CaptionSize{110, 130}))),
+        describe::Anchored(describe::Overlapping(Group("Celebration", {}, {}))),
+        describe::Stacked(Picture("Trophy", "pictures/trophy", {}), 60, 220, 0, 220),
+        describe::Stacked(Displayed(Bold(Sized(Caption("Title", "Results", {}, 110, theme::kGold),
+                                               theme::CaptionSize{110, 130}))),
+                          10, 150, 40),
         // Column captions over the numbers of every row.
-        Row("Header", At({.left = 60, .top = 460, .right = 60, .height = 70}), kColumnGap,
-            std::move(captions)),
-        describe::Column("Rows", At({.left = 40, .top = 540, .right = 40, .height = 900}),
-                         WinnerSpotlight::kRowGap, {}),
-        Rounded(Sized(Button("ReplayButton", "Replay",
-                             At({.left = 40, .bottom = 80, .width = 485, .height = 220}),
-                             Look::PRIMARY_BUTTON, 64),
-                      theme::CaptionSize{64, 76}),
-                60),
-        Rounded(Sized(Button("MainMenuButton", "Main Menu",
-                             At({.right = 40, .bottom = 80, .width = 485, .height = 220}),
-                             Look::SECONDARY_BUTTON, 64),
-                      theme::CaptionSize{64, 76}),
-                60),
-        // In the rows' room below the last row, which the rows leave empty.
-        describe::Overlapping(Group(
+        describe::Stacked(Row("Header", {}, kColumnGap, std::move(captions)), 20, 70, 60),
+        // By its own place, from which the spotlight under the rows is placed.
+        describe::Anchored(
+            describe::Column("Rows", At({.left = 40, .top = 540, .right = 40, .height = 900}),
+                             WinnerSpotlight::kRowGap, {})),
+        describe::Anchored(
+            Rounded(Sized(Button("ReplayButton", "Replay",
+                                 At({.left = 40, .bottom = 80, .width = 485, .height = 220}),
+                                 Look::PRIMARY_BUTTON, 64),
+                          theme::CaptionSize{64, 76}),
+                    60)),
+        describe::Anchored(
+            Rounded(Sized(Button("MainMenuButton", "Main Menu",
+                                 At({.right = 40, .bottom = 80, .width = 485, .height = 220}),
+                                 Look::SECONDARY_BUTTON, 64),
+                          theme::CaptionSize{64, 76}),
+                    60)),
+        // In the rows' room below the last row, which the rows leave empty; placed by its
+        // controller.
+        describe::Anchored(describe::Overlapping(Group(
             "WinnerSpotlight", {},
             {
                 // Its foot behind the top of the name.
-                Popping(describe::Overlapping(Picture(
-                            "Crown", "pictures/winner",
-                            At({.top = 0, .width = 140, .height = 140, .centre = {0.5f, 0}}))),
+                Popping(describe::Overlapping(Picture("Crown", "pictures/winner",
+                                                      At({.top = 0, .width = 140, .height = 140}))),
                         0.3f, 0.6f),
                 Popping(ThenLabel(
                     Bold(Text("WinnerName", At({.left = 0, .top = 130, .right = 0, .bottom = 0}),
                               110, theme::kGold),
                          60),
                     [](platform::Label& l) { l.verticalAlign = platform::VAlign::TOP; })),
-            })),
+            }))),
     };
+    return describe::Aligned(describe::Column("Content", {}, 0, std::move(parts)),
+                             platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }
 
 }  // namespace
@@ -662,7 +669,7 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
 
 void BuildResultScreen(Scene& scene, platform::Element& panel) {
     auto* results = panel.AddBehaviour<ResultScreenManager>();
-    auto& content = *describe::Make(panel, Group("Content", {}, ResultContent()));
+    auto& content = *describe::Make(panel, ResultContent());
     content.AddBehaviour<FixCanvasScaler>();
 
     auto& rows = Get(content, "Rows");
