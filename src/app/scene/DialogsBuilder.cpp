@@ -37,7 +37,12 @@ Node Message(int fontSize) {
                            {kMessageSide, kMessageGap, kMessageSide, kAnswersRoom}));
 }
 
-Node Answer(Node button) { return describe::Anchored(Rounded(std::move(button), 40)); }
+// An answer at the card's foot, `left` or `right` of its middle.
+Node Answer(const char* name, UiKey key, bool left, Look look) {
+    describe::Spot spot{.bottom = kAnswersFoot, .width = kAnswerWidth, .height = kAnswerHeight};
+    (left ? spot.left : spot.right) = kAnswerSide;
+    return describe::Anchored(Rounded(Button(name, key, At(spot), look, 64), 40));
+}
 
 // A yes/no question: its heading, the question, and the two answers side by side. Both questions
 // ask whether to leave, so No (stay) is the prominent answer and Yes the quieter one.
@@ -49,18 +54,8 @@ Node Confirmation(UiKey headingKey) {
             describe::Stacked(Bold(Caption("Heading", headingKey, {}, 62, theme::kGold), 48),
                               kHeadingTop, 140, 170),
             Message(62),
-            Answer(Button("YesButton", "Yes",
-                          At({.left = kAnswerSide,
-                              .bottom = kAnswersFoot,
-                              .width = kAnswerWidth,
-                              .height = kAnswerHeight}),
-                          Look::SECONDARY_BUTTON, 64)),
-            Answer(Button("NoButton", "No",
-                          At({.right = kAnswerSide,
-                              .bottom = kAnswersFoot,
-                              .width = kAnswerWidth,
-                              .height = kAnswerHeight}),
-                          Look::PRIMARY_BUTTON, 64)),
+            Answer("YesButton", "Yes", true, Look::SECONDARY_BUTTON),
+            Answer("NoButton", "No", false, Look::PRIMARY_BUTTON),
         });
 }
 
@@ -71,9 +66,11 @@ const Node kAlert = describe::Column(
         // next.
         describe::Stacked(Bold(Text("Title", {}, 68, theme::kGold), 48), kHeadingTop, 150, 60),
         Message(68),
-        Answer(Button("OkButton", "OK",
-                      At({.bottom = kAnswersFoot, .width = 470, .height = kAnswerHeight}),
-                      Look::PRIMARY_BUTTON, 64)),
+        describe::Anchored(
+            Rounded(Button("OkButton", "OK",
+                           At({.bottom = kAnswersFoot, .width = 470, .height = kAnswerHeight}),
+                           Look::PRIMARY_BUTTON, 64),
+                    40)),
     });
 
 // A dialog's message reads at arm's length: lines of even length across the card, not full

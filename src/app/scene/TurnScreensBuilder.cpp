@@ -538,6 +538,12 @@ Node ScoreRow() {
         WinnerSpotlight::kRow);
 }
 
+// One of the two ways on from the results, side by side at the foot.
+Node WayOn(const char* name, UiKey key, Place place, Look look) {
+    return describe::Anchored(
+        Rounded(Sized(Button(name, key, place, look, 64), theme::CaptionSize{64, 76}), 60));
+}
+
 // The results are one column: the trophy, the title and the column captions; the rows under
 // them, the two ways on side by side at the foot, the celebration and the winner's spotlight
 // over the screen keep places of their own.
@@ -560,18 +566,10 @@ Node ResultContent() {
         describe::Anchored(
             describe::Column("Rows", At({.left = 40, .top = 540, .right = 40, .height = 900}),
                              WinnerSpotlight::kRowGap, {})),
-        describe::Anchored(
-            Rounded(Sized(Button("ReplayButton", "Replay",
-                                 At({.left = 40, .bottom = 80, .width = 485, .height = 220}),
-                                 Look::PRIMARY_BUTTON, 64),
-                          theme::CaptionSize{64, 76}),
-                    60)),
-        describe::Anchored(
-            Rounded(Sized(Button("MainMenuButton", "Main Menu",
-                                 At({.right = 40, .bottom = 80, .width = 485, .height = 220}),
-                                 Look::SECONDARY_BUTTON, 64),
-                          theme::CaptionSize{64, 76}),
-                    60)),
+        WayOn("ReplayButton", "Replay", At({.left = 40, .bottom = 80, .width = 485, .height = 220}),
+              Look::PRIMARY_BUTTON),
+        WayOn("MainMenuButton", "Main Menu",
+              At({.right = 40, .bottom = 80, .width = 485, .height = 220}), Look::SECONDARY_BUTTON),
         // In the rows' room below the last row, which the rows leave empty; placed by its
         // controller.
         describe::Anchored(describe::Overlapping(Group(
