@@ -13,14 +13,15 @@
 #include "platform/sdl/SdlDevice.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Overlaps.h"
 #include "platform/ui/PageScrollList.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
 #include "session/PlayScreenManager.h"
 #include "session/SavedGame.h"
-#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -116,7 +117,8 @@ class TourRun {
         if (!Press(S().exitPopUp, "Card/NoButton") || !Gone(S().exitPopUp, "the exit question"))
             return false;
 
-        if (!Press(S().mainMenu, "BottomRow/SettingsButton") || !Expect(S().settingsScreen, "the settings"))
+        if (!Press(S().mainMenu, "BottomRow/SettingsButton") ||
+            !Expect(S().settingsScreen, "the settings"))
             return false;
         Frames(2);
         if (!Capture("02-settings")) return false;
@@ -342,7 +344,8 @@ class TourRun {
             if (S().resultScreen->IsActiveInHierarchy()) return true;
             if (S().alertBox->IsActiveInHierarchy()) return Fail("an alert stopped the game");
             if (S().playScreen->IsActiveInHierarchy()) {
-                const char* answer = step % 3 == 0 ? "Controls/WrongButton" : "Controls/CorrectButton";
+                const char* answer =
+                    step % 3 == 0 ? "Controls/WrongButton" : "Controls/CorrectButton";
                 Seconds(0.4f);
                 if (!Press(S().playScreen, answer)) return false;
             } else if (S().turnReview->IsActiveInHierarchy()) {
@@ -568,7 +571,17 @@ class TourRun {
     bool Capture(const std::string& name) {
         const std::string path = dir_ + "/" + name + ".png";
         if (!hooks_.capture(path)) return Fail("could not save " + path);
-        return true;
+        return KeptApart(name);
+    }
+
+    // What is drawn side by side keeps apart: two shown siblings cover the same ground only
+    // where the description lays one over the other.
+    bool KeptApart(const std::string& name) {
+        const auto overlaps = platform::OverlappingSiblings(*S().root);
+        for (const platform::Overlap& o : overlaps)
+            std::fprintf(stderr, "tour (%s): %s: %s overlaps %s\n", language_.c_str(), name.c_str(),
+                         platform::PathOf(*o.first).c_str(), platform::PathOf(*o.second).c_str());
+        return overlaps.empty() || Fail(name + ": shown siblings overlap");
     }
 
     const TourHooks& hooks_;

@@ -30,6 +30,7 @@ void Confetti::onShow() {
         layer_ = element()->Add<platform::Element>("Confetti");
         for (int i = 0; i < pieces_; ++i) {
             auto* piece = layer_->Add<platform::Element>();
+            piece->overlapsSiblings = true;  // pieces fall through one another
             piece->color = colours_.empty() ? platform::Color{255, 255, 255, 255}
                                             : colours_[static_cast<size_t>(i) % colours_.size()];
             piece->cornerRadius = Fixed(i, 5) < 0.3f ? 100 : 3;

@@ -5,13 +5,12 @@
 
 #include "localisation/LanguageListenerRegistry.h"
 #include "localisation/UILocalizationManager.h"
-#include "presentation/Audio.h"
 #include "preferences/PreferenceManager.h"
+#include "presentation/Audio.h"
 
 namespace game {
 
 namespace {
-
 
 std::vector<std::string> SplitDroppingEmpty(const std::string& text, char separator) {
     std::vector<std::string> pieces;
@@ -33,9 +32,10 @@ void RefreshInterfaceTexts() {
 }  // namespace
 
 void SettingsScreenManager::onShow() {
-    // While this screen is up, labels that follow the language keep the sizes set here; that
-    // holds already for the list brought in line with the language below, which refreshes the
-    // texts when the language was changed by icon since the last showing.
+    // While this screen is up, labels that follow the language without a size of their own (the
+    // menu's beneath) keep the sizes they have; that holds already for the list brought in line
+    // with the language below, which refreshes the texts when the language was changed by icon
+    // since the last showing.
     PreferenceManager::SetShouldUpdate(false);
     ShowInactiveLanguages();
     if (languageDropDown) {
@@ -52,7 +52,8 @@ void SettingsScreenManager::onShow() {
     } else if (OffToggle) {
         OffToggle->SetIsOn(true);
     }
-    SetFontSizes({100, 100}, {45, 45}, {66, 100});
+    // Last: bringing the list in line above counts as a pick.
+    ApplySizes(asShown);
 }
 
 void SettingsScreenManager::onHide() { PreferenceManager::SetShouldUpdate(true); }
@@ -84,8 +85,9 @@ void SettingsScreenManager::OnLanguageIconClicked(platform::Element* icon) {
 void SettingsScreenManager::OnDropdownValueChange(platform::Dropdown* dropdown) {
     if (!dropdown) return;
     PreferenceManager::SetActiveLanguage(dropdown->SelectedText());
-    SetFontSizes({70, 100}, {45, 81}, {66, 100});
+    // After the texts, which bring the captions' own sizes back.
     RefreshInterfaceTexts();
+    ApplySizes(afterListPick);
 }
 
 void SettingsScreenManager::OnToggleValue(bool value) {
@@ -102,12 +104,12 @@ void SettingsScreenManager::OffToggleValue(bool value) {
     Audio::instance->StopSound(true);
 }
 
-void SettingsScreenManager::SetFontSizes(CaptionSize heading, CaptionSize onOff, CaptionSize rows) {
-    ApplyCaptionSize(m_Heading_Text, heading);
-    ApplyCaptionSize(m_On_Text, onOff);
-    ApplyCaptionSize(m_Off_Text, onOff);
-    ApplyCaptionSize(m_Language_Text, rows);
-    ApplyCaptionSize(m_SoundEffect_Text, rows);
+void SettingsScreenManager::ApplySizes(const CaptionSizes& sizes) {
+    ApplyCaptionSize(m_Heading_Text, sizes.heading);
+    ApplyCaptionSize(m_On_Text, sizes.onOff);
+    ApplyCaptionSize(m_Off_Text, sizes.onOff);
+    ApplyCaptionSize(m_Language_Text, sizes.rows);
+    ApplyCaptionSize(m_SoundEffect_Text, sizes.rows);
 }
 
 }  // namespace game

@@ -24,6 +24,13 @@ class SettingsScreenManager : public platform::Screen {
     // One icon per language, named "<Language>_..."; each one's first child is its flag image.
     platform::Element* m_ContentPanel = nullptr;
     platform::Image* m_LanguageFlag_Image = nullptr;
+    // The captions' sizes as the screen shows and after a pick from the list, each case from
+    // the screen's description.
+    struct CaptionSizes {
+        CaptionSize heading, onOff, rows;
+    };
+    CaptionSizes asShown{kStandardCaptionSize, kStandardCaptionSize, kStandardCaptionSize};
+    CaptionSizes afterListPick = asShown;
 
     void onShow() override;
     void onHide() override;
@@ -36,7 +43,7 @@ class SettingsScreenManager : public platform::Screen {
     void ShowInactiveLanguages();
 
   private:
-    void SetFontSizes(CaptionSize heading, CaptionSize onOff, CaptionSize rows);
+    void ApplySizes(const CaptionSizes& sizes);
 };
 
 }  // namespace game

@@ -139,6 +139,91 @@ TEST(BoxLayout, AHiddenChildTakesNoRoomAndNoSpacing) {
     }
 }
 
+// A whole screen as a column: children with margins of their own, fixed ones and ones that
+// stretch into what the fixed ones leave, in either reading direction.
+TEST(BoxLayout, ChildMarginsAndStretchFactorsShareTheColumn) {
+    const struct {
+        const char* what;
+        LayoutDirection direction;
+        BoxAlign cross;
+        std::vector<float> stretch;
+        std::vector<Rect> expected;
+    } cases[] = {
+        // 600 tall less padding 20 twice, spacing 10 twice, margins 30, 5 and 40: 255 spare.
+        {"fixed sizes with margins",
+         LayoutDirection::LEFT_TO_RIGHT,
+         BoxAlign::FILL,
+         {0, 0, 0},
+         {{20, 50, 960, 100}, {70, 165, 780, 50}, {20, 225, 960, 60}}},
+        {"one child filling the rest",
+         LayoutDirection::LEFT_TO_RIGHT,
+         BoxAlign::FILL,
+         {0, 1, 0},
+         {{20, 50, 960, 100}, {70, 165, 780, 305}, {20, 480, 960, 60}}},
+        {"the rest shared one to four",
+         LayoutDirection::LEFT_TO_RIGHT,
+         BoxAlign::FILL,
+         {1, 0, 4},
+         {{20, 50, 960, 151}, {70, 216, 780, 50}, {20, 276, 960, 264}}},
+        {"margins across follow the reading order",
+         LayoutDirection::RIGHT_TO_LEFT,
+         BoxAlign::FILL,
+         {0, 1, 0},
+         {{20, 50, 960, 100}, {150, 165, 780, 305}, {20, 480, 960, 60}}},
+        {"a fixed breadth centred within its margins",
+         LayoutDirection::LEFT_TO_RIGHT,
+         BoxAlign::CENTER,
+         {0, 0, 0},
+         {{20, 50, 960, 100}, {260, 165, 400, 50}, {20, 225, 960, 60}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Box b(LayoutKind::VERTICAL, {100, 50, 60});
+        b.box->padding = 20;
+        b.box->spacing = 10;
+        b.box->crossAlign = c.cross;
+        b.box->direction = c.direction;
+        b.items[0]->margin.top = 30;
+        b.items[1]->margin = {50, 5, 50 + 80, 0};
+        b.items[1]->preferredCross = 400;
+        b.items[2]->margin.bottom = 40;
+        for (size_t i = 0; i < c.stretch.size(); ++i) b.items[i]->stretch = c.stretch[i];
+        // A child left to its anchors takes no room in the column.
+        auto* corner = b.box->Add<Element>();
+        corner->ignoreLayout = true;
+        corner->preferredSize = 300;
+        corner->SetAnchors({1, 0}, {1, 0}, {-50, 10}, {-10, 50});
+        // A child left out takes its margins with it.
+        auto* hidden = b.box->Add<Element>();
+        hidden->preferredSize = 100;
+        hidden->margin.top = 500;
+        hidden->stretch = 3;
+        hidden->SetActive(false);
+        b.Layout();
+        for (size_t i = 0; i < c.expected.size(); ++i) EXPECT_EQ(b.items[i]->rect, c.expected[i]);
+        EXPECT_EQ(corner->rect,
+                  (Rect{c.direction == LayoutDirection::RIGHT_TO_LEFT ? 10.f : 950.f, 10, 40, 40}));
+    }
+}
+
+TEST(BoxLayout, ARowsMarginsRunAlongItInReadingOrder) {
+    for (LayoutDirection direction :
+         {LayoutDirection::LEFT_TO_RIGHT, LayoutDirection::RIGHT_TO_LEFT}) {
+        const bool rtl = direction == LayoutDirection::RIGHT_TO_LEFT;
+        SCOPED_TRACE(rtl ? "right to left" : "left to right");
+        Box b(LayoutKind::HORIZONTAL, {0, 0});
+        b.box->direction = direction;
+        b.box->spacing = 40;
+        for (Element* item : b.items) item->stretch = 1;
+        b.items[0]->margin = {60, 0, 0, 10};
+        b.items[1]->margin = {0, 20, 60, 0};
+        b.Layout();
+        // 1000 less 60, 40 and 60: two halves of 420.
+        EXPECT_EQ(b.items[0]->rect, (Rect{rtl ? 520.f : 60.f, 0, 420, 590}));
+        EXPECT_EQ(b.items[1]->rect, (Rect{rtl ? 60.f : 520.f, 20, 420, 580}));
+    }
+}
+
 TEST(AnchorPresets, PlaceBarsFillsAndCardsInTheParent) {
     const struct {
         const char* what;

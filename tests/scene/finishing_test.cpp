@@ -13,16 +13,17 @@ using namespace game::finish;
 TEST(ScreenFinishing, AFinishedNodeIsMadeOnceAsDescribedWithItsTouchOnTop) {
     platform::Context context;
     platform::Element root("Root");
-    Make(root, {
-                   Hidden(Edged(Rounded(Panel("Card", Inset(40, 100, 40, 1000),
-                                              game::theme::Look::OUTLINED_CARD,
-                                              {Starting(OneLine(
-                                                  Bold(Text("Name", Fill(20), 60), 30)))}),
-                                        70),
-                                game::theme::kGold, 8)),
-                   LitToggle("Eye", TopCentre(1400, 300, 170), game::theme::kSky, 85,
-                             {Picture("Icon", "pictures/eye", Card(130, 130))}),
-               });
+    Make(root,
+         {
+             Hidden(Edged(
+                 Rounded(Panel("Card", At({.left = 40, .top = 100, .right = 40, .bottom = 1000}),
+                               game::theme::Look::OUTLINED_CARD,
+                               {Starting(OneLine(Bold(Text("Name", At({.inset = 20}), 60), 30)))}),
+                         70),
+                 game::theme::kGold, 8)),
+             LitToggle("Eye", At({.top = 1315, .width = 300, .height = 170}), game::theme::kSky, 85,
+                       {Picture("Icon", "pictures/eye", At({.width = 130, .height = 130}))}),
+         });
     platform::LayoutTree(root, {0, 0, 1080, 1920});
 
     ASSERT_EQ(root.Children().size(), 2u);

@@ -1,19 +1,12 @@
 #include "app/scene/Describe.h"
 #include "app/scene/SceneBuilders.h"
-#include "app/scene/Theme.h"
 #include "preparation/CategoryManager.h"
 #include "settings/MainScreenManager.h"
 
 namespace game {
 
-void AddContinueButton(Scene& scene) {
+void WireContinueButton(Scene& scene) {
     MainScreenManager* menu = scene.mainScreenManager;
-    // Above the logo, first thing the eye meets when a game was left unfinished.
-    describe::Make(*scene.mainMenu, describe::Tapped(describe::Sized(
-                                        describe::Button("ContinueButton", "Continue",
-                                                         describe::Centre(540, 125, 760, 160),
-                                                         theme::Look::ALTERNATIVE_BUTTON, 66),
-                                        theme::CaptionSize{66, 84})));
     auto& button = describe::Get<platform::Button>(*scene.mainMenu, "ContinueButton");
     button.onClick.Add([menu] { menu->ContinueGame(); });
     button.SetActive(false);

@@ -1,5 +1,6 @@
 #include "app/scene/Describe.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,27 +10,45 @@
 
 namespace game::describe {
 
-Place Centre(float cx, float cy, float w, float h) {
-    const platform::Vec2 at{cx / platform::kCanvasSize.x, cy / platform::kCanvasSize.y};
-    return {at, at, {-w / 2, -h / 2}, {w / 2, h / 2}};
+namespace {
+// One axis of a Spot: anchors and offsets from two edges, an edge and a size, or a centred size.
+void Axis(float near, float far, float size, float inset, float centre, float& anchorMin,
+          float& anchorMax, float& offsetMin, float& offsetMax) {
+    const bool hasNear = !std::isnan(near), hasFar = !std::isnan(far);
+    if (!std::isnan(size) && !(hasNear && hasFar)) {
+        if (hasNear) {
+            anchorMin = anchorMax = 0;
+            offsetMin = near;
+            offsetMax = near + size;
+        } else if (hasFar) {
+            anchorMin = anchorMax = 1;
+            offsetMin = -far - size;
+            offsetMax = -far;
+        } else {
+            anchorMin = anchorMax = centre;
+            offsetMin = -size / 2;
+            offsetMax = size / 2;
+        }
+        return;
+    }
+    anchorMin = 0;
+    anchorMax = 1;
+    offsetMin = hasNear ? near : inset;
+    offsetMax = -(hasFar ? far : inset);
+}
+}  // namespace
+
+Place At(const Spot& s) {
+    Place p;
+    Axis(s.left, s.right, s.width, s.inset, s.centre.x, p.anchorMin.x, p.anchorMax.x, p.offsetMin.x,
+         p.offsetMax.x);
+    Axis(s.top, s.bottom, s.height, s.inset, s.centre.y, p.anchorMin.y, p.anchorMax.y,
+         p.offsetMin.y, p.offsetMax.y);
+    return p;
 }
 
-Place Card(float w, float h) {
-    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {-w / 2, -h / 2}, {w / 2, h / 2}};
-}
-
-Place Fill(float margin) { return {{0, 0}, {1, 1}, {margin, margin}, {-margin, -margin}}; }
-
-Place Inset(float left, float top, float right, float bottom) {
-    return {{0, 0}, {1, 1}, {left, top}, {-right, -bottom}};
-}
-
-Place Strip(float top, float bottom, float side) {
-    return {{0, 0}, {1, 0}, {side, top}, {-side, bottom}};
-}
-
-Place FromBottom(float x0, float x1, float left, float top, float right, float bottom) {
-    return {{x0, 1}, {x1, 1}, {left, -top}, {-right, -bottom}};
+platform::Vec2 OnCanvas(float x, float y) {
+    return {x / platform::kCanvasSize.x, y / platform::kCanvasSize.y};
 }
 
 Node Panel(std::string name, Place place, theme::Look look, std::vector<Node> children) {
@@ -164,6 +183,26 @@ Node Along(Node n, float size, float cross) {
     return n;
 }
 
+Node Margined(Node n, platform::Margins margin) {
+    n.margin = margin;
+    return n;
+}
+
+Node Stretched(Node n, float share) {
+    n.stretch = share;
+    return n;
+}
+
+Node Overlapping(Node n) {
+    n.overlaps = true;
+    return n;
+}
+
+Node Anchored(Node n) {
+    n.anchored = true;
+    return n;
+}
+
 Node Padded(Node n, float padding) {
     n.padding = padding;
     return n;
@@ -175,11 +214,11 @@ Node Aligned(Node n, platform::BoxAlign main, platform::BoxAlign cross) {
     return n;
 }
 
-namespace {
-
 void Put(platform::Element& e, const Place& p) {
     e.SetAnchors(p.anchorMin, p.anchorMax, p.offsetMin, p.offsetMax);
 }
+
+namespace {
 
 void Style(platform::Label& label, const Node& node) {
     label.bold = node.bold;
@@ -200,6 +239,30 @@ void FollowLanguage(platform::Label& label, const Node& node) {
         label.AddBehaviour<ChangeLanguageComponent>(key);
 }
 
+}  // namespace
+
+Node Stacked(Node n, float top, float height, float side, float width) {
+    n.margin = {side, top, side, 0};
+    n.size = height;
+    n.cross = width;
+    return n;
+}
+
+Node Space(float share) {
+    Node n;
+    n.name = "Space";
+    n.stretch = share;
+    return n;
+}
+
+namespace {
+void Lay(platform::Element& e, const Node& node) {
+    e.layout = node.layout;
+    e.spacing = node.spacing;
+    e.padding = node.padding;
+    e.mainAlign = node.mainAlign;
+    e.crossAlign = node.crossAlign;
+}
 }  // namespace
 
 platform::Element* Make(platform::Element& parent, const Node& node) {
@@ -247,19 +310,24 @@ platform::Element* Make(platform::Element& parent, const Node& node) {
         if (node.tapSound) theme::PlayTap(*button);
     }
     Put(*made, node.place);
-    made->layout = node.layout;
-    made->spacing = node.spacing;
-    made->padding = node.padding;
-    made->mainAlign = node.mainAlign;
-    made->crossAlign = node.crossAlign;
+    Lay(*made, node);
     made->preferredSize = node.size;
     made->preferredCross = node.cross;
+    made->margin = node.margin;
+    made->stretch = node.stretch;
+    made->overlapsSiblings = node.overlaps;
+    made->ignoreLayout = node.anchored;
     for (const Node& child : node.children) Make(*made, child);
     return made;
 }
 
 void Make(platform::Element& parent, const std::vector<Node>& nodes) {
     for (const Node& node : nodes) Make(parent, node);
+}
+
+void MakeInto(platform::Element& existing, const Node& node) {
+    Lay(existing, node);
+    Make(existing, node.children);
 }
 
 void MissingElement(const platform::Element& root, const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,18 +17,25 @@ struct Place {
     platform::Vec2 offsetMin{0, 0}, offsetMax{0, 0};
 };
 
-// A fixed size centred on a point given in canvas units of a full-screen panel.
-Place Centre(float cx, float cy, float w, float h);
-// A fixed size centred on the parent.
-Place Card(float w, float h);
-// The whole parent, less a margin all round (or per side: left, top, right, bottom).
-Place Fill(float margin = 0);
-Place Inset(float left, float top, float right, float bottom);
-// A full-width strip from `top` to `bottom` below the parent's upper edge, `side` in from the
-// sides.
-Place Strip(float top, float bottom, float side = 40);
-// A strip above the parent's lower edge: from `top` to `bottom` measured up from it.
-Place FromBottom(float x0, float x1, float left, float top, float right, float bottom);
+// A measure of a Spot left to the others.
+inline constexpr float kFree = std::numeric_limits<float>::quiet_NaN();
+
+// Where an element sits in its parent, by named measures in canvas units, for what a row or
+// column does not place. Along each axis give both edges (in from the parent's sides), one edge
+// and a size, or a size alone, centred on `centre` (a point of the parent as a fraction of it:
+// 0.5 is its middle); an edge left free without a size lies `inset` in from the parent's side.
+// `left` is the reading start: a right-to-left interface mirrors it.
+struct Spot {
+    float inset = 0;
+    float left = kFree, top = kFree, right = kFree, bottom = kFree;
+    float width = kFree, height = kFree;
+    platform::Vec2 centre{0.5f, 0.5f};
+};
+Place At(const Spot& spot);
+// Sets an element made elsewhere where the place says.
+void Put(platform::Element& e, const Place& place);
+// A point of a full-screen panel given in canvas units, as the fraction `Spot::centre` takes.
+platform::Vec2 OnCanvas(float x, float y);
 
 // One element of a screen's description. What an element is decides which fields count: a
 // text's or caption's words and size, a button's look and caption, a picture's resource.
@@ -55,6 +63,10 @@ struct Node {
     platform::BoxAlign mainAlign = platform::BoxAlign::START;
     platform::BoxAlign crossAlign = platform::BoxAlign::FILL;
     float size = 0, cross = 0;  // preferred size along and across the parent's row or column
+    platform::Margins margin;   // room kept round it in the parent's row or column
+    float stretch = 0;          // its share of the length the fixed sizes there leave over
+    bool overlaps = false;      // laid over its siblings by design
+    bool anchored = false;      // placed by `place` even inside a row or column
     // Makes a WIDGET (a slider, toggle, field, list...) under its parent, named as given.
     std::function<platform::Element*(platform::Element& parent, const std::string& name)> make;
     std::vector<Node> children;
@@ -93,12 +105,29 @@ Node Filled(Node n, platform::Color fill);
 Node Tapped(Node n);
 // Inside a row or column: the length it takes along it, and its breadth across (0: all of it).
 Node Along(Node n, float size, float cross = 0);
+// Inside a row or column: the room kept round it, and its share of what the fixed sizes leave.
+Node Margined(Node n, platform::Margins margin);
+Node Stretched(Node n, float share = 1);
+// Laid over its siblings by design (a badge, a picture on its halo, confetti).
+Node Overlapping(Node n);
+// Placed where its place says even inside a row or column, taking no room there.
+Node Anchored(Node n);
 Node Padded(Node n, float padding);
 Node Aligned(Node n, platform::BoxAlign main, platform::BoxAlign cross = platform::BoxAlign::FILL);
+
+// Inside a column: `height` tall, `top` below what comes before it, `side` in from both sides
+// (or, with a breadth `width`, centred when the column centres).
+Node Stacked(Node n, float top, float height, float side = 0, float width = 0);
+// Room in a row or column taking what its fixed sizes leave (by its share), drawing nothing.
+Node Space(float share = 1);
 
 // Makes the described elements under `parent` (as its last children) and returns the first made.
 platform::Element* Make(platform::Element& parent, const Node& node);
 void Make(platform::Element& parent, const std::vector<Node>& nodes);
+// Lays out an element made elsewhere (a screen's panel, a dialog's card) as the row or column
+// `node` describes and makes the node's children under it; the node's name and place do not
+// count.
+void MakeInto(platform::Element& existing, const Node& node);
 
 [[noreturn]] void MissingElement(const platform::Element& root, const std::string& path);
 // The element at `path` below `root`; a missing one is a broken description, which fails loudly.

@@ -13,47 +13,69 @@ namespace game {
 
 namespace {
 
+using describe::At;
 using describe::Bold;
 using describe::Button;
 using describe::Caption;
-using describe::FromBottom;
 using describe::Get;
-using describe::Inset;
 using describe::Node;
 using describe::Rounded;
 using describe::Shrinks;
-using describe::Strip;
 using describe::Text;
 using theme::Look;
 
-// A yes/no question: its heading, the question, and the two answers side by side. Both questions
-// ask whether to leave, so No (stay) is the prominent answer and Yes the quieter one.
-std::vector<Node> Confirmation(UiKey headingKey) {
-    return {
-        // Clear of the close control in the corner, on both sides so it stays centred.
-        Bold(Caption("Heading", headingKey, Strip(50, 190, 170), 62, theme::kGold), 48),
-        Shrinks(Text("Message", Inset(70, 210, 70, 230), 62), 40),
-        Rounded(Button("YesButton", "Yes", FromBottom(0, 0.5f, 60, 190, 20, 60),
-                       Look::SECONDARY_BUTTON, 64),
-                40),
-        Rounded(Button("NoButton", "No", FromBottom(0.5f, 1, 20, 190, 60, 60),
-                       Look::PRIMARY_BUTTON, 64),
-                40),
-    };
+// A dialog's card is a column: its heading clear of the close control, the message taking what
+// is left down to the answers, which sit side by side at the foot.
+constexpr float kHeadingTop = 50, kMessageGap = 20, kMessageSide = 70;
+constexpr float kAnswersFoot = 60, kAnswerHeight = 130, kAnswerSide = 60, kAnswerWidth = 390;
+// Room the message leaves under it for the answers.
+constexpr float kAnswersRoom = kAnswersFoot + kAnswerHeight + 40;
+
+Node Message(int fontSize) {
+    return describe::Stretched(
+        describe::Margined(Shrinks(Text("Message", {}, fontSize), 40),
+                           {kMessageSide, kMessageGap, kMessageSide, kAnswersRoom}));
 }
 
-const std::vector<Node> kAlert{
-    // The Farsi sizes are large: a long title or message shrinks rather than run into the next.
-    Bold(Text("Title", Strip(50, 200, 60), 68, theme::kGold), 48),
-    Shrinks(Text("Message", Inset(70, 220, 70, 230), 68), 40),
-    Rounded(Button("OkButton", "OK", FromBottom(0.25f, 0.75f, 0, 190, 0, 60), Look::PRIMARY_BUTTON,
-                   64),
-            40),
-};
+// An answer at the card's foot, `left` or `right` of its middle.
+Node Answer(const char* name, UiKey key, bool left, Look look) {
+    describe::Spot spot{.bottom = kAnswersFoot, .width = kAnswerWidth, .height = kAnswerHeight};
+    (left ? spot.left : spot.right) = kAnswerSide;
+    return describe::Anchored(Rounded(Button(name, key, At(spot), look, 64), 40));
+}
+
+// A yes/no question: its heading, the question, and the two answers side by side. Both questions
+// ask whether to leave, so No (stay) is the prominent answer and Yes the quieter one.
+Node Confirmation(UiKey headingKey) {
+    return describe::Column(
+        "", {}, 0,
+        {
+            // Clear of the close control in the corner, on both sides so it stays centred.
+            describe::Stacked(Bold(Caption("Heading", headingKey, {}, 62, theme::kGold), 48),
+                              kHeadingTop, 140, 170),
+            Message(62),
+            Answer("YesButton", "Yes", true, Look::SECONDARY_BUTTON),
+            Answer("NoButton", "No", false, Look::PRIMARY_BUTTON),
+        });
+}
+
+const Node kAlert = describe::Column(
+    "", {}, 0,
+    {
+        // The Farsi sizes are large: a long title or message shrinks rather than run into the
+        // next.
+        describe::Stacked(Bold(Text("Title", {}, 68, theme::kGold), 48), kHeadingTop, 150, 60),
+        Message(68),
+        describe::Anchored(
+            Rounded(Button("OkButton", "OK",
+                           At({.bottom = kAnswersFoot, .width = 470, .height = kAnswerHeight}),
+                           Look::PRIMARY_BUTTON, 64),
+                    40)),
+    });
 
 // A dialog's message reads at arm's length: lines of even length across the card, not full
 // lines and a last word alone.
-platform::Label& Message(platform::Element& card) {
+platform::Label& MessageOf(platform::Element& card) {
     auto& message = Get<platform::Label>(card, "Message");
     message.balanced = true;
     return message;
@@ -62,7 +84,7 @@ platform::Label& Message(platform::Element& card) {
 template <typename Panel>
 void WireConfirmation(Panel& controller, platform::Element& card) {
     controller.m_Heading_Text = &Get<platform::Label>(card, "Heading");
-    controller.m_Message_Text = &Message(card);
+    controller.m_Message_Text = &MessageOf(card);
     Panel* c = &controller;
     Get<platform::Button>(card, "YesButton").onClick.Add([c] { c->OnYesButtonClicked(); });
     Get<platform::Button>(card, "NoButton").onClick.Add([c] { c->OnNoButtonClicked(); });
@@ -72,7 +94,7 @@ void WireConfirmation(Panel& controller, platform::Element& card) {
 
 void BuildQuitPopUp(Scene& scene, platform::Element& panel) {
     auto& card = *theme::DialogCard(panel, 940, 820);
-    describe::Make(card, Confirmation("Quit Game"));
+    describe::MakeInto(card, Confirmation("Quit Game"));
     auto* quit = panel.AddBehaviour<QuitPopUpManager>();
     WireConfirmation(*quit, card);
     theme::CloseButton(card)->onClick.Add([quit] { quit->OnCloseButtonClicked(); });
@@ -81,7 +103,7 @@ void BuildQuitPopUp(Scene& scene, platform::Element& panel) {
 
 void BuildExitPopUp(Scene& scene, platform::Element& panel) {
     auto& card = *theme::DialogCard(panel, 940, 820);
-    describe::Make(card, Confirmation("Exit Game"));
+    describe::MakeInto(card, Confirmation("Exit Game"));
     auto* exit = panel.AddBehaviour<ExitPopupPanel>();
     WireConfirmation(*exit, card);
     // Closing the question keeps the game open, as No does.
@@ -91,10 +113,10 @@ void BuildExitPopUp(Scene& scene, platform::Element& panel) {
 
 void BuildAlertBox(Scene& scene, platform::Element& panel) {
     auto& card = *theme::DialogCard(panel, 940, 860);
-    describe::Make(card, kAlert);
+    describe::MakeInto(card, kAlert);
     auto* alert = panel.AddBehaviour<AlertBoxManager>();
     alert->instanceTitle = &Get<platform::Label>(card, "Title");
-    alert->instanceMessage = &Message(card);
+    alert->instanceMessage = &MessageOf(card);
     Get<platform::Button>(card, "OkButton").onClick.Add([alert] { alert->WaitAndRedirect(); });
     scene.alertBoxManager = alert;
 }

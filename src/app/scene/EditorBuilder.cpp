@@ -8,6 +8,7 @@
 #include "app/scene/Finishing.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
+#include "app/scene/Widgets.h"
 #include "editor/CategoryEditScreenManager.h"
 #include "editor/EditorText.h"
 #include "editor/NewTopicPopUpManager.h"
@@ -23,28 +24,25 @@ namespace game {
 
 namespace {
 
+using describe::At;
 using describe::Bold;
 using describe::Button;
 using describe::Caption;
-using describe::Centre;
-using describe::Fill;
+using describe::Column;
 using describe::Filled;
-using describe::FromBottom;
 using describe::Get;
-using describe::Inset;
 using describe::Node;
+using describe::OnCanvas;
 using describe::Panel;
 using describe::Picture;
 using describe::Place;
 using describe::Rounded;
 using describe::Shrinks;
 using describe::Sized;
-using describe::Strip;
 using describe::Tapped;
 using describe::Text;
 using describe::Widget;
 using finish::Edged;
-using finish::FromCorner;
 using finish::Hidden;
 using finish::LitToggle;
 using finish::Starting;
@@ -115,24 +113,26 @@ Node List(std::string name, Place place, float spacing, float padding) {
 // The word and the delete control at the row's end: a disc with the bin, which turns into a
 // "Delete" pill at the first tap.
 const std::vector<Node> kWordRow{
-    Starting(Shrinks(Text("Word", Inset(40, 6, 150, 6), 58), 34)),
-    Edged(
-        Rounded(
-            Filled(Widget("DeleteButton", {{1, 0.5f}, {1, 0.5f}, {-128, -50}, {-28, 50}},
-                          [](platform::Element& parent, const std::string& name) {
-                              return parent.Add<platform::Button>(name);
-                          },
-                          {Picture("Icon", "pictures/trash", Fill(24)),
-                           Hidden(Rounded(Filled(Panel("Confirm", Fill(), Look::CARD,
-                                                       {Sized(Bold(Caption("Text", "Delete",
-                                                                           Inset(14, 4, 14, 4), 48),
-                                                                   30),
-                                                              theme::CaptionSize{48, 56})}),
-                                                 theme::kWrong),
-                                          50))}),
-                   theme::kBackgroundDeep),
-            50),
-        theme::kWrong, 4),
+    Starting(Shrinks(Text("Word", At({.left = 40, .top = 6, .right = 150, .bottom = 6}), 58), 34)),
+    Edged(Rounded(Filled(Widget("DeleteButton", {{1, 0.5f}, {1, 0.5f}, {-128, -50}, {-28, 50}},
+                                [](platform::Element& parent, const std::string& name) {
+                                    return parent.Add<platform::Button>(name);
+                                },
+                                {Picture("Icon", "pictures/trash", At({.inset = 24})),
+                                 Hidden(Rounded(Filled(Panel("Confirm", {}, Look::CARD,
+                                                             {Sized(Bold(Caption("Text", "Delete",
+                                                                                 At({.left = 14,
+                                                                                     .top = 4,
+                                                                                     .right = 14,
+                                                                                     .bottom = 4}),
+                                                                                 48),
+                                                                         30),
+                                                                    theme::CaptionSize{48, 56})}),
+                                                       theme::kWrong),
+                                                50))}),
+                         theme::kBackgroundDeep),
+                  50),
+          theme::kWrong, 4),
 };
 
 std::unique_ptr<platform::Element> MakeWordRow() {
@@ -151,19 +151,36 @@ std::unique_ptr<platform::Element> MakeWordRow() {
     return row;
 }
 
-const std::vector<Node> kCategoryEdit{
-    Bold(Text("TopicName", Centre(600, 125, 800, 200), 72, theme::kGold), 44),
-    Rounded(Filled(List("WordList", Strip(260, 1590, 50), 16, 18), theme::kBackgroundDeep), 40),
-    // An empty list says what to do instead of standing blank.
-    Sized(Caption("EmptyListHint", EmptyListHint::kNoWords, Strip(420, 760, 120), 56,
-                  theme::kTextDim),
-          theme::CaptionSize{56, 68}),
-    Field("WordInput", FromCorner(50, 1650, 710, 160)),
-    Tapped(Rounded(
-        Sized(Button("AddButton", "Add", FromCorner(785, 1650, 245, 160), Look::PRIMARY_BUTTON, 64),
-              theme::CaptionSize{64, 72}),
-        80)),
-};
+// The edit screen is a column of the topic's name (clear of the back button) and its words; the
+// field and Add keep to the foot, the hint to the empty list, each by its own place.
+constexpr float kNameTop = 25, kNameHeight = 200, kNameWidth = 800, kNameStart = 120;
+constexpr float kListGap = 35, kListHeight = 1330, kListSide = 50;
+
+const Node kCategoryEdit = describe::Aligned(
+    Column("", {}, 0,
+           {
+               describe::Margined(describe::Along(Bold(Text("TopicName", {}, 72, theme::kGold), 44),
+                                                  kNameHeight, kNameWidth),
+                                  {.start = kNameStart, .top = kNameTop}),
+               describe::Stacked(
+                   Rounded(Filled(List("WordList", {}, 16, 18), theme::kBackgroundDeep), 40),
+                   kListGap, kListHeight, kListSide),
+               // An empty list says what to do instead of standing blank.
+               describe::Anchored(describe::Overlapping(
+                   Sized(Caption("EmptyListHint", EmptyListHint::kNoWords,
+                                 At({.left = 120, .top = 420, .right = 120, .height = 340}), 56,
+                                 theme::kTextDim),
+                         theme::CaptionSize{56, 68}))),
+               describe::Anchored(
+                   Field("WordInput", At({.left = 50, .top = 1650, .width = 710, .height = 160}))),
+               describe::Anchored(Tapped(
+                   Rounded(Sized(Button("AddButton", "Add",
+                                        At({.left = 785, .top = 1650, .width = 245, .height = 160}),
+                                        Look::PRIMARY_BUTTON, 64),
+                                 theme::CaptionSize{64, 72}),
+                           80))),
+           }),
+    platform::BoxAlign::START, platform::BoxAlign::CENTER);
 
 // One language a new topic can be written in: a third of the track, lit in coral while chosen.
 // Its caption "Text" carries the key that names the topic's language, clear of the pill's round
@@ -172,47 +189,65 @@ constexpr float kTopicLanguageRadius = 75;
 Node TopicLanguage(size_t l) {
     const std::string& language = kTopicLanguages[l];
     const float x0 = static_cast<float>(l) / 3.f, x1 = static_cast<float>(l + 1) / 3.f;
-    return Rounded(LitToggle(language + "Toggle", {{x0, 0}, {x1, 1}, {8, 10}, {-8, -10}},
-                             theme::kAccent, kTopicLanguageRadius,
-                             {ThenLabel(Sized(Bold(Caption("Text", UiKey::AtRunTime(language),
-                                                           Inset(kTopicLanguageRadius / 2 + 2, 6,
-                                                                 kTopicLanguageRadius / 2 + 2, 6),
-                                                           56),
-                                                   38),
-                                              theme::CaptionSize{56, 70}),
-                                        [](platform::Label& caption) {
-                                            theme::CaptionReadsOnFace(
-                                                static_cast<platform::Toggle&>(*caption.Parent()),
-                                                caption, theme::kAccent);
-                                        })},
-                             "Selected"),
-                   kTopicLanguageRadius);
+    return Rounded(
+        LitToggle(language + "Toggle", {{x0, 0}, {x1, 1}, {8, 10}, {-8, -10}}, theme::kAccent,
+                  kTopicLanguageRadius,
+                  {ThenLabel(Sized(Bold(Caption("Text", UiKey::AtRunTime(language),
+                                                At({.left = kTopicLanguageRadius / 2 + 2,
+                                                    .top = 6,
+                                                    .right = kTopicLanguageRadius / 2 + 2,
+                                                    .bottom = 6}),
+                                                56),
+                                        38),
+                                   theme::CaptionSize{56, 70}),
+                             [](platform::Label& caption) {
+                                 theme::CaptionReadsOnFace(
+                                     static_cast<platform::Toggle&>(*caption.Parent()), caption,
+                                     theme::kAccent);
+                             })},
+                  "Selected"),
+        kTopicLanguageRadius);
 }
 
-std::vector<Node> NewTopicCard() {
+// The new topic's card is a column: its title clear of the close control, the name with its
+// caption, the language with its caption, and Done at the foot.
+constexpr float kCardSide = 60, kCaptionHeight = 80, kFieldHeight = 160;
+
+Node NewTopicCard() {
     std::vector<Node> languages;
     for (size_t l = 0; l < kTopicLanguages.size(); ++l) languages.push_back(TopicLanguage(l));
-    return {
-        Bold(Sized(Caption("Title", "New Topic", Strip(40, 190, 150), 76, theme::kGold),
-                   theme::CaptionSize{76, 92})),
-        Sized(Caption("NameCaption", "Topic Name", Strip(210, 290, 60), 48, theme::kTextDim),
-              theme::CaptionSize{48, 60}),
-        Field("NameInput", Strip(300, 460, 60)),
-        Sized(Caption("LanguageCaption", "Language", Strip(510, 590, 60), 48, theme::kTextDim),
-              theme::CaptionSize{48, 60}),
-        Rounded(Filled(Widget(
-                           "Languages", Strip(600, 770, 50),
-                           [](platform::Element& parent, const std::string& name) {
-                               return parent.Add<platform::ToggleGroup>(name);
-                           },
-                           std::move(languages)),
-                       theme::kBackgroundDeep),
-                85),
-        Tapped(Rounded(Sized(Button("DoneButton", "Done", FromBottom(0.2f, 0.8f, 0, 220, 0, 60),
-                                    Look::PRIMARY_BUTTON, 72),
-                             theme::CaptionSize{72, 88}),
-                       80)),
-    };
+    return describe::Aligned(
+        Column("", {}, 0,
+               {
+                   describe::Stacked(Bold(Sized(Caption("Title", "New Topic", {}, 76, theme::kGold),
+                                                theme::CaptionSize{76, 92})),
+                                     40, 150, 150),
+                   describe::Stacked(
+                       Sized(Caption("NameCaption", "Topic Name", {}, 48, theme::kTextDim),
+                             theme::CaptionSize{48, 60}),
+                       20, kCaptionHeight, kCardSide),
+                   describe::Stacked(Field("NameInput", {}), 10, kFieldHeight, kCardSide),
+                   describe::Stacked(
+                       Sized(Caption("LanguageCaption", "Language", {}, 48, theme::kTextDim),
+                             theme::CaptionSize{48, 60}),
+                       50, kCaptionHeight, kCardSide),
+                   describe::Stacked(
+                       Rounded(Filled(Widget(
+                                          "Languages", {},
+                                          [](platform::Element& parent, const std::string& name) {
+                                              return parent.Add<platform::ToggleGroup>(name);
+                                          },
+                                          std::move(languages)),
+                                      theme::kBackgroundDeep),
+                               85),
+                       10, 170, 50),
+                   describe::Space(),
+                   describe::Margined(describe::Along(Tapped(widgets::DoneButton(
+                                                          {}, 72, theme::CaptionSize{72, 88}, 80)),
+                                                      kFieldHeight, 564),
+                                      {.bottom = 60}),
+               }),
+        platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }
 
 }  // namespace
@@ -222,7 +257,7 @@ void BuildCategoryEdit(Scene& scene, platform::Element& panel) {
     scene.categoryEditScreenManager = screen;
 
     theme::BackButton(panel)->onClick.Add([screen] { screen->CloseButton(); });
-    describe::Make(panel, kCategoryEdit);
+    describe::MakeInto(panel, kCategoryEdit);
     screen->instanceCategoryName = &Get<platform::Label>(panel, "TopicName");
 
     auto& list = Get<platform::ScrollList>(panel, "WordList");
@@ -245,7 +280,7 @@ void BuildNewTopicDialog(Scene& scene, platform::Element& panel) {
     auto& card = *theme::DialogCard(panel, 940, 1120);
     auto* dialog = panel.AddBehaviour<NewTopicPopUpManager>();
     scene.newTopicPopUpManager = dialog;
-    describe::Make(card, NewTopicCard());
+    describe::MakeInto(card, NewTopicCard());
     theme::CloseButton(card)->onClick.Add([dialog] { dialog->Hide(); });
 
     auto& field = Get<platform::InputField>(card, "NameInput");

@@ -68,19 +68,6 @@ inline describe::Node Group(std::string name, describe::Place place,
     return n;
 }
 
-// A fixed size whose centre hangs `y` below the parent's top edge, centred across it.
-inline describe::Place TopCentre(float y, float w, float h) {
-    return {{0.5f, 0}, {0.5f, 0}, {-w / 2, y - h / 2}, {w / 2, y + h / 2}};
-}
-// A fixed size centred on a point given as a fraction of the parent.
-inline describe::Place Around(float ax, float ay, float w, float h) {
-    return {{ax, ay}, {ax, ay}, {-w / 2, -h / 2}, {w / 2, h / 2}};
-}
-// A fixed size whose corner at the start of the reading order lies (x, y) into the parent.
-inline describe::Place FromCorner(float x, float y, float w, float h) {
-    return {{0, 0}, {0, 0}, {x, y}, {x + w, y + h}};
-}
-
 // A toggle lit by a face of `face` colour, rounded by `radius`, while it is on.
 inline describe::Node LitToggle(std::string name, describe::Place place, platform::Color face,
                                 float radius, std::vector<describe::Node> children = {},
@@ -91,6 +78,7 @@ inline describe::Node LitToggle(std::string name, describe::Place place, platfor
             auto* toggle = parent.Add<platform::Toggle>(n);
             auto* on = theme::Panel(*toggle, faceName, face, radius);
             toggle->graphic = on;
+            on->overlapsSiblings = true;  // the lit face behind what the toggle shows
             on->SetActive(false);
             return toggle;
         },

@@ -4,6 +4,7 @@
 #include "app/scene/Describe.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
+#include "app/scene/Widgets.h"
 #include "platform/ui/Toggle.h"
 #include "session/PlayScreenManager.h"
 #include "settings/GameOptionsScreenManager.h"
@@ -12,90 +13,78 @@ namespace game {
 
 namespace {
 
+using describe::At;
 using describe::Bold;
 using describe::Get;
 using describe::Made;
 using describe::Node;
-using describe::Place;
-using describe::Strip;
 using theme::Look;
 
-// A disc or pill of one colour.
-Node Disc(const std::string& name, Place place, theme::Color colour,
-          std::vector<Node> children = {}) {
-    return describe::Filled(
-        describe::Rounded(describe::Panel(name, place, Look::CARD, std::move(children)),
-                          theme::kPill),
-        colour);
-}
+// The options screen is one column: the heading clear of the back button, then a card per
+// option, each its own column of name, what it does and any action, the switch in its corner.
+constexpr float kHeadingTop = 45, kHeadingHeight = 160, kHeadingWidth = 760, kHeadingStart = 100;
+constexpr float kFirstCardGap = 75, kCardGap = 40, kCardSide = 60, kRowSide = 40;
 
-// An on/off switch: a dark track with its knob on the left; on, the track lights up in the
-// accent colour with the knob on the right.
-Node Switch(Place place) {
-    return describe::Filled(
-        describe::Styled(
-            Made<platform::Toggle>(
-                "Switch", place,
-                {
-                    Disc("Knob", {{0, 0.5f}, {0, 0.5f}, {15, -45}, {105, 45}}, theme::kTextDim),
-                    Disc("On", describe::Fill(), theme::kAccent,
-                         {Disc("Knob", {{1, 0.5f}, {1, 0.5f}, {-105, -45}, {-15, 45}},
-                               theme::kText)}),
-                }),
-            Look::ROUND_ICON),
-        theme::kBackgroundDeep);
-}
-
-// A card for one option: its name and switch on one line, what it does below.
-Node OptionCard(const std::string& name, UiKey titleKey, UiKey textKey, float top, float height,
+Node OptionCard(const std::string& name, UiKey titleKey, UiKey textKey, float height,
                 std::vector<Node> more = {}) {
     std::vector<Node> children{
         // One line beside the switch, smaller if it must.
-        describe::OneLine(describe::Lettered(
-            Bold(describe::Sized(describe::Caption("Title", titleKey,
-                                                   {{0, 0}, {1, 0}, {40, 30}, {-310, 150}}, 58),
-                                 theme::CaptionSize{58, 72}),
-                 36),
-            platform::HAlign::LEFT)),
-        Switch({{1, 0}, {1, 0}, {-280, 25}, {-40, 155}}),  // a finger wide and high
-        describe::Shrinks(
-            describe::Lettered(describe::Sized(describe::Caption("Text", textKey, Strip(160, 330),
-                                                                 44, theme::kTextDim),
-                                               theme::CaptionSize{44, 56}),
-                               platform::HAlign::LEFT, platform::VAlign::TOP),
-            30),
+        describe::Margined(
+            describe::Along(describe::OneLine(describe::Lettered(
+                                Bold(describe::Sized(describe::Caption("Title", titleKey, {}, 58),
+                                                     theme::CaptionSize{58, 72}),
+                                     36),
+                                platform::HAlign::LEFT)),
+                            120),
+            {.start = kRowSide, .top = 30, .end = 310}),
+        // A finger wide and high.
+        describe::Anchored(
+            widgets::Switch(At({.top = 25, .right = 40, .width = 240, .height = 130}))),
+        describe::Stacked(
+            describe::Shrinks(
+                describe::Lettered(
+                    describe::Sized(describe::Caption("Text", textKey, {}, 44, theme::kTextDim),
+                                    theme::CaptionSize{44, 56}),
+                    platform::HAlign::LEFT, platform::VAlign::TOP),
+                30),
+            10, 170, kRowSide),
     };
     for (Node& n : more) children.push_back(std::move(n));
-    return describe::Panel(name, Strip(top, top + height, 60), Look::CARD, std::move(children));
+    return describe::Stacked(
+        describe::Styled(describe::Column(name, {}, 0, std::move(children)), Look::CARD), kCardGap,
+        height, kCardSide);
 }
 
-std::vector<Node> OptionsScreen() {
-    return {
-        Bold(describe::Sized(describe::Caption("Heading", "Game Options",
-                                               describe::Centre(590, 125, 760, 160), 90),
-                             theme::CaptionSize{90, 110}),
-             56),
-        OptionCard("ReviewCard", "Review After Each Turn",
-                   "After each turn, see its words and tap one to fix its mark.", 280, 380),
-        OptionCard("HistoryCard", "No Repeated Words", "Words shown in earlier games come last.",
-                   700, 540,
-                   {describe::Tapped(describe::Sized(
-                       describe::Button("ForgetButton", "Forget Shown Words", Strip(370, 500),
-                                        Look::SECONDARY_BUTTON, 52),
-                       theme::CaptionSize{52, 64}))}),
-        OptionCard("TiltCard", "Tilt to Answer",
-                   "Hold the phone to your forehead: tilt it down for correct, up for wrong.", 1280,
-                   380),
-    };
-}
-
-// The switch of an option card, its lit track shown only while on.
-platform::Toggle* SwitchOf(platform::Element& card) {
-    auto& toggle = Get<platform::Toggle>(card, "Switch");
-    auto& lit = Get(toggle, "On");
-    lit.SetActive(false);
-    toggle.graphic = &lit;
-    return &toggle;
+Node OptionsScreen() {
+    Node first = OptionCard("ReviewCard", "Review After Each Turn",
+                            "After each turn, see its words and tap one to fix its mark.", 380);
+    first.margin.top = kFirstCardGap;
+    return describe::Aligned(
+        describe::Column(
+            "", {}, 0,
+            {
+                describe::Margined(
+                    describe::Along(
+                        Bold(describe::Sized(describe::Caption("Heading", "Game Options", {}, 90),
+                                             theme::CaptionSize{90, 110}),
+                             56),
+                        kHeadingHeight, kHeadingWidth),
+                    {.start = kHeadingStart, .top = kHeadingTop}),
+                std::move(first),
+                OptionCard(
+                    "HistoryCard", "No Repeated Words", "Words shown in earlier games come last.",
+                    540,
+                    {describe::Stacked(describe::Tapped(describe::Sized(
+                                           describe::Button("ForgetButton", "Forget Shown Words",
+                                                            {}, Look::SECONDARY_BUTTON, 52),
+                                           theme::CaptionSize{52, 64})),
+                                       40, 130, kRowSide)}),
+                OptionCard(
+                    "TiltCard", "Tilt to Answer",
+                    "Hold the phone to your forehead: tilt it down for correct, up for wrong.",
+                    380),
+            }),
+        platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }
 
 }  // namespace
@@ -105,14 +94,14 @@ void BuildGameOptions(Scene& scene, platform::Element& panel) {
     scene.gameOptionsScreenManager = options;
 
     theme::BackButton(panel)->onClick.Add([options] { options->Hide(); });
-    describe::Make(panel, OptionsScreen());
+    describe::MakeInto(panel, OptionsScreen());
 
-    options->m_Review_Toggle = SwitchOf(Get(panel, "ReviewCard"));
-    options->m_History_Toggle = SwitchOf(Get(panel, "HistoryCard"));
+    options->m_Review_Toggle = widgets::WireSwitch(Get(panel, "ReviewCard"));
+    options->m_History_Toggle = widgets::WireSwitch(Get(panel, "HistoryCard"));
     auto& forget = Get<platform::Button>(panel, "HistoryCard/ForgetButton");
     forget.onClick.Add([options] { options->OnForgetButton(); });
     options->m_Forget_Button = &forget;
-    options->m_Tilt_Toggle = SwitchOf(Get(panel, "TiltCard"));
+    options->m_Tilt_Toggle = widgets::WireSwitch(Get(panel, "TiltCard"));
     options->m_Tilt_Card = &Get(panel, "TiltCard");
 
     options->m_Review_Toggle->onValueChanged.Add(
@@ -125,17 +114,6 @@ void BuildGameOptions(Scene& scene, platform::Element& panel) {
 
 void WireGameOptions(Scene& scene) {
     scene.gameOptionsScreenManager->instanceWordHistory = &scene.playScreenManager->wordHistory;
-    // The settings screen opens the options from a button below its cards.
-    platform::Element* options = scene.gameOptions;
-    describe::Make(
-        *scene.settingsScreen,
-        describe::Tapped(describe::Sized(
-            describe::Button("GameOptionsButton", "Game Options",
-                             describe::Centre(540, 1805, 860, 150), Look::SECONDARY_BUTTON, 60),
-            theme::CaptionSize{60, 76})));
-    Get<platform::Button>(*scene.settingsScreen, "GameOptionsButton").onClick.Add([options] {
-        options->SetActive(true);
-    });
 }
 
 }  // namespace game

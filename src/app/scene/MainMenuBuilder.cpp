@@ -6,6 +6,7 @@
 #include "app/scene/Describe.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
+#include "app/scene/Widgets.h"
 #include "localisation/IChangeLanguage.h"
 #include "localisation/LanguageListenerRegistry.h"
 #include "localisation/UILocalizationManager.h"
@@ -21,94 +22,121 @@ namespace game {
 
 namespace {
 
+using describe::At;
 using describe::Bold;
-using describe::Centre;
-using describe::Fill;
-using describe::FromBottom;
 using describe::Get;
 using describe::Made;
 using describe::Node;
-using describe::Place;
-using describe::Strip;
+using describe::OnCanvas;
 using describe::Styled;
 using theme::Look;
 
 const std::array<std::string, 3> kLanguages{"English", "Farsi", "Finglish"};
 
-// A fixed size centred across the parent, `top` below its upper edge.
-Place TopCentre(float top, float w, float h) {
-    return {{0.5f, 0}, {0.5f, 0}, {-w / 2, top}, {w / 2, top + h}};
-}
-
 // A round button or toggle holding a picture.
 Node Icon(Node n, const std::string& picture, float margin) {
-    n.children.push_back(describe::Picture("Icon", picture, Fill(margin)));
+    n.children.push_back(describe::Picture("Icon", picture, At({.inset = margin})));
     return Styled(std::move(n), Look::ROUND_ICON);
 }
 
-// The logo on its disc, the game's name and the two ways to play.
+// The main menu is one column: the logo on its disc, the two ways to play, and the bottom row
+// in reach of a thumb. The name lies over the foot of the disc, and Continue over the top when a
+// game was left unfinished, each by its own place.
+constexpr float kHaloTop = 230, kHaloSize = 660, kLogoSize = 620;
+constexpr float kPlayTop = 285, kPlayGap = 40, kPlayHeight = 210, kPlayWidth = 860;
+constexpr float kBottomRowTop = 75, kBottomRowHeight = 150, kBottomRowWidth = 830;
+
 const std::vector<Node> kMenuTop{
-    describe::Rounded(
-        describe::Outlined(
-            describe::Panel("LogoHalo", Centre(540, 560, 660, 660), Look::OUTLINED_CARD), 6),
-        theme::kPill),
-    describe::Picture("Logo", "pictures/logo", Centre(540, 560, 620, 620)),
+    // The disc behind the logo.
+    describe::Stacked(
+        describe::Overlapping(describe::Rounded(
+            describe::Outlined(describe::Panel("LogoHalo", {}, Look::OUTLINED_CARD), 6),
+            theme::kPill)),
+        kHaloTop, kHaloSize, 0, kHaloSize),
+    describe::Anchored(describe::Picture("Logo", "pictures/logo",
+                                         At({.top = kHaloTop + (kHaloSize - kLogoSize) / 2,
+                                             .width = kLogoSize,
+                                             .height = kLogoSize}))),
     // The title keeps the name as text, unseen: the drawn name stands in front of it.
-    describe::Displayed(Bold(describe::Caption("Title", "Charades", Centre(540, 1010, 1000, 220),
-                                               150, platform::Color{255, 200, 61, 0}),
-                             90)),
-    describe::Picture("Wordmark", "pictures/wordmark/English", Centre(540, 1000, 1000, 333)),
-    describe::Tapped(describe::Button("OneOnOneButton", "One vs One", Centre(540, 1280, 860, 210),
-                                      Look::PRIMARY_BUTTON, 69)),
-    describe::Tapped(
-        describe::Filled(describe::Button("TeamPlayButton", "Team vs Team",
-                                          Centre(540, 1530, 860, 210), Look::PRIMARY_BUTTON, 69),
-                         theme::kGold)),
+    describe::Anchored(describe::Displayed(
+        Bold(describe::Caption("Title", "Charades",
+                               At({.width = 1000, .height = 220, .centre = OnCanvas(540, 1010)}),
+                               150, platform::Color{255, 200, 61, 0}),
+             90))),
+    // In front of the title; its clear top margin runs over the foot of the logo's disc.
+    describe::Anchored(describe::Overlapping(
+        describe::Picture("Wordmark", "pictures/wordmark/English",
+                          At({.width = 1000, .height = 333, .centre = OnCanvas(540, 1000)})))),
+    describe::Stacked(describe::Tapped(describe::Button("OneOnOneButton", "One vs One", {},
+                                                        Look::PRIMARY_BUTTON, 69)),
+                      kPlayTop, kPlayHeight, 0, kPlayWidth),
+    describe::Stacked(
+        describe::Tapped(describe::Filled(
+            describe::Button("TeamPlayButton", "Team vs Team", {}, Look::PRIMARY_BUTTON, 69),
+            theme::kGold)),
+        kPlayGap, kPlayHeight, 0, kPlayWidth),
 };
 
 // Bottom row, in reach of a thumb: sound, the language in use (its flag), settings.
-const Node kMenuBottom = describe::Row(
-    "BottomRow", Centre(540, 1785, 830, 150), 160,
-    {
-        describe::Along(
-            Styled(Made<platform::Toggle>(
-                       "VolumeToggle", {},
-                       {
-                           describe::Picture("SoundOn", "pictures/sound_on", Fill(33)),
-                           // While muted, this covers the sound-on picture with the sound-off one.
-                           describe::Panel(
-                               "Muted", Fill(), Look::ROUND_ICON,
-                               {describe::Picture("SoundOff", "pictures/sound_off", Fill(33))}),
-                       }),
-                   Look::ROUND_ICON),
-            150),
-        describe::Along(
-            describe::Tapped(describe::Rounded(
-                Styled(Made<platform::Button>("LanguageButton", {},
-                                              {describe::Picture("Flag", "", Fill(22))}),
-                       Look::OUTLINED_CARD),
-                36)),
-            210),
-        describe::Along(describe::Tapped(Icon(Made<platform::Button>("SettingsButton", {}),
-                                              "pictures/settings", 33)),
-                        150),
-    });
+const Node kMenuBottom = describe::Stacked(
+    describe::Row(
+        "BottomRow", {}, 160,
+        {
+            describe::Along(
+                Styled(
+                    Made<platform::Toggle>(
+                        "VolumeToggle", {},
+                        {
+                            describe::Picture("SoundOn", "pictures/sound_on", At({.inset = 33})),
+                            // While muted, this covers the sound-on picture with the sound-off one.
+                            describe::Overlapping(
+                                describe::Panel("Muted", {}, Look::ROUND_ICON,
+                                                {describe::Picture("SoundOff", "pictures/sound_off",
+                                                                   At({.inset = 33}))})),
+                        }),
+                    Look::ROUND_ICON),
+                150),
+            describe::Along(describe::Tapped(describe::Rounded(
+                                Styled(Made<platform::Button>(
+                                           "LanguageButton", {},
+                                           {describe::Picture("Flag", "", At({.inset = 22}))}),
+                                       Look::OUTLINED_CARD),
+                                36)),
+                            210),
+            describe::Along(describe::Tapped(Icon(Made<platform::Button>("SettingsButton", {}),
+                                                  "pictures/settings", 33)),
+                            150),
+        }),
+    kBottomRowTop, kBottomRowHeight, 0, kBottomRowWidth);
+
+// Above the logo, first thing the eye meets when a game was left unfinished; shown only then.
+const Node kContinue = describe::Anchored(describe::Tapped(describe::Sized(
+    describe::Button("ContinueButton", "Continue",
+                     At({.width = 760, .height = 160, .centre = OnCanvas(540, 125)}),
+                     theme::Look::ALTERNATIVE_BUTTON, 66),
+    theme::CaptionSize{66, 84})));
+
+Node MainMenu() {
+    std::vector<Node> parts = kMenuTop;
+    parts.push_back(kMenuBottom);
+    parts.push_back(kContinue);
+    return describe::Aligned(describe::Column("", {}, 0, std::move(parts)),
+                             platform::BoxAlign::START, platform::BoxAlign::CENTER);
+}
+
+// The settings screen's caption sizes as it shows, and after a pick from its language list,
+// which holds the heading smaller in English and lets the sound pair's Farsi grow.
+constexpr SettingsScreenManager::CaptionSizes kSettingsShown{
+    .heading = {100, 100}, .onOff = {45, 45}, .rows = {66, 100}};
+constexpr SettingsScreenManager::CaptionSizes kAfterListPick{
+    .heading = {70, 100}, .onOff = {45, 81}, .rows = kSettingsShown.rows};
+constexpr CaptionSize kSettingsHeading = kSettingsShown.heading,
+                      kSoundChoice = kSettingsShown.onOff, kCardName = kSettingsShown.rows;
 
 // One half of an on/off pair: a dark pill that lights up in the accent colour while on.
 Node SegmentToggle(const std::string& name, UiKey key) {
-    return describe::Filled(
-        Styled(
-            Made<platform::Toggle>(
-                name, {},
-                {
-                    describe::Panel("Selected", Fill(), Look::PRIMARY_BUTTON),
-                    Bold(describe::Caption(
-                             "Text", key,
-                             describe::Inset(theme::kCaptionInset, 8, theme::kCaptionInset, 8), 45),
-                         32),
-                }),
-            Look::PILL_TOGGLE),
-        theme::kBackgroundDeep);
+    return describe::Filled(widgets::PillChoice(name, key, kSoundChoice.english, 32, kSoundChoice),
+                            theme::kBackgroundDeep);
 }
 
 // A small flag with its language's name under it, to switch to that language.
@@ -120,12 +148,15 @@ Node LanguageIcon(const std::string& lang) {
                     Styled(Made<platform::Button>(
                                lang + "_icon", {},
                                {
-                                   describe::Picture("Flag", "pictures/flags/" + lang,
-                                                     Strip(16, 150, 18)),
-                                   describe::Sized(describe::Caption("Name", UiKey::AtRunTime(lang),
-                                                                     FromBottom(0, 1, 6, 62, 6, 8),
-                                                                     40, theme::kTextDim),
-                                                   theme::CaptionSize{40, 46}),
+                                   describe::Picture(
+                                       "Flag", "pictures/flags/" + lang,
+                                       At({.left = 18, .top = 16, .right = 18, .height = 134})),
+                                   describe::Sized(
+                                       describe::Caption(
+                                           "Name", UiKey::AtRunTime(lang),
+                                           At({.left = 6, .right = 6, .bottom = 8, .height = 54}),
+                                           40, theme::kTextDim),
+                                       theme::CaptionSize{40, 46}),
                                }),
                            Look::OUTLINED_CARD),
                     theme::kBackgroundDeep),
@@ -134,62 +165,91 @@ Node LanguageIcon(const std::string& lang) {
         250);
 }
 
-std::vector<Node> SettingsScreen() {
+// The settings screen is one column: the heading, a card for the language and one for the
+// sound, and the way to the game's options; each card a column of its name and its controls.
+constexpr float kHeadingTop = 45, kHeadingHeight = 160, kHeadingWidth = 700;
+constexpr float kCardWidth = 960, kCardGap = 60, kRowSide = 40;
+constexpr float kLanguageCardTop = 65, kLanguageCardHeight = 960, kSoundCardHeight = 400;
+constexpr float kOptionsGap = 40, kOptionsHeight = 150, kOptionsWidth = 860;
+
+// A card's name, along its top.
+Node CardName(const std::string& name, UiKey key) {
+    return describe::Stacked(
+        Bold(describe::Sized(describe::Caption(name, key, {}, 66, theme::kTextDim), kCardName)), 24,
+        120, kRowSide);
+}
+
+Node SettingsCard(const std::string& name, float top, float height, std::vector<Node> rows) {
+    return describe::Stacked(
+        describe::Aligned(
+            describe::Styled(describe::Column(name, {}, 0, std::move(rows)), Look::CARD),
+            platform::BoxAlign::START, platform::BoxAlign::CENTER),
+        top, height, 0, kCardWidth);
+}
+
+Node SettingsScreen() {
     std::vector<Node> icons;
     for (const std::string& lang : kLanguages) icons.push_back(LanguageIcon(lang));
     // Exactly two icons show at a time, so the row is sized for two and centred.
-    Node iconRow = describe::Row("Icons", TopCentre(500, 2 * 250 + 60, 220), 60, std::move(icons));
+    Node iconRow = describe::Stacked(describe::Row("Icons", {}, 60, std::move(icons)), 45, 220, 0,
+                                     2 * 250 + 60);
 
-    Node pair = describe::Padded(
-        describe::Aligned(
-            Styled(Made<platform::ToggleGroup>(
-                       "SoundToggles", TopCentre(190, 780, 150),
-                       {SegmentToggle("OnToggle", "On"), SegmentToggle("OffToggle", "Off")}),
-                   Look::TRACK),
-            platform::BoxAlign::FILL),
-        8);
-    pair.layout = platform::LayoutKind::HORIZONTAL;
-    pair.spacing = 8;
+    Node pair = describe::Stacked(
+        widgets::PillPair("SoundToggles", {}, 8,
+                          {SegmentToggle("OnToggle", "On"), SegmentToggle("OffToggle", "Off")}),
+        46, 150, 0, 780);
 
-    return {
-        describe::Displayed(
-            Bold(describe::Caption("Heading", "Settings", Centre(540, 125, 700, 160), 100))),
-        // Language: the active flag, the other languages as flags to tap, and the list.
-        describe::Panel(
-            "LanguageCard", Centre(540, 750, 960, 960), Look::CARD,
+    return describe::Aligned(
+        describe::Column(
+            "", {}, 0,
             {
-                Bold(describe::Caption("LanguageText", "Language", Strip(24, 144), 66,
-                                       theme::kTextDim)),
-                describe::Filled(
-                    describe::Rounded(
-                        describe::Panel(
-                            "FlagFrame", TopCentre(185, 400, 270), Look::CARD,
-                            {describe::Picture("Flag", "pictures/flags/English", Fill(14))}),
-                        32),
-                    theme::kCardLight),
-                std::move(iconRow),
+                describe::Stacked(
+                    describe::Displayed(Bold(describe::Sized(
+                        describe::Caption("Heading", "Settings", {}, 100), kSettingsHeading))),
+                    kHeadingTop, kHeadingHeight, 0, kHeadingWidth),
+                // Language: the active flag, the other languages as flags to tap, and the list.
+                SettingsCard("LanguageCard", kLanguageCardTop, kLanguageCardHeight,
+                             {
+                                 CardName("LanguageText", "Language"),
+                                 describe::Stacked(
+                                     describe::Filled(
+                                         describe::Rounded(
+                                             describe::Panel("FlagFrame", {}, Look::CARD,
+                                                             {describe::Picture(
+                                                                 "Flag", "pictures/flags/English",
+                                                                 At({.inset = 14}))}),
+                                             32),
+                                         theme::kCardLight),
+                                     41, 270, 0, 400),
+                                 std::move(iconRow),
+                             }),
+                // Sound: an on/off pair of which one is always on.
+                SettingsCard("SoundCard", kCardGap, kSoundCardHeight,
+                             {CardName("SoundText", "Sound"), std::move(pair)}),
+                // Below the cards, the way to the game's options.
+                describe::Stacked(describe::Tapped(describe::Sized(
+                                      describe::Button("GameOptionsButton", "Game Options", {},
+                                                       Look::SECONDARY_BUTTON, 60),
+                                      theme::CaptionSize{60, 76})),
+                                  kOptionsGap, kOptionsHeight, 0, kOptionsWidth),
+                // The list goes last so that, opened, it lies over the sound card; it sits on the
+                // language card, under its flags.
+                describe::Anchored(describe::Overlapping(describe::Rounded(
+                    describe::Filled(
+                        describe::Widget(
+                            "LanguageDropdown",
+                            At({.width = 640, .height = 130, .centre = OnCanvas(540, 1120)}),
+                            [](platform::Element& parent, const std::string& name) {
+                                auto* list = parent.Add<platform::Dropdown>(name);
+                                list->options.assign(kLanguages.begin(), kLanguages.end());
+                                list->fontSize = 60;
+                                list->listColor = theme::kBackgroundDeep;
+                                return list;
+                            }),
+                        theme::kCardLight),
+                    32))),
             }),
-        // Sound: an on/off pair of which one is always on.
-        describe::Panel(
-            "SoundCard", Centre(540, 1490, 960, 400), Look::CARD,
-            {
-                Bold(describe::Caption("SoundText", "Sound", Strip(24, 144), 66, theme::kTextDim)),
-                std::move(pair),
-            }),
-        // The list goes last so that, opened, it lies over the sound card.
-        describe::Rounded(
-            describe::Filled(
-                describe::Widget("LanguageDropdown", Centre(540, 1120, 640, 130),
-                                 [](platform::Element& parent, const std::string& name) {
-                                     auto* list = parent.Add<platform::Dropdown>(name);
-                                     list->options.assign(kLanguages.begin(), kLanguages.end());
-                                     list->fontSize = 60;
-                                     list->listColor = theme::kBackgroundDeep;
-                                     return list;
-                                 }),
-                theme::kCardLight),
-            32),
-    };
+        platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }
 
 // Shows the list's languages by their names in the interface language (انگلیسی in a Farsi
@@ -218,20 +278,6 @@ class LanguageNames : public platform::Screen, public IChangeLanguage {
     platform::Dropdown& list_;
 };
 
-// A pill of a pair: its lit face shows only while on, and its caption reads on that face.
-platform::Toggle& PillToggle(platform::ToggleGroup& group, const std::string& name,
-                             platform::Label** caption) {
-    auto& toggle = Get<platform::Toggle>(group, name);
-    auto& lit = Get(toggle, "Selected");
-    lit.SetActive(false);
-    toggle.graphic = &lit;
-    auto& label = Get<platform::Label>(toggle, "Text");
-    theme::CaptionReadsOnFace(toggle, label, theme::kAccent);
-    toggle.SetGroup(&group);
-    if (caption) *caption = &label;
-    return toggle;
-}
-
 }  // namespace
 
 void BuildMainMenu(Scene& scene, platform::Element& panel) {
@@ -239,7 +285,7 @@ void BuildMainMenu(Scene& scene, platform::Element& panel) {
     auto* menu = panel.AddBehaviour<MainScreenManager>();
     scene.mainScreenManager = menu;
 
-    describe::Make(panel, kMenuTop);
+    describe::MakeInto(panel, MainMenu());
     menu->m_Title_Text = &Get<platform::Label>(panel, "Title");
     menu->m_Wordmark_Image = &Get<platform::Image>(panel, "Wordmark");
     auto& oneOnOne = Get<platform::Button>(panel, "OneOnOneButton");
@@ -249,7 +295,6 @@ void BuildMainMenu(Scene& scene, platform::Element& panel) {
     menu->m_TeamPlay_Text = theme::ButtonLabel(teams);
     teams.onClick.Add([menu] { menu->TeamVsTeam(); });
 
-    describe::Make(panel, kMenuBottom);
     auto& volume = Get<platform::Toggle>(panel, "BottomRow/VolumeToggle");
     auto& muted = Get(volume, "Muted");
     muted.SetActive(false);
@@ -274,9 +319,11 @@ void WireMainMenu(Scene& scene) {
 void BuildSettingsScreen(Scene& scene, platform::Element& panel) {
     auto* settings = panel.AddBehaviour<SettingsScreenManager>();
     scene.settingsScreenManager = settings;
+    settings->asShown = kSettingsShown;
+    settings->afterListPick = kAfterListPick;
 
     theme::BackButton(panel);  // what it does is wired with the rest of the screen
-    describe::Make(panel, SettingsScreen());
+    describe::MakeInto(panel, SettingsScreen());
     settings->m_Heading_Text = &Get<platform::Label>(panel, "Heading");
     settings->m_Language_Text = &Get<platform::Label>(panel, "LanguageCard/LanguageText");
     settings->m_LanguageFlag_Image = &Get<platform::Image>(panel, "LanguageCard/FlagFrame/Flag");
@@ -289,8 +336,8 @@ void BuildSettingsScreen(Scene& scene, platform::Element& panel) {
 
     settings->m_SoundEffect_Text = &Get<platform::Label>(panel, "SoundCard/SoundText");
     auto& pair = Get<platform::ToggleGroup>(panel, "SoundCard/SoundToggles");
-    settings->OnToggle = &PillToggle(pair, "OnToggle", &settings->m_On_Text);
-    settings->OffToggle = &PillToggle(pair, "OffToggle", &settings->m_Off_Text);
+    settings->OnToggle = &widgets::WirePillChoice(pair, "OnToggle", &settings->m_On_Text);
+    settings->OffToggle = &widgets::WirePillChoice(pair, "OffToggle", &settings->m_Off_Text);
     // Sound is on until the store says otherwise; built that way, the first show changes nothing.
     settings->OnToggle->SetIsOnWithoutNotify(true);
     settings->OnToggle->onValueChanged.Add([settings](bool on) { settings->OnToggleValue(on); });
@@ -325,6 +372,10 @@ void WireSettingsScreen(Scene& scene) {
         });
     for (const std::string& lang : kLanguages)
         settings->m_ContentPanel->Find<platform::Button>(lang + "_icon")->onClick.Add(followSound);
+    platform::Element* options = scene.gameOptions;
+    Get<platform::Button>(*scene.settingsScreen, "GameOptionsButton").onClick.Add([options] {
+        options->SetActive(true);
+    });
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@ std::unique_ptr<Scene> BuildScene(platform::Element& root) {
     using theme::ScreenPanel;
 
     scene->services = root.Add<platform::Element>("Services");
+    scene->services->overlapsSiblings = true;
     scene->services->AddBehaviour<InterfaceDirection>(root);
     BuildServices(*scene, *scene->services);
 
@@ -49,6 +50,7 @@ std::unique_ptr<Scene> BuildScene(platform::Element& root) {
     BuildPlayScreen(*scene, *scene->playScreen);
     // Banners show only during a turn, above the play screen's controls.
     scene->adBanners = scene->playScreen->Add<platform::Element>("AdBanners");
+    scene->adBanners->overlapsSiblings = true;
     scene->resultScreen = ScreenPanel(root, "ResultScreen");
     BuildResultScreen(*scene, *scene->resultScreen);
     scene->turnReview = ScreenPanel(root, "TurnReview");
@@ -69,12 +71,13 @@ std::unique_ptr<Scene> BuildScene(platform::Element& root) {
     BuildAlertBox(*scene, *scene->alertBox);
     // The loading indicator starts active: its controller hides it in its onCreate.
     scene->loadingIndicator = root.Add<platform::Element>("LoadingIndicator");
+    scene->loadingIndicator->overlapsSiblings = true;
     BuildLoadingIndicator(*scene, *scene->loadingIndicator);
     BuildTimesUpFlash(*scene, root);
 
     WireServices(*scene);
     WireMainMenu(*scene);
-    AddContinueButton(*scene);
+    WireContinueButton(*scene);
     WireSettingsScreen(*scene);
     WireGameOptions(*scene);
     WireSetupScreens(*scene);

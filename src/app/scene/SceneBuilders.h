@@ -12,7 +12,7 @@ void WireServices(Scene& scene);
 void BuildMainMenu(Scene& scene, platform::Element& panel);
 void WireMainMenu(Scene& scene);
 // The main menu's Continue, shown while an interrupted game is kept.
-void AddContinueButton(Scene& scene);
+void WireContinueButton(Scene& scene);
 void BuildSettingsScreen(Scene& scene, platform::Element& panel);
 void WireSettingsScreen(Scene& scene);
 void BuildGameOptions(Scene& scene, platform::Element& panel);

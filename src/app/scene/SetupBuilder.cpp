@@ -5,6 +5,7 @@
 #include "app/scene/Describe.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
+#include "app/scene/Widgets.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "settings/GamePlaySettingsManager.h"
@@ -18,141 +19,121 @@ using describe::Bold;
 using describe::Get;
 using describe::Made;
 using describe::Node;
-using describe::Strip;
-using describe::Styled;
 using theme::Look;
 using theme::Role;
 
-// Slider ranges in the slider's own unit; every slider moves in whole steps.
-struct Range {
-    float min, max;
-};
+using widgets::Range;
 constexpr Range kTeams{2, 3};
 constexpr Range kMinutes{1, 10};
 constexpr Range kWords{3, GamePlaySettingsManager::MAX_WORDS};
 constexpr Range kRounds{1, 10};
 
-// The cards of a set-up screen are stacked down the screen, the stage's margin in from its sides.
-constexpr float kCardH = 330;
+// A set-up screen is one column: its heading, its cards the stage's margin in from the sides,
+// and Next at the foot, in reach of a thumb.
+constexpr float kHeadingTop = 45, kHeadingHeight = 160, kHeadingWidth = 640;
 constexpr float kCardSide = 60;
+constexpr float kSliderCardHeight = 330, kTeamsCardHeight = 290;
+constexpr float kNextHeight = 180, kNextWidth = 860, kFoot = 80;
 
-Node Card(const std::string& name, float top, float height, std::vector<Node> children) {
-    return describe::Panel(name, Strip(top, top + height, kCardSide), Look::CARD,
-                           std::move(children));
+// A card of the column: its rows one under another.
+Node Card(const std::string& name, float height, std::vector<Node> children) {
+    return describe::Along(describe::Margined(describe::Column(name, {}, 0, std::move(children)),
+                                              {.start = kCardSide, .end = kCardSide}),
+                           height);
 }
+Node Carded(Node card) { return describe::Styled(std::move(card), Look::CARD); }
+
+// The rows of a card keep this far from its sides.
+constexpr float kRowSide = 40;
 
 Node CardLabel(UiKey key) {
-    return Bold(describe::Sized(describe::Caption("Label", key, Strip(16, 96), 56, theme::kTextDim),
-                                Role::SETTING_NAME),
-                40);
-}
-
-// The slider is made with its range before any handler is attached, so building stores nothing.
-Node Slider(describe::Place place, Range range) {
-    return describe::Rounded(
-        describe::Filled(
-            describe::Widget("Slider", place,
-                             [range](platform::Element& parent, const std::string& name) {
-                                 auto* slider = parent.Add<platform::Slider>(name);
-                                 slider->SetWholeNumbers(true);
-                                 slider->SetMaxValue(range.max);
-                                 slider->SetMinValue(range.min);
-                                 slider->fillColor = theme::kAccent;
-                                 slider->handleColor = theme::kText;
-                                 return slider;
-                             }),
-            theme::kBackgroundDeep),
-        40);
+    return describe::Stacked(
+        Bold(describe::Sized(describe::Caption("Label", key, {}, 56, theme::kTextDim),
+                             Role::SETTING_NAME),
+             40),
+        16, 80, kRowSide);
 }
 
 // A card with the setting's name, its value in big type and a wide slider under it.
-Node SliderCard(const std::string& name, UiKey key, float top, Range range) {
-    return Card(
-        name, top, kCardH,
-        {
-            CardLabel(key),
-            // Clear of the name above it, whose Farsi text runs large.
-            describe::Displayed(Bold(describe::Text("Value", Strip(100, 196), 96, theme::kGold))),
-            // Tall enough for a thumb-sized handle.
-            Slider(Strip(198, 318, 50), range),
-        });
+Node SliderCard(const std::string& name, UiKey key, Range range) {
+    return Carded(Card(name, kSliderCardHeight,
+                       {
+                           CardLabel(key),
+                           // Clear of the name above it, whose Farsi text runs large.
+                           describe::Stacked(describe::Displayed(Bold(
+                                                 describe::Text("Value", {}, 96, theme::kGold))),
+                                             4, 96, kRowSide),
+                           // Tall enough for a thumb-sized handle.
+                           describe::Stacked(widgets::Slider({}, range), 2, 120, 50),
+                       }));
 }
 
 Node Heading(UiKey key) {
-    return describe::Displayed(Bold(
-        describe::Sized(describe::Caption("Heading", key, describe::Centre(540, 125, 640, 160), 88),
-                        Role::SCREEN_HEADING),
-        56));
+    return describe::Margined(
+        describe::Along(
+            describe::Displayed(Bold(
+                describe::Sized(describe::Caption("Heading", key, {}, 88), Role::SCREEN_HEADING),
+                56)),
+            kHeadingHeight, kHeadingWidth),
+        {.top = kHeadingTop});
 }
 
-const Node kNextButton = describe::Tapped(
-    describe::Sized(describe::Button("NextButton", "Next", describe::Centre(540, 1750, 860, 180),
-                                     Look::PRIMARY_BUTTON, 76),
-                    Role::PRIMARY_ACTION));
+const Node kNextButton = describe::Margined(
+    describe::Along(describe::Tapped(describe::Sized(
+                        describe::Button("NextButton", "Next", {}, Look::PRIMARY_BUTTON, 76),
+                        Role::PRIMARY_ACTION)),
+                    kNextHeight, kNextWidth),
+    {.bottom = kFoot});
 
-// The three cards both set-up screens share, at the given tops.
-std::vector<Node> GameSliderCards(const std::array<float, 3>& tops) {
+// The three cards both set-up screens share.
+std::vector<Node> GameSliderCards() {
     return {
-        SliderCard("TimerCard", "Turn Length (minutes)", tops[0], kMinutes),
-        SliderCard("WordsCard", "Words per Turn", tops[1], kWords),
-        SliderCard("RoundsCard", "Rounds", tops[2], kRounds),
+        SliderCard("TimerCard", "Turn Length (minutes)", kMinutes),
+        SliderCard("WordsCard", "Words per Turn", kWords),
+        SliderCard("RoundsCard", "Rounds", kRounds),
     };
-}
-
-// One side of the two-teams / three-teams pair.
-Node TeamToggle(const std::string& name, UiKey key) {
-    return Styled(
-        Made<platform::Toggle>(
-            name, {},
-            {
-                describe::Panel("Selected", describe::Fill(), Look::PRIMARY_BUTTON),
-                Bold(describe::Sized(
-                         describe::Caption(
-                             "Text", key,
-                             describe::Inset(theme::kCaptionInset, 8, theme::kCaptionInset, 8), 56),
-                         Role::CHOICE),
-                     40),
-            }),
-        Look::PILL_TOGGLE);
 }
 
 // The number of teams is chosen with the pair. The teams slider and its count belong to the
 // same setting but stay out of sight: the pair does not move them, so both on screen would
 // disagree.
 Node TeamsCard() {
-    Node pair = describe::Padded(
-        describe::Aligned(
-            Styled(Made<platform::ToggleGroup>("TeamToggles", Strip(112, 258),
-                                               {TeamToggle("TwoTeamsToggle", "Two Teams"),
-                                                TeamToggle("ThreeTeamsToggle", "Three Teams")}),
-                   Look::TRACK),
-            platform::BoxAlign::FILL),
-        10);
-    pair.layout = platform::LayoutKind::HORIZONTAL;
-    pair.spacing = 10;
-    return Card("TeamsCard", 250, 290,
-                {
-                    CardLabel("Number of Teams"),
-                    std::move(pair),
-                    Made<platform::Element>("TeamsSlider", describe::Fill(),
-                                            {Slider(describe::Fill(), kTeams),
-                                             describe::Text("Value", describe::Fill(), 80)}),
-                });
+    Node pair = widgets::PillPair(
+        "TeamToggles", {}, 10,
+        {widgets::PillChoice("TwoTeamsToggle", "Two Teams", 56, 40, theme::SizeOf(Role::CHOICE)),
+         widgets::PillChoice("ThreeTeamsToggle", "Three Teams", 56, 40,
+                             theme::SizeOf(Role::CHOICE))});
+    return Carded(Card(
+        "TeamsCard", kTeamsCardHeight,
+        {
+            CardLabel("Number of Teams"),
+            describe::Stacked(std::move(pair), 16, 146, kRowSide),
+            describe::Anchored(Made<platform::Element>(
+                "TeamsSlider", {}, {widgets::Slider({}, kTeams), describe::Text("Value", {}, 80)})),
+        }));
 }
 
-// Wires the back button, shown on the screen, and a toggle of the pair.
+// A set-up screen's column: the heading, `firstGap` down to the cards, `gap` between them, and
+// Next at the foot.
+Node SetupScreen(UiKey heading, float firstGap, float gap, std::vector<Node> cards) {
+    std::vector<Node> column{Heading(heading)};
+    cards.front() = describe::Margined(
+        cards.front(), {.start = kCardSide, .top = firstGap - gap, .end = kCardSide});
+    for (Node& card : cards) column.push_back(std::move(card));
+    column.push_back(describe::Space());
+    column.push_back(kNextButton);
+    return describe::Aligned(describe::Column("", {}, gap, std::move(column)),
+                             platform::BoxAlign::START, platform::BoxAlign::CENTER);
+}
+
+std::vector<Node> WithSliderCards(std::vector<Node> cards) {
+    for (Node& card : GameSliderCards()) cards.push_back(std::move(card));
+    return cards;
+}
+
+// Wires the back button, shown on the screen.
 void BackButton(platform::Element& panel) {
     theme::BackButton(panel)->onClick.Add([&panel] { panel.SetActive(false); });
-}
-
-platform::Toggle* PillToggle(platform::ToggleGroup& group, const std::string& name) {
-    auto& toggle = Get<platform::Toggle>(group, name);
-    auto& lit = Get(toggle, "Selected");
-    lit.SetActive(false);
-    toggle.graphic = &lit;
-    theme::CaptionReadsOnFace(toggle, Get<platform::Label>(toggle, "Text"), theme::kAccent);
-    toggle.SetGroup(&group);
-    return &toggle;
 }
 
 // Wires the three shared cards to the screen's handlers.
@@ -178,10 +159,8 @@ void BuildGamePlaySettings(Scene& scene, platform::Element& panel) {
     auto* setup = panel.AddBehaviour<GamePlaySettingsManager>();
     scene.gamePlaySettingsManager = setup;
     BackButton(panel);
-    describe::Make(panel, Heading("One vs One"));
-    describe::Make(panel, GameSliderCards({290, 690, 1090}));
+    describe::MakeInto(panel, SetupScreen("One vs One", 85, 70, GameSliderCards()));
     WireSliderCards(panel, *setup);
-    describe::Make(panel, kNextButton);
     Get<platform::Button>(panel, "NextButton").onClick.Add([setup] { setup->NextButton(); });
 }
 
@@ -189,17 +168,15 @@ void BuildTeamGamePlaySettings(Scene& scene, platform::Element& panel) {
     auto* setup = panel.AddBehaviour<TeamGamePlaySettingsManager>();
     scene.teamGamePlaySettingsManager = setup;
     BackButton(panel);
-    describe::Make(panel, Heading("Team vs Team"));
-    describe::Make(panel, TeamsCard());
+    describe::MakeInto(panel, SetupScreen("Team vs Team", 45, 25, WithSliderCards({TeamsCard()})));
     auto& pair = Get<platform::ToggleGroup>(panel, "TeamsCard/TeamToggles");
-    setup->toggleTwoPlayers = PillToggle(pair, "TwoTeamsToggle");
-    setup->toggleThreePlayers = PillToggle(pair, "ThreeTeamsToggle");
+    setup->toggleTwoPlayers = &widgets::WirePillChoice(pair, "TwoTeamsToggle");
+    setup->toggleThreePlayers = &widgets::WirePillChoice(pair, "ThreeTeamsToggle");
     auto& hidden = Get(panel, "TeamsCard/TeamsSlider");
     hidden.SetActive(false);
     setup->instanceSliderTeams = &Get<platform::Slider>(hidden, "Slider");
     setup->instanceTextTeams = &Get<platform::Label>(hidden, "Value");
 
-    describe::Make(panel, GameSliderCards({565, 920, 1275}));
     WireSliderCards(panel, *setup);
 
     setup->instanceSliderTeams->onValueChanged.Add(
@@ -207,7 +184,6 @@ void BuildTeamGamePlaySettings(Scene& scene, platform::Element& panel) {
     setup->toggleTwoPlayers->onValueChanged.Add([setup](bool) { setup->OnToggleClicked(); });
     setup->toggleThreePlayers->onValueChanged.Add([setup](bool) { setup->OnToggleClicked(); });
 
-    describe::Make(panel, kNextButton);
     Get<platform::Button>(panel, "NextButton").onClick.Add([setup] { setup->NextButton(); });
 }
 

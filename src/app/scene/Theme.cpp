@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/GamePlayManager.h"
+#include "app/scene/Describe.h"
 #include "localisation/ChangeLanguageComponent.h"
 #include "localisation/LanguageFontSize.h"
 
@@ -128,6 +129,7 @@ platform::Element* ScreenPanel(platform::Element& root, const std::string& name,
     auto* panel = root.Add<platform::Element>(name);
     panel->color = background;
     panel->raycastTarget = true;  // a screen covers what lies beneath it
+    panel->overlapsSiblings = true;
     panel->SetActive(false);
     return panel;
 }
@@ -136,7 +138,7 @@ platform::Element* DialogCard(platform::Element& dialog, float width, float heig
     dialog.color = kDim;
     dialog.raycastTarget = true;
     auto* card = dialog.Add<platform::Element>("Card");
-    card->SetPreset(platform::AnchorPreset::CENTRED_CARD, {width, height});
+    describe::Put(*card, describe::At({.width = width, .height = height}));
     Apply(*card, Look::OUTLINED_CARD);
     card->raycastTarget = true;
     return card;
@@ -204,21 +206,24 @@ void PlayTap(platform::Button& button) {
 
 platform::Button* CloseButton(platform::Element& card) {
     auto* close = card.Add<platform::Button>("CloseButton");
-    close->SetAnchors({1, 0}, {1, 0}, {-150, 30}, {-30, 150});
+    describe::Put(*close, describe::At({.top = 30, .right = 30, .width = 120, .height = 120}));
+    close->ignoreLayout = true;  // the card's corner, whatever the card lays out
     Apply(*close, Look::ROUND_ICON);
     close->color = kCardLight;
     auto* icon = Picture(*close, "Icon", "pictures/close");
-    icon->SetAnchors({0, 0}, {1, 1}, {32, 32}, {-32, -32});
+    describe::Put(*icon, describe::At({.inset = 32}));
     PlayTap(*close);
     return close;
 }
 
 platform::Button* BackButton(platform::Element& panel) {
     auto* back = panel.Add<platform::Button>("BackButton");
-    At(back, 115, 125, 150, 150);
+    describe::Put(
+        *back, describe::At({.width = 150, .height = 150, .centre = describe::OnCanvas(115, 125)}));
+    back->ignoreLayout = true;  // the screen's corner, whatever the screen lays out
     Apply(*back, Look::ROUND_ICON);
     auto* icon = Picture(*back, "Icon", "pictures/back");
-    icon->SetAnchors({0, 0}, {1, 1}, {33, 33}, {-33, -33});
+    describe::Put(*icon, describe::At({.inset = 33}));
     icon->mirrorWithDirection = true;
     PlayTap(*back);
     return back;

@@ -108,22 +108,6 @@ inline platform::Label* Display(platform::Label* label) {
     return label;
 }
 
-// Places a fixed-size element by its centre, in canvas units of a full-screen parent.
-template <typename E>
-E* At(E* e, float cx, float cy, float w, float h) {
-    e->SetCentered({cx / platform::kCanvasSize.x, cy / platform::kCanvasSize.y}, {w, h});
-    return e;
-}
-template <typename E>
-E& At(E& e, float cx, float cy, float w, float h) {
-    return *At(&e, cx, cy, w, h);
-}
-// Places a fixed-size element by its top-left corner, in canvas units within its parent.
-template <typename E>
-E* TopLeft(E* e, float x, float y, float w, float h) {
-    e->SetAnchors({0, 0}, {0, 0}, {x, y}, {x + w, y + h});
-    return e;
-}
 // The close control of a dialog card, the same on every dialog: a disc with a cross in the card's
 // top corner at the end of the reading order, with the tap sound.
 platform::Button* CloseButton(platform::Element& card);

@@ -18,6 +18,7 @@
 #include "platform/ui/PageScrollList.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Toggle.h"
+#include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
 #include "preparation/LanguageSelectDialogView.h"
@@ -28,20 +29,18 @@
 #include "preparation/WordWithToggleView.h"
 #include "presentation/Audio.h"
 #include "session/PlayScreenManager.h"
-#include "preferences/PreferenceManager.h"
 
 namespace game {
 
 namespace {
 
-using theme::At;
-using theme::Look;
-using theme::Role;
+using describe::OnCanvas;
 using theme::BackButton;
+using theme::Look;
 using theme::PlayTap;
+using theme::Role;
 
 using platform::Color;
-
 
 // Tiles: two columns, three rows a page.
 constexpr float kTileSize = 420;
@@ -97,14 +96,20 @@ const std::string kUserTopicPicture = "pictures/topics/custom";
 platform::Label* Heading(platform::Element& panel, int fontSize) {
     return static_cast<platform::Label*>(describe::Make(
         panel, describe::Bold(
-                   describe::Text("Heading", describe::Centre(600, 125, 800, 200), fontSize), 48)));
+                   describe::Text(
+                       "Heading",
+                       describe::At({.width = 800, .height = 200, .centre = OnCanvas(600, 125)}),
+                       fontSize),
+                   48)));
 }
 
 platform::Button* NextButton(platform::Element& panel, UiKey key = "Next") {
     return static_cast<platform::Button*>(describe::Make(
         panel, describe::Tapped(describe::Sized(
-                   describe::Button("NextButton", key, describe::Centre(540, 1765, 860, 180),
-                                    Look::PRIMARY_BUTTON, 0),
+                   describe::Button(
+                       "NextButton", key,
+                       describe::At({.width = 860, .height = 180, .centre = OnCanvas(540, 1765)}),
+                       Look::PRIMARY_BUTTON, 0),
                    Role::PRIMARY_ACTION))));
 }
 
@@ -114,6 +119,7 @@ platform::Toggle* LanguageToggle(platform::ToggleGroup& group, const std::string
     auto* toggle = group.Add<platform::Toggle>(language + "Toggle");
     toggle->cornerRadius = radius;
     auto* lit = theme::Panel(*toggle, "Selected", theme::kAccent, radius);
+    lit->overlapsSiblings = true;  // the lit face behind the caption
     lit->SetActive(false);
     toggle->graphic = lit;
     // A caption that must shrink fills its box, so the box keeps clear of the pill's rounded
@@ -121,10 +127,13 @@ platform::Toggle* LanguageToggle(platform::ToggleGroup& group, const std::string
     const float inset = std::max(theme::kCaptionInset, radius / 2);
     auto* label = static_cast<platform::Label*>(describe::Make(
         *toggle,
-        describe::Sized(describe::Bold(describe::Caption("Text", UiKey::AtRunTime(language),
-                                                         describe::Inset(inset, 6, inset, 6), size),
-                                       size * 2 / 3),
-                        theme::CaptionSize{size, farsiSize})));
+        describe::Sized(
+            describe::Bold(
+                describe::Caption(
+                    "Text", UiKey::AtRunTime(language),
+                    describe::At({.left = inset, .top = 6, .right = inset, .bottom = 6}), size),
+                size * 2 / 3),
+            theme::CaptionSize{size, farsiSize})));
     theme::CaptionReadsOnFace(*toggle, *label, theme::kAccent);
     toggle->SetGroup(&group);
     return toggle;
@@ -158,12 +167,11 @@ Node TileBadge(const char* name, Place place, platform::Color fill, const char* 
                float iconInset) {
     return finish::Edged(
         describe::Rounded(
-            describe::Filled(describe::Made<platform::Button>(
-                                 name, place,
-                                 {describe::Picture("Icon", icon,
-                                                    describe::Inset(iconInset, iconInset,
-                                                                    iconInset, iconInset))}),
-                             fill),
+            describe::Filled(
+                describe::Made<platform::Button>(
+                    name, place,
+                    {describe::Picture("Icon", icon, describe::At({.inset = iconInset}))}),
+                fill),
             theme::kPill),
         theme::kBackgroundDeep, 4);
 }
@@ -174,26 +182,36 @@ Node TileBadge(const char* name, Place place, platform::Color fill, const char* 
 std::vector<Node> TopicTile(bool userTopic) {
     return {
         describe::Picture("Picture", userTopic ? kUserTopicPicture : "",
-                          describe::Inset(kTick + 12, 22, kBadge + 34, kNameStripTop + 12)),
+                          describe::At({.left = kTick + 12,
+                                        .top = 22,
+                                        .right = kBadge + 34,
+                                        .bottom = kNameStripTop + 12})),
         // Room for two lines of the one name size; only a player's name longer than that shrinks.
         describe::Rounded(
             describe::Filled(
                 describe::Panel(
-                    "NameStrip", describe::FromBottom(0, 1, 12, kNameStripTop, 12, 8), Look::CARD,
+                    "NameStrip",
+                    describe::At(
+                        {.left = 12, .right = 12, .bottom = 8, .height = kNameStripTop - 8}),
+                    Look::CARD,
                     {describe::Sized(
-                        describe::Bold(describe::Text("CategoryName", describe::Inset(14, 2, 14, 2),
-                                                      theme::kTileNameSize.english),
-                                       28),
+                        describe::Bold(
+                            describe::Text(
+                                "CategoryName",
+                                describe::At({.left = 14, .top = 2, .right = 14, .bottom = 2}),
+                                theme::kTileNameSize.english),
+                            28),
                         theme::kTileNameSize)}),
                 kStrip),
             34),
-        describe::Rounded(
+        // The selection frame, over the whole tile.
+        describe::Overlapping(describe::Rounded(
             describe::Made<platform::Toggle>(
-                "SelectionToggle", describe::Fill(),
+                "SelectionToggle", {},
                 {finish::Edged(
                     describe::Rounded(
                         describe::Made<platform::Element>(
-                            "Selected", describe::Fill(),
+                            "Selected", {},
                             {finish::Edged(
                                 describe::Rounded(
                                     describe::Filled(
@@ -201,25 +219,25 @@ std::vector<Node> TopicTile(bool userTopic) {
                                             "Tick",
                                             Place{{0, 0}, {0, 0}, {8, 8}, {8 + kTick, 8 + kTick}},
                                             {TintedPicture("Mark", "pictures/check",
-                                                           describe::Inset(10, 10, 10, 10),
+                                                           describe::At({.inset = 10}),
                                                            theme::kTextDark)}),
                                         theme::kGold),
                                     kTick / 2),
                                 theme::kTextDark, 5)}),
                         kTileRadius),
                     theme::kGold, 12)}),
-            kTileRadius),
+            kTileRadius)),
         // Bare: shown or hidden with what it holds.
-        finish::Group(
-            "EditButtonHolder",
-            {{1, 0}, {1, 0}, {-kBadge - 18, kBadge + 18}, {-18, 2 * kBadge + 18}},
-            {TileBadge("EditButton", describe::Fill(), theme::kSky, "pictures/edit", 22)}),
+        finish::Group("EditButtonHolder",
+                      {{1, 0}, {1, 0}, {-kBadge - 18, kBadge + 18}, {-18, 2 * kBadge + 18}},
+                      {TileBadge("EditButton", {}, theme::kSky, "pictures/edit", 22)}),
         TileBadge("PlayButton", Place{{1, 0}, {1, 0}, {-kBadge - 18, 12}, {-18, kBadge + 12}},
                   theme::kAccent, "pictures/play", 20),
-        finish::Then(describe::Rounded(describe::Filled(describe::Made<platform::Button>(
-                                                            "SelectionOverlay", describe::Fill()),
-                                                        kOverlay),
-                                       kTileRadius),
+        // Dims the whole tile while choosing.
+        finish::Then(describe::Overlapping(describe::Rounded(
+                         describe::Filled(describe::Made<platform::Button>("SelectionOverlay", {}),
+                                          kOverlay),
+                         kTileRadius)),
                      [](platform::Element& e) {
                          static_cast<platform::Button&>(e).pressedColor = {0, 0, 0, 0};
                      }),
@@ -262,13 +280,18 @@ std::unique_ptr<platform::Element> MakeTopicTile(bool userTopic) {
 
 // The create tile "CreateNewTopic": a button with its "Picture" and its caption "Text".
 const std::vector<Node> kCreateTile{
-    describe::Picture("Picture", "pictures/plus",
-                      Place{{0.5f, 0.38f}, {0.5f, 0.38f}, {-115, -115}, {115, 115}}),
+    // Its clear foot runs a little into the caption's box.
+    describe::Overlapping(
+        describe::Picture("Picture", "pictures/plus",
+                          describe::At({.width = 230, .height = 230, .centre = {0.5f, 0.38f}}))),
     // One size, small enough that the longer line keeps clear of the tile's edges.
-    describe::Sized(describe::Bold(describe::Text("Text", describe::FromBottom(0, 1, 34, 150, 34, 20),
-                                                  54, theme::kGold),
-                                   36),
-                    theme::CaptionSize{54, 58}),
+    describe::Sized(
+        describe::Bold(
+            describe::Text("Text",
+                           describe::At({.left = 34, .right = 34, .bottom = 20, .height = 130}), 54,
+                           theme::kGold),
+            36),
+        theme::CaptionSize{54, 58}),
 };
 
 std::unique_ptr<platform::Element> MakeCreateTile() {
@@ -290,7 +313,7 @@ std::unique_ptr<platform::Element> MakeCreateTile() {
 // A word with its tick box leading in reading order.
 const std::vector<Node> kWordRow{describe::Rounded(
     describe::Widget(
-        "Toggle", describe::Fill(),
+        "Toggle", {},
         [](platform::Element& parent, const std::string& n) {
             return parent.Add<platform::Toggle>(n);
         },
@@ -302,16 +325,16 @@ const std::vector<Node> kWordRow{describe::Rounded(
                          Look::OUTLINED_CARD,
                          {describe::Rounded(
                              describe::Filled(
-                                 describe::Panel("Tick", describe::Fill(), Look::CARD,
+                                 describe::Panel("Tick", {}, Look::CARD,
                                                  {TintedPicture("Mark", "pictures/check",
-                                                                describe::Inset(6, 6, 6, 6),
+                                                                describe::At({.inset = 6}),
                                                                 theme::kTextDark)}),
                                  theme::kGold),
                              20)}),
                      theme::kBackgroundDeep),
                  20),
              5),
-         describe::Widget("Word", describe::Inset(140, 6, 30, 6),
+         describe::Widget("Word", describe::At({.left = 140, .top = 6, .right = 30, .bottom = 6}),
                           [](platform::Element& parent, const std::string& n) {
                               auto* word = theme::Text(parent, n, "", 58);
                               word->align = platform::HAlign::LEFT;
@@ -348,36 +371,55 @@ describe::Node TopicAction(const char* name, UiKey key, describe::Place place, L
                            Role role) {
     return TopicAction(name, key, place, look, theme::SizeOf(role));
 }
-const std::vector<describe::Node> kSingleTopicCard{
-    describe::Displayed(describe::Bold(
-        describe::Text("TopicName", describe::Strip(50, 260, 50), 96, theme::kGold), 56)),
-    TopicAction("PlayButton", "Play", describe::Strip(300, 480, 70), Look::PRIMARY_BUTTON,
-                Role::PRIMARY_ACTION),
-    TopicAction("ChooseWordsButton", "Choose Words", describe::Strip(520, 690, 70),
-                Look::ALTERNATIVE_BUTTON, Role::SECONDARY_ACTION),
-    TopicAction("ChooseLanguageButton", "Choose Language", describe::Strip(520, 690, 70),
-                Look::ALTERNATIVE_BUTTON, Role::SECONDARY_ACTION),
-    TopicAction("BackButton", "Back", describe::Strip(760, 920, 160), Look::SECONDARY_BUTTON,
-                Role::DISMISS_ACTION),
-};
+// The card is one column: the name, play, the way to choose first that the game has (only one
+// shows), and back.
+constexpr float kActionSide = 70, kActionGap = 40;
+const describe::Node kSingleTopicCard = describe::Column(
+    "", {}, 0,
+    {
+        describe::Stacked(describe::Displayed(describe::Bold(
+                              describe::Text("TopicName", {}, 96, theme::kGold), 56)),
+                          50, 210, 50),
+        describe::Stacked(
+            TopicAction("PlayButton", "Play", {}, Look::PRIMARY_BUTTON, Role::PRIMARY_ACTION),
+            kActionGap, 180, kActionSide),
+        describe::Stacked(TopicAction("ChooseWordsButton", "Choose Words", {},
+                                      Look::ALTERNATIVE_BUTTON, Role::SECONDARY_ACTION),
+                          kActionGap, 170, kActionSide),
+        describe::Stacked(TopicAction("ChooseLanguageButton", "Choose Language", {},
+                                      Look::ALTERNATIVE_BUTTON, Role::SECONDARY_ACTION),
+                          kActionGap, 170, kActionSide),
+        describe::Stacked(
+            TopicAction("BackButton", "Back", {}, Look::SECONDARY_BUTTON, Role::DISMISS_ACTION), 70,
+            160, 160),
+    });
 
 // The word selection: what is chosen from above the list, the count and the two ways on below.
 const std::vector<describe::Node> kWordSelectionTop{
     describe::Displayed(describe::Bold(describe::Sized(
-        describe::Caption("Heading", "Choose Words", describe::Centre(600, 90, 800, 110), 0),
+        describe::Caption("Heading", "Choose Words",
+                          describe::At({.width = 800, .height = 110, .centre = OnCanvas(600, 90)}),
+                          0),
         Role::LIST_HEADING))),
     describe::Bold(
-        describe::Text("TopicName", describe::Centre(600, 190, 800, 90), 60, theme::kGold), 40),
+        describe::Text("TopicName",
+                       describe::At({.width = 800, .height = 90, .centre = OnCanvas(600, 190)}), 60,
+                       theme::kGold),
+        40),
 };
 const std::vector<describe::Node> kWordSelectionBottom{
     describe::Shrinks(
-        describe::Text("TickCount", describe::Centre(540, 1648, 960, 56), 46, theme::kTextDim),
+        describe::Text("TickCount",
+                       describe::At({.width = 960, .height = 56, .centre = OnCanvas(540, 1648)}),
+                       46, theme::kTextDim),
         32),
     // Two to a row: its Farsi caption grows less than a lone button's.
-    TopicAction("SelectAllButton", "Select All", describe::Centre(285, 1765, 430, 180),
+    TopicAction("SelectAllButton", "Select All",
+                describe::At({.width = 430, .height = 180, .centre = OnCanvas(285, 1765)}),
                 Look::ALTERNATIVE_BUTTON, theme::CaptionSize{62, 64}),
-    TopicAction("NextButton", "Next", describe::Centre(795, 1765, 430, 180), Look::PRIMARY_BUTTON,
-                theme::SizeOf(Role::PRIMARY_ACTION)),
+    TopicAction("NextButton", "Next",
+                describe::At({.width = 430, .height = 180, .centre = OnCanvas(795, 1765)}),
+                Look::PRIMARY_BUTTON, theme::SizeOf(Role::PRIMARY_ACTION)),
 };
 
 // The word languages as toggles of a group, each in its place.
@@ -407,55 +449,71 @@ describe::Node TeamCard(int i) {
         return describe::Place{{x0, 0}, {x1, 1}, {8, 10}, {-8, -10}};
     };
     return describe::Panel(
-        "Team" + std::to_string(i + 1), describe::Centre(540, 480 + i * 420.f, 960, 380),
-        Look::CARD,
-        {describe::Bold(describe::Text("Name", describe::Strip(24, 140, 40), 70, theme::kGold)),
+        "Team" + std::to_string(i + 1), {}, Look::CARD,
+        {describe::Bold(describe::Text(
+             "Name", describe::At({.left = 40, .top = 24, .right = 40, .height = 116}), 70,
+             theme::kGold)),
          describe::Rounded(
-             describe::Filled(LanguageToggles("Languages", describe::Strip(160, 340, 36), 80, 58,
-                                              72, {third(0), third(1), third(2)}),
-                              theme::kBackgroundDeep),
+             describe::Filled(
+                 LanguageToggles("Languages",
+                                 describe::At({.left = 36, .top = 160, .right = 36, .height = 180}),
+                                 80, 58, 72, {third(0), third(1), third(2)}),
+                 theme::kBackgroundDeep),
              90)});
 }
+// The cards one under another below the heading; a side not in the game leaves its room empty.
+constexpr float kTeamCardHeight = 380, kTeamCardGap = 40;
 describe::Node TeamCards() {
-    describe::Node cards;  // a bare holder over the whole screen
-    cards.name = "Teams";
-    cards.children = {TeamCard(0), TeamCard(1), TeamCard(2)};
-    return cards;
+    std::vector<describe::Node> cards;
+    for (int i = 0; i < 3; ++i) cards.push_back(describe::Along(TeamCard(i), kTeamCardHeight));
+    return describe::Column("Teams",
+                            describe::At({.left = 60,
+                                          .top = 290,
+                                          .right = 60,
+                                          .height = 3 * kTeamCardHeight + 2 * kTeamCardGap}),
+                            kTeamCardGap, std::move(cards));
 }
 const std::vector<describe::Node> kTeamLanguages{TeamCards()};
 
 // The two-player language screen: who plays, and the three languages one above the other.
 const std::vector<describe::Node> kOneOnOneLanguage{
-    describe::Displayed(describe::Bold(
-        describe::Text("PlayerName", describe::Centre(540, 520, 960, 160), 96, theme::kGold))),
+    describe::Displayed(describe::Bold(describe::Text(
+        "PlayerName", describe::At({.width = 960, .height = 160, .centre = OnCanvas(540, 520)}), 96,
+        theme::kGold))),
     describe::Rounded(
         describe::Filled(
-            LanguageToggles("Languages", describe::Centre(540, 1010, 820, 660), 80, 66, 80,
-                            {describe::Strip(30, 220, 30), describe::Strip(235, 425, 30),
-                             describe::Strip(440, 630, 30)}),
+            LanguageToggles(
+                "Languages",
+                describe::At({.width = 820, .height = 660, .centre = OnCanvas(540, 1010)}), 80, 66,
+                80,
+                {describe::At({.left = 30, .top = 30, .right = 30, .height = 190}),
+                 describe::At({.left = 30, .top = 235, .right = 30, .height = 190}),
+                 describe::At({.left = 30, .top = 440, .right = 30, .height = 190})}),
             theme::kCard),
         60),
 };
 
 // The topic selection: the pages of tiles, arrows beside the page dots for a mouse or a quick
 // thumb, and play.
+// The arrows sit in the list's lower margin, below its tiles.
 describe::Node PageArrow(const char* name, float cx, const char* icon) {
-    return describe::Rounded(
-        describe::Widget(name, describe::Centre(cx, 1658, 150, 120),
-                         [](platform::Element& parent, const std::string& n) {
-                             return theme::MakeButton(parent, n, "", theme::kCard, 40,
-                                                      theme::kTextDim);
-                         },
-                         {describe::Widget("Icon", describe::Inset(28, 18, 28, 18),
-                                           [icon](platform::Element& parent, const std::string& n) {
-                                               auto* picture = theme::Picture(parent, n, icon);
-                                               picture->tint = theme::kTextDim;
-                                               return picture;
-                                           })}),
-        theme::kPill);
+    return describe::Overlapping(describe::Rounded(
+        describe::Widget(
+            name, describe::At({.width = 150, .height = 120, .centre = OnCanvas(cx, 1658)}),
+            [](platform::Element& parent, const std::string& n) {
+                return theme::MakeButton(parent, n, "", theme::kCard, 40, theme::kTextDim);
+            },
+            {describe::Widget("Icon",
+                              describe::At({.left = 28, .top = 18, .right = 28, .bottom = 18}),
+                              [icon](platform::Element& parent, const std::string& n) {
+                                  auto* picture = theme::Picture(parent, n, icon);
+                                  picture->tint = theme::kTextDim;
+                                  return picture;
+                              })}),
+        theme::kPill));
 }
 const std::vector<describe::Node> kTopicSelection{
-    describe::Widget("TopicList", describe::Strip(262, 1612, 0),
+    describe::Widget("TopicList", describe::At({.left = 0, .top = 262, .right = 0, .height = 1350}),
                      [](platform::Element& parent, const std::string& n) {
                          auto* list = parent.Add<platform::PageScrollList>(n);
                          list->itemSize = {kTileSize, kTileSize};
@@ -465,14 +523,16 @@ const std::vector<describe::Node> kTopicSelection{
     PageArrow("PreviousPage", 170, "pictures/arrows/prev"),
     PageArrow("NextPage", 910, "pictures/arrows/next"),
     describe::Tapped(describe::Sized(
-        describe::Button("PlayButton", "Play", describe::Centre(540, 1808, 860, 170),
+        describe::Button("PlayButton", "Play",
+                         describe::At({.width = 860, .height = 170, .centre = OnCanvas(540, 1808)}),
                          Look::PRIMARY_BUTTON, 0),
         Role::BIG_ACTION)),
 };
 
 // The words of the topic, a row each.
 const std::vector<describe::Node> kWordList{
-    describe::Widget("WordList", describe::Strip(270, 1620, 60),
+    describe::Widget("WordList",
+                     describe::At({.left = 60, .top = 270, .right = 60, .height = 1350}),
                      [](platform::Element& parent, const std::string& n) {
                          auto* list = parent.Add<platform::ScrollList>(n);
                          list->content->spacing = 16;
@@ -555,11 +615,11 @@ void BuildCategorySelection(Scene& scene, platform::Element& panel) {
     const platform::IResources* resources = platform::Services::Get().resources;
     screen->imageCategories.clear();
     for (const std::string& picture : kTopicPictures)
-        screen->imageCategories.push_back(
-            !resources || !resources->Locate(picture, ".png").empty() ||
-                    !resources->Locate(picture, ".svg").empty()
-                ? picture
-                : kGenericTopicPicture);
+        screen->imageCategories.push_back(!resources ||
+                                                  !resources->Locate(picture, ".png").empty() ||
+                                                  !resources->Locate(picture, ".svg").empty()
+                                              ? picture
+                                              : kGenericTopicPicture);
     screen->genericCategoryImage = kGenericTopicPicture;
     // The first page (the create tile and five topics) is decoded while the screens before it
     // stand idle, so that the tap that opens the list does not wait on its files.
@@ -607,7 +667,7 @@ void BuildPlayCategory(Scene& scene, platform::Element& panel) {
     auto* screen = panel.AddBehaviour<PlayCategoryManager>();
     scene.playCategoryManager = screen;
     auto& card = *theme::DialogCard(panel, 940, 1000);
-    describe::Make(card, kSingleTopicCard);
+    describe::MakeInto(card, kSingleTopicCard);
     using describe::Get;
     screen->instanceCategoryName = &Get<platform::Label>(card, "TopicName");
     Get<platform::Button>(card, "PlayButton").onClick.Add([screen] { screen->RoundManager(); });

@@ -2,6 +2,7 @@
 #include "app/scene/Finishing.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
+#include "app/scene/Widgets.h"
 #include "localisation/LanguageFontSize.h"
 #include "platform/ui/ScrollList.h"
 #include "session/PlayScreenManager.h"
@@ -13,24 +14,22 @@ namespace game {
 namespace {
 
 using describe::Along;
+using describe::At;
 using describe::Bold;
 using describe::Button;
 using describe::Caption;
-using describe::Centre;
 using describe::Filled;
 using describe::Get;
-using describe::Inset;
 using describe::Node;
+using describe::OneLine;
 using describe::Panel;
 using describe::Place;
 using describe::Rounded;
 using describe::Shrinks;
 using describe::Sized;
-using describe::Strip;
 using describe::Tapped;
 using describe::Text;
 using describe::Widget;
-using describe::OneLine;
 using finish::Starting;
 using theme::Look;
 
@@ -51,7 +50,9 @@ Node ReviewRow() {
             Starting(
                 OneLine(Shrinks(Text("Word", {{0, 0}, {0.66f, 1}, {36, 8}, {-10, -8}}, 60), 32))),
             Rounded(Filled(Panel("Mark", {{0.66f, 0}, {1, 1}, {10, 20}, {-20, -20}}, Look::CARD,
-                                 {Bold(Text("Text", Inset(8, 0, 8, 0), 48), 28)}),
+                                 {Bold(Text("Text",
+                                            At({.left = 8, .top = 0, .right = 8, .bottom = 0}), 48),
+                                       28)}),
                            theme::kCorrect),
                     50),
         });
@@ -71,7 +72,7 @@ ReviewWordView* MakeReviewRow(platform::Element& holder) {
 
 // The turn's totals as they stand: the score follows every flip.
 const Node kTotals =
-    Panel("Totals", Strip(1480, 1660, 60), Look::CARD,
+    Panel("Totals", {}, Look::CARD,
           {
               Sized(Caption("ScoreCaption", "Score", Span(0, 0.25f, 20), 48, theme::kTextDim),
                     theme::CaptionSize{48, 60}),
@@ -81,34 +82,49 @@ const Node kTotals =
               Text("TimeText", Span(0.62f, 1, 0, 20), 64),
           });
 
-std::vector<Node> TurnReview() {
-    return {
-        Bold(Text("Heading", Centre(540, 130, 1000, 160), 100, theme::kGold)),
-        // One line under the heading, smaller if it must.
-        OneLine(Shrinks(Sized(Caption("Hint", "Tap a word to change its mark",
-                                      Centre(540, 265, 1000, 110), 54, theme::kTextDim),
-                              theme::CaptionSize{54, 62}),
-                        36)),
-        Widget("WordList", Strip(340, 1440, 60),
-               [](platform::Element& parent, const std::string& name) {
-                   auto* list = parent.Add<platform::ScrollList>(name);
-                   list->content->spacing = 18;
-                   list->content->padding = 6;
-                   return list;
-               }),
-        kTotals,
-        Tapped(Rounded(Sized(Button("DoneButton", "Done", Centre(540, 1780, 760, 190),
-                                    Look::PRIMARY_BUTTON, 80),
-                             theme::CaptionSize{80, 96}),
-                       95)),
-    };
+// The review is one column: the heading and its hint, the words taking what is left, the
+// totals under them and Done at the foot.
+constexpr float kHeadingTop = 50, kHeadingHeight = 160, kTextWidth = 1000, kHintHeight = 110;
+constexpr float kSide = 60, kListGap = 20, kTotalsGap = 40, kTotalsHeight = 180;
+constexpr float kDoneGap = 25, kDoneHeight = 190, kDoneWidth = 760, kFoot = 45;
+
+Node TurnReview() {
+    return describe::Aligned(
+        describe::Column(
+            "", {}, 0,
+            {
+                describe::Stacked(Bold(Text("Heading", {}, 100, theme::kGold)), kHeadingTop,
+                                  kHeadingHeight, 0, kTextWidth),
+                // One line under the heading, smaller if it must.
+                describe::Stacked(
+                    OneLine(Shrinks(Sized(Caption("Hint", "Tap a word to change its mark", {}, 54,
+                                                  theme::kTextDim),
+                                          theme::CaptionSize{54, 62}),
+                                    36)),
+                    0, kHintHeight, 0, kTextWidth),
+                describe::Stretched(describe::Stacked(
+                    Widget("WordList", {},
+                           [](platform::Element& parent, const std::string& name) {
+                               auto* list = parent.Add<platform::ScrollList>(name);
+                               list->content->spacing = 18;
+                               list->content->padding = 6;
+                               return list;
+                           }),
+                    kListGap, 0, kSide)),
+                describe::Stacked(kTotals, kTotalsGap, kTotalsHeight, kSide),
+                describe::Margined(describe::Along(Tapped(widgets::DoneButton(
+                                                       {}, 80, theme::CaptionSize{80, 96}, 95)),
+                                                   kDoneHeight, kDoneWidth),
+                                   {.top = kDoneGap, .bottom = kFoot}),
+            }),
+        platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }
 
 }  // namespace
 
 void BuildTurnReview(Scene& scene, platform::Element& panel) {
     auto* review = panel.AddBehaviour<TurnReviewManager>();
-    describe::Make(panel, TurnReview());
+    describe::MakeInto(panel, TurnReview());
     review->instanceHeading = &Get<platform::Label>(panel, "Heading");
     review->instanceWordViewHolder = Get<platform::ScrollList>(panel, "WordList").content;
     review->templateReviewWordView = [](platform::Element& holder) {

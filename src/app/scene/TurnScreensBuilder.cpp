@@ -32,6 +32,7 @@ namespace game {
 
 namespace {
 
+using describe::At;
 using platform::Color;
 
 using describe::Aligned;
@@ -40,35 +41,29 @@ using describe::Bold;
 using describe::Button;
 using describe::Caption;
 using describe::Displayed;
-using describe::Fill;
 using describe::Filled;
-using describe::FromBottom;
 using describe::Get;
-using describe::Inset;
 using describe::Node;
+using describe::OneLine;
 using describe::Outlined;
 using describe::Panel;
 using describe::Picture;
 using describe::Place;
+using describe::Put;
 using describe::Rounded;
 using describe::Row;
 using describe::Shrinks;
 using describe::Sized;
-using describe::Strip;
 using describe::Text;
 using describe::Widget;
-using finish::Around;
 using finish::Edged;
 using finish::Ending;
-using finish::FromCorner;
 using finish::Group;
 using finish::Hidden;
 using finish::LitToggle;
-using describe::OneLine;
 using finish::Starting;
 using finish::Then;
 using finish::ThenLabel;
-using finish::TopCentre;
 using theme::Look;
 using theme::Role;
 
@@ -79,17 +74,13 @@ struct TurnPlaces {
     Place quit, timer, languages, word, eye, wrong, correct;
 };
 TurnPlaces PlacesOfTurn(float top, float bottom) {
-    return {FromCorner(30, 45 + top, 250, 120),
-            FromCorner(300, 30 + top, 750, 170),
-            Strip(250 + top, 370 + top),
-            Strip(420 + top, 1320 - bottom),
-            TopCentre(1420 - bottom, 300, 170),
-            FromBottom(0, 0.5f, 40, 330 + bottom, 15, 50 + bottom),
-            FromBottom(0.5f, 1, 15, 330 + bottom, 40, 50 + bottom)};
-}
-
-void Put(platform::Element& e, const Place& p) {
-    e.SetAnchors(p.anchorMin, p.anchorMax, p.offsetMin, p.offsetMax);
+    return {At({.left = 30, .top = 45 + top, .width = 250, .height = 120}),
+            At({.left = 300, .top = 30 + top, .width = 750, .height = 170}),
+            At({.left = 40, .top = 250 + top, .right = 40, .height = 120}),
+            At({.left = 40, .top = 420 + top, .right = 40, .height = 900 - top - bottom}),
+            At({.top = 1335 - bottom, .width = 300, .height = 170}),
+            At({.left = 40, .bottom = 50 + bottom, .width = 485, .height = 280}),
+            At({.right = 40, .bottom = 50 + bottom, .width = 485, .height = 280})};
 }
 
 // The quit control of the in-game screens, top left within thumb reach of the other hand.
@@ -333,7 +324,7 @@ class BannerRoom : public platform::Screen {
 
 // The whole screen is the tap target; everything drawn over it lets taps through.
 Node TapArea() {
-    return Widget("TapArea", Fill(), [](platform::Element& parent, const std::string& name) {
+    return Widget("TapArea", {}, [](platform::Element& parent, const std::string& name) {
         auto* tap = parent.Add<platform::Button>(name);
         tap->pressedColor = {0, 0, 0, 0};
         return tap;
@@ -343,52 +334,71 @@ Node TapArea() {
 std::vector<Node> RoundMenu() {
     return {
         TapArea(),
-        Popping(Outlined(
-                    Rounded(Panel("Halo", Around(0.5f, 0.47f, 920, 920), Look::OUTLINED_CARD), 460),
-                    10),
-                0.7f, 0.6f),
+        Popping(
+            describe::Overlapping(Outlined(
+                Rounded(Panel("Halo", At({.width = 920, .height = 920, .centre = {0.5f, 0.47f}}),
+                              Look::OUTLINED_CARD),
+                        460),
+                10)),
+            0.7f, 0.6f),
         // Over the disc, under every word: the celebration never hides the round's number.
-        Group("Celebration", Fill(), {}),
-        Displayed(Bold(Text("RoundName", Strip(200, 420), 80, theme::kGold))),
+        describe::Overlapping(Group("Celebration", {}, {})),
+        Displayed(Bold(Text("RoundName", At({.left = 40, .top = 200, .right = 40, .height = 220}),
+                            80, theme::kGold))),
         // The disc is decoration behind the title: the title has the screen's width and one line,
         // shrinking rather than breaking.
-        Popping(
-            OneLine(Displayed(Bold(Text("MiddleText", Around(0.5f, 0.47f, 960, 460), 280), 120)))),
-        Sized(Caption("TapHint", "Tap to continue", Strip(1620, 1760), 60, theme::kTextDim),
-              theme::CaptionSize{60, 80}),
+        Popping(OneLine(Displayed(Bold(
+            Text("MiddleText", At({.width = 960, .height = 460, .centre = {0.5f, 0.47f}}), 280),
+            120)))),
+        Sized(
+            Caption("TapHint", "Tap to continue",
+                    At({.left = 40, .top = 1620, .right = 40, .height = 140}), 60, theme::kTextDim),
+            theme::CaptionSize{60, 80}),
         QuitButton(),
     };
 }
 
-std::vector<Node> TurnMenu() {
-    return {
-        QuitButton(),
-        Displayed(Bold(Text("TurnNumberTop", Strip(230, 470), 80, theme::kGold))),
-        Outlined(Rounded(Panel("InstructionCard", Strip(520, 1220, 60), Look::OUTLINED_CARD,
-                               {Shrinks(Text("TurnNumberMiddle", Inset(60, 50, 60, 50), 68), 40)}),
-                         60),
-                 6),
+// The turn's screen is one column: whose turn, what to do, and Start; the topic keeps its room
+// under the card while hidden, and the quit control and the count-down have places of their own.
+Node TurnMenu() {
+    std::vector<Node> parts{
+        describe::Anchored(QuitButton()),
+        describe::Stacked(Displayed(Bold(Text("TurnNumberTop", {}, 80, theme::kGold))), 230, 240,
+                          40),
+        describe::Stacked(
+            Outlined(Rounded(Panel("InstructionCard", {}, Look::OUTLINED_CARD,
+                                   {Shrinks(Text("TurnNumberMiddle",
+                                                 At({.inset = 60, .top = 50, .bottom = 50}), 68),
+                                            40)}),
+                             60),
+                     6),
+            50, 700, 60),
         // The topic: its picture, then its name, in reading order, centred under the card.
-        Hidden(Aligned(
-            Row("Topic", Strip(1240, 1380, 60), 30,
+        describe::Anchored(Hidden(Aligned(
+            Row("Topic", At({.left = 60, .top = 1240, .right = 60, .height = 140}), 30,
                 {
                     Along(Picture("Picture", "", {}), 140),
                     Along(Starting(OneLine(Bold(Text("Name", {}, 72, theme::kGold), 44))), 700),
                 }),
-            platform::BoxAlign::CENTER)),
-        Rounded(Sized(Button("StartButton", "Start", TopCentre(1530, 760, 280),
-                             Look::PRIMARY_BUTTON, 100),
-                      theme::CaptionSize{100, 120}),
-                140),
+            platform::BoxAlign::CENTER))),
+        describe::Stacked(
+            Rounded(Sized(Button("StartButton", "Start", {}, Look::PRIMARY_BUTTON, 100),
+                          theme::CaptionSize{100, 120}),
+                    140),
+            170, 280, 0, 760),
         // The 3-2-1 digit, huge, over everything else on the screen.
-        Pulsing(
+        describe::Anchored(describe::Overlapping(Pulsing(
             Edged(
-                Rounded(Filled(Bold(Text("ContinueTimerText", Around(0.5f, 0.47f, 680, 680), 420)),
+                Rounded(Filled(Bold(Text("ContinueTimerText",
+                                         At({.width = 680, .height = 680, .centre = {0.5f, 0.47f}}),
+                                         420)),
                                theme::kAccent),
                         340),
                 theme::kGold, 14),
-            1.25f),
+            1.25f))),
     };
+    return describe::Aligned(describe::Column("", {}, 0, std::move(parts)),
+                             platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }
 
 constexpr UiKey kWordLanguages[] = {"English", "Farsi", "Finglish"};
@@ -396,30 +406,35 @@ constexpr UiKey kWordLanguages[] = {"English", "Farsi", "Finglish"};
 // One word language of the play screen: a pill lit in sky blue while chosen.
 Node WordLanguage(UiKey language) {
     return Rounded(
-        Filled(
-            LitToggle(
-                language.str(), {}, theme::kSky, 60,
-                {ThenLabel(
-                    Sized(Bold(Caption("Label", language,
-                                       Inset(theme::kCaptionInset, 0, theme::kCaptionInset, 0), 52),
-                               30),
-                          theme::CaptionSize{52, 64}),
-                    [](platform::Label& caption) {
-                        theme::CaptionReadsOnFace(static_cast<platform::Toggle&>(*caption.Parent()),
-                                                  caption, theme::kSky);
-                    })}),
-            theme::kCard),
+        Filled(LitToggle(language.str(), {}, theme::kSky, 60,
+                         {ThenLabel(Sized(Bold(Caption("Label", language,
+                                                       At({.left = theme::kCaptionInset,
+                                                           .top = 0,
+                                                           .right = theme::kCaptionInset,
+                                                           .bottom = 0}),
+                                                       52),
+                                               30),
+                                          theme::CaptionSize{52, 64}),
+                                    [](platform::Label& caption) {
+                                        theme::CaptionReadsOnFace(
+                                            static_cast<platform::Toggle&>(*caption.Parent()),
+                                            caption, theme::kSky);
+                                    })}),
+               theme::kCard),
         60);
 }
 
 // Timer: the clock and the remaining time, big enough to read across the room. A clock reading:
 // the card moves with the reading order, the clock-then-digits inside it not.
 Node TimerCard(Place place) {
-    const Node clock = Then(Picture("Clock", "pictures/clock", FromCorner(20, 10, 150, 150)),
+    const Node clock = Then(Picture("Clock", "pictures/clock",
+                                    At({.left = 20, .top = 10, .width = 150, .height = 150})),
                             [](platform::Element& e) { e.AddBehaviour<ObjectTilter>(); });
     // Room for the pulse to grow the text by 15 % inside the card.
-    const Node time =
-        Pulsing(Displayed(Bold(Text("TimerText", FromCorner(185, 0, 545, 170), 96))), 1.15f);
+    const Node time = Pulsing(
+        Displayed(
+            Bold(Text("TimerText", At({.left = 185, .top = 0, .width = 545, .height = 170}), 96))),
+        1.15f);
     const Node card =
         Outlined(Rounded(Panel("TimerCard", place, Look::OUTLINED_CARD, {clock, time}), 70), 6);
     return Then(
@@ -434,12 +449,13 @@ std::vector<Node> PlayControls() {
     // The group is the box's last child: the toggles unregister from it when they are freed, so
     // it must outlive them.
     languages.push_back(
-        Widget("LanguageGroup", Fill(), [](platform::Element& parent, const std::string& name) {
+        Widget("LanguageGroup", {}, [](platform::Element& parent, const std::string& name) {
             auto* group = parent.Add<platform::ToggleGroup>(name);
             group->allowSwitchOff = false;  // the lit language stays lit when tapped
             return group;
         }));
-    Node question = Text("QuestionMark", Inset(40, 60, 40, 300), 380, theme::kGold);
+    Node question = Text("QuestionMark", At({.left = 40, .top = 60, .right = 40, .bottom = 300}),
+                         380, theme::kGold);
     question.text = "?";
     return {
         QuitButton(),
@@ -448,7 +464,7 @@ std::vector<Node> PlayControls() {
         Row("LanguageBox", at.languages, 20, std::move(languages)),
         // The word, and the card that covers it from onlookers.
         Edged(Rounded(Filled(Panel("WordCard", at.word, Look::CARD,
-                                   {Bold(Text("Word", Fill(40), 140), 56)}),
+                                   {Bold(Text("Word", At({.inset = 40}), 140), 56)}),
                              theme::kCardLight),
                       70),
               theme::kGold, 8),
@@ -457,13 +473,15 @@ std::vector<Node> PlayControls() {
             Rounded(Panel("Dummy", at.word, Look::OUTLINED_CARD,
                           {question,
                            Sized(Caption("Hint", "Tap the eye to see the word",
-                                         FromBottom(0, 1, 50, 280, 50, 60), 60, theme::kTextDim),
+                                         At({.left = 50, .right = 50, .bottom = 60, .height = 220}),
+                                         60, theme::kTextDim),
                                  theme::CaptionSize{60, 80})}),
                     70),
             8)),
         // The eye: shows the word for a few seconds; lit while the word is readable.
         Edged(Rounded(Filled(LitToggle("EyeToggle", at.eye, theme::kSky, 85,
-                                       {Picture("Eye", "pictures/eye", describe::Card(130, 130))}),
+                                       {Picture("Eye", "pictures/eye",
+                                                describe::At({.width = 130, .height = 130}))}),
                              theme::kCard),
                       85),
               theme::kSky, 6),
@@ -497,55 +515,79 @@ Node ScoreRow() {
     for (size_t i = 0; i < std::size(cells); ++i)
         numbers.push_back(Along(cells[i], kResultColumns[i].width));
     // The winner's mark: a gold frame, the winner picture and the winner text.
-    Node mark = Hidden(Edged(
-        Rounded(Filled(Panel("Winner", Fill(), Look::CARD,
-                             {Picture("WinnerPicture", "pictures/winner", Inset(860, 15, 30, 145)),
-                              Ending(Bold(Text("WinnerText", Inset(440, 20, 150, 150), 56,
-                                               theme::kGold)))}),
+    Node mark = describe::Overlapping(Hidden(Edged(
+        Rounded(Filled(Panel("Winner", {}, Look::CARD,
+                             {Picture("WinnerPicture", "pictures/winner",
+                                      At({.left = 860, .top = 15, .right = 30, .bottom = 145})),
+                              Ending(Bold(
+                                  Text("WinnerText",
+                                       At({.left = 440, .top = 20, .right = 150, .bottom = 150}),
+                                       56, theme::kGold)))}),
                        Color{255, 200, 61, 70}),
                 44),
-        theme::kGold, 10));
+        theme::kGold, 10)));
     return Along(
         Rounded(Panel("PlayerScoreView", {}, Look::CARD,
-                      {mark, Starting(Bold(Text("PlayerName", Inset(40, 20, 440, 150), 64))),
-                       Row("Numbers", Inset(20, 140, 20, 20), kColumnGap, std::move(numbers))}),
+                      {mark,
+                       Starting(Bold(Text("PlayerName",
+                                          At({.left = 40, .top = 20, .right = 440, .bottom = 150}),
+                                          64))),
+                       Row("Numbers", At({.left = 20, .top = 140, .right = 20, .bottom = 20}),
+                           kColumnGap, std::move(numbers))}),
                 44),
         WinnerSpotlight::kRow);
 }
 
-std::vector<Node> ResultContent() {
+// One of the two ways on from the results, side by side at the foot.
+Node WayOn(const char* name, UiKey key, Place place, Look look) {
+    return describe::Anchored(
+        Rounded(Sized(Button(name, key, place, look, 64), theme::CaptionSize{64, 76}), 60));
+}
+
+// The results are one column: the trophy, the title and the column captions; the rows under
+// them, the two ways on side by side at the foot, the celebration and the winner's spotlight
+// over the screen keep places of their own.
+Node ResultContent() {
     std::vector<Node> captions;
     for (const ResultColumn& c : kResultColumns)
         captions.push_back(Along(
             Sized(Bold(Caption(c.key.str(), c.key, {}, 40)), theme::CaptionSize{40, 52}), c.width));
-    return {
+    std::vector<Node> parts{
         // Behind everything else on the screen: the celebration never falls over the rows and
         // their numbers.
-        Group("Celebration", Fill(), {}),
-        Picture("Trophy", "pictures/trophy", TopCentre(170, 220, 220)),
-        Displayed(Bold(Sized(Caption("Title", "Results", Strip(290, 440), 110, theme::kGold),
-                             theme::CaptionSize{110, 130}))),
+        describe::Anchored(describe::Overlapping(Group("Celebration", {}, {}))),
+        describe::Stacked(Picture("Trophy", "pictures/trophy", {}), 60, 220, 0, 220),
+        describe::Stacked(Displayed(Bold(Sized(Caption("Title", "Results", {}, 110, theme::kGold),
+                                               theme::CaptionSize{110, 130}))),
+                          10, 150, 40),
         // Column captions over the numbers of every row.
-        Row("Header", Strip(460, 530, 60), kColumnGap, std::move(captions)),
-        describe::Column("Rows", Strip(540, 1440), WinnerSpotlight::kRowGap, {}),
-        Rounded(Sized(Button("ReplayButton", "Replay", FromBottom(0, 0.5f, 40, 300, 15, 80),
-                             Look::PRIMARY_BUTTON, 64),
-                      theme::CaptionSize{64, 76}),
-                60),
-        Rounded(Sized(Button("MainMenuButton", "Main Menu", FromBottom(0.5f, 1, 15, 300, 40, 80),
-                             Look::SECONDARY_BUTTON, 64),
-                      theme::CaptionSize{64, 76}),
-                60),
-        Group("WinnerSpotlight", {},
-              {
-                  Popping(Picture("Crown", "pictures/winner",
-                                  {{0.5f, 0}, {0.5f, 0}, {-70, 0}, {70, 140}}),
-                          0.3f, 0.6f),
-                  Popping(ThenLabel(
-                      Bold(Text("WinnerName", Inset(0, 130, 0, 0), 110, theme::kGold), 60),
-                      [](platform::Label& l) { l.verticalAlign = platform::VAlign::TOP; })),
-              }),
+        describe::Stacked(Row("Header", {}, kColumnGap, std::move(captions)), 20, 70, 60),
+        // By its own place, from which the spotlight under the rows is placed.
+        describe::Anchored(
+            describe::Column("Rows", At({.left = 40, .top = 540, .right = 40, .height = 900}),
+                             WinnerSpotlight::kRowGap, {})),
+        WayOn("ReplayButton", "Replay", At({.left = 40, .bottom = 80, .width = 485, .height = 220}),
+              Look::PRIMARY_BUTTON),
+        WayOn("MainMenuButton", "Main Menu",
+              At({.right = 40, .bottom = 80, .width = 485, .height = 220}), Look::SECONDARY_BUTTON),
+        // In the rows' room below the last row, which the rows leave empty; placed by its
+        // controller.
+        describe::Anchored(describe::Overlapping(Group(
+            "WinnerSpotlight", {},
+            {
+                // Its foot behind the top of the name.
+                Popping(describe::Overlapping(Picture("Crown", "pictures/winner",
+                                                      At({.top = 0, .width = 140, .height = 140}))),
+                        0.3f, 0.6f),
+                Popping(ThenLabel(
+                    Bold(Text("WinnerName", At({.left = 0, .top = 130, .right = 0, .bottom = 0}),
+                              110, theme::kGold),
+                         60),
+                    [](platform::Label& l) { l.verticalAlign = platform::VAlign::TOP; })),
+            }))),
     };
+    return describe::Aligned(describe::Column("Content", {}, 0, std::move(parts)),
+                             platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }
 
 }  // namespace
@@ -562,7 +604,7 @@ void BuildRoundMenu(Scene& scene, platform::Element& panel) {
 }
 
 void BuildTurnMenu(Scene& scene, platform::Element& panel) {
-    describe::Make(panel, TurnMenu());
+    describe::MakeInto(panel, TurnMenu());
     auto* turn = panel.AddBehaviour<TurnManager>();
     WireQuit(panel);
     turn->instanceTurnNumberTop = &Get<platform::Label>(panel, "TurnNumberTop");
@@ -580,7 +622,7 @@ void BuildTurnMenu(Scene& scene, platform::Element& panel) {
 void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     auto* play = panel.AddBehaviour<PlayScreenManager>();
     auto* showHide = panel.AddBehaviour<ShowHideText>();
-    auto& controls = *describe::Make(panel, Group("Controls", Fill(), PlayControls()));
+    auto& controls = *describe::Make(panel, Group("Controls", {}, PlayControls()));
     play->m_ControlsPanelParent = &controls;
     WireQuit(controls);
 
@@ -625,7 +667,7 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
 
 void BuildResultScreen(Scene& scene, platform::Element& panel) {
     auto* results = panel.AddBehaviour<ResultScreenManager>();
-    auto& content = *describe::Make(panel, Group("Content", Fill(), ResultContent()));
+    auto& content = *describe::Make(panel, ResultContent());
     content.AddBehaviour<FixCanvasScaler>();
 
     auto& rows = Get(content, "Rows");
@@ -659,12 +701,13 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
 
 void BuildTimesUpFlash(Scene& scene, platform::Element& root) {
     auto& flash = *describe::Make(
-        root,
-        Hidden(Filled(
-            Group("TimesUp", {},
-                  {Sized(Bold(Caption("Caption", "Time's up!", describe::Card(1000, 400), 150), 90),
-                         theme::CaptionSize{150, 170})}),
-            Color{255, 72, 72, 0})));
+        root, describe::Overlapping(Hidden(Filled(
+                  Group("TimesUp", {},
+                        {Sized(Bold(Caption("Caption", "Time's up!",
+                                            describe::At({.width = 1000, .height = 400}), 150),
+                                    90),
+                               theme::CaptionSize{150, 170})}),
+                  Color{255, 72, 72, 0}))));
     flash.AddBehaviour<Flash>(Get<platform::Label>(flash, "Caption"), 1.4f);
     scene.timesUpFlash = &flash;
 }
@@ -674,9 +717,12 @@ void BuildLoadingIndicator(Scene& scene, platform::Element& panel) {
     panel.raycastTarget = true;  // nothing beneath is usable while a dictionary loads
     describe::Make(
         panel,
-        Rounded(Panel("Card", describe::Card(520, 560), Look::CARD,
-                      {Picture("Icon", "pictures/loading", TopCentre(190, 260, 260)),
-                       Sized(Caption("Label", "Loading", Strip(380, 500, 20), 56, theme::kTextDim),
+        Rounded(Panel("Card", describe::At({.width = 520, .height = 560}), Look::CARD,
+                      {Picture("Icon", "pictures/loading",
+                               At({.top = 60, .width = 260, .height = 260})),
+                       Sized(Caption("Label", "Loading",
+                                     At({.left = 20, .top = 380, .right = 20, .height = 120}), 56,
+                                     theme::kTextDim),
                              theme::CaptionSize{56, 72})}),
                 60));
     auto* rotator = panel.AddBehaviour<LoadingIconRotator>();

@@ -24,7 +24,7 @@ enum class AnchorPreset { FILL, TOP_BAR, BOTTOM_BAR, CENTRED_CARD };
 // A node of the retained interface tree. The parent owns its children; later siblings draw
 // above earlier ones. Everyone else keeps plain pointers, wired once when the scene is built.
 class Element {
-public:
+  public:
     explicit Element(std::string name = "");
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
@@ -106,6 +106,12 @@ public:
     float preferredSize = 0;
     // Width in a column (height in a row); 0 takes the container's whole breadth.
     float preferredCross = 0;
+    // Inside a row or column: the room kept round this element, and its share of the length the
+    // fixed sizes leave over (0: it keeps its preferred size).
+    Margins margin;
+    float stretch = 0;
+    // Left to its anchors even inside a row or column (a close control in a card's corner).
+    bool ignoreLayout = false;
     LayoutKind layout = LayoutKind::NONE;
     float spacing = 0;
     float padding = 0;
@@ -135,11 +141,14 @@ public:
     bool raycastTarget = false;
     // Children are clipped to this element's rectangle.
     bool clipChildren = false;
+    // Laid over its siblings by design (a badge on a tile, confetti over a screen), where
+    // siblings otherwise keep clear of one another.
+    bool overlapsSiblings = false;
 
-protected:
+  protected:
     void AttachBehaviour(std::unique_ptr<Screen> behaviour);
 
-private:
+  private:
     friend class Host;
     void RunShow();
     void RunHide();

@@ -26,6 +26,13 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+// Room kept round an element inside a row or column, in canvas units; `start` and `end` follow
+// the reading order.
+struct Margins {
+    float start = 0, top = 0, end = 0, bottom = 0;
+    bool operator==(const Margins&) const = default;
+};
+
 // The logical canvas every screen is laid out on (portrait), in canvas units; the backend scales
 // it to the window.
 inline constexpr Vec2 kCanvasSize{1080, 1920};

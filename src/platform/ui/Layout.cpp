@@ -46,34 +46,58 @@ float Packed(BoxAlign align, float room, float used) {
     return 0;
 }
 
+// A child's margins before and after it along its row or column, and either side across it.
+struct Room {
+    float before, after, near, far;
+};
+Room RoomOf(const Element& c, bool column) {
+    const Margins& m = c.margin;
+    return column ? Room{m.top, m.bottom, m.start, m.end} : Room{m.start, m.end, m.top, m.bottom};
+}
+
 void LayoutBox(Element& e, bool rtl) {
     const Rect& r = e.rect;
     const bool column = e.layout == LayoutKind::VERTICAL;
     const float length = (column ? r.h : r.w) - 2 * e.padding;
     const float breadth = (column ? r.w : r.h) - 2 * e.padding;
     int shown = 0;
-    float used = 0;
+    float used = 0, stretches = 0;
     for (const auto& c : e.Children()) {
-        if (!c->IsActiveSelf()) continue;
-        used += c->preferredSize + (shown > 0 ? e.spacing : 0);
+        if (!c->IsActiveSelf() || c->ignoreLayout) continue;
+        const Room room = RoomOf(*c, column);
+        used += room.before + c->preferredSize + room.after + (shown > 0 ? e.spacing : 0);
+        stretches += std::max(0.f, c->stretch);
         ++shown;
     }
-    const float extra =
-        e.mainAlign == BoxAlign::FILL && shown > 0 ? std::max(0.f, length - used) / shown : 0;
-    float cursor = e.padding + Packed(e.mainAlign, length, used);
+    const float spare = std::max(0.f, length - used);
+    // Children that stretch take the spare length between them; without any, a FILL packing
+    // shares it out evenly.
+    const float even =
+        stretches <= 0 && e.mainAlign == BoxAlign::FILL && shown > 0 ? spare / shown : 0;
+    float cursor = e.padding + (stretches > 0 ? 0 : Packed(e.mainAlign, length, used));
     for (const auto& c : e.Children()) {
         if (!c->IsActiveSelf()) {
             c->rect = {};
             continue;
         }
-        const float size = c->preferredSize + extra;
+        if (c->ignoreLayout) {
+            const Rect place = Anchored(*c, r);
+            Place(*c, rtl ? Mirrored(place, r) : place, rtl);
+            continue;
+        }
+        const Room room = RoomOf(*c, column);
+        const float grown = stretches > 0 ? spare * std::max(0.f, c->stretch) / stretches : even;
+        const float size = c->preferredSize + grown;
+        const float within = breadth - room.near - room.far;
         const bool stretch = e.crossAlign == BoxAlign::FILL || c->preferredCross <= 0;
-        const float across = stretch ? breadth : c->preferredCross;
-        const float side = e.padding + (stretch ? 0 : Packed(e.crossAlign, breadth, across));
+        const float across = stretch ? within : c->preferredCross;
+        const float side =
+            e.padding + room.near + (stretch ? 0 : Packed(e.crossAlign, within, across));
+        cursor += room.before;
         const Rect place = column ? Rect{r.x + side, r.y + cursor, across, size}
                                   : Rect{r.x + cursor, r.y + side, size, across};
         Place(*c, rtl ? Mirrored(place, r) : place, rtl);
-        cursor += size + e.spacing;
+        cursor += size + room.after + e.spacing;
     }
 }
 
