@@ -6,7 +6,6 @@
 #include <limits>
 #include <typeinfo>
 
-#include "platform/ui/WidgetGeometry.h"
 #include "platform/text/Shaper.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/PageScrollList.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetGeometry.h"
 
 namespace platform::sdl {
 
@@ -138,7 +138,7 @@ void SdlRenderer::DrawScreen(Element& root, float dt) {
         DecodeOneAhead();
         return;
     }
-    BeginCacheFrame();  // what the measuring and the drawing below use stays while they run
+    BeginCacheFrame();    // what the measuring and the drawing below use stays while they run
     if (!TargetKept()) {  // then every frame is drawn straight to the window
         Paint(root);
         shownRecords_.clear();
@@ -386,8 +386,7 @@ bool SdlRenderer::FindDamage(std::vector<Rect>& damage) {
         const Record& then = shownRecords_[it->second];
         matched[it->second] = true;
         if (now.bounds == then.bounds && now.alpha == then.alpha && now.hidden == then.hidden &&
-            now.caret == then.caret &&
-            std::memcmp(&now.m, &then.m, sizeof now.m) == 0 &&
+            now.caret == then.caret && std::memcmp(&now.m, &then.m, sizeof now.m) == 0 &&
             next_.Slice(now.sigBegin, now.sigEnd) == shown_.Slice(then.sigBegin, then.sigEnd))
             continue;
         add(now.bounds);
@@ -522,7 +521,9 @@ void SdlRenderer::Fill(const Rect& r, float radius, Color c, const Affine& m) {
 void SdlRenderer::DrawLabel(const Label& label, const Affine& m, float alpha) {
     const Color color = Fade(label.textColor, alpha);
     if (color.a == 0) return;
-    if (!label.wrap && SdlDigitGlyphs::Handles(label.text) && DrawDigits(label, m, color)) return;
+    // Wrapping breaks only at spaces, so a number without one is a single line either way.
+    const bool oneLine = !label.wrap || label.text.find(' ') == std::string::npos;
+    if (oneLine && SdlDigitGlyphs::Handles(label.text) && DrawDigits(label, m, color)) return;
     const TextStyle style = StyleOf(label, CaptionSize(label));
     DrawText(label.text, style, label.rect, style.align, label.verticalAlign, color, m);
 }
@@ -560,15 +561,14 @@ bool SdlRenderer::DrawDigits(const Label& label, const Affine& m, Color color) {
     const std::vector<SdlDigitGlyphs::Glyph> glyphs =
         digits_.Glyphs(label.text, pixelSize, label.bold, color, label.face);
     if (glyphs.empty()) return false;
-    int w = 0, h = 0;
-    for (const auto& g : glyphs) {
-        w += g.w;
-        h = std::max(h, g.h);
-    }
+    int w = 0;
+    for (const auto& g : glyphs) w += g.w;
+    // Placed by the height of the line the text cache would make, so a number reads the same
+    // drawn either way.
+    const int h = DigitLineHeight(pixelSize, label.bold, label.face);
     const Rect& box = label.rect;
     // Shrinking to fit is the text cache's.
-    if (label.minFontSize > 0 &&
-        (w > std::floor(box.w * scale_) || h > std::floor(box.h * scale_)))
+    if (label.minFontSize > 0 && (w > std::floor(box.w * scale_) || h > std::floor(box.h * scale_)))
         return false;
     const float cw = static_cast<float>(w) / scale_, ch = static_cast<float>(h) / scale_;
     float x = box.x, y = box.y;
@@ -587,6 +587,13 @@ bool SdlRenderer::DrawDigits(const Label& label, const Affine& m, Color color) {
         px += g.w;
     }
     return true;
+}
+
+int SdlRenderer::DigitLineHeight(int pixelSize, bool bold, FontFace face) {
+    const auto key = std::make_tuple(pixelSize, bold, face);
+    if (auto it = digitLines_.find(key); it != digitLines_.end()) return it->second;
+    if (digitLines_.size() > 32) digitLines_.clear();
+    return digitLines_[key] = text_.Fonts().Metrics("0", face, bold, pixelSize).Height();
 }
 
 void SdlRenderer::DrawImage(const Image& image, const Affine& m, float alpha) {
@@ -646,7 +653,8 @@ void SdlRenderer::DrawDropdownBox(const Dropdown& d, const Affine& m, float alph
     const Rect& r = d.rect;
     // The choice leads in reading order, the arrow ends the line.
     const bool rtl = d.IsRightToLeft();
-    const HAlign lead = rtl ? HAlign::RIGHT : HAlign::LEFT, end = rtl ? HAlign::LEFT : HAlign::RIGHT;
+    const HAlign lead = rtl ? HAlign::RIGHT : HAlign::LEFT,
+                 end = rtl ? HAlign::LEFT : HAlign::RIGHT;
     const float textW = r.w - 2 * kWidgetPadding - arrowW;
     const Rect textBox{rtl ? r.x + kWidgetPadding + arrowW : r.x + kWidgetPadding, r.y, textW, r.h};
     const Color color = Fade(d.textColor, alpha);
@@ -670,8 +678,8 @@ void SdlRenderer::DrawDropdownList(const Dropdown& d, float alpha) {
         const Rect row = DropdownOptionRect(d, i, canvas_);
         if (i == d.Value()) shapes_.Fill(row, radius, Fade({255, 255, 255, 40}, alpha));
         const Rect textBox{row.x + kWidgetPadding, row.y, row.w - 2 * kWidgetPadding, row.h};
-        DrawText(d.ShownText(i), style, textBox, lead, VAlign::MIDDLE,
-                 Fade(d.textColor, alpha), {});
+        DrawText(d.ShownText(i), style, textBox, lead, VAlign::MIDDLE, Fade(d.textColor, alpha),
+                 {});
     }
 }
 

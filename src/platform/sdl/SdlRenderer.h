@@ -2,7 +2,9 @@
 #include <SDL.h>
 
 #include <deque>
+#include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -162,6 +164,8 @@ class SdlRenderer : public IPicturesAhead {
     int CaptionSize(const Label& label);
     // A label of digits from glyph textures; false when the text cache must draw it.
     bool DrawDigits(const Label& label, const Affine& m, Color color);
+    int DigitLineHeight(int pixelSize, bool bold, FontFace face);
+    std::map<std::tuple<int, bool, FontFace>, int> digitLines_;
     void DrawImage(const Image& image, const Affine& m, float alpha);
     void DrawTurnedImage(const Image& image, const Rect& dst, const Affine& m, Color tint);
     void DrawSlider(const Slider& slider, const Affine& m, float alpha);
