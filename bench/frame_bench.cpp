@@ -125,22 +125,26 @@ void ReportPhone(benchmark::State& state, const Figures& mine) {
     if (phoneCopy.wall > 0) state.counters["x_copy_wall"] = mine.wall / phoneCopy.wall;
 }
 
-// Per-frame figures of a loop of `state`, one Step of `g` an iteration after `before`.
+// Per-frame figures of a loop of `state`, one Step of `g` an iteration after `before`; with the
+// share of the canvas drawn again and the text textures and rings made, a frame.
 template <typename Before>
-Figures FrameLoop(benchmark::State& state, testsdl::SdlGame& g, Before before,
-                  double* painted = nullptr) {
+Figures FrameLoop(benchmark::State& state, testsdl::SdlGame& g, Before before) {
+    const platform::sdl::SdlRenderer& drawer = *g.app.Drawer();
+    const size_t texts = drawer.TextRendered(), rings = drawer.RingsMade();
     double area = 0;
     const double cpu = CpuSeconds(), wall = WallSeconds();
     for (auto _ : state) {
         before();
         g.app.Step(kStep);
-        area += g.app.Drawer()->LastPaintedArea();
+        area += drawer.LastPaintedArea();
     }
     const auto n = static_cast<double>(state.iterations());
     Figures f{(CpuSeconds() - cpu) / n, (WallSeconds() - wall) / n};
-    // The share of the canvas drawn again per frame.
     state.counters["painted"] = area / n / (1080.0 * 1920);
-    if (painted) *painted = area / n;
+    state.counters["texts"] = static_cast<double>(drawer.TextRendered() - texts) / n;
+    state.counters["rings"] = static_cast<double>(drawer.RingsMade() - rings) / n;
+    state.counters["ring_kb"] = static_cast<double>(drawer.Bytes().rings) / 1024;
+    state.counters["ring_n"] = static_cast<double>(drawer.RingCount());
     return f;
 }
 
@@ -241,14 +245,10 @@ void MidTurn(benchmark::State& state, const char* window) {
     game::PlayScreenManager& play = *g.game->GetScene().playScreenManager;
     play.defaultDuration = 40;
     g.Frames(30);
-    const size_t textBefore = g.app.Drawer()->TextRendered();
     ReportPhone(state, FrameLoop(state, g, [&] {
                     if (play.defaultDuration < 20)
                         play.defaultDuration = 40;  // never the last seconds
                 }));
-    // Text textures made a frame: none once every digit has been seen.
-    state.counters["texts"] = static_cast<double>(g.app.Drawer()->TextRendered() - textBefore) /
-                              static_cast<double>(state.iterations());
 }
 void BM_MidTurnFrame(benchmark::State& state) { MidTurn(state, GameOnPhone::kPhone); }
 void BM_MidTurnFrameDefaultWindow(benchmark::State& state) { MidTurn(state, nullptr); }
@@ -268,13 +268,10 @@ void LastSeconds(benchmark::State& state, const char* window) {
         return;
     }
     game::PlayScreenManager& play = *g.game->GetScene().playScreenManager;
-    const size_t textBefore = g.app.Drawer()->TextRendered();
     ReportPhone(state, FrameLoop(state, g, [&] {
                     if (play.defaultDuration < 2)
                         play.defaultDuration = 9.5f;  // the turn never ends
                 }));
-    state.counters["texts"] = static_cast<double>(g.app.Drawer()->TextRendered() - textBefore) /
-                              static_cast<double>(state.iterations());
 }
 void BM_LastSecondsFrame(benchmark::State& state) { LastSeconds(state, GameOnPhone::kPhone); }
 void BM_LastSecondsFrameDefaultWindow(benchmark::State& state) { LastSeconds(state, nullptr); }

@@ -102,8 +102,10 @@ class SdlRenderer : public IPicturesAhead {
                                       SdlPictureCache::kSourceBytes + SdlPictureCache::kSizedBytes +
                                           SdlPictureCache::kTurnedBytes,
                                       0};
-    // Text textures made so far.
+    // Text textures and rings made so far.
     size_t TextRendered() const { return text_.Rendered(); }
+    size_t RingsMade() const { return shapes_.RingsMade(); }
+    size_t RingCount() const { return shapes_.Rings(); }
     // The size the label is drawn at, after shrinking to fit its box and to its toggle group's one
     // caption size; as of the last frame prepared.
     int ShownFontSize(const Label& label);
