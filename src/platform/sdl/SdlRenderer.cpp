@@ -23,6 +23,7 @@ namespace platform::sdl {
 namespace {
 
 constexpr float kUnusableAlpha = 0.45f;
+constexpr size_t kMostDamageBoxes = 12;
 constexpr double kCaretHalfPeriod = 0.53;
 constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kFocusRing{72, 186, 255, 255};
@@ -414,16 +415,31 @@ bool SdlRenderer::FindDamage(std::vector<Rect>& damage) {
             }
         }
     }
-    // Overlapping boxes become one, and a few boxes at most are drawn.
+    // Overlapping boxes become one; past a dozen, the two whose union adds the least area join
+    // until a dozen are left (each box is a walk of the tree), so pieces of confetti all over the
+    // screen stay small boxes instead of one as big as the screen.
     for (bool merged = true; merged;) {
         merged = false;
         for (size_t i = 0; i < damage.size() && !merged; ++i)
             for (size_t j = i + 1; j < damage.size() && !merged; ++j)
-                if (Overlaps(damage[i], damage[j]) || damage.size() > 6) {
+                if (Overlaps(damage[i], damage[j])) {
                     damage[i] = Union(damage[i], damage[j]);
                     damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(j));
                     merged = true;
                 }
+        if (merged || damage.size() <= kMostDamageBoxes) continue;
+        size_t bi = 0, bj = 1;
+        float least = std::numeric_limits<float>::max();
+        for (size_t i = 0; i < damage.size(); ++i)
+            for (size_t j = i + 1; j < damage.size(); ++j) {
+                const Rect u = Union(damage[i], damage[j]);
+                const float added =
+                    u.w * u.h - damage[i].w * damage[i].h - damage[j].w * damage[j].h;
+                if (added < least) least = added, bi = i, bj = j;
+            }
+        damage[bi] = Union(damage[bi], damage[bj]);
+        damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(bj));
+        merged = true;
     }
     float area = 0;
     for (const Rect& d : damage) area += d.w * d.h;
@@ -820,10 +836,8 @@ void SdlRenderer::SetClip(const Clip& clip) {
         on = true;
     }
     if (!on) {
-        if (shapes_.Measuring())
-            shapes_.SetMeasureClip(nullptr);
-        else
-            SDL_RenderSetClipRect(renderer_, nullptr);
+        shapes_.SetClip(nullptr);
+        if (!shapes_.Measuring()) SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
     const int x0 = static_cast<int>(std::floor(want.x));
@@ -831,10 +845,8 @@ void SdlRenderer::SetClip(const Clip& clip) {
     const int x1 = static_cast<int>(std::ceil(want.x + want.w));
     const int y1 = static_cast<int>(std::ceil(want.y + want.h));
     const SDL_Rect r{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
-    if (shapes_.Measuring())
-        shapes_.SetMeasureClip(&r);
-    else
-        SDL_RenderSetClipRect(renderer_, &r);
+    shapes_.SetClip(&r);
+    if (!shapes_.Measuring()) SDL_RenderSetClipRect(renderer_, &r);
 }
 
 const std::string& SdlRenderer::Shaped(const std::string& logical) {

@@ -27,7 +27,7 @@ SDL_FRect SdlShapes::Snap(const Rect& r) const {
     return FromPixels(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
 }
 
-void SdlShapes::SetMeasureClip(const SDL_Rect* clip) {
+void SdlShapes::SetClip(const SDL_Rect* clip) {
     clipOn_ = clip != nullptr;
     if (clip)
         clip_ = {static_cast<float>(clip->x), static_cast<float>(clip->y),
@@ -60,7 +60,13 @@ Rect SdlShapes::TakeMeasured() {
     return r;
 }
 
+bool SdlShapes::OutsideClip(const SDL_FRect& r) const {
+    return clipOn_ && (r.x >= clip_.x + clip_.w || r.y >= clip_.y + clip_.h ||
+                       r.x + r.w <= clip_.x || r.y + r.h <= clip_.y);
+}
+
 void SdlShapes::Emit(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst) {
+    if (OutsideClip(dst)) return;  // a big disc drawn again in a small box is mostly outside it
     if (measuring_)
         AddMeasured(dst);
     else
@@ -80,6 +86,7 @@ void SdlShapes::FillPixels(int x, int y, int w, int h) {
     if (y < 0) h += y, y = 0;
     if (w <= 0 || h <= 0) return;
     const SDL_FRect f = FromPixels(x, y, w, h);
+    if (OutsideClip(f)) return;
     if (measuring_)
         AddMeasured(f);
     else
@@ -198,14 +205,30 @@ SdlShapes::RingArt SdlShapes::MakeRing(int outer, int inner) {
     // the other corners mirror it.
     const int r = outer;
     std::vector<Uint8> cover(static_cast<size_t>(r) * static_cast<size_t>(r));
+    // Only pixels near an edge need the distance itself: well outside the outer circle (or
+    // inside the inner) a pixel is clear, between them wholly covered.
+    const float o = static_cast<float>(outer), in = static_cast<float>(inner);
+    const float clearOut = (o + 0.6f) * (o + 0.6f), fullOut = (o - 0.6f) * (o - 0.6f);
+    const float clearIn = inner > 0 ? std::max(0.f, in - 0.6f) * std::max(0.f, in - 0.6f) : -1;
+    const float fullIn = inner > 0 ? (in + 0.6f) * (in + 0.6f) : -1;
     for (int y = 0; y < r; ++y) {
         const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(outer);
         for (int x = 0; x < r; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(outer);
-            const float dist = std::sqrt(dx * dx + dy * dy);
+            const float d2 = dx * dx + dy * dy;
+            Uint8& out = cover[static_cast<size_t>(y) * r + x];
+            if (d2 >= clearOut || d2 <= clearIn) {
+                out = 0;
+                continue;
+            }
+            if (d2 <= fullOut && d2 >= fullIn) {
+                out = 255;
+                continue;
+            }
+            const float dist = std::sqrt(d2);
             float c = std::clamp(static_cast<float>(outer) - dist + 0.5f, 0.f, 1.f);
             if (inner > 0) c *= std::clamp(dist - static_cast<float>(inner) + 0.5f, 0.f, 1.f);
-            cover[static_cast<size_t>(y) * r + x] = static_cast<Uint8>(c * 255.f + 0.5f);
+            out = static_cast<Uint8>(c * 255.f + 0.5f);
         }
     }
     const auto at = [&](int x, int y) { return cover[static_cast<size_t>(y) * r + x]; };

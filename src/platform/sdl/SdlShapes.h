@@ -40,10 +40,11 @@ class SdlShapes {
     void Disc(Vec2 centre, float radius, Color color);
     void BeginFrame() { rings_.BeginFrame(); }
     // While measuring nothing is drawn: every rectangle that would be touched is added to a box
-    // (canvas units, cut to the clip set here), for the renderer to tell what a change covers.
+    // (canvas units, cut to the clip), for the renderer to tell what a change covers.
     void SetMeasuring(bool on) { measuring_ = on; }
     bool Measuring() const { return measuring_; }
-    void SetMeasureClip(const SDL_Rect* clip);
+    // The clip the renderer has set (canvas units): what lies outside is not even asked for.
+    void SetClip(const SDL_Rect* clip);
     void AddMeasured(const SDL_FRect& r);
     // The box since the last call, and a fresh one.
     Rect TakeMeasured();
@@ -63,6 +64,7 @@ class SdlShapes {
     };
     PixelBox ToPixels(const Rect& r) const;
     void FillPixels(int x, int y, int w, int h);
+    bool OutsideClip(const SDL_FRect& r) const;
     // A part of one corner (the top left; the others mirror it), in pixels from the ring's
     // corner. Soft parts come from the ring's texture at (tx, ty) for each corner in turn.
     struct Piece {
