@@ -26,8 +26,7 @@ Rect SdlDevice::SafeArea() const {
     const Vec2 out = OutputSize();
     const float scale = std::min(out.x / size.x, out.y / size.y);
     const float ratio = web::PixelRatio() / scale;  // CSS pixels to canvas pixels
-    const float barX = (out.x - size.x * scale) / 2 / scale,
-                barY = (out.y - size.y * scale) / 2 / scale;
+    const float barX = (out.x - size.x * scale) / 2 / scale, barY = (out.y - size.y * scale) / 2 / scale;
     const Rect inset = web::SafeInsets();  // left, top, right, bottom
     const float left = std::max(0.f, inset.x * ratio - barX);
     const float top = std::max(0.f, inset.y * ratio - barY);

@@ -12,7 +12,8 @@ namespace platform::sdl {
 // clears it after the game frame that saw it.
 class SdlDevice : public IDevice {
   public:
-    explicit SdlDevice(SDL_Renderer* renderer) : renderer_(renderer), motion_(OpenMotionSensor()) {}
+    explicit SdlDevice(SDL_Renderer* renderer)
+        : renderer_(renderer), motion_(OpenMotionSensor()) {}
     void KeepScreenAwake(bool awake) override;
     bool BackKeyPressed() const override { return back_; }
     void Quit() override { quit_ = true; }

@@ -75,7 +75,8 @@ TTF_Font* SdlDigitGlyphs::Font(int pixelSize, bool bold, FontFace face) {
 }
 
 std::vector<SdlDigitGlyphs::Glyph> SdlDigitGlyphs::Glyphs(const std::string& text, int pixelSize,
-                                                          bool bold, Color color, FontFace face) {
+                                                          bool bold, Color color,
+                                                          FontFace face) {
     std::vector<Glyph> out;
     out.reserve(text.size());
     const uint32_t rgb = (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "platform/sdl/SdlApp.h"
 #include "platform/ui/Affine.h"
+#include "platform/sdl/SdlApp.h"
 #include "platform/ui/Label.h"
 
 namespace {
@@ -42,22 +42,23 @@ std::optional<std::string> typed;
 
 // Sleeps (Asyncify) until IndexedDB has every file; no frame runs meanwhile.
 EM_ASYNC_JS(int, charades_web_sync_data, (), {
-    return await new Promise(
-        (resolve) = > FS.syncfs(
-                          false, (err) = > {
-                              if (err) console.warn("charades: saving to IndexedDB failed", err);
-                              resolve(err ? 0 : 1);
-                          }));
+    return await new Promise((resolve) => FS.syncfs(false, (err) => {
+        if (err) console.warn("charades: saving to IndexedDB failed", err);
+        resolve(err ? 0 : 1);
+    }));
 });
 
-EM_JS(void, charades_web_show_field, (const char* text),
-      { Module.charadesWeb&& Module.charadesWeb.showField(UTF8ToString(text)); });
-EM_JS(void, charades_web_hide_field, (), { Module.charadesWeb&& Module.charadesWeb.hideField(); });
-EM_JS(void, charades_web_correct_field, (const char* text),
-      { Module.charadesWeb&& Module.charadesWeb.correctField(UTF8ToString(text)); });
-EM_JS(double, charades_web_inset, (int side),
-      { return Module.charadesWeb ? Module.charadesWeb.inset(side) : 0; });
-EM_JS(void, charades_web_leave, (), { Module.charadesWeb&& Module.charadesWeb.leave(); });
+EM_JS(void, charades_web_show_field, (const char* text), {
+    Module.charadesWeb && Module.charadesWeb.showField(UTF8ToString(text));
+});
+EM_JS(void, charades_web_hide_field, (), { Module.charadesWeb && Module.charadesWeb.hideField(); });
+EM_JS(void, charades_web_correct_field, (const char* text), {
+    Module.charadesWeb && Module.charadesWeb.correctField(UTF8ToString(text));
+});
+EM_JS(double, charades_web_inset, (int side), {
+    return Module.charadesWeb ? Module.charadesWeb.inset(side) : 0;
+});
+EM_JS(void, charades_web_leave, (), { Module.charadesWeb && Module.charadesWeb.leave(); });
 
 extern "C" void charades_web_link_helpers();
 
@@ -116,17 +117,14 @@ EMSCRIPTEN_KEEPALIVE const char* charades_web_test_find(const char* path, int nt
             const platform::Vec2 a = attached->CanvasToWindow({r.x, r.y});
             const platform::Vec2 b = attached->CanvasToWindow({r.x + r.w, r.y + r.h});
             std::string text;
-            if (auto* label = dynamic_cast<platform::Label*>(&e))
-                text = label->text;
-            else if (auto* field = dynamic_cast<platform::InputField*>(&e))
-                text = field->Text();
+            if (auto* label = dynamic_cast<platform::Label*>(&e)) text = label->text;
+            else if (auto* field = dynamic_cast<platform::InputField*>(&e)) text = field->Text();
             else if (auto* label = e.FindDescendant("Text")) {
                 if (auto* l = dynamic_cast<platform::Label*>(label)) text = l->text;
             }
             testAnswer = "{\"x\":" + std::to_string(a.x) + ",\"y\":" + std::to_string(a.y) +
-                         ",\"w\":" + std::to_string(b.x - a.x) +
-                         ",\"h\":" + std::to_string(b.y - a.y) + ",\"text\":\"" + JsonEscape(text) +
-                         "\"}";
+                         ",\"w\":" + std::to_string(b.x - a.x) + ",\"h\":" +
+                         std::to_string(b.y - a.y) + ",\"text\":\"" + JsonEscape(text) + "\"}";
             return true;
         }
         for (const auto& child : e.Children())

@@ -74,8 +74,8 @@ class BrowserOrientation : public MotionSensor {
         // beta turns about the screen's x axis, gamma about its y axis; the screen's normal
         // points up by cos(beta) * cos(gamma), which is the z a resting accelerometer reads.
         constexpr double kRad = 3.14159265358979 / 180.0;
-        const double up =
-            std::cos(charades_motion_angle(0) * kRad) * std::cos(charades_motion_angle(1) * kRad);
+        const double up = std::cos(charades_motion_angle(0) * kRad) *
+                          std::cos(charades_motion_angle(1) * kRad);
         return MotionReading{static_cast<float>(std::asin(std::clamp(-up, -1.0, 1.0)) / kRad)};
     }
     void RequestPermission() override { charades_motion_ask_on_next_tap(); }
@@ -83,7 +83,9 @@ class BrowserOrientation : public MotionSensor {
 
 }  // namespace
 
-std::unique_ptr<MotionSensor> OpenMotionSensor() { return std::make_unique<BrowserOrientation>(); }
+std::unique_ptr<MotionSensor> OpenMotionSensor() {
+    return std::make_unique<BrowserOrientation>();
+}
 
 }  // namespace platform::sdl
 
