@@ -246,7 +246,10 @@ void SdlRenderer::Prepare(Element& root, float dt) {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     scale_ = sx > 0 ? sx : 1;
-    LayoutTree(root, {0, 0, canvas_.x, canvas_.y});
+    // Laid out once a frame: not again when the host's frame has just laid this tree out.
+    const Rect canvas{0, 0, canvas_.x, canvas_.y};
+    if (LayoutCalls() == layoutCalls_ || !LastLaidOut(root, canvas)) LayoutTree(root, canvas);
+    layoutCalls_ = LayoutCalls();
     text_.SetPixelScale(scale_);  // caption sizes are measured while noting
     groupCaptionSizes_.clear();
     focused_ = nullptr;

@@ -214,6 +214,7 @@ class SdlRenderer : public IPicturesAhead {
     bool keptValid_ = false;
     int keptW_ = 0, keptH_ = 0;
     float lastPainted_ = 0;
+    uint64_t layoutCalls_ = 0;  // the count of layouts after this drawer's last one
     std::unordered_map<std::string, std::string> shaped_;
     std::unordered_map<const ToggleGroup*, int> groupCaptionSizes_;  // of the frame prepared
 };
