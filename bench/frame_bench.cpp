@@ -98,12 +98,6 @@ struct GameOnPhone : testsdl::SdlGame {
     static constexpr const char* kPhone = "1080x1920";
 };
 
-// Bare SDL on a window of the phone's canvas.
-struct PhoneBaseline : SdlBaseline {
-    PhoneBaseline() { ::setenv("CHARADES_WINDOW", GameOnPhone::kPhone, 1); }
-    ~PhoneBaseline() { ::unsetenv("CHARADES_WINDOW"); }
-};
-
 // Per-iteration costs the bare benchmarks measured, for the game's to compare with.
 struct Figures {
     double cpu = 0, wall = 0;
@@ -148,18 +142,28 @@ Figures FrameLoop(benchmark::State& state, testsdl::SdlGame& g, Before before) {
     return f;
 }
 
-void BM_BareFrame(benchmark::State& state) {
+// Frames of bare SDL, cleared (or a kept window-sized picture copied) and presented, on the
+// window the backend picks or on one of the phone's canvas.
+Figures BareFrames(benchmark::State& state, bool phone, bool copy) {
     Headless();
+    if (phone) ::setenv("CHARADES_WINDOW", GameOnPhone::kPhone, 1);
     SdlBaseline bare;
-    if (!bare.Open()) {
+    const bool opened = bare.Open();
+    if (phone) ::unsetenv("CHARADES_WINDOW");
+    if (!opened) {
         state.SkipWithError("bare SDL did not open");
-        return;
+        return {};
     }
-    bare.Frame();
+    const auto frame = [&] { copy ? bare.CopyFrame() : bare.Frame(); };
+    frame();
     const double cpu = CpuSeconds(), wall = WallSeconds();
-    for (auto _ : state) bare.Frame();
+    for (auto _ : state) frame();
     const auto n = static_cast<double>(state.iterations());
-    bareFrame = {(CpuSeconds() - cpu) / n, (WallSeconds() - wall) / n};
+    return {(CpuSeconds() - cpu) / n, (WallSeconds() - wall) / n};
+}
+
+void BM_BareFrame(benchmark::State& state) {
+    bareFrame = BareFrames(state, false, false);
     Report(state, bareFrame, {});
 }
 BENCHMARK(BM_BareFrame)->Unit(benchmark::kMicrosecond);
@@ -167,49 +171,19 @@ BENCHMARK(BM_BareFrame)->Unit(benchmark::kMicrosecond);
 // A kept picture copied over the window and presented: the floor for a frame that changes
 // nothing or little.
 void BM_BareCopyFrame(benchmark::State& state) {
-    Headless();
-    SdlBaseline bare;
-    if (!bare.Open()) {
-        state.SkipWithError("bare SDL did not open");
-        return;
-    }
-    bare.CopyFrame();
-    const double cpu = CpuSeconds(), wall = WallSeconds();
-    for (auto _ : state) bare.CopyFrame();
-    const auto n = static_cast<double>(state.iterations());
-    Report(state, {(CpuSeconds() - cpu) / n, (WallSeconds() - wall) / n}, bareFrame);
+    Report(state, BareFrames(state, false, true), bareFrame);
 }
 BENCHMARK(BM_BareCopyFrame)->Unit(benchmark::kMicrosecond);
 
 // The two floors at the phone's canvas, for every frame benchmark after them.
 void BM_PhoneBareFrame(benchmark::State& state) {
-    Headless();
-    PhoneBaseline bare;
-    if (!bare.Open()) {
-        state.SkipWithError("bare SDL did not open");
-        return;
-    }
-    bare.Frame();
-    const double cpu = CpuSeconds(), wall = WallSeconds();
-    for (auto _ : state) bare.Frame();
-    const auto n = static_cast<double>(state.iterations());
-    phoneClear = {(CpuSeconds() - cpu) / n, (WallSeconds() - wall) / n};
+    phoneClear = BareFrames(state, true, false);
     Report(state, phoneClear, {});
 }
 BENCHMARK(BM_PhoneBareFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_PhoneBareCopyFrame(benchmark::State& state) {
-    Headless();
-    PhoneBaseline bare;
-    if (!bare.Open()) {
-        state.SkipWithError("bare SDL did not open");
-        return;
-    }
-    bare.CopyFrame();
-    const double cpu = CpuSeconds(), wall = WallSeconds();
-    for (auto _ : state) bare.CopyFrame();
-    const auto n = static_cast<double>(state.iterations());
-    phoneCopy = {(CpuSeconds() - cpu) / n, (WallSeconds() - wall) / n};
+    phoneCopy = BareFrames(state, true, true);
     Report(state, phoneCopy, phoneClear);
 }
 BENCHMARK(BM_PhoneBareCopyFrame)->Unit(benchmark::kMicrosecond);
