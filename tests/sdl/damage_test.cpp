@@ -127,6 +127,9 @@ TEST(DamageTracking, EveryChangedFrameEqualsAWholeRedraw) {
              s.card->color.a = 120;
          },
          false},
+        {"a clock", [](Screen& s) { s.title->text = "00:59:30"; }, true},
+        {"the clock's last digit", [](Screen& s) { s.title->text = "00:59:31"; }, true},
+        {"the clock's first digits", [](Screen& s) { s.title->text = "11:59:31"; }, true},
         {"a new element", [](Screen& s) { s.root.Add<Label>("New")->text = "42"; }, true},
         {"destroyed", [](Screen& s) { s.badge->Destroy(); }, true},
     };

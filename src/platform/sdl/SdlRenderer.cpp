@@ -287,7 +287,7 @@ void SdlRenderer::Note(Element& e) {
     next_.Begin(e);
     // A caption's size can follow its neighbours' texts.
     if (auto* label = dynamic_cast<const Label*>(&e)) next_.Put(CaptionSize(*label));
-    spans_[&e] = {begin, next_.Size()};
+    spans_[&e] = {begin, next_.Size(), next_.TextAt()};
     const auto [first, end] = ChildrenInView(e);
     for (size_t i = first; i < end; ++i) Note(*e.Child(i));
     next_.End();
@@ -393,6 +393,12 @@ bool SdlRenderer::FindDamage(std::vector<Rect>& damage) {
             now.caret == then.caret && std::memcmp(&now.m, &then.m, sizeof now.m) == 0 &&
             next_.Slice(now.sigBegin, now.sigEnd) == shown_.Slice(then.sigBegin, then.sigEnd))
             continue;
+        // The turn's clock: only the digits that changed (a hundredth's two) are drawn again.
+        if (OnlyDigitsDiffer(now, then)) {
+            for (size_t i = 0; i < now.digits.size(); ++i)
+                if (now.digits[i] != then.digits[i]) add(now.digitBoxes[i]);
+            continue;
+        }
         add(now.bounds);
         add(then.bounds);
     }
@@ -449,6 +455,21 @@ bool SdlRenderer::FindDamage(std::vector<Rect>& damage) {
     return area < canvas.w * canvas.h * 0.6f;
 }
 
+bool SdlRenderer::OnlyDigitsDiffer(const Record& now, const Record& then) const {
+    if (now.digits.empty() || now.digits.size() != then.digits.size() ||
+        now.digitBoxes != then.digitBoxes || now.bounds != then.bounds || now.alpha != then.alpha ||
+        now.hidden != then.hidden || now.caret != then.caret ||
+        std::memcmp(&now.m, &then.m, sizeof now.m) != 0 || now.textAt == std::string::npos ||
+        then.textAt == std::string::npos)
+        return false;
+    // Everything else the label says, before its text and after it, is the same.
+    const std::string_view a = next_.Slice(now.sigBegin, now.sigEnd);
+    const std::string_view b = shown_.Slice(then.sigBegin, then.sigEnd);
+    const size_t at = now.textAt - now.sigBegin, after = at + sizeof(size_t) + now.digits.size();
+    return a.size() == b.size() && then.textAt - then.sigBegin == at && after <= a.size() &&
+           a.substr(0, at) == b.substr(0, at) && a.substr(after) == b.substr(after);
+}
+
 void SdlRenderer::Walk(Element& e, const Affine& parent, const Clip& clip, float alpha) {
     if (!e.IsActiveSelf()) return;
     const Affine m = Affine::HasLocal(e) ? parent * Affine::Local(e) : parent;
@@ -465,8 +486,9 @@ void SdlRenderer::Walk(Element& e, const Affine& parent, const Clip& clip, float
         r.caret = &e == focused_ && caretOn_;
         r.inexact = !m.IsIdentity() && !(m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0);
         if (const auto it = spans_.find(&e); it != spans_.end()) {
-            r.sigBegin = it->second.first;
-            r.sigEnd = it->second.second;
+            r.sigBegin = it->second.begin;
+            r.sigEnd = it->second.end;
+            r.textAt = it->second.textAt;
         }
         records_.push_back(r);
         shapes_.TakeMeasured();
@@ -599,10 +621,23 @@ bool SdlRenderer::DrawDigits(const Label& label, const Affine& m, Color color) {
     // Whole output pixels, so the glyphs meet as they do in one line of text.
     int px = static_cast<int>(std::lround(x * scale_));
     const int py = static_cast<int>(std::lround(y * scale_));
+    // While measuring, each glyph's box is kept for the damage of a changed number.
+    Record* record = shapes_.Measuring() && m.IsIdentity() && !records_.empty() &&
+                             records_.back().element == &label
+                         ? &records_.back()
+                         : nullptr;
+    if (record) {
+        record->digits = label.text;
+        record->digitBoxes.clear();
+    }
     for (const auto& g : glyphs) {
         const Rect local{static_cast<float>(px) / scale_, static_cast<float>(py) / scale_,
                          static_cast<float>(g.w) / scale_, static_cast<float>(g.h) / scale_};
         Copy(g.texture, local, m, {255, 255, 255, color.a}, g.w, g.h);
+        if (record) {
+            const SDL_FRect b = shapes_.FromPixels(px, py, g.w, g.h);
+            record->digitBoxes.push_back({b.x, b.y, b.w, b.h});
+        }
         px += g.w;
     }
     return true;

@@ -136,7 +136,13 @@ class SdlRenderer : public IPicturesAhead {
         bool caret = false;               // the focused field with its caret shown
         bool inexact = false;             // scaled or turned: pixels differ when cut
         size_t sigBegin = 0, sigEnd = 0;  // its own bytes in the frame's signature
+        size_t textAt = std::string::npos;  // a label's text among them
+        // A number drawn upright from digit glyphs: its characters and each one's box.
+        std::string digits;
+        std::vector<Rect> digitBoxes;
     };
+    // Whether the two records differ only in digits of a number drawn in the same boxes.
+    bool OnlyDigitsDiffer(const Record& now, const Record& then) const;
     struct OpenList {
         const Dropdown* dropdown;
         float alpha;
@@ -205,7 +211,10 @@ class SdlRenderer : public IPicturesAhead {
     bool caretOn_ = false;
     // Of the frame being drawn and of the picture in `kept_`.
     FrameSignature next_, shown_;
-    std::unordered_map<const Element*, std::pair<size_t, size_t>> spans_;  // in next_
+    struct Span {
+        size_t begin, end, textAt;
+    };
+    std::unordered_map<const Element*, Span> spans_;  // in next_
     std::vector<Record> records_, shownRecords_;
     size_t walked_ = 0;             // elements visited in this pass
     const Rect* region_ = nullptr;  // the region being drawn again, if any
