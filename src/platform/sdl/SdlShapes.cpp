@@ -236,7 +236,7 @@ SdlShapes::RingArt SdlShapes::MakeRing(int outer, int inner) {
     // Bands of rows, each cut into runs of columns wholly covered (filled), wholly clear
     // (skipped) and soft (blended). Short runs join the soft ones around them: a call costs more
     // than a few pixels.
-    const int band = std::clamp(r / 24, 1, 16);
+    const int band = std::clamp(r / 48, 1, 8);
     constexpr int kShortest = 6;
     enum Kind : uint8_t { CLEAR, SOLID, SOFT };
     std::vector<Kind> column(static_cast<size_t>(r));
