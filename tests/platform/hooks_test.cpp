@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "platform/Context.h"
-#include "platform/ui/Host.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/Host.h"
+#include "platform/ui/PageScrollList.h"
 
 using namespace platform;
 
@@ -15,7 +16,7 @@ namespace {
 std::vector<std::string> gLog;
 
 class Probe : public Screen {
-public:
+  public:
     explicit Probe(std::string n) : name(std::move(n)) {}
     void onCreate() override { gLog.push_back(name + ".create"); }
     void onShow() override { gLog.push_back(name + ".show"); }
@@ -54,8 +55,8 @@ TEST_F(HostFixture, FirstActivationRunsCreateShowFirstFrameThenLaterOnesOnlyShow
     panel->SetActive(false);
     panel->SetActive(true);
     host.Frame(0.016f);
-    EXPECT_EQ(gLog, (std::vector<std::string>{"p.create", "p.show", "p.first", "p.hide",
-                                              "p.show"}));
+    EXPECT_EQ(gLog,
+              (std::vector<std::string>{"p.create", "p.show", "p.first", "p.hide", "p.show"}));
     EXPECT_EQ(probe->frames, 3);
 }
 
@@ -78,9 +79,9 @@ TEST_F(HostFixture, StartCreatesEveryActiveControllerBeforeShowingAny) {
     services->AddBehaviour<Shower>(menu);
     services->AddBehaviour<Probe>("b");
     host.Start();
-    EXPECT_EQ(gLog, (std::vector<std::string>{"a.create", "shower.create", "menu.create",
-                                              "menu.show", "b.create", "a.show", "shower.show",
-                                              "b.show"}));
+    EXPECT_EQ(gLog,
+              (std::vector<std::string>{"a.create", "shower.create", "menu.create", "menu.show",
+                                        "b.create", "a.show", "shower.show", "b.show"}));
 }
 
 TEST_F(HostFixture, DestroyingChildrenFromAChildsHandlerIsSafeAndHidesThem) {
@@ -108,4 +109,61 @@ TEST_F(HostFixture, ShowingAScreenRefreshesItsChildrenBeforeItsOwnController) {
     screen->SetActive(true);
     EXPECT_EQ(gLog, (std::vector<std::string>{"label.create", "label.show", "screen.create",
                                               "screen.show"}));
+}
+
+// A page list of many items: every item gets its first frame, but frames go only to the items
+// on the page in view, and follow the page when it changes; switching an item off from a hook
+// still stops its frames at once.
+TEST_F(HostFixture, PageListItemsGetFramesOnlyOnThePageInView) {
+    // Switches its target off in its frame, before the list's items have theirs.
+    struct Switcher : Screen {
+        Element* target = nullptr;
+        void onFrame() override {
+            if (target) target->SetActive(false);
+        }
+    };
+    auto* switcher = root.Add<Element>("first")->AddBehaviour<Switcher>();
+    auto* list = root.Add<PageScrollList>("list");
+    list->SetAnchors({0, 0}, {1, 1});
+    list->itemSize = {400, 400};
+    std::vector<Probe*> items;
+    for (int i = 0; i < 40; ++i)
+        items.push_back(list->content->Add<Element>()->AddBehaviour<Probe>(std::to_string(i)));
+    host.Start();
+    host.Frame(0.016f);  // laid out
+    const int per = list->ItemsPerPage();
+    ASSERT_GT(per, 1);
+    ASSERT_LT(per, 20);
+    for (Probe* p : items) p->frames = 0;
+    for (int i = 0; i < 3; ++i) host.Frame(0.016f);
+    const auto framed = [&] {
+        std::vector<int> on;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i]->frames > 0) on.push_back(static_cast<int>(i));
+        return on;
+    };
+    std::vector<int> firstPage;
+    for (int i = 0; i < per; ++i) firstPage.push_back(i);
+    EXPECT_EQ(framed(), firstPage);
+    int firsts = 0;
+    for (const std::string& entry : gLog) firsts += entry.ends_with(".first");
+    EXPECT_EQ(firsts, 40);  // off-page items had theirs too
+
+    list->GoToPage(2);
+    list->scrollX = 2 * list->rect.w;  // arrived
+    host.Frame(0.016f);                // lays the new page out
+    for (Probe* p : items) p->frames = 0;
+    for (int i = 0; i < 3; ++i) host.Frame(0.016f);
+    std::vector<int> thirdPage;
+    for (int i = 2 * per; i < std::min(3 * per, 40); ++i) thirdPage.push_back(i);
+    EXPECT_EQ(framed(), thirdPage);
+
+    // A hook that switches an item off: the item has no frame after it, even in that frame.
+    Probe* victim = items[2 * per + 1];
+    switcher->target = victim->element();
+    for (Probe* p : items) p->frames = 0;
+    host.Frame(0.016f);
+    host.Frame(0.016f);
+    EXPECT_EQ(victim->frames, 0);
+    EXPECT_EQ(items[2 * per]->frames, 2);
 }

@@ -81,14 +81,17 @@ struct SdlGame {
         return Press(S().gamePlaySettings, "NextButton") && S().categoryManager &&
                !S().categoryManager->m_CategoryView_List.empty();
     }
-    // On to the turn announcement, its Start pressed.
-    bool IntoCountdown() {
+    // On to the round announcement, the first topic chosen.
+    bool IntoRoundAnnouncement() {
         if (!IntoTopics()) return false;
         platform::Toggle* tile = S().categoryManager->m_CategoryView_List[0]->selectionToggle;
         if (!tile || !tile->Click()) return false;
         Frames(1);
-        return Press(S().categorySelection, "PlayButton") &&
-               PressAfterPause(S().roundMenu, "TapArea") &&
+        return Press(S().categorySelection, "PlayButton") && S().roundMenu->IsActiveSelf();
+    }
+    // On to the turn announcement, its Start pressed.
+    bool IntoCountdown() {
+        return IntoRoundAnnouncement() && PressAfterPause(S().roundMenu, "TapArea") &&
                PressAfterPause(S().turnMenu, "StartButton");
     }
     // Into the first turn, past its 3-2-1, with the clock running.

@@ -2,6 +2,7 @@
 
 #include "SdlGame.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/ui/Label.h"
 #include "session/PlayScreenManager.h"
 
 namespace {
@@ -43,6 +44,33 @@ TEST(RendererCaches, StayUnderTheirByteCapsThroughATurn) {
     RecordProperty("rings", static_cast<int>(most.rings));
     RecordProperty("text", static_cast<int>(most.text));
     RecordProperty("pictures", static_cast<int>(most.pictures));
+}
+
+}  // namespace
+
+namespace {
+
+// A turn's clock changes every frame, yet once its digits have been seen no frame of the turn
+// makes a text texture: the clock is drawn from its digit glyphs although its label wraps, in
+// the middle of the turn and in the last seconds, when it pulses.
+TEST(RendererCaches, ATurnMakesNoTextTexturePerFrame) {
+    testsdl::SdlGame g;
+    ASSERT_TRUE(g.Opened());
+    ASSERT_TRUE(g.IntoTurn());
+    const platform::Label* timer = g.S().playScreenManager->instanceTimerText;
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->wrap);  // the case that used to miss the glyphs
+    game::PlayScreenManager& play = *g.S().playScreenManager;
+    const SdlRenderer& r = *g.app.Drawer();
+    for (const float from : {40.f, 9.8f}) {
+        play.defaultDuration = from;
+        g.Frames(240);  // past the word hiding behind its card, which is drawn once
+        const size_t before = r.TextRendered();
+        const std::string shown = timer->text;
+        g.Frames(60);
+        EXPECT_NE(timer->text, shown);  // the clock ran
+        EXPECT_EQ(r.TextRendered(), before) << "from " << from << " seconds";
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/PageScrollList.h"
 #include "platform/ui/Toggle.h"
 #include "session/PlayScreenManager.h"
 
@@ -94,20 +95,41 @@ TEST(DamageTracking, EveryChangedFrameEqualsAWholeRedraw) {
         {"right-to-left text", [](Screen& s) { s.farsi->text = Shaper::ToDisplay("مرد آهنی"); },
          true},
         {"a label moved onto the other",
-         [](Screen& s) { s.title->SetCentered({0.5f, 0.42f}, {700, 160}); }, true},
+         [](Screen& s) {
+             s.title->SetCentered({0.5f, 0.42f}, {700, 160});
+         },
+         true},
         {"hidden", [](Screen& s) { s.farsi->SetActive(false); }, true},
         {"shown again", [](Screen& s) { s.farsi->SetActive(true); }, true},
         {"a see-through badge moved over the picture",
-         [](Screen& s) { s.badge->SetCentered({0.25f, 0.86f}, {240, 120}); }, true},
-        {"restyled", [](Screen& s) { s.badge->color = {60, 200, 90, 255}; }, true},
-        {"scaled", [](Screen& s) { s.title->localScale = {1.2f, 1.2f, 1}; }, true},
-        {"turned", [](Screen& s) { s.picture->localEulerAngles = {0, 0, 12}; }, true},
+         [](Screen& s) {
+             s.badge->SetCentered({0.25f, 0.86f}, {240, 120});
+         },
+         true},
+        {"restyled",
+         [](Screen& s) {
+             s.badge->color = {60, 200, 90, 255};
+         },
+         true},
+        {"scaled",
+         [](Screen& s) {
+             s.title->localScale = {1.2f, 1.2f, 1};
+         },
+         true},
+        {"turned",
+         [](Screen& s) {
+             s.picture->localEulerAngles = {0, 0, 12};
+         },
+         true},
         {"turned back and the card faded",
          [](Screen& s) {
              s.picture->localEulerAngles = {0, 0, 0};
              s.card->color.a = 120;
          },
          false},
+        {"a clock", [](Screen& s) { s.title->text = "00:59:30"; }, true},
+        {"the clock's last digit", [](Screen& s) { s.title->text = "00:59:31"; }, true},
+        {"the clock's first digits", [](Screen& s) { s.title->text = "11:59:31"; }, true},
         {"a new element", [](Screen& s) { s.root.Add<Label>("New")->text = "42"; }, true},
         {"destroyed", [](Screen& s) { s.badge->Destroy(); }, true},
     };
@@ -202,7 +224,10 @@ TEST(DamageTracking, TheGameNeverLeavesStalePixels) {
         }
     };
     check("main menu", 10);
-    ASSERT_TRUE(g.IntoCountdown());
+    ASSERT_TRUE(g.IntoRoundAnnouncement());
+    check("round announcement", 60);  // the halo and the title pop, confetti falls
+    ASSERT_TRUE(g.Press(g.S().roundMenu, "TapArea"));
+    ASSERT_TRUE(g.PressAfterPause(g.S().turnMenu, "StartButton"));
     check("3-2-1", 200);
     ASSERT_TRUE(g.S().playScreen->IsActiveSelf());
     check("turn", 30);
@@ -210,7 +235,56 @@ TEST(DamageTracking, TheGameNeverLeavesStalePixels) {
     check("next word", 20);
     g.S().playScreenManager->defaultDuration = 10.2f;
     check("last seconds", 120);
-    EXPECT_GT(checked, 40);
+    EXPECT_GT(checked, 50);
+}
+
+// The topic screen easing from page to page: the moving pages, their dots and the tiles that
+// come into view leave nothing behind.
+TEST(DamageTracking, AScrollingTopicScreenLeavesNoStalePixels) {
+    testsdl::SdlGame g("540x960");
+    ASSERT_TRUE(g.Opened());
+    ASSERT_TRUE(g.IntoTopics());
+    SdlRenderer& r = const_cast<SdlRenderer&>(*g.app.Drawer());
+    platform::PageScrollList* pages = g.S().categoryManager->scrollSnap;
+    ASSERT_NE(pages, nullptr);
+    g.Frames(10);
+    ASSERT_GT(pages->PageCount(), 1);
+    int moving = 0;
+    for (int page : {1, 0, pages->PageCount() - 1}) {
+        pages->GoToPage(page);
+        for (int i = 0; i < 40; ++i) {
+            g.Frames(1);
+            if (r.LastPaintedArea() > 0) ++moving;
+            if (i % 3 == 0) {
+                ASSERT_EQ(r.StalePixels(g.game->Root()), 0) << "page " << page << " frame " << i;
+            }
+        }
+    }
+    EXPECT_GT(moving, 10);
+}
+
+// At the phone's canvas, the pulsing 3-2-1 disc and its digit draw again only their own box,
+// however large the disc grows, and what they leave is what a whole redraw shows.
+TEST(DamageTracking, ThePulsingDiscDrawsOnlyItsOwnBox) {
+    testsdl::SdlGame g;
+    ASSERT_TRUE(g.Opened());
+    ASSERT_TRUE(g.IntoCountdown());
+    SdlRenderer& r = const_cast<SdlRenderer&>(*g.app.Drawer());
+    const platform::Element* disc = g.S().turnMenu->Find("ContinueTimerText");
+    ASSERT_NE(disc, nullptr);
+    int drawn = 0;
+    for (int i = 0; i < 120 && g.S().turnMenu->IsActiveSelf(); ++i) {
+        g.Frames(1);
+        const float painted = r.LastPaintedArea();
+        // The disc's box at its largest (1.25 times), with a few pixels of edge.
+        const float side = disc->rect.w * 1.25f + 8;
+        EXPECT_LE(painted, side * side) << "frame " << i;
+        if (painted > 0) ++drawn;
+        if (i % 10 == 0) {
+            ASSERT_EQ(r.StalePixels(g.game->Root()), 0) << "frame " << i;
+        }
+    }
+    EXPECT_GT(drawn, 30);
 }
 
 }  // namespace

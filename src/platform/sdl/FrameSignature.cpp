@@ -15,6 +15,7 @@ namespace platform::sdl {
 
 void FrameSignature::Begin(const Element& e) {
     const std::type_info& type = typeid(e);
+    textAt_ = std::string::npos;
     Put(type.hash_code());
     Put(e.rect);
     Put(e.pivot);
@@ -28,6 +29,7 @@ void FrameSignature::Begin(const Element& e) {
     if (type == typeid(Element)) return;  // most of a screen; nothing more to say
 
     if (auto* label = dynamic_cast<const Label*>(&e)) {
+        textAt_ = bytes_.size();
         Put(label->text);
         Put(label->fontSize);
         Put(label->minFontSize);

@@ -30,6 +30,8 @@ class FrameSignature {
     // The element's own look and state; its active children follow, then End.
     void Begin(const Element& e);
     void End() { Put('/'); }
+    // Where the last label's text was written (its length first), or npos.
+    size_t TextAt() const { return textAt_; }
 
     bool operator==(const FrameSignature&) const = default;
     size_t Size() const { return bytes_.size(); }
@@ -40,6 +42,7 @@ class FrameSignature {
 
   private:
     std::string bytes_;
+    size_t textAt_ = std::string::npos;
 };
 
 }  // namespace platform::sdl

@@ -6,7 +6,6 @@
 #include <limits>
 #include <typeinfo>
 
-#include "platform/ui/WidgetGeometry.h"
 #include "platform/text/Shaper.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -17,12 +16,14 @@
 #include "platform/ui/PageScrollList.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetGeometry.h"
 
 namespace platform::sdl {
 
 namespace {
 
 constexpr float kUnusableAlpha = 0.45f;
+constexpr size_t kMostDamageBoxes = 12;
 constexpr double kCaretHalfPeriod = 0.53;
 constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kFocusRing{72, 186, 255, 255};
@@ -138,7 +139,7 @@ void SdlRenderer::DrawScreen(Element& root, float dt) {
         DecodeOneAhead();
         return;
     }
-    BeginCacheFrame();  // what the measuring and the drawing below use stays while they run
+    BeginCacheFrame();    // what the measuring and the drawing below use stays while they run
     if (!TargetKept()) {  // then every frame is drawn straight to the window
         Paint(root);
         shownRecords_.clear();
@@ -245,7 +246,10 @@ void SdlRenderer::Prepare(Element& root, float dt) {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     scale_ = sx > 0 ? sx : 1;
-    LayoutTree(root, {0, 0, canvas_.x, canvas_.y});
+    // Laid out once a frame: not again when the host's frame has just laid this tree out.
+    const Rect canvas{0, 0, canvas_.x, canvas_.y};
+    if (LayoutCalls() == layoutCalls_ || !LastLaidOut(root, canvas)) LayoutTree(root, canvas);
+    layoutCalls_ = LayoutCalls();
     text_.SetPixelScale(scale_);  // caption sizes are measured while noting
     groupCaptionSizes_.clear();
     focused_ = nullptr;
@@ -283,7 +287,7 @@ void SdlRenderer::Note(Element& e) {
     next_.Begin(e);
     // A caption's size can follow its neighbours' texts.
     if (auto* label = dynamic_cast<const Label*>(&e)) next_.Put(CaptionSize(*label));
-    spans_[&e] = {begin, next_.Size()};
+    spans_[&e] = {begin, next_.Size(), next_.TextAt()};
     const auto [first, end] = ChildrenInView(e);
     for (size_t i = first; i < end; ++i) Note(*e.Child(i));
     next_.End();
@@ -386,10 +390,15 @@ bool SdlRenderer::FindDamage(std::vector<Rect>& damage) {
         const Record& then = shownRecords_[it->second];
         matched[it->second] = true;
         if (now.bounds == then.bounds && now.alpha == then.alpha && now.hidden == then.hidden &&
-            now.caret == then.caret &&
-            std::memcmp(&now.m, &then.m, sizeof now.m) == 0 &&
+            now.caret == then.caret && std::memcmp(&now.m, &then.m, sizeof now.m) == 0 &&
             next_.Slice(now.sigBegin, now.sigEnd) == shown_.Slice(then.sigBegin, then.sigEnd))
             continue;
+        // The turn's clock: only the digits that changed (a hundredth's two) are drawn again.
+        if (OnlyDigitsDiffer(now, then)) {
+            for (size_t i = 0; i < now.digits.size(); ++i)
+                if (now.digits[i] != then.digits[i]) add(now.digitBoxes[i]);
+            continue;
+        }
         add(now.bounds);
         add(then.bounds);
     }
@@ -415,20 +424,50 @@ bool SdlRenderer::FindDamage(std::vector<Rect>& damage) {
             }
         }
     }
-    // Overlapping boxes become one, and a few boxes at most are drawn.
+    // Overlapping boxes become one; past a dozen, the two whose union adds the least area join
+    // until a dozen are left (each box is a walk of the tree), so pieces of confetti all over the
+    // screen stay small boxes instead of one as big as the screen.
     for (bool merged = true; merged;) {
         merged = false;
         for (size_t i = 0; i < damage.size() && !merged; ++i)
             for (size_t j = i + 1; j < damage.size() && !merged; ++j)
-                if (Overlaps(damage[i], damage[j]) || damage.size() > 6) {
+                if (Overlaps(damage[i], damage[j])) {
                     damage[i] = Union(damage[i], damage[j]);
                     damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(j));
                     merged = true;
                 }
+        if (merged || damage.size() <= kMostDamageBoxes) continue;
+        size_t bi = 0, bj = 1;
+        float least = std::numeric_limits<float>::max();
+        for (size_t i = 0; i < damage.size(); ++i)
+            for (size_t j = i + 1; j < damage.size(); ++j) {
+                const Rect u = Union(damage[i], damage[j]);
+                const float added =
+                    u.w * u.h - damage[i].w * damage[i].h - damage[j].w * damage[j].h;
+                if (added < least) least = added, bi = i, bj = j;
+            }
+        damage[bi] = Union(damage[bi], damage[bj]);
+        damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(bj));
+        merged = true;
     }
     float area = 0;
     for (const Rect& d : damage) area += d.w * d.h;
     return area < canvas.w * canvas.h * 0.6f;
+}
+
+bool SdlRenderer::OnlyDigitsDiffer(const Record& now, const Record& then) const {
+    if (now.digits.empty() || now.digits.size() != then.digits.size() ||
+        now.digitBoxes != then.digitBoxes || now.bounds != then.bounds || now.alpha != then.alpha ||
+        now.hidden != then.hidden || now.caret != then.caret ||
+        std::memcmp(&now.m, &then.m, sizeof now.m) != 0 || now.textAt == std::string::npos ||
+        then.textAt == std::string::npos)
+        return false;
+    // Everything else the label says, before its text and after it, is the same.
+    const std::string_view a = next_.Slice(now.sigBegin, now.sigEnd);
+    const std::string_view b = shown_.Slice(then.sigBegin, then.sigEnd);
+    const size_t at = now.textAt - now.sigBegin, after = at + sizeof(size_t) + now.digits.size();
+    return a.size() == b.size() && then.textAt - then.sigBegin == at && after <= a.size() &&
+           a.substr(0, at) == b.substr(0, at) && a.substr(after) == b.substr(after);
 }
 
 void SdlRenderer::Walk(Element& e, const Affine& parent, const Clip& clip, float alpha) {
@@ -447,8 +486,9 @@ void SdlRenderer::Walk(Element& e, const Affine& parent, const Clip& clip, float
         r.caret = &e == focused_ && caretOn_;
         r.inexact = !m.IsIdentity() && !(m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0);
         if (const auto it = spans_.find(&e); it != spans_.end()) {
-            r.sigBegin = it->second.first;
-            r.sigEnd = it->second.second;
+            r.sigBegin = it->second.begin;
+            r.sigEnd = it->second.end;
+            r.textAt = it->second.textAt;
         }
         records_.push_back(r);
         shapes_.TakeMeasured();
@@ -522,7 +562,9 @@ void SdlRenderer::Fill(const Rect& r, float radius, Color c, const Affine& m) {
 void SdlRenderer::DrawLabel(const Label& label, const Affine& m, float alpha) {
     const Color color = Fade(label.textColor, alpha);
     if (color.a == 0) return;
-    if (!label.wrap && SdlDigitGlyphs::Handles(label.text) && DrawDigits(label, m, color)) return;
+    // Wrapping breaks only at spaces, so a number without one is a single line either way.
+    const bool oneLine = !label.wrap || label.text.find(' ') == std::string::npos;
+    if (oneLine && SdlDigitGlyphs::Handles(label.text) && DrawDigits(label, m, color)) return;
     const TextStyle style = StyleOf(label, CaptionSize(label));
     DrawText(label.text, style, label.rect, style.align, label.verticalAlign, color, m);
 }
@@ -560,15 +602,14 @@ bool SdlRenderer::DrawDigits(const Label& label, const Affine& m, Color color) {
     const std::vector<SdlDigitGlyphs::Glyph> glyphs =
         digits_.Glyphs(label.text, pixelSize, label.bold, color, label.face);
     if (glyphs.empty()) return false;
-    int w = 0, h = 0;
-    for (const auto& g : glyphs) {
-        w += g.w;
-        h = std::max(h, g.h);
-    }
+    int w = 0;
+    for (const auto& g : glyphs) w += g.w;
+    // Placed by the height of the line the text cache would make, so a number reads the same
+    // drawn either way.
+    const int h = DigitLineHeight(pixelSize, label.bold, label.face);
     const Rect& box = label.rect;
     // Shrinking to fit is the text cache's.
-    if (label.minFontSize > 0 &&
-        (w > std::floor(box.w * scale_) || h > std::floor(box.h * scale_)))
+    if (label.minFontSize > 0 && (w > std::floor(box.w * scale_) || h > std::floor(box.h * scale_)))
         return false;
     const float cw = static_cast<float>(w) / scale_, ch = static_cast<float>(h) / scale_;
     float x = box.x, y = box.y;
@@ -580,13 +621,33 @@ bool SdlRenderer::DrawDigits(const Label& label, const Affine& m, Color color) {
     // Whole output pixels, so the glyphs meet as they do in one line of text.
     int px = static_cast<int>(std::lround(x * scale_));
     const int py = static_cast<int>(std::lround(y * scale_));
+    // While measuring, each glyph's box is kept for the damage of a changed number.
+    Record* record = shapes_.Measuring() && m.IsIdentity() && !records_.empty() &&
+                             records_.back().element == &label
+                         ? &records_.back()
+                         : nullptr;
+    if (record) {
+        record->digits = label.text;
+        record->digitBoxes.clear();
+    }
     for (const auto& g : glyphs) {
         const Rect local{static_cast<float>(px) / scale_, static_cast<float>(py) / scale_,
                          static_cast<float>(g.w) / scale_, static_cast<float>(g.h) / scale_};
         Copy(g.texture, local, m, {255, 255, 255, color.a}, g.w, g.h);
+        if (record) {
+            const SDL_FRect b = shapes_.FromPixels(px, py, g.w, g.h);
+            record->digitBoxes.push_back({b.x, b.y, b.w, b.h});
+        }
         px += g.w;
     }
     return true;
+}
+
+int SdlRenderer::DigitLineHeight(int pixelSize, bool bold, FontFace face) {
+    const auto key = std::make_tuple(pixelSize, bold, face);
+    if (auto it = digitLines_.find(key); it != digitLines_.end()) return it->second;
+    if (digitLines_.size() > 32) digitLines_.clear();
+    return digitLines_[key] = text_.Fonts().Metrics("0", face, bold, pixelSize).Height();
 }
 
 void SdlRenderer::DrawImage(const Image& image, const Affine& m, float alpha) {
@@ -646,7 +707,8 @@ void SdlRenderer::DrawDropdownBox(const Dropdown& d, const Affine& m, float alph
     const Rect& r = d.rect;
     // The choice leads in reading order, the arrow ends the line.
     const bool rtl = d.IsRightToLeft();
-    const HAlign lead = rtl ? HAlign::RIGHT : HAlign::LEFT, end = rtl ? HAlign::LEFT : HAlign::RIGHT;
+    const HAlign lead = rtl ? HAlign::RIGHT : HAlign::LEFT,
+                 end = rtl ? HAlign::LEFT : HAlign::RIGHT;
     const float textW = r.w - 2 * kWidgetPadding - arrowW;
     const Rect textBox{rtl ? r.x + kWidgetPadding + arrowW : r.x + kWidgetPadding, r.y, textW, r.h};
     const Color color = Fade(d.textColor, alpha);
@@ -670,8 +732,8 @@ void SdlRenderer::DrawDropdownList(const Dropdown& d, float alpha) {
         const Rect row = DropdownOptionRect(d, i, canvas_);
         if (i == d.Value()) shapes_.Fill(row, radius, Fade({255, 255, 255, 40}, alpha));
         const Rect textBox{row.x + kWidgetPadding, row.y, row.w - 2 * kWidgetPadding, row.h};
-        DrawText(d.ShownText(i), style, textBox, lead, VAlign::MIDDLE,
-                 Fade(d.textColor, alpha), {});
+        DrawText(d.ShownText(i), style, textBox, lead, VAlign::MIDDLE, Fade(d.textColor, alpha),
+                 {});
     }
 }
 
@@ -812,10 +874,8 @@ void SdlRenderer::SetClip(const Clip& clip) {
         on = true;
     }
     if (!on) {
-        if (shapes_.Measuring())
-            shapes_.SetMeasureClip(nullptr);
-        else
-            SDL_RenderSetClipRect(renderer_, nullptr);
+        shapes_.SetClip(nullptr);
+        if (!shapes_.Measuring()) SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
     const int x0 = static_cast<int>(std::floor(want.x));
@@ -823,10 +883,8 @@ void SdlRenderer::SetClip(const Clip& clip) {
     const int x1 = static_cast<int>(std::ceil(want.x + want.w));
     const int y1 = static_cast<int>(std::ceil(want.y + want.h));
     const SDL_Rect r{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
-    if (shapes_.Measuring())
-        shapes_.SetMeasureClip(&r);
-    else
-        SDL_RenderSetClipRect(renderer_, &r);
+    shapes_.SetClip(&r);
+    if (!shapes_.Measuring()) SDL_RenderSetClipRect(renderer_, &r);
 }
 
 const std::string& SdlRenderer::Shaped(const std::string& logical) {

@@ -2,7 +2,9 @@
 #include <SDL.h>
 
 #include <deque>
+#include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -100,6 +102,10 @@ class SdlRenderer : public IPicturesAhead {
                                       SdlPictureCache::kSourceBytes + SdlPictureCache::kSizedBytes +
                                           SdlPictureCache::kTurnedBytes,
                                       0};
+    // Text textures and rings made so far.
+    size_t TextRendered() const { return text_.Rendered(); }
+    size_t RingsMade() const { return shapes_.RingsMade(); }
+    size_t RingCount() const { return shapes_.Rings(); }
     // The size the label is drawn at, after shrinking to fit its box and to its toggle group's one
     // caption size; as of the last frame prepared.
     int ShownFontSize(const Label& label);
@@ -126,11 +132,17 @@ class SdlRenderer : public IPicturesAhead {
         Rect bounds;  // canvas units, cut to its clip; empty when it drew nothing
         Affine m;
         float alpha = 1;
-        bool hidden = false;   // under the backdrop
-        bool caret = false;    // the focused field with its caret shown
-        bool inexact = false;  // scaled or turned: pixels differ when cut
+        bool hidden = false;              // under the backdrop
+        bool caret = false;               // the focused field with its caret shown
+        bool inexact = false;             // scaled or turned: pixels differ when cut
         size_t sigBegin = 0, sigEnd = 0;  // its own bytes in the frame's signature
+        size_t textAt = std::string::npos;  // a label's text among them
+        // A number drawn upright from digit glyphs: its characters and each one's box.
+        std::string digits;
+        std::vector<Rect> digitBoxes;
     };
+    // Whether the two records differ only in digits of a number drawn in the same boxes.
+    bool OnlyDigitsDiffer(const Record& now, const Record& then) const;
     struct OpenList {
         const Dropdown* dropdown;
         float alpha;
@@ -160,6 +172,8 @@ class SdlRenderer : public IPicturesAhead {
     int CaptionSize(const Label& label);
     // A label of digits from glyph textures; false when the text cache must draw it.
     bool DrawDigits(const Label& label, const Affine& m, Color color);
+    int DigitLineHeight(int pixelSize, bool bold, FontFace face);
+    std::map<std::tuple<int, bool, FontFace>, int> digitLines_;
     void DrawImage(const Image& image, const Affine& m, float alpha);
     void DrawTurnedImage(const Image& image, const Rect& dst, const Affine& m, Color tint);
     void DrawSlider(const Slider& slider, const Affine& m, float alpha);
@@ -197,15 +211,19 @@ class SdlRenderer : public IPicturesAhead {
     bool caretOn_ = false;
     // Of the frame being drawn and of the picture in `kept_`.
     FrameSignature next_, shown_;
-    std::unordered_map<const Element*, std::pair<size_t, size_t>> spans_;  // in next_
+    struct Span {
+        size_t begin, end, textAt;
+    };
+    std::unordered_map<const Element*, Span> spans_;  // in next_
     std::vector<Record> records_, shownRecords_;
-    size_t walked_ = 0;              // elements visited in this pass
-    const Rect* region_ = nullptr;   // the region being drawn again, if any
+    size_t walked_ = 0;             // elements visited in this pass
+    const Rect* region_ = nullptr;  // the region being drawn again, if any
     Color clear_{0, 0, 0, 255}, shownClear_{0, 0, 0, 255};
     SDL_Texture* kept_ = nullptr;  // the picture on the window, at the output's size
     bool keptValid_ = false;
     int keptW_ = 0, keptH_ = 0;
     float lastPainted_ = 0;
+    uint64_t layoutCalls_ = 0;  // the count of layouts after this drawer's last one
     std::unordered_map<std::string, std::string> shaped_;
     std::unordered_map<const ToggleGroup*, int> groupCaptionSizes_;  // of the frame prepared
 };

@@ -173,6 +173,7 @@ const TextImage* SdlTextCache::Get(const std::string& text, const TextStyle& sty
     }
     Entry entry;
     entry.image = Render(text, style, color, boxW, boxH);
+    ++rendered_;
     entry.bytes = static_cast<size_t>(entry.image.w) * static_cast<size_t>(entry.image.h) * 4;
     entry.lastFrame = frame_;
     entry.key = key;

@@ -31,13 +31,13 @@ struct TextImage {
     int fontSize = 0;  // canvas size actually used after shrinking
 };
 
-// Text drawn left to right exactly as given, each run of Latin, Persian or emoji in its own face (right-to-left text arrives shaped and in
-// display order; no font direction is set and nothing reorders it). Text is rendered at the
-// output's pixel size for sharpness and cached by everything that changes its pixels (text,
-// colour, size, shrink limit, boldness, face, wrap width, box height when shrinking, line alignment,
-// pixel scale). The colour is rendered in rather than modulated: SDL's software blitter is
-// several times slower with colour modulation. Least recently used entries go when the cache
-// grows past its bounds; entries used this frame always stay.
+// Text drawn left to right exactly as given, each run of Latin, Persian or emoji in its own face
+// (right-to-left text arrives shaped and in display order; no font direction is set and nothing
+// reorders it). Text is rendered at the output's pixel size for sharpness and cached by everything
+// that changes its pixels (text, colour, size, shrink limit, boldness, face, wrap width, box height
+// when shrinking, line alignment, pixel scale). The colour is rendered in rather than modulated:
+// SDL's software blitter is several times slower with colour modulation. Least recently used
+// entries go when the cache grows past its bounds; entries used this frame always stay.
 class SdlTextCache {
   public:
     static constexpr size_t kBytes = 16u << 20;
@@ -66,6 +66,8 @@ class SdlTextCache {
     int FittedSize(const std::string& text, const TextStyle& style, float boxW, float boxH);
     size_t Entries() const { return entries_.size(); }
     size_t Bytes() const { return bytes_; }
+    // Text textures made since the start: what a screen's frames cost the text renderer.
+    size_t Rendered() const { return rendered_; }
 
   private:
     struct Entry {
@@ -87,6 +89,7 @@ class SdlTextCache {
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     size_t bytes_ = 0;
+    size_t rendered_ = 0;
     std::unordered_map<std::string, int> fitted_;  // sizes measured, by text, style and box
 };
 

@@ -31,16 +31,23 @@ private:
     Vec2 canvasSize_;
     bool started_ = false;
     int frames_ = 0;
-    // The active tree's controllers as last gathered, with the tree's version then.
+    // The active tree's controllers as last gathered, with the tree's version then: those still
+    // waiting for their first frame, and those that get frames. Items of a page list on pages
+    // out of view get no frames (a list of thousands of topics would pay for each every frame);
+    // they get them again when their page comes into view.
     struct Live {
         Screen* screen;
         std::shared_ptr<const bool> alive;
     };
-    std::vector<Live> active_;
-    uint64_t activeVersion_ = 0;
+    std::vector<Live> waiting_, framed_;
+    uint64_t activeVersion_ = 0, viewVersion_ = 0;
     bool activeKnown_ = false;
-    static void CollectActive(Element& e, std::vector<Live>& out);
-    static bool StillActive(const Live& l);
+    void Gather();
+    static void CollectActive(Element& e, std::vector<Live>& out, bool inViewOnly);
+    // Whether the controller's element is still active: known without walking up the tree
+    // while nothing has been switched since the gathering.
+    bool StillActive(const Live& l) const;
+    static bool Shown(const Live& l);
 };
 
 }  // namespace platform

@@ -178,8 +178,23 @@ void LayoutChildren(Element& e, bool rtl) {
 
 }  // namespace
 
+namespace {
+const Element* lastRoot = nullptr;
+Rect lastRect{};
+uint64_t layoutCalls = 0;
+}  // namespace
+
 void LayoutTree(Element& root, Rect rootRect) {
     Place(root, rootRect, root.Parent() && root.Parent()->IsRightToLeft());
+    lastRoot = &root;
+    lastRect = rootRect;
+    ++layoutCalls;
 }
+
+bool LastLaidOut(const Element& root, Rect rootRect) {
+    return lastRoot == &root && lastRect == rootRect;
+}
+
+uint64_t LayoutCalls() { return layoutCalls; }
 
 }  // namespace platform

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/ui/Element.h"
 
 namespace platform {
@@ -6,5 +8,10 @@ namespace platform {
 // Computes Element::rect for the whole subtree from anchors, offsets, layout groups and scroll
 // positions. Cheap; the backend runs it before drawing and hit testing.
 void LayoutTree(Element& root, Rect rootRect);
+// Whether the last LayoutTree call of the process laid out this root in this rect, and how many
+// calls there have been: a drawer that runs after the host's frame need not lay the tree out
+// again.
+bool LastLaidOut(const Element& root, Rect rootRect);
+uint64_t LayoutCalls();
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "platform/ui/Element.h"
@@ -45,15 +46,19 @@ public:
     size_t FirstItemInView() const { return firstInView_; }
     size_t EndOfItemsInView() const { return endInView_; }
     void SetItemsInView(int pages, size_t first, size_t end) {
+        if (first != firstInView_ || end != endInView_) ++viewVersion_;
         laidOutPages_ = pages;
         firstInView_ = first;
         endInView_ = end;
     }
+    // Changes whenever any page list's items in view change.
+    static uint64_t ViewVersion() { return viewVersion_; }
 
 private:
     int page_ = 0;
     int laidOutPages_ = 1;
     size_t firstInView_ = 0, endInView_ = 0;
+    static inline uint64_t viewVersion_ = 0;
 };
 
 // The children of `e` to draw and hit test, as [first, end) indices: all of them, except for the
