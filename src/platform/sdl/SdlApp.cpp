@@ -15,6 +15,7 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWeb.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/ui/Layout.h"
 
 namespace platform::sdl {
@@ -25,11 +26,6 @@ constexpr int kCanvasW = static_cast<int>(kCanvasSize.x);
 constexpr int kCanvasH = static_cast<int>(kCanvasSize.y);
 constexpr float kStep = 1.f / 60.f;
 constexpr float kLongestFrame = 0.1f;
-
-bool HeadlessVideo() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-}
 
 }  // namespace
 
@@ -83,49 +79,10 @@ std::string SdlApp::DefaultDataDir() {
 }
 
 bool SdlApp::CreateWindowAndRenderer(SDL_Window** window, SDL_Renderer** renderer, bool* vsync) {
-    const bool headless = HeadlessVideo();
-    if (headless) {
-        // Otherwise SDL quietly renders through a software OpenGL, thirty times slower.
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    int h = 960;
-#ifndef __EMSCRIPTEN__
-    // In a browser the page sizes the canvas; SDL follows its CSS size at the pixel ratio.
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) h = usable.h * 85 / 100;
-#endif
-    int w = h * 9 / 16;
-    // A fixed window size for measuring, e.g. CHARADES_WINDOW=1080x1920 for the full canvas.
-    if (const char* size = SDL_getenv("CHARADES_WINDOW")) {
-        int fw = 0, fh = 0;
-        if (std::sscanf(size, "%dx%d", &fw, &fh) == 2 && fw > 0 && fh > 0 && fw <= 8192 &&
-            fh <= 8192) {
-            w = fw;
-            h = fh;
-        }
-    }
-    *window = SDL_CreateWindow("Charades", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!*window) {
-        Log(std::string("window could not be made: ") + SDL_GetError());
-        return false;
-    }
-    *renderer = SDL_CreateRenderer(*window, -1,
-                                   headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC);
-    if (!*renderer && !headless) *renderer = SDL_CreateRenderer(*window, -1, 0);
-    if (!*renderer) {
-        Log(std::string("renderer could not be made: ") + SDL_GetError());
-        SDL_DestroyWindow(*window);
-        *window = nullptr;
-        return false;
-    }
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(*renderer, &info);
-    *vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    SDL_RenderSetLogicalSize(*renderer, kCanvasW, kCanvasH);
-    return true;
+    std::string error;
+    if (OpenGameWindow(kCanvasW, kCanvasH, window, renderer, vsync, &error)) return true;
+    Log(error);
+    return false;
 }
 
 bool SdlApp::Open(const SdlAppOptions& options) {
