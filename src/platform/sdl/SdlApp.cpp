@@ -168,6 +168,8 @@ bool SdlApp::Step(float dt) {
         SDL_RenderClear(renderer_);
     }
     SDL_RenderPresent(renderer_);
+    // The audio stack comes up once the first frame is on screen: nothing sounds before it.
+    if (root_) audio_->Start();
     return !closed_ && !device_->QuitRequested();
 }
 

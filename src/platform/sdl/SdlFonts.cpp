@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "platform/device/Log.h"
 #include "platform/text/Shaper.h"
@@ -138,14 +139,46 @@ std::vector<std::string> SdlFonts::SystemFolders() {
 std::string SdlFonts::FindWorkingFile(const std::string& assetsDir, const std::string& file,
                                       const std::string& probe,
                                       const std::vector<std::string>& systemFolders) {
+    return FindWorking(assetsDir, file, probe, systemFolders, nullptr);
+}
+
+std::string SdlFonts::FindWorking(const std::string& assetsDir, const std::string& file,
+                                  const std::string& probe,
+                                  const std::vector<std::string>& systemFolders,
+                                  std::vector<char>* keep) {
     const FontSlot slot = file == kFaces[static_cast<size_t>(FontSlot::EMOJI)].name
                               ? FontSlot::EMOJI
                               : FontSlot::BODY;
+    // A file that drew its probe once in this run is taken again without another probe, as
+    // long as it is the same file (size and time): the digit glyphs and every new face set
+    // ask for the same faces.
+    struct Checked {
+        std::uintmax_t size;
+        std::filesystem::file_time_type time;
+        bool draws;
+    };
+    static std::map<std::string, Checked> checked;
     std::error_code ec;
     for (const std::string& path : Candidates(assetsDir, file, systemFolders)) {
         if (!std::filesystem::is_regular_file(path, ec)) continue;
-        const std::vector<char> data = IsEmojiFace(slot) ? std::vector<char>{} : ReadFile(path);
-        if (Draws(slot, path, data, probe)) return path;
+        const std::uintmax_t size = std::filesystem::file_size(path, ec);
+        const auto time = std::filesystem::last_write_time(path, ec);
+        const std::string key = path + '\n' + probe;
+        std::vector<char> data;
+        bool draws = false;
+        if (auto it = checked.find(key);
+            it != checked.end() && it->second.size == size && it->second.time == time) {
+            draws = it->second.draws;
+            if (draws && keep) data = ReadFile(path);
+        } else {
+            if (!IsEmojiFace(slot)) data = ReadFile(path);
+            draws = Draws(slot, path, data, probe);
+            checked[key] = {size, time, draws};
+        }
+        if (draws) {
+            if (keep) *keep = std::move(data);
+            return path;
+        }
         Log("font " + path + " does not open or draw; trying the next copy");
     }
     return "";
@@ -167,13 +200,16 @@ bool SdlFonts::Load(const std::string& assetsDir, const std::vector<std::string>
     for (size_t i = 0; i < files_.size(); ++i) {
         File& f = files_[i];
         f = File{};
-        f.path = FindWorkingFile(assetsDir, kFaces[i].name, kFaces[i].probe, systemFolders);
-        if (f.path.empty()) {
+        // The emoji face is looked for when text first asks for it: the menu has none, and
+        // checking the largest file by far would be most of the fonts' start-up.
+        if (IsEmojiFace(static_cast<FontSlot>(i))) continue;
+        f.path = FindWorking(assetsDir, kFaces[i].name, kFaces[i].probe, systemFolders, &f.data);
+        if (f.path.empty())
             Log(std::string("font ") + kFaces[i].name + " not found; another face stands in");
-            continue;
-        }
-        if (!IsEmojiFace(static_cast<FontSlot>(i))) f.data = ReadFile(f.path);
     }
+    emojiAssets_ = assetsDir;
+    emojiFolders_ = systemFolders;
+    emojiPending_ = true;
     // Stand-ins for missing faces, so a lookup always lands on a face that exists.
     auto standIn = [&](FontSlot missing, FontSlot from, bool synthBold) {
         File& f = files_[Index(missing)];
@@ -191,8 +227,28 @@ bool SdlFonts::Load(const std::string& assetsDir, const std::vector<std::string>
     return Any();
 }
 
+bool SdlFonts::Has(FontSlot slot) const {
+    if (IsEmojiFace(slot) && emojiPending_) {
+        emojiPending_ = false;
+        const FaceFile& face = kFaces[Index(FontSlot::EMOJI)];
+        files_[Index(slot)].path =
+            FindWorking(emojiAssets_, face.name, face.probe, emojiFolders_, nullptr);
+        if (files_[Index(slot)].path.empty())
+            Log(std::string("font ") + face.name + " not found; another face stands in");
+    }
+    return !files_[Index(slot)].path.empty();
+}
+
+const std::string& SdlFonts::Path(FontSlot slot) const {
+    Has(slot);
+    return files_[Index(slot)].path;
+}
+
 bool SdlFonts::Any() const {
-    return std::any_of(files_.begin(), files_.end(), [](const File& f) { return !f.path.empty(); });
+    // The emoji face is looked for only when no other face was found.
+    return std::any_of(files_.begin(), files_.end(),
+                       [](const File& f) { return !f.path.empty(); }) ||
+           Has(FontSlot::EMOJI);
 }
 
 FontSlot SdlFonts::Primary(FontFace face, bool bold) const {
@@ -213,8 +269,8 @@ TTF_Font* SdlFonts::Open(FontSlot slot, int pixelSize) {
     if (IsEmojiFace(slot)) pixelSize = 0;
     const auto key = std::make_pair(slot, pixelSize);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
+    if (!Has(slot)) return nullptr;
     const File& f = files_[Index(slot)];
-    if (f.path.empty()) return nullptr;
     TTF_Font* font = OpenFace(slot, f.path, f.data, pixelSize);
     if (!font) {
         Log("font " + f.path + " could not be opened: " + TTF_GetError());

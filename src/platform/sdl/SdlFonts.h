@@ -55,8 +55,8 @@ class SdlFonts {
     static std::string FindDisplayFile(const std::string& assetsDir);
 
     bool Any() const;
-    bool Has(FontSlot slot) const { return !files_[Index(slot)].path.empty(); }
-    const std::string& Path(FontSlot slot) const { return files_[Index(slot)].path; }
+    bool Has(FontSlot slot) const;
+    const std::string& Path(FontSlot slot) const;
 
     std::vector<FontRun> Runs(const std::string& line, FontFace face, bool bold);
     LineMetrics Metrics(const std::string& text, FontFace face, bool bold, int pixelSize);
@@ -82,7 +82,17 @@ class SdlFonts {
     float EmojiScale(int pixelSize);
     void RunMetrics(FontSlot slot, int pixelSize, int* ascent, int* descent);
 
-    std::array<File, static_cast<size_t>(FontSlot::COUNT)> files_;
+    // FindWorkingFile that also hands over the file's bytes when `keep` is given.
+    static std::string FindWorking(const std::string& assetsDir, const std::string& file,
+                                   const std::string& probe,
+                                   const std::vector<std::string>& systemFolders,
+                                   std::vector<char>* keep);
+
+    // The emoji face is found on first use (mutable: a lookup may be what finds it).
+    mutable std::array<File, static_cast<size_t>(FontSlot::COUNT)> files_;
+    mutable bool emojiPending_ = false;
+    std::string emojiAssets_;
+    std::vector<std::string> emojiFolders_;
     std::map<std::pair<FontSlot, int>, TTF_Font*> open_;
 };
 
