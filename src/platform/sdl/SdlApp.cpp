@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/device/Log.h"
 #include "platform/sdl/PictureCheck.h"
@@ -16,6 +19,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWeb.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 
 namespace platform::sdl {
@@ -26,6 +30,14 @@ constexpr int kCanvasW = static_cast<int>(kCanvasSize.x);
 constexpr int kCanvasH = static_cast<int>(kCanvasSize.y);
 constexpr float kStep = 1.f / 60.f;
 constexpr float kLongestFrame = 0.1f;
+
+// The pictures of the active images under `e`.
+void ShownPictures(const Element& e, std::vector<std::string>& out) {
+    if (!e.IsActiveSelf()) return;
+    if (const auto* image = dynamic_cast<const Image*>(&e); image && !image->picture.empty())
+        out.push_back(image->picture);
+    for (const auto& child : e.Children()) ShownPictures(*child, out);
+}
 
 }  // namespace
 
@@ -86,6 +98,16 @@ bool SdlApp::CreateWindowAndRenderer(SDL_Window** window, SDL_Renderer** rendere
 }
 
 bool SdlApp::Open(const SdlAppOptions& options) {
+#ifdef __GLIBC__
+    // Pictures, text and screen buffers are the large allocations here, and they come and go
+    // with the screens. glibc raises its threshold for taking such blocks from the system to
+    // the size of the last one freed, after which they are cut from the heap among the small
+    // long-lived objects and leave it full of holes: 15 MB free inside it after one game at
+    // 1080 x 1920, 25 MB after two, and growing. A fixed threshold keeps every block of
+    // 128 KiB or more apart, returned whole when freed.
+    static const bool heapSet = mallopt(M_MMAP_THRESHOLD, 128 * 1024) != 0;
+    (void)heapSet;
+#endif
     fixedStep_ = options.fixedStep;
     // The data folder first: a second copy of the game on it stops before it opens a window.
     const std::string data = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
@@ -161,6 +183,14 @@ bool SdlApp::Step(float dt) {
     if (frame_) frame_(dt);
     device_->ClearBack();  // the back key lasts exactly one game frame
     if (root_) {
+        if (!drawn_) {
+            drawn_ = true;
+            // The first screen's pictures, decoded side by side rather than one by one as the
+            // drawing reaches them.
+            std::vector<std::string> pictures;
+            ShownPictures(*root_, pictures);
+            drawer_->Pictures().DecodeTogether(pictures);
+        }
         drawer_->DrawScreen(*root_, dt);
         input_->Update(*root_, drawer_->FocusedField());
     } else {
