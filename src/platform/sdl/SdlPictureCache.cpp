@@ -121,7 +121,7 @@ void SdlPictureCache::DecodeTogether(const std::vector<std::string>& paths) {
 #endif
     // Helper t takes every (helpers + 1)-th job from t on; this thread takes those from 0.
     const size_t stride = helpers + 1;
-    const auto work = [&jobs, stride](size_t first) {
+    const auto work = [&](size_t first) {
         for (size_t i = first; i < jobs.size(); i += stride)
             jobs[i].surface = Load(jobs[i].file, &jobs[i].error);
     };
