@@ -197,58 +197,78 @@ std::string SdlFonts::FindDisplayFile(const std::string& assetsDir) {
 bool SdlFonts::Load(const std::string& assetsDir, const std::vector<std::string>& systemFolders) {
     for (auto& [key, font] : open_) TTF_CloseFont(font);
     open_.clear();
-    for (size_t i = 0; i < files_.size(); ++i) {
-        File& f = files_[i];
-        f = File{};
-        // The emoji face is looked for when text first asks for it: the menu has none, and
-        // checking the largest file by far would be most of the fonts' start-up.
-        if (IsEmojiFace(static_cast<FontSlot>(i))) continue;
-        f.path = FindWorking(assetsDir, kFaces[i].name, kFaces[i].probe, systemFolders, &f.data);
-        if (f.path.empty())
-            Log(std::string("font ") + kFaces[i].name + " not found; another face stands in");
-    }
-    emojiAssets_ = assetsDir;
-    emojiFolders_ = systemFolders;
-    emojiPending_ = true;
-    // Stand-ins for missing faces, so a lookup always lands on a face that exists.
-    auto standIn = [&](FontSlot missing, FontSlot from, bool synthBold) {
-        File& f = files_[Index(missing)];
-        const File& source = files_[Index(from)];
-        if (!f.path.empty() || source.path.empty()) return;
-        f = source;
-        f.synthBold = synthBold || source.synthBold;
-    };
-    standIn(FontSlot::BODY, FontSlot::BODY_BOLD, false);
-    standIn(FontSlot::BODY_BOLD, FontSlot::BODY, true);
-    standIn(FontSlot::DISPLAY, FontSlot::BODY_BOLD, false);
-    standIn(FontSlot::PERSIAN_BOLD, FontSlot::PERSIAN, true);
-    standIn(FontSlot::PERSIAN, FontSlot::PERSIAN_BOLD, false);
+    // Each face is looked for when text first asks for it: an English menu needs neither the
+    // Persian faces nor the emoji one, and each check opens a file and draws a letter.
+    own_ = {};
+    faces_ = {};
+    ownChecked_ = {};
+    checked_ = {};
+    assets_ = assetsDir;
+    folders_ = systemFolders;
     if (!Any()) Log("no font found; text will not be drawn");
     return Any();
 }
 
-bool SdlFonts::Has(FontSlot slot) const {
-    if (IsEmojiFace(slot) && emojiPending_) {
-        emojiPending_ = false;
-        const FaceFile& face = kFaces[Index(FontSlot::EMOJI)];
-        files_[Index(slot)].path =
-            FindWorking(emojiAssets_, face.name, face.probe, emojiFolders_, nullptr);
-        if (files_[Index(slot)].path.empty())
-            Log(std::string("font ") + face.name + " not found; another face stands in");
+const SdlFonts::File& SdlFonts::Own(FontSlot slot) const {
+    const size_t i = Index(slot);
+    if (!ownChecked_[i]) {
+        ownChecked_[i] = true;
+        own_[i].path = FindWorking(assets_, kFaces[i].name, kFaces[i].probe, folders_,
+                                   IsEmojiFace(slot) ? nullptr : &own_[i].data);
+        if (own_[i].path.empty())
+            Log(std::string("font ") + kFaces[i].name + " not found; another face stands in");
     }
-    return !files_[Index(slot)].path.empty();
+    return own_[i];
 }
 
+SdlFonts::Choice SdlFonts::Face(FontSlot slot) const {
+    const size_t i = Index(slot);
+    if (checked_[i]) return faces_[i];
+    checked_[i] = true;
+    // A missing face takes a stand-in, so a lookup always lands on a face that exists.
+    const auto own = [&](FontSlot s, bool synthBold) -> Choice {
+        if (Own(s).path.empty()) return {};
+        return {&Own(s), synthBold};
+    };
+    Choice c = own(slot, false);
+    if (!c.file) {
+        switch (slot) {
+            case FontSlot::BODY:
+                c = own(FontSlot::BODY_BOLD, false);
+                break;
+            case FontSlot::BODY_BOLD:
+                c = own(FontSlot::BODY, true);
+                break;
+            case FontSlot::DISPLAY:
+                c = Face(FontSlot::BODY_BOLD);
+                break;
+            case FontSlot::PERSIAN_BOLD:
+                c = own(FontSlot::PERSIAN, true);
+                break;
+            case FontSlot::PERSIAN:
+                c = own(FontSlot::PERSIAN_BOLD, false);
+                break;
+            default:
+                break;
+        }
+    }
+    faces_[i] = c;
+    return c;
+}
+
+bool SdlFonts::Has(FontSlot slot) const { return Face(slot).file != nullptr; }
+
 const std::string& SdlFonts::Path(FontSlot slot) const {
-    Has(slot);
-    return files_[Index(slot)].path;
+    static const std::string none;
+    const Choice c = Face(slot);
+    return c.file ? c.file->path : none;
 }
 
 bool SdlFonts::Any() const {
-    // The emoji face is looked for only when no other face was found.
-    return std::any_of(files_.begin(), files_.end(),
-                       [](const File& f) { return !f.path.empty(); }) ||
-           Has(FontSlot::EMOJI);
+    // In order of need: usually the first face found ends the search.
+    for (FontSlot slot : {FontSlot::BODY, FontSlot::DISPLAY, FontSlot::PERSIAN, FontSlot::EMOJI})
+        if (Has(slot)) return true;
+    return false;
 }
 
 FontSlot SdlFonts::Primary(FontFace face, bool bold) const {
@@ -269,14 +289,15 @@ TTF_Font* SdlFonts::Open(FontSlot slot, int pixelSize) {
     if (IsEmojiFace(slot)) pixelSize = 0;
     const auto key = std::make_pair(slot, pixelSize);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
-    if (!Has(slot)) return nullptr;
-    const File& f = files_[Index(slot)];
+    const Choice c = Face(slot);
+    if (!c.file) return nullptr;
+    const File& f = *c.file;
     TTF_Font* font = OpenFace(slot, f.path, f.data, pixelSize);
     if (!font) {
         Log("font " + f.path + " could not be opened: " + TTF_GetError());
         return nullptr;
     }
-    if (f.synthBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (c.synthBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     open_[key] = font;
     return font;
 }
