@@ -1,10 +1,14 @@
-// What a frame of the real game costs on the SDL backend, beside the same work done by bare SDL
-// on the same kind of window and renderer (offscreen, software renderer).
+// What a frame and a start-up of the real game cost on the SDL backend, each beside the same
+// work done by bare SDL on the same kind of window and renderer (offscreen, software renderer).
 // The bare benchmark runs first and leaves its figure behind, so the game's benchmarks report
 // how many times the bare cost they are ("x_bare", by CPU time of the frame loop's thread).
 // Frames come in two kinds: a screen standing still (shown again, not drawn) and a screen that
-// moves every frame. Start-up and memory have their own file, startup_bench.cpp.
+// moves every frame. Beside the in-process figures, start-up and peak memory are measured on
+// whole processes: the game's executable against this binary run as a bare SDL program.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -85,7 +89,7 @@ struct GameOnSdl : testsdl::SdlGame {
 struct Figures {
     double cpu = 0, wall = 0;
 };
-Figures bareFrame;
+Figures bareFrame, bareStartup;
 
 void Report(benchmark::State& state, const Figures& mine, const Figures& bare) {
     state.counters["cpu_us"] = mine.cpu * 1e6;

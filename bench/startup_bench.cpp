@@ -62,45 +62,21 @@ double Median(std::vector<double> xs) {
     return xs[xs.size() / 2];
 }
 
-// SDL start-up, window, renderer, font open and one presented frame.
-void BM_BareStartup(benchmark::State& state) {
+// Times `Thing` made and shown once per iteration (its end untimed: shutting down is not
+// start-up); the mean per start in *mean. False (the benchmark skipped) when one did not open.
+template <class Thing>
+bool TimeStarts(benchmark::State& state, Figures* mean, const char* failure) {
     Headless();
     Figures total;
     for (auto _ : state) {
         const double cpu = CpuSeconds(), wall = WallSeconds();
         {
-            SdlBaseline bare;
-            if (!bare.Open()) {
-                state.SkipWithError("bare SDL did not open");
-                return;
+            Thing thing;
+            if (!thing.Opened()) {
+                state.SkipWithError(failure);
+                return false;
             }
-            bare.Frame();
-            total.cpu += CpuSeconds() - cpu;
-            total.wall += WallSeconds() - wall;
-            state.PauseTiming();  // shutting down is not start-up
-        }
-        state.ResumeTiming();
-    }
-    const auto n = static_cast<double>(state.iterations());
-    bareStartup = {total.cpu / n, total.wall / n};
-    Report(state, bareStartup, {});
-}
-BENCHMARK(BM_BareStartup)->Unit(benchmark::kMillisecond);
-
-// The game's start-up up to its first presented frame: SDL, window, renderer, fonts, audio,
-// services, the scene built and one frame drawn and presented.
-void BM_Startup(benchmark::State& state) {
-    Headless();
-    Figures total;
-    for (auto _ : state) {
-        const double cpu = CpuSeconds(), wall = WallSeconds();
-        {
-            GameOnSdl g;
-            if (!g.Opened()) {
-                state.SkipWithError("the game did not open");
-                return;
-            }
-            g.app.Step(kStep);
+            thing.Show();
             total.cpu += CpuSeconds() - cpu;
             total.wall += WallSeconds() - wall;
             state.PauseTiming();
@@ -108,7 +84,33 @@ void BM_Startup(benchmark::State& state) {
         state.ResumeTiming();
     }
     const auto n = static_cast<double>(state.iterations());
-    Report(state, {total.cpu / n, total.wall / n}, bareStartup);
+    *mean = {total.cpu / n, total.wall / n};
+    return true;
+}
+
+// SDL start-up, window, renderer, font open and one presented frame.
+struct BareStart {
+    SdlBaseline bare;
+    bool Opened() { return bare.Open(); }
+    void Show() { bare.Frame(); }
+};
+void BM_BareStartup(benchmark::State& state) {
+    if (TimeStarts<BareStart>(state, &bareStartup, "bare SDL did not open"))
+        Report(state, bareStartup, {});
+}
+BENCHMARK(BM_BareStartup)->Unit(benchmark::kMillisecond);
+
+// The game's start-up up to its first presented frame: SDL, window, renderer, fonts, services,
+// the scene built and one frame drawn and presented (the audio device opens after it).
+struct GameStart {
+    GameOnSdl g;
+    bool Opened() const { return g.Opened(); }
+    void Show() { g.app.Step(kStep); }
+};
+void BM_Startup(benchmark::State& state) {
+    Figures mine;
+    if (TimeStarts<GameStart>(state, &mine, "the game did not open"))
+        Report(state, mine, bareStartup);
 }
 BENCHMARK(BM_Startup)->Unit(benchmark::kMillisecond);
 
