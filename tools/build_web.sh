@@ -161,6 +161,7 @@ icon() {  # size file corner-radius logo-width
     printf '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="%d" height="%d"><rect width="%d" height="%d" rx="%d" fill="#1b1842"/><image x="%d" y="%d" width="%d" height="%d" xlink:href="data:image/png;base64,%s"/></svg>' \
         "$size" "$size" "$size" "$size" "$radius" "$x" "$y" "$width" "$h" "$logo" >"$out/icon.svg"
     rsvg-convert -w "$size" -h "$size" "$out/icon.svg" -o "$site.new/icons/$file"
+    optipng -quiet -o2 -strip all "$site.new/icons/$file"
 }
 icon 180 icon-180.png 0 250
 icon 192 icon-192.png 36 270
