@@ -42,11 +42,8 @@ struct SdlAudio::Mixer {
     decltype(&Mix_Resume) Resume;
     decltype(&Mix_Playing) Playing;
     decltype(&Mix_Volume) Volume;
+    // Never unloaded: the codec libraries it brought in keep state of their own to the end.
     void* library = nullptr;
-
-    ~Mixer() {
-        if (library) SDL_UnloadObject(library);
-    }
 
     // False (logged) when the library or one of its functions is missing.
     bool Load() {

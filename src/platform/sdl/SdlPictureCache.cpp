@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <thread>
 
 #include "platform/device/Log.h"
 
@@ -120,15 +119,31 @@ void SdlPictureCache::DecodeTogether(const std::vector<std::string>& paths) {
     const size_t helpers = jobs.empty() ? 0 : std::min<size_t>(jobs.size() - 1, kMostHelpers);
 #endif
     // Helper t takes every (helpers + 1)-th job from t on; this thread takes those from 0.
-    const size_t stride = helpers + 1;
-    const auto work = [&](size_t first) {
-        for (size_t i = first; i < jobs.size(); i += stride)
-            jobs[i].surface = Load(jobs[i].file, &jobs[i].error);
+    // SDL's own threads, which free what SDL keeps per thread (its error text) when they end.
+    struct Share {
+        std::vector<Job>* jobs;
+        size_t first, stride;
     };
-    std::vector<std::thread> threads;
-    for (size_t t = 1; t <= helpers; ++t) threads.emplace_back(work, t);
-    work(0);
-    for (std::thread& t : threads) t.join();
+    const auto work = [](void* data) -> int {
+        const Share& share = *static_cast<Share*>(data);
+        std::vector<Job>& all = *share.jobs;
+        for (size_t i = share.first; i < all.size(); i += share.stride)
+            all[i].surface = Load(all[i].file, &all[i].error);
+        return 0;
+    };
+    std::vector<Share> shares;
+    for (size_t t = 0; t <= helpers; ++t) shares.push_back({&jobs, t, helpers + 1});
+    std::vector<SDL_Thread*> threads;
+    for (size_t t = 1; t <= helpers; ++t) {
+        SDL_Thread* thread = SDL_CreateThread(work, "picture", &shares[t]);
+        if (thread) {
+            threads.push_back(thread);
+        } else {
+            work(&shares[t]);  // no thread to be had: this one does that share too
+        }
+    }
+    work(&shares[0]);
+    for (SDL_Thread* t : threads) SDL_WaitThread(t, nullptr);
     for (Job& j : jobs) Keep(j.path, j.surface, j.error);
 }
 
