@@ -18,7 +18,9 @@ foreach(font ${CHARADES_WEB_FONTS})
   file(COPY ${font} DESTINATION ${_web_fonts_dir})
 endforeach()
 
-file(GLOB_RECURSE _web_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+# tools/build_web.sh hands over a copy of assets/ with its pictures packed smaller.
+set(CHARADES_WEB_ASSETS ${CMAKE_SOURCE_DIR}/assets CACHE PATH "the assets the page packs")
+file(GLOB_RECURSE _web_assets CONFIGURE_DEPENDS ${CHARADES_WEB_ASSETS}/*)
 set(_web_js ${CMAKE_SOURCE_DIR}/web/pre.js)
 set(_web_lib ${CMAKE_SOURCE_DIR}/web/library.js)
 
@@ -40,5 +42,5 @@ target_link_options(charades PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','UTF8ToString','stringToUTF8','lengthBytesUTF8']"
   "SHELL:--pre-js ${_web_js}"
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/library.js"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${CHARADES_WEB_ASSETS}@/assets"
   "SHELL:--preload-file ${_web_fonts_dir}@/assets/fonts")

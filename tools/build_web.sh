@@ -110,9 +110,36 @@ fi
 
 [ "${1:-}" = "--deps-only" ] && exit 0
 
+# The assets as the page packs them: the repository's, every PNG recompressed losslessly
+# (optipng; colour type, bit depth and palette kept, so every pixel decodes as before), about a
+# fifth smaller. Each result is kept under its source's hash, so later builds only copy.
+packed="$out/packed-assets"
+png_cache="$deps/png-cache"
+mkdir -p "$png_cache"
+rm -rf "$packed.new"
+cp -a assets "$packed.new"
+command -v optipng >/dev/null || { echo "build_web: optipng is missing (run tools/setup_web.sh)"; exit 1; }
+while IFS= read -r -d '' png; do
+    hash=$(sha256sum "$png" | cut -c1-32)
+    if [ ! -f "$png_cache/$hash.png" ]; then
+        optipng -quiet -o2 -nc -nb -np -strip all -out "$png_cache/$hash.tmp.png" "$png" &&
+            mv "$png_cache/$hash.tmp.png" "$png_cache/$hash.png"
+    fi
+    # optipng keeps the original when it cannot do better.
+    [ -f "$png_cache/$hash.png" ] && cp "$png_cache/$hash.png" "$png"
+done < <(find "$packed.new" -name '*.png' -print0)
+# A file that did not change keeps its time, so the link step sees no change in it.
+if [ -d "$packed" ] && diff -rq "$packed" "$packed.new" >/dev/null 2>&1; then
+    rm -rf "$packed.new"
+else
+    rm -rf "$packed"
+    mv "$packed.new" "$packed"
+fi
+
 echo "build_web: the game"
 emcmake cmake -S . -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCHARADES_WEB_ASSETS="$packed" \
     -DCHARADES_TESTS=OFF -DCHARADES_BENCH=OFF >"$out/game-configure.log" 2>&1 ||
     { cat "$out/game-configure.log"; exit 1; }
 cmake --build "$out/game" -j"$jobs"
@@ -126,7 +153,7 @@ cp web/index.html web/texts.js web/manifest.webmanifest "$site.new/"
 
 # Icons from the game's own logo: the masks on the game's background, at the sizes phones ask
 # for; the maskable one keeps them inside the middle 80 % that every mask shape leaves.
-logo=$(base64 -w0 assets/pictures/logo.png)
+logo=$(base64 -w0 "$packed/pictures/logo.png")
 icon() {  # size file corner-radius logo-width
     local size=$1 file=$2 radius=$3 width=$4
     local x=$(( (size - width) / 2 )) h=$(( width * 500 / 800 ))
@@ -134,12 +161,13 @@ icon() {  # size file corner-radius logo-width
     printf '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="%d" height="%d"><rect width="%d" height="%d" rx="%d" fill="#1b1842"/><image x="%d" y="%d" width="%d" height="%d" xlink:href="data:image/png;base64,%s"/></svg>' \
         "$size" "$size" "$size" "$size" "$radius" "$x" "$y" "$width" "$h" "$logo" >"$out/icon.svg"
     rsvg-convert -w "$size" -h "$size" "$out/icon.svg" -o "$site.new/icons/$file"
+    optipng -quiet -o2 -strip all "$site.new/icons/$file"
 }
 icon 180 icon-180.png 0 250
 icon 192 icon-192.png 36 270
 icon 512 icon-512.png 96 720
 icon 512 icon-maskable-512.png 0 560
-cp assets/pictures/logo.png "$site.new/icons/logo.png"
+cp "$packed/pictures/logo.png" "$site.new/icons/logo.png"
 
 # The service worker's version is a hash of every file it keeps, so any change makes a new one.
 files=(./ index.html)

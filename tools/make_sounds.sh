@@ -174,7 +174,9 @@ make_music() {
     sox "$TMP/wet.wav" "$TMP/head.wav" trim 0 "$length"
     sox "$TMP/wet.wav" "$TMP/ring.wav" trim "$length" "$tail" pad 0 $((length - tail))
     sox -m -v 1 "$TMP/head.wav" -v 1 "$TMP/ring.wav" "$TMP/looped.wav"
-    sox "$TMP/looped.wav" -C 3 "$OUT/music.$EXT" gain -n "$MUSIC_PEAK_DB"
+    # Quality 0 (about 50 kbit/s here): the tune plays quietly under the game's own sounds and
+    # the players' talk, where the higher qualities sound no different, at half the download.
+    sox "$TMP/looped.wav" -C 0 "$OUT/music.$EXT" gain -n "$MUSIC_PEAK_DB"
 }
 
 # ---------------------------------------------------------------------------

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(emscripten binaryen nodejs npm chromium dpkg-dev librsvg2-bin cmake ninja-build
-          nlohmann-json3-dev fonts-dejavu-core fonts-noto-core fonts-comfortaa python3 gzip)
+          nlohmann-json3-dev fonts-dejavu-core fonts-noto-core fonts-comfortaa python3 gzip
+          optipng)
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then

@@ -102,6 +102,12 @@
     });
   }
 
+  // The game decodes its own pictures and sounds; without these the page would first have the
+  // browser decode every packed picture and sound (an image, a canvas and an audio element
+  // each) before the game may start, for nothing.
+  Module.noImageDecoding = true;
+  Module.noAudioDecoding = true;
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     // Writing out after a failed load would wipe what IndexedDB holds, so such saves fail

@@ -29,10 +29,33 @@ async function transfer() {
   return { raw, gz, rows };
 }
 
-// Milliseconds from navigation to the end of the first pass of the browser-driven loop.
-async function firstFrame(browser, url) {
+// What the first visit's download is made of: the wasm and the fonts (the floor, which the
+// game cannot do without) against pictures and sounds, all gzip as a server sends them.
+async function parts(site) {
+  const gz = async (f) => gzipSync(await readFile(f), { level: 6 }).length;
+  const sum = async (fs) => (await Promise.all(fs.map(gz))).reduce((a, b) => a + b, 0);
+  const packed = process.env.CHARADES_WEB_ASSETS || join(site, '../packed-assets');
+  const fontDir = process.env.CHARADES_WEB_FONTS || join(site, '../game/web-fonts');
+  let all = [];
+  try { all = await files(packed); } catch { all = []; }
+  const fonts = await files(fontDir).catch(() => []);
+  return {
+    wasm: await gz(join(site, 'charades.wasm')),
+    fonts: await sum(fonts),
+    pictures: await sum(all.filter((f) => f.endsWith('.png'))),
+    sounds: await sum(all.filter((f) => f.endsWith('.ogg') || f.endsWith('.wav'))),
+  };
+}
+
+// Milliseconds from navigation to the end of the first pass of the browser-driven loop, the
+// page's CPU slowed `throttle` times (a phone is several times slower than this machine).
+async function firstFrame(browser, url, throttle = 1) {
   const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
   const page = await context.newPage();
+  if (throttle > 1) {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+  }
   await page.addInitScript(() => {
     window.Module = window.Module || {};
     let seen = false;
@@ -77,17 +100,27 @@ const size = await transfer();
 console.log(`first visit: ${(size.gz / 1e6).toFixed(2)} MB gzip (${(size.raw / 1e6).toFixed(2)} MB raw)`);
 for (const [f, raw, z] of size.rows.slice(0, 6)) console.log(`  ${f}: ${(z / 1e3).toFixed(0)} kB gzip, ${(raw / 1e3).toFixed(0)} kB`);
 
+const p = await parts(siteDir);
+const floor = p.wasm + p.fonts;
+console.log(`first visit against the wasm and fonts alone (${(floor / 1e6).toFixed(2)} MB gzip): ` +
+  `${(size.gz / floor).toFixed(2)}x; pictures ${(p.pictures / 1e3).toFixed(0)} kB, ` +
+  `sounds ${(p.sounds / 1e3).toFixed(0)} kB gzip`);
+
 const browser = await launch();
 const game = await serve();
 const bare = process.env.CHARADES_WEB_BARE ? await serve(process.env.CHARADES_WEB_BARE) : null;
-const gameMs = [], bareMs = [];
-for (let i = 0; i < runs; ++i) {
-  gameMs.push(await firstFrame(browser, game.url));
-  if (bare) bareMs.push(await firstFrame(browser, bare.url));
+// Navigation to the first frame, game and bare page in turn so both see the same machine.
+for (const throttle of [1, 4]) {
+  const gameMs = [], bareMs = [];
+  for (let i = 0; i < runs; ++i) {
+    gameMs.push(await firstFrame(browser, game.url, throttle));
+    if (bare) bareMs.push(await firstFrame(browser, bare.url, throttle));
+  }
+  console.log(`first frame${throttle > 1 ? ` at ${throttle}x CPU throttling` : ''}: ` +
+    `game ${median(gameMs).toFixed(0)} ms` +
+    (bare ? `, bare SDL page ${median(bareMs).toFixed(0)} ms, ratio ${(median(gameMs) / median(bareMs)).toFixed(2)}` : '') +
+    ` (median of ${runs}, local server)`);
 }
-console.log(`first frame: game ${median(gameMs).toFixed(0)} ms` +
-  (bare ? `, bare SDL page ${median(bareMs).toFixed(0)} ms, ratio ${(median(gameMs) / median(bareMs)).toFixed(2)}` : '') +
-  ` (median of ${runs}, local server)`);
 
 const context = await browser.newContext(phone);
 const page = await context.newPage();

@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/device/Log.h"
 #include "platform/sdl/PictureCheck.h"
@@ -15,6 +18,8 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWeb.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 
 namespace platform::sdl {
@@ -26,9 +31,12 @@ constexpr int kCanvasH = static_cast<int>(kCanvasSize.y);
 constexpr float kStep = 1.f / 60.f;
 constexpr float kLongestFrame = 0.1f;
 
-bool HeadlessVideo() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+// The pictures of the active images under `e`.
+void ShownPictures(const Element& e, std::vector<std::string>& out) {
+    if (!e.IsActiveSelf()) return;
+    if (const auto* image = dynamic_cast<const Image*>(&e); image && !image->picture.empty())
+        out.push_back(image->picture);
+    for (const auto& child : e.Children()) ShownPictures(*child, out);
 }
 
 }  // namespace
@@ -83,52 +91,23 @@ std::string SdlApp::DefaultDataDir() {
 }
 
 bool SdlApp::CreateWindowAndRenderer(SDL_Window** window, SDL_Renderer** renderer, bool* vsync) {
-    const bool headless = HeadlessVideo();
-    if (headless) {
-        // Otherwise SDL quietly renders through a software OpenGL, thirty times slower.
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    int h = 960;
-#ifndef __EMSCRIPTEN__
-    // In a browser the page sizes the canvas; SDL follows its CSS size at the pixel ratio.
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) h = usable.h * 85 / 100;
-#endif
-    int w = h * 9 / 16;
-    // A fixed window size for measuring, e.g. CHARADES_WINDOW=1080x1920 for the full canvas.
-    if (const char* size = SDL_getenv("CHARADES_WINDOW")) {
-        int fw = 0, fh = 0;
-        if (std::sscanf(size, "%dx%d", &fw, &fh) == 2 && fw > 0 && fh > 0 && fw <= 8192 &&
-            fh <= 8192) {
-            w = fw;
-            h = fh;
-        }
-    }
-    *window = SDL_CreateWindow("Charades", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!*window) {
-        Log(std::string("window could not be made: ") + SDL_GetError());
-        return false;
-    }
-    *renderer = SDL_CreateRenderer(*window, -1,
-                                   headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC);
-    if (!*renderer && !headless) *renderer = SDL_CreateRenderer(*window, -1, 0);
-    if (!*renderer) {
-        Log(std::string("renderer could not be made: ") + SDL_GetError());
-        SDL_DestroyWindow(*window);
-        *window = nullptr;
-        return false;
-    }
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(*renderer, &info);
-    *vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    SDL_RenderSetLogicalSize(*renderer, kCanvasW, kCanvasH);
-    return true;
+    std::string error;
+    if (OpenGameWindow(kCanvasW, kCanvasH, window, renderer, vsync, &error)) return true;
+    Log(error);
+    return false;
 }
 
 bool SdlApp::Open(const SdlAppOptions& options) {
+#ifdef __GLIBC__
+    // Pictures, text and screen buffers are the large allocations here, and they come and go
+    // with the screens. glibc raises its threshold for taking such blocks from the system to
+    // the size of the last one freed, after which they are cut from the heap among the small
+    // long-lived objects and leave it full of holes: 15 MB free inside it after one game at
+    // 1080 x 1920, 25 MB after two, and growing. A fixed threshold keeps every block of
+    // 128 KiB or more apart, returned whole when freed.
+    static const bool heapSet = mallopt(M_MMAP_THRESHOLD, 128 * 1024) != 0;
+    (void)heapSet;
+#endif
     fixedStep_ = options.fixedStep;
     // The data folder first: a second copy of the game on it stops before it opens a window.
     const std::string data = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
@@ -204,6 +183,14 @@ bool SdlApp::Step(float dt) {
     if (frame_) frame_(dt);
     device_->ClearBack();  // the back key lasts exactly one game frame
     if (root_) {
+        if (!drawn_) {
+            drawn_ = true;
+            // The first screen's pictures, decoded side by side rather than one by one as the
+            // drawing reaches them.
+            std::vector<std::string> pictures;
+            ShownPictures(*root_, pictures);
+            drawer_->Pictures().DecodeTogether(pictures);
+        }
         drawer_->DrawScreen(*root_, dt);
         input_->Update(*root_, drawer_->FocusedField());
     } else {
@@ -211,6 +198,8 @@ bool SdlApp::Step(float dt) {
         SDL_RenderClear(renderer_);
     }
     SDL_RenderPresent(renderer_);
+    // The audio stack comes up once the first frame is on screen: nothing sounds before it.
+    if (root_) audio_->Start();
     return !closed_ && !device_->QuitRequested();
 }
 

@@ -81,6 +81,7 @@ class SdlApp {
     bool fixedStep_ = false;
     bool closed_ = false;
     bool dataFolderInUse_ = false;
+    bool drawn_ = false;  // the first frame was drawn
 
     std::unique_ptr<DiskResources> resources_;
     std::unique_ptr<DiskDataFolder> dataFolder_;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <type_traits>
 
 #include "platform/device/Log.h"
 
@@ -14,37 +16,124 @@ constexpr int kEffectChannels = 16;
 constexpr int kMostEffectChannels = 64;
 }  // namespace
 
-SdlAudio::SdlAudio(const IResources& resources) : resources_(resources) {
+// SDL_mixer's functions as the game calls them. The desktop build loads the library after the
+// first frame is drawn (CHARADES_MIXER_AT_RUNTIME): linked in, it and the codec libraries it
+// pulls in (MIDI, MOD, FLAC, MP3, Opus and theirs) would be loaded before the game's first
+// line runs, a large share of start-up for a menu that plays nothing in its first frame.
+struct SdlAudio::Mixer {
+    decltype(&Mix_Init) Init;
+    decltype(&Mix_Quit) Quit;
+    decltype(&Mix_OpenAudio) OpenAudio;
+    decltype(&Mix_CloseAudio) CloseAudio;
+    decltype(&Mix_AllocateChannels) AllocateChannels;
+    decltype(&Mix_LoadMUS) LoadMUS;
+    decltype(&Mix_FreeMusic) FreeMusic;
+    decltype(&Mix_LoadWAV) LoadWAV;
+    decltype(&Mix_FreeChunk) FreeChunk;
+    decltype(&Mix_PlayMusic) PlayMusic;
+    decltype(&Mix_HaltMusic) HaltMusic;
+    decltype(&Mix_PauseMusic) PauseMusic;
+    decltype(&Mix_ResumeMusic) ResumeMusic;
+    decltype(&Mix_PlayingMusic) PlayingMusic;
+    decltype(&Mix_VolumeMusic) VolumeMusic;
+    decltype(&Mix_PlayChannel) PlayChannel;
+    decltype(&Mix_HaltChannel) HaltChannel;
+    decltype(&Mix_Pause) Pause;
+    decltype(&Mix_Resume) Resume;
+    decltype(&Mix_Playing) Playing;
+    decltype(&Mix_Volume) Volume;
+    // Never unloaded: the codec libraries it brought in keep state of their own to the end.
+    void* library = nullptr;
+
+    // False (logged) when the library or one of its functions is missing.
+    bool Load() {
+#ifdef CHARADES_MIXER_AT_RUNTIME
+        library = SDL_LoadObject(CHARADES_MIXER_AT_RUNTIME);
+        if (!library) {
+            Log(std::string("no SDL_mixer, playing silent: ") + SDL_GetError());
+            return false;
+        }
+        bool all = true;
+        const auto find = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(
+                SDL_LoadFunction(library, name));
+            all = all && fn;
+        };
+#define CHARADES_MIX(name) find(name, "Mix_" #name)
+#else
+#define CHARADES_MIX(name) name = &Mix_##name
+#endif
+        CHARADES_MIX(Init);
+        CHARADES_MIX(Quit);
+        CHARADES_MIX(OpenAudio);
+        CHARADES_MIX(CloseAudio);
+        CHARADES_MIX(AllocateChannels);
+        CHARADES_MIX(LoadMUS);
+        CHARADES_MIX(FreeMusic);
+        CHARADES_MIX(LoadWAV);
+        CHARADES_MIX(FreeChunk);
+        CHARADES_MIX(PlayMusic);
+        CHARADES_MIX(HaltMusic);
+        CHARADES_MIX(PauseMusic);
+        CHARADES_MIX(ResumeMusic);
+        CHARADES_MIX(PlayingMusic);
+        CHARADES_MIX(VolumeMusic);
+        CHARADES_MIX(PlayChannel);
+        CHARADES_MIX(HaltChannel);
+        CHARADES_MIX(Pause);
+        CHARADES_MIX(Resume);
+        CHARADES_MIX(Playing);
+        CHARADES_MIX(Volume);
+#undef CHARADES_MIX
+#ifdef CHARADES_MIXER_AT_RUNTIME
+        if (!all) Log("SDL_mixer lacks a function the game needs; playing silent");
+        return all;
+#else
+        return true;
+#endif
+    }
+};
+
+SdlAudio::SdlAudio(const IResources& resources) : resources_(resources) {}
+
+void SdlAudio::Start() {
+    if (started_) return;
+    started_ = true;
     // The dummy driver plays to nowhere, and closing it waits out its audio thread: a headless
     // run would spend most of a short start-up there. It plays silent from the start instead.
     if (const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
         driver && SDL_strcasecmp(driver, "dummy") == 0)
         return;
+    auto mixer = std::make_unique<Mixer>();
+    if (!mixer->Load()) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log(std::string("no audio, playing silent: ") + SDL_GetError());
         return;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log(std::string("no audio device, playing silent: ") + Mix_GetError());
-        Mix_Quit();
+    mixer->Init(MIX_INIT_OGG);
+    if (mixer->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log(std::string("no audio device, playing silent: ") + SDL_GetError());
+        mixer->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_AllocateChannels(kEffectChannels);
+    mixer->AllocateChannels(kEffectChannels);
+    mix_ = std::move(mixer);
     open_ = true;
+    // Music asked for before the device was open starts now, as it was left.
+    music_.Sound();
 }
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
+    mix_->HaltMusic();
+    mix_->HaltChannel(-1);
     for (auto& [clip, music] : musicCache_)
-        if (music) Mix_FreeMusic(music);
+        if (music) mix_->FreeMusic(music);
     for (auto& [clip, chunk] : chunkCache_)
-        if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+        if (chunk) mix_->FreeChunk(chunk);
+    mix_->CloseAudio();
+    mix_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -59,8 +148,8 @@ Mix_Music* SdlAudio::LoadMusic(const std::string& clip) {
     const std::string file = Locate(clip);
     if (file.empty()) {
         Log("sound not found: " + clip);
-    } else if (!(music = Mix_LoadMUS(file.c_str()))) {
-        Log("sound unreadable: " + file + " (" + Mix_GetError() + ")");
+    } else if (!(music = mix_->LoadMUS(file.c_str()))) {
+        Log("sound unreadable: " + file + " (" + SDL_GetError() + ")");
     }
     return music;
 }
@@ -71,8 +160,8 @@ Mix_Chunk* SdlAudio::LoadChunk(const std::string& clip) {
     const std::string file = Locate(clip);
     if (file.empty()) {
         Log("sound not found: " + clip);
-    } else if (!(chunk = Mix_LoadWAV(file.c_str()))) {
-        Log("sound unreadable: " + file + " (" + Mix_GetError() + ")");
+    } else if (!(chunk = mix_->LoadWAV(file.c_str()))) {
+        Log("sound unreadable: " + file + " (" + SDL_GetError() + ")");
     }
     return chunk;
 }
@@ -99,12 +188,20 @@ int SdlAudio::Channel::MixerVolume() const {
 void SdlAudio::MusicChannel::Play(const std::string& clip, bool loop) {
     playing_ = true;
     paused_ = false;
+    clip_ = clip;
+    loop_ = loop;
+    Sound();
+}
+
+void SdlAudio::MusicChannel::Sound() {
     sounding_ = false;
-    if (!owner_.open_) return;
-    Mix_HaltMusic();
-    Mix_Music* music = owner_.LoadMusic(clip);
+    if (!owner_.open_ || !playing_) return;
+    Mixer& mix = *owner_.mix_;
+    mix.HaltMusic();
+    Mix_Music* music = owner_.LoadMusic(clip_);
     if (!music) return;
-    sounding_ = Mix_PlayMusic(music, loop ? -1 : 1) == 0;
+    sounding_ = mix.PlayMusic(music, loop_ ? -1 : 1) == 0;
+    if (sounding_ && paused_) mix.PauseMusic();
     ApplyVolume();
 }
 
@@ -113,28 +210,28 @@ void SdlAudio::MusicChannel::PlayOneShot(const std::string& clip) { Play(clip, f
 void SdlAudio::MusicChannel::Pause() {
     if (!playing_) return;
     paused_ = true;
-    if (owner_.open_) Mix_PauseMusic();
+    if (owner_.open_) owner_.mix_->PauseMusic();
 }
 
 void SdlAudio::MusicChannel::Resume() {
     if (!paused_) return;
     paused_ = false;
-    if (owner_.open_) Mix_ResumeMusic();
+    if (owner_.open_) owner_.mix_->ResumeMusic();
 }
 
 void SdlAudio::MusicChannel::Stop() {
     playing_ = paused_ = sounding_ = false;
-    if (owner_.open_) Mix_HaltMusic();
+    if (owner_.open_) owner_.mix_->HaltMusic();
 }
 
 bool SdlAudio::MusicChannel::IsPlaying() const {
     if (!playing_ || paused_) return false;
     // A clip that really plays ends by itself; a silent one runs on as state.
-    return sounding_ ? Mix_PlayingMusic() != 0 : true;
+    return sounding_ ? owner_.mix_->PlayingMusic() != 0 : true;
 }
 
 void SdlAudio::MusicChannel::ApplyVolume() {
-    if (owner_.open_) Mix_VolumeMusic(MixerVolume());
+    if (owner_.open_) owner_.mix_->VolumeMusic(MixerVolume());
 }
 
 // --- effects ---
@@ -143,22 +240,22 @@ void SdlAudio::EffectChannel::Start(const std::string& clip, int loops) {
     if (!owner_.open_) return;
     Mix_Chunk* chunk = owner_.LoadChunk(clip);
     if (!chunk) return;
-    int channel = Mix_PlayChannel(-1, chunk, loops);
+    int channel = owner_.mix_->PlayChannel(-1, chunk, loops);
     if (channel < 0) {
         // Every channel busy: make room for more overlapping one-shots.
-        const int count = Mix_AllocateChannels(-1);
+        const int count = owner_.mix_->AllocateChannels(-1);
         if (count < kMostEffectChannels) {
-            Mix_AllocateChannels(count + 8);
-            channel = Mix_PlayChannel(-1, chunk, loops);
+            owner_.mix_->AllocateChannels(count + 8);
+            channel = owner_.mix_->PlayChannel(-1, chunk, loops);
         }
     }
     if (channel < 0) return;
-    Mix_Volume(channel, MixerVolume());
+    owner_.mix_->Volume(channel, MixerVolume());
     sounding_ = true;
 }
 
 void SdlAudio::EffectChannel::Play(const std::string& clip, bool loop) {
-    if (owner_.open_) Mix_HaltChannel(-1);
+    if (owner_.open_) owner_.mix_->HaltChannel(-1);
     playing_ = true;
     paused_ = false;
     sounding_ = false;
@@ -174,27 +271,27 @@ void SdlAudio::EffectChannel::PlayOneShot(const std::string& clip) {
 void SdlAudio::EffectChannel::Pause() {
     if (!playing_) return;
     paused_ = true;
-    if (owner_.open_) Mix_Pause(-1);
+    if (owner_.open_) owner_.mix_->Pause(-1);
 }
 
 void SdlAudio::EffectChannel::Resume() {
     if (!paused_) return;
     paused_ = false;
-    if (owner_.open_) Mix_Resume(-1);
+    if (owner_.open_) owner_.mix_->Resume(-1);
 }
 
 void SdlAudio::EffectChannel::Stop() {
     playing_ = paused_ = sounding_ = false;
-    if (owner_.open_) Mix_HaltChannel(-1);
+    if (owner_.open_) owner_.mix_->HaltChannel(-1);
 }
 
 bool SdlAudio::EffectChannel::IsPlaying() const {
     if (!playing_ || paused_) return false;
-    return sounding_ ? Mix_Playing(-1) > 0 : true;
+    return sounding_ ? owner_.mix_->Playing(-1) > 0 : true;
 }
 
 void SdlAudio::EffectChannel::ApplyVolume() {
-    if (owner_.open_) Mix_Volume(-1, MixerVolume());
+    if (owner_.open_) owner_.mix_->Volume(-1, MixerVolume());
 }
 
 }  // namespace platform::sdl

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL_mixer.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -10,8 +11,9 @@
 namespace platform::sdl {
 
 // The game's two audio channels on SDL_mixer: music on Mix_Music, effects on mixer channels so
-// one-shots overlap. Clips are found as "<clip>.ogg", then "<clip>.wav", and loaded once. When no
-// audio device opens, both channels run silent but keep their state, so the game cannot tell.
+// one-shots overlap. Clips are found as "<clip>.ogg", then "<clip>.wav", and loaded once. The
+// device opens at Start(), after the first frame; until then, and when no audio device opens,
+// both channels run silent but keep their state, so the game cannot tell.
 class SdlAudio : public IAudioPlayer {
   public:
     explicit SdlAudio(const IResources& resources);
@@ -19,6 +21,8 @@ class SdlAudio : public IAudioPlayer {
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
+    // Opens the audio device (once); music that was asked for starts sounding.
+    void Start();
     IAudioChannel& Music() override { return music_; }
     IAudioChannel& Effects() override { return effects_; }
     bool HasDevice() const { return open_; }
@@ -50,10 +54,14 @@ class SdlAudio : public IAudioPlayer {
         void Resume() override;
         void Stop() override;
         bool IsPlaying() const override;
+        // Starts the clip on the mixer as the channel's state says (playing, paused).
+        void Sound();
 
       private:
         void ApplyVolume() override;
         bool sounding_ = false;  // a real Mix_Music was started
+        std::string clip_;
+        bool loop_ = false;
     };
     class EffectChannel : public Channel {
       public:
@@ -75,7 +83,10 @@ class SdlAudio : public IAudioPlayer {
     Mix_Music* LoadMusic(const std::string& clip);
     Mix_Chunk* LoadChunk(const std::string& clip);
 
+    struct Mixer;
     const IResources& resources_;
+    std::unique_ptr<Mixer> mix_;
+    bool started_ = false;
     bool open_ = false;
     std::unordered_map<std::string, Mix_Music*> musicCache_;
     std::unordered_map<std::string, Mix_Chunk*> chunkCache_;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "platform/device/Log.h"
 #include "platform/text/Shaper.h"
@@ -138,14 +139,46 @@ std::vector<std::string> SdlFonts::SystemFolders() {
 std::string SdlFonts::FindWorkingFile(const std::string& assetsDir, const std::string& file,
                                       const std::string& probe,
                                       const std::vector<std::string>& systemFolders) {
+    return FindWorking(assetsDir, file, probe, systemFolders, nullptr);
+}
+
+std::string SdlFonts::FindWorking(const std::string& assetsDir, const std::string& file,
+                                  const std::string& probe,
+                                  const std::vector<std::string>& systemFolders,
+                                  std::vector<char>* keep) {
     const FontSlot slot = file == kFaces[static_cast<size_t>(FontSlot::EMOJI)].name
                               ? FontSlot::EMOJI
                               : FontSlot::BODY;
+    // A file that drew its probe once in this run is taken again without another probe, as
+    // long as it is the same file (size and time): the digit glyphs and every new face set
+    // ask for the same faces.
+    struct Checked {
+        std::uintmax_t size;
+        std::filesystem::file_time_type time;
+        bool draws;
+    };
+    static std::map<std::string, Checked> checked;
     std::error_code ec;
     for (const std::string& path : Candidates(assetsDir, file, systemFolders)) {
         if (!std::filesystem::is_regular_file(path, ec)) continue;
-        const std::vector<char> data = IsEmojiFace(slot) ? std::vector<char>{} : ReadFile(path);
-        if (Draws(slot, path, data, probe)) return path;
+        const std::uintmax_t size = std::filesystem::file_size(path, ec);
+        const auto time = std::filesystem::last_write_time(path, ec);
+        const std::string key = path + '\n' + probe;
+        std::vector<char> data;
+        bool draws = false;
+        if (auto it = checked.find(key);
+            it != checked.end() && it->second.size == size && it->second.time == time) {
+            draws = it->second.draws;
+            if (draws && keep) data = ReadFile(path);
+        } else {
+            if (!IsEmojiFace(slot)) data = ReadFile(path);
+            draws = Draws(slot, path, data, probe);
+            checked[key] = {size, time, draws};
+        }
+        if (draws) {
+            if (keep) *keep = std::move(data);
+            return path;
+        }
         Log("font " + path + " does not open or draw; trying the next copy");
     }
     return "";
@@ -164,35 +197,78 @@ std::string SdlFonts::FindDisplayFile(const std::string& assetsDir) {
 bool SdlFonts::Load(const std::string& assetsDir, const std::vector<std::string>& systemFolders) {
     for (auto& [key, font] : open_) TTF_CloseFont(font);
     open_.clear();
-    for (size_t i = 0; i < files_.size(); ++i) {
-        File& f = files_[i];
-        f = File{};
-        f.path = FindWorkingFile(assetsDir, kFaces[i].name, kFaces[i].probe, systemFolders);
-        if (f.path.empty()) {
-            Log(std::string("font ") + kFaces[i].name + " not found; another face stands in");
-            continue;
-        }
-        if (!IsEmojiFace(static_cast<FontSlot>(i))) f.data = ReadFile(f.path);
-    }
-    // Stand-ins for missing faces, so a lookup always lands on a face that exists.
-    auto standIn = [&](FontSlot missing, FontSlot from, bool synthBold) {
-        File& f = files_[Index(missing)];
-        const File& source = files_[Index(from)];
-        if (!f.path.empty() || source.path.empty()) return;
-        f = source;
-        f.synthBold = synthBold || source.synthBold;
-    };
-    standIn(FontSlot::BODY, FontSlot::BODY_BOLD, false);
-    standIn(FontSlot::BODY_BOLD, FontSlot::BODY, true);
-    standIn(FontSlot::DISPLAY, FontSlot::BODY_BOLD, false);
-    standIn(FontSlot::PERSIAN_BOLD, FontSlot::PERSIAN, true);
-    standIn(FontSlot::PERSIAN, FontSlot::PERSIAN_BOLD, false);
+    // Each face is looked for when text first asks for it: an English menu needs neither the
+    // Persian faces nor the emoji one, and each check opens a file and draws a letter.
+    own_ = {};
+    faces_ = {};
+    ownChecked_ = {};
+    checked_ = {};
+    assets_ = assetsDir;
+    folders_ = systemFolders;
     if (!Any()) Log("no font found; text will not be drawn");
     return Any();
 }
 
+const SdlFonts::File& SdlFonts::Own(FontSlot slot) const {
+    const size_t i = Index(slot);
+    if (!ownChecked_[i]) {
+        ownChecked_[i] = true;
+        own_[i].path = FindWorking(assets_, kFaces[i].name, kFaces[i].probe, folders_,
+                                   IsEmojiFace(slot) ? nullptr : &own_[i].data);
+        if (own_[i].path.empty())
+            Log(std::string("font ") + kFaces[i].name + " not found; another face stands in");
+    }
+    return own_[i];
+}
+
+SdlFonts::Choice SdlFonts::Face(FontSlot slot) const {
+    const size_t i = Index(slot);
+    if (checked_[i]) return faces_[i];
+    checked_[i] = true;
+    // A missing face takes a stand-in, so a lookup always lands on a face that exists.
+    const auto own = [&](FontSlot s, bool synthBold) -> Choice {
+        if (Own(s).path.empty()) return {};
+        return {&Own(s), synthBold};
+    };
+    Choice c = own(slot, false);
+    if (!c.file) {
+        switch (slot) {
+            case FontSlot::BODY:
+                c = own(FontSlot::BODY_BOLD, false);
+                break;
+            case FontSlot::BODY_BOLD:
+                c = own(FontSlot::BODY, true);
+                break;
+            case FontSlot::DISPLAY:
+                c = Face(FontSlot::BODY_BOLD);
+                break;
+            case FontSlot::PERSIAN_BOLD:
+                c = own(FontSlot::PERSIAN, true);
+                break;
+            case FontSlot::PERSIAN:
+                c = own(FontSlot::PERSIAN_BOLD, false);
+                break;
+            default:
+                break;
+        }
+    }
+    faces_[i] = c;
+    return c;
+}
+
+bool SdlFonts::Has(FontSlot slot) const { return Face(slot).file != nullptr; }
+
+const std::string& SdlFonts::Path(FontSlot slot) const {
+    static const std::string none;
+    const Choice c = Face(slot);
+    return c.file ? c.file->path : none;
+}
+
 bool SdlFonts::Any() const {
-    return std::any_of(files_.begin(), files_.end(), [](const File& f) { return !f.path.empty(); });
+    // In order of need: usually the first face found ends the search.
+    for (FontSlot slot : {FontSlot::BODY, FontSlot::DISPLAY, FontSlot::PERSIAN, FontSlot::EMOJI})
+        if (Has(slot)) return true;
+    return false;
 }
 
 FontSlot SdlFonts::Primary(FontFace face, bool bold) const {
@@ -213,14 +289,15 @@ TTF_Font* SdlFonts::Open(FontSlot slot, int pixelSize) {
     if (IsEmojiFace(slot)) pixelSize = 0;
     const auto key = std::make_pair(slot, pixelSize);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
-    const File& f = files_[Index(slot)];
-    if (f.path.empty()) return nullptr;
+    const Choice c = Face(slot);
+    if (!c.file) return nullptr;
+    const File& f = *c.file;
     TTF_Font* font = OpenFace(slot, f.path, f.data, pixelSize);
     if (!font) {
         Log("font " + f.path + " could not be opened: " + TTF_GetError());
         return nullptr;
     }
-    if (f.synthBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (c.synthBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     open_[key] = font;
     return font;
 }

@@ -55,8 +55,8 @@ class SdlFonts {
     static std::string FindDisplayFile(const std::string& assetsDir);
 
     bool Any() const;
-    bool Has(FontSlot slot) const { return !files_[Index(slot)].path.empty(); }
-    const std::string& Path(FontSlot slot) const { return files_[Index(slot)].path; }
+    bool Has(FontSlot slot) const;
+    const std::string& Path(FontSlot slot) const;
 
     std::vector<FontRun> Runs(const std::string& line, FontFace face, bool bold);
     LineMetrics Metrics(const std::string& text, FontFace face, bool bold, int pixelSize);
@@ -70,7 +70,11 @@ class SdlFonts {
     struct File {
         std::string path;
         std::vector<char> data;  // opened from memory at every size; the emoji face from its path
-        bool synthBold = false;  // stands in for a missing bold face
+    };
+    // The file a slot draws with (null: none), made bold when it stands in for a bold face.
+    struct Choice {
+        const File* file = nullptr;
+        bool synthBold = false;
     };
     static size_t Index(FontSlot slot) { return static_cast<size_t>(slot); }
     FontSlot Primary(FontFace face, bool bold) const;
@@ -82,7 +86,25 @@ class SdlFonts {
     float EmojiScale(int pixelSize);
     void RunMetrics(FontSlot slot, int pixelSize, int* ascent, int* descent);
 
-    std::array<File, static_cast<size_t>(FontSlot::COUNT)> files_;
+    // FindWorkingFile that also hands over the file's bytes when `keep` is given.
+    static std::string FindWorking(const std::string& assetsDir, const std::string& file,
+                                   const std::string& probe,
+                                   const std::vector<std::string>& systemFolders,
+                                   std::vector<char>* keep);
+
+    using Files = std::array<File, static_cast<size_t>(FontSlot::COUNT)>;
+    using Flags = std::array<bool, static_cast<size_t>(FontSlot::COUNT)>;
+    // The slot's own file, looked for on first use; empty when there is none.
+    const File& Own(FontSlot slot) const;
+    // The face a slot draws with: its own file or its stand-in.
+    Choice Face(FontSlot slot) const;
+
+    // Faces are found on first use (mutable: a lookup may be what finds one).
+    mutable Files own_;
+    mutable std::array<Choice, static_cast<size_t>(FontSlot::COUNT)> faces_;
+    mutable Flags ownChecked_{}, checked_{};
+    std::string assets_;
+    std::vector<std::string> folders_;
     std::map<std::pair<FontSlot, int>, TTF_Font*> open_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/device/Log.h"
 
@@ -68,15 +69,26 @@ SDL_Surface* SdlPictureCache::Source(const std::string& path) {
         natural_[path] = {0, 0};
         return nullptr;
     }
+    std::string error;
+    return Keep(path, Load(file, &error), error);
+}
+
+SDL_Surface* SdlPictureCache::Load(const std::string& file, std::string* error) {
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
-        Log("picture unreadable: " + file + " (" + IMG_GetError() + ")");
-        natural_[path] = {0, 0};
+        *error = "picture unreadable: " + file + " (" + IMG_GetError() + ")";
         return nullptr;
     }
     SDL_Surface* source = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
+    if (!source) *error = "picture could not be converted: " + file;
+    return source;
+}
+
+SDL_Surface* SdlPictureCache::Keep(const std::string& path, SDL_Surface* source,
+                                   const std::string& error) {
     if (!source) {
+        Log(error);
         natural_[path] = {0, 0};
         return nullptr;
     }
@@ -85,10 +97,88 @@ SDL_Surface* SdlPictureCache::Source(const std::string& path) {
     return source;
 }
 
+bool SdlPictureCache::Decode(const std::string& path) { return Source(path) != nullptr; }
+
+void SdlPictureCache::DecodeTogether(const std::vector<std::string>& paths) {
+    struct Job {
+        std::string path, file, error;
+        SDL_Surface* surface = nullptr;
+    };
+    std::vector<Job> jobs;
+    for (const std::string& path : paths) {
+        if (sources_.Find(path)) continue;
+        if (auto it = natural_.find(path); it != natural_.end() && it->second.first == 0) continue;
+        if (std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.path == path; }))
+            continue;
+        const std::string file = resources_.Locate(path, ".png");
+        if (!file.empty()) jobs.push_back({path, file, "", nullptr});
+    }
+#ifdef __EMSCRIPTEN__
+    const size_t helpers = 0;  // the page has one thread
+#else
+    const size_t helpers = jobs.empty() ? 0 : std::min<size_t>(jobs.size() - 1, kMostHelpers);
+#endif
+    // Helper t takes every (helpers + 1)-th job from t on; this thread takes those from 0.
+    // SDL's own threads, which free what SDL keeps per thread (its error text) when they end.
+    struct Share {
+        std::vector<Job>* jobs;
+        size_t first, stride;
+    };
+    const auto work = [](void* data) -> int {
+        const Share& share = *static_cast<Share*>(data);
+        std::vector<Job>& all = *share.jobs;
+        for (size_t i = share.first; i < all.size(); i += share.stride)
+            all[i].surface = Load(all[i].file, &all[i].error);
+        return 0;
+    };
+    std::vector<Share> shares;
+    for (size_t t = 0; t <= helpers; ++t) shares.push_back({&jobs, t, helpers + 1});
+    std::vector<SDL_Thread*> threads;
+    for (size_t t = 1; t <= helpers; ++t) {
+        SDL_Thread* thread = SDL_CreateThread(work, "picture", &shares[t]);
+        if (thread) {
+            threads.push_back(thread);
+        } else {
+            work(&shares[t]);  // no thread to be had: this one does that share too
+        }
+    }
+    work(&shares[0]);
+    for (SDL_Thread* t : threads) SDL_WaitThread(t, nullptr);
+    for (Job& j : jobs) Keep(j.path, j.surface, j.error);
+}
+
+// The width and height a PNG file's header gives, without decoding it; false when the file is
+// not a PNG.
+bool SdlPictureCache::HeaderSize(const std::string& file, int* w, int* h) {
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    if (!in) return false;
+    Uint8 head[24];
+    const bool read = SDL_RWread(in, head, 1, sizeof head) == sizeof head;
+    SDL_RWclose(in);
+    static constexpr Uint8 kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!read || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
+        return false;
+    const auto be32 = [](const Uint8* p) {
+        return static_cast<Uint32>(p[0]) << 24 | static_cast<Uint32>(p[1]) << 16 |
+               static_cast<Uint32>(p[2]) << 8 | static_cast<Uint32>(p[3]);
+    };
+    const Uint32 pw = be32(head + 16), ph = be32(head + 20);
+    if (pw == 0 || ph == 0 || pw > 1u << 16 || ph > 1u << 16) return false;
+    *w = static_cast<int>(pw);
+    *h = static_cast<int>(ph);
+    return true;
+}
+
 bool SdlPictureCache::Size(const std::string& path, int* w, int* h) {
     auto it = natural_.find(path);
     if (it == natural_.end()) {
-        Source(path);
+        // Laying a picture out needs only its size: the file is decoded when it is drawn.
+        const std::string file = resources_.Locate(path, ".png");
+        int hw = 0, hh = 0;
+        if (!file.empty() && HeaderSize(file, &hw, &hh))
+            natural_.emplace(path, std::make_pair(hw, hh));
+        else
+            Source(path);
         it = natural_.find(path);
     }
     if (it == natural_.end() || it->second.first == 0) return false;

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/sdl/ByteCappedCache.h"
 #include "platform/storage/Resources.h"
@@ -28,8 +29,14 @@ class SdlPictureCache {
     SdlPictureCache(const SdlPictureCache&) = delete;
     SdlPictureCache& operator=(const SdlPictureCache&) = delete;
 
-    // Natural size in pixels; false when the picture is missing or unreadable.
+    // Natural size in pixels, from the file's header until it is decoded; false when the
+    // picture is missing or known to be unreadable.
     bool Size(const std::string& path, int* w, int* h);
+    // Decodes the picture now unless it is kept already; false when missing or unreadable.
+    bool Decode(const std::string& path);
+    // Decodes the pictures not kept yet side by side, on a few threads (one in a browser):
+    // the first frame's pictures, which would otherwise be decoded one after another.
+    void DecodeTogether(const std::vector<std::string>& paths);
     // The picture as a texture of exactly w x h pixels; null when it is missing.
     SDL_Texture* Get(const std::string& path, int w, int h);
     // The w x h picture turned clockwise by `degrees` (mirrored first when `mirrored`), on a
@@ -41,7 +48,14 @@ class SdlPictureCache {
     size_t Bytes() const { return sources_.Bytes() + sized_.Bytes() + turned_.Bytes(); }
 
   private:
+    static constexpr size_t kMostHelpers = 3;
     SDL_Surface* Source(const std::string& path);
+    // A decoded copy of a file in the pixel format drawn from (the caller owns it); null with
+    // the reason in *error. Safe on any thread.
+    static SDL_Surface* Load(const std::string& file, std::string* error);
+    // Keeps a decoded source (or logs why there is none); the source, or null.
+    SDL_Surface* Keep(const std::string& path, SDL_Surface* source, const std::string& error);
+    static bool HeaderSize(const std::string& file, int* w, int* h);
     // A new surface of the picture at w x h (the caller frees it).
     SDL_Surface* Fitted(const std::string& path, int w, int h);
 

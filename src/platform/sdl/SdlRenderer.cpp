@@ -227,8 +227,7 @@ bool SdlRenderer::TargetKept() {
 
 void SdlRenderer::DecodeOneAhead() {
     if (ahead_.empty()) return;
-    int w = 0, h = 0;
-    pictures_.Size(ahead_.front(), &w, &h);  // decodes a picture not decoded yet
+    pictures_.Decode(ahead_.front());
     ahead_.pop_front();
 }
 

@@ -83,6 +83,7 @@ class SdlRenderer : public IPicturesAhead {
     }
     // Queued; one is decoded in each frame that shows the kept picture unchanged.
     void DecodeAhead(const std::string& path) override { ahead_.push_back(path); }
+    SdlPictureCache& Pictures() { return pictures_; }
     size_t PicturesWaitingAhead() const { return ahead_.size(); }
     // A check for tests: the pixels of the kept picture that differ from the whole tree drawn
     // afresh (-1 when there is no kept picture). Draws; call between frames.
