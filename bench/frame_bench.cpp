@@ -1,5 +1,6 @@
-// What a frame and a start-up of the real game cost on the SDL backend, each beside the same
-// work done by bare SDL on the same kind of window and renderer (offscreen, software renderer).
+// What a frame of the real game costs on the SDL backend, beside the same work done by bare
+// SDL on the same kind of window and renderer (offscreen, software renderer); start-up and
+// memory are in startup_bench.cpp.
 // The bare benchmarks run first and leave their figures behind, so the game's benchmarks report
 // how many times the bare cost they are ("x_bare", by CPU time of the frame loop's thread).
 // Frames are measured at the phone's own 1080 x 1920 canvas, beside two floors at that size: a
@@ -7,8 +8,7 @@
 // ("x_copy", what a kept-picture renderer cannot go under). The rows named DefaultWindow run on
 // the small window the backend picks by itself, which flatters every figure.
 // Frames come in two kinds: a screen standing still (shown again, not drawn) and a screen that
-// moves every frame. Beside the in-process figures, start-up and peak memory are measured on
-// whole processes: the game's executable against this binary run as a bare SDL program.
+// moves every frame.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
