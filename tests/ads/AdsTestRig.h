@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "ads/testnetworks/TestBannerNetworks.h"
 #include "platform/Context.h"
 #include "platform/HeadlessServices.h"
 #include "platform/ui/Host.h"
@@ -44,6 +45,7 @@ class AdsRig : public AdsRigFolders, public platform::HeadlessServices {
         platform::Services::Install(Bundle());
         ads = root.Add<platform::Element>("Services")->AddBehaviour<game::AdsManager>();
         banners = root.Add<platform::Element>("Banners");
+        ads->UseTestNetworks(game::MakeTestBannerNetworks);
         ads->SetBannerContainer(banners);
     }
     AdsRig(const AdsRig&) = delete;

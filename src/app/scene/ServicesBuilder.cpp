@@ -1,4 +1,5 @@
 #include "ads/AdsManager.h"
+#include "ads/testnetworks/TestBannerNetworks.h"
 #include "app/GamePlayManager.h"
 #include "app/scene/SceneBuilders.h"
 #include "content/DataManager.h"
@@ -26,6 +27,7 @@ void BuildServices(Scene& scene, platform::Element& panel) {
 void WireServices(Scene& scene) {
     scene.localization->instanceMainScreenManager = scene.mainScreenManager;
     scene.gamePlayManager->background_Music = scene.audio->musicAudioSource;
+    scene.adsManager->UseTestNetworks(MakeTestBannerNetworks);
     scene.adsManager->SetBannerContainer(scene.adBanners);
 }
 
