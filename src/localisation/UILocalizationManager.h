@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "content/UIKeysValue.h"
-#include "localisation/UiKey.h"
+#include "localisation/UiKeyType.h"
 #include "platform/Context.h"
 #include "platform/host/Screen.h"
 

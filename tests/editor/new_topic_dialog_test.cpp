@@ -4,6 +4,7 @@
 
 #include "editor/CreateNewCategoryButtonHandler.h"
 #include "editor/EditorScene.h"
+#include "localisation/UiKey.h"
 
 using editor_test::EditorScene;
 using editor_test::Names;
