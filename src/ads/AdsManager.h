@@ -8,7 +8,10 @@
 #include "ads/MainThreadQueue.h"
 #include "platform/host/CallbackList.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Element.h"
+
+namespace platform {
+class Element;
+}
 
 namespace game {
 

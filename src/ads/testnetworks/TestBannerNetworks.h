@@ -1,6 +1,9 @@
 #pragma once
 #include "ads/BannerNetworks.h"
-#include "platform/ui/Element.h"
+
+namespace platform {
+class Element;
+}
 
 namespace game {
 
