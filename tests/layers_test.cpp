@@ -69,7 +69,7 @@ std::string PartOf(const std::string& path) {
     if (first != "platform") return first;
     const std::string rest = path.substr(first.size() + 1);
     if (rest.find('/') != std::string::npos) return "platform/" + rest.substr(0, rest.find('/'));
-    if (rest.rfind("Context.", 0) == 0) return "platform/Context";
+    if (rest.rfind("Context.", 0) == 0 || rest.rfind("Current.", 0) == 0) return "platform/Context";
     return "platform/services";
 }
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "content/Category.h"
-#include "platform/Context.h"
+#include "platform/Current.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"

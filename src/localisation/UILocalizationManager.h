@@ -4,7 +4,7 @@
 
 #include "content/UIKeysValue.h"
 #include "localisation/UiKeyType.h"
-#include "platform/Context.h"
+#include "platform/Current.h"
 #include "platform/host/Screen.h"
 
 namespace game {
