@@ -14,14 +14,16 @@ std::string Shown(const std::string& identifier) {
 
 }  // namespace
 
-AdsManager::AdsManager() { SelectNetworks(); }
+AdsManager::AdsManager(const platform::IDataFolder* dataFolder) : dataFolder_(dataFolder) {
+    SelectNetworks();
+}
 
 AdsManager::~AdsManager() {
     // A banner view belongs to its network and must go before it.
     networkABannerView.reset();
 }
 
-void AdsManager::onCreate() { ApplySettings(AdsSettings::Load()); }
+void AdsManager::onCreate() { ApplySettings(AdsSettings::Load(dataFolder_)); }
 
 void AdsManager::ApplySettings(const AdsSettings& settings) {
     network_ = settings.network;

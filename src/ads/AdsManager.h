@@ -11,7 +11,8 @@
 
 namespace platform {
 class Element;
-}
+class IDataFolder;
+}  // namespace platform
 
 namespace game {
 
@@ -36,7 +37,8 @@ class AdsManager : public platform::Screen {
     platform::CallbackList<> onBannerAdShow;
     platform::CallbackList<> onBannerAdHide;
 
-    AdsManager();
+    // The deployment settings come from ads.json in `dataFolder` (and the environment).
+    explicit AdsManager(const platform::IDataFolder* dataFolder);
     ~AdsManager() override;
 
     // Reads the deployment settings (ads.json in the data folder, then the environment).
@@ -96,6 +98,7 @@ class AdsManager : public platform::Screen {
     void SelectNetworks();
     void OnNetworkAInitialized(const IBannerNetworkA::InitializationStatus& status);
 
+    const platform::IDataFolder* dataFolder_;
     AdsSettings::Network network_ = AdsSettings::Network::NONE;
     platform::Element* bannerContainer_ = nullptr;
 

@@ -43,7 +43,7 @@ class AdsRig : public AdsRigFolders, public platform::HeadlessServices {
   public:
     AdsRig() : HeadlessServices(AssetsDir(), dir.path, 7, Preferences::IN_MEMORY) {
         platform::Services::Install(Bundle());
-        ads = root.Add<platform::Element>("Services")->AddBehaviour<game::AdsManager>();
+        ads = root.Add<platform::Element>("Services")->AddBehaviour<game::AdsManager>(&folder);
         banners = root.Add<platform::Element>("Banners");
         ads->UseTestNetworks(game::MakeTestBannerNetworks);
         ads->SetBannerContainer(banners);

@@ -15,13 +15,14 @@ namespace game {
 // the host first, then audio and translations (both must exist before the main menu shows),
 // the data manager, and last the interface texts, whose onCreate shows the main menu.
 void BuildServices(Scene& scene, platform::Element& panel) {
-    auto& audio = *platform::Services::Get().audio;
+    const platform::Services& services = platform::Services::Get();
+    auto& audio = *services.audio;
     scene.gamePlayManager = panel.AddBehaviour<GamePlayManager>();
     scene.audio = panel.AddBehaviour<Audio>(audio.Music(), audio.Effects());
     scene.wordConversion = panel.AddBehaviour<WordConversion>();
     scene.dataManager = panel.AddBehaviour<DataManager>();
     scene.localization = panel.AddBehaviour<UILocalizationManager>();
-    scene.adsManager = panel.AddBehaviour<AdsManager>();
+    scene.adsManager = panel.AddBehaviour<AdsManager>(services.dataFolder);
 }
 
 void WireServices(Scene& scene) {
