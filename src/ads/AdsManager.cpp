@@ -2,8 +2,6 @@
 
 #include "ads/NoBannerNetworkA.h"
 #include "ads/NoBannerNetworkB.h"
-#include "ads/TestBannerNetworkA.h"
-#include "ads/TestBannerNetworkB.h"
 #include "platform/device/Log.h"
 
 namespace game {
@@ -16,14 +14,16 @@ std::string Shown(const std::string& identifier) {
 
 }  // namespace
 
-AdsManager::AdsManager() { SelectNetworks(); }
+AdsManager::AdsManager(const platform::IDataFolder* dataFolder) : dataFolder_(dataFolder) {
+    SelectNetworks();
+}
 
 AdsManager::~AdsManager() {
     // A banner view belongs to its network and must go before it.
     networkABannerView.reset();
 }
 
-void AdsManager::onCreate() { ApplySettings(AdsSettings::Load()); }
+void AdsManager::onCreate() { ApplySettings(AdsSettings::Load(dataFolder_)); }
 
 void AdsManager::ApplySettings(const AdsSettings& settings) {
     network_ = settings.network;
@@ -43,6 +43,8 @@ void AdsManager::ApplySettings(const AdsSettings& settings) {
             line += "; no network has its identifiers, so no banner will show";
     }
     platform::Log(line);
+    if (network_ == AdsSettings::Network::TEST && !makeTestNetworks_)
+        platform::Log("ads: this build has no test networks");
     if (network_ == AdsSettings::Network::SDK && (!sdkNetworkA_ || !sdkNetworkB_))
         platform::Log(std::string("ads: this build has no SDK adapter for network ") +
                       (!sdkNetworkA_ && !sdkNetworkB_ ? "A or B"
@@ -60,22 +62,15 @@ void AdsManager::UseNetworks(std::unique_ptr<IBannerNetworkA> networkA,
 
 void AdsManager::SelectNetworks() {
     networkABannerView.reset();
-    testNetworkA_ = nullptr;
-    testNetworkB_ = nullptr;
     ownNetworkA_.reset();
     ownNetworkB_.reset();
     networkAInitialized_ = false;
     networkBLoadPending_ = false;
 
-    if (network_ == AdsSettings::Network::TEST) {
-        auto a = std::make_unique<TestBannerNetworkA>();
-        auto b = std::make_unique<TestBannerNetworkB>();
-        a->SetContainer(bannerContainer_);
-        b->SetContainer(bannerContainer_);
-        testNetworkA_ = a.get();
-        testNetworkB_ = b.get();
-        ownNetworkA_ = std::move(a);
-        ownNetworkB_ = std::move(b);
+    if (network_ == AdsSettings::Network::TEST && makeTestNetworks_) {
+        BannerNetworks test = makeTestNetworks_(bannerContainer_);
+        ownNetworkA_ = std::move(test.a);
+        ownNetworkB_ = std::move(test.b);
     }
     const bool sdk = network_ == AdsSettings::Network::SDK;
     if (!(sdk && sdkNetworkA_) && !ownNetworkA_)
@@ -88,8 +83,13 @@ void AdsManager::SelectNetworks() {
 
 void AdsManager::SetBannerContainer(platform::Element* container) {
     bannerContainer_ = container;
-    if (testNetworkA_) testNetworkA_->SetContainer(container);
-    if (testNetworkB_) testNetworkB_->SetContainer(container);
+    // Wiring comes before the first frame: test networks made already start again there.
+    if (network_ == AdsSettings::Network::TEST) SelectNetworks();
+}
+
+void AdsManager::UseTestNetworks(TestNetworkMaker make) {
+    makeTestNetworks_ = std::move(make);
+    SelectNetworks();
 }
 
 bool AdsManager::NetworkAConfigured() const {

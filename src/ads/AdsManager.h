@@ -1,19 +1,20 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "ads/AdsSettings.h"
-#include "ads/IBannerNetworkA.h"
-#include "ads/IBannerNetworkB.h"
+#include "ads/BannerNetworks.h"
 #include "ads/MainThreadQueue.h"
 #include "platform/host/CallbackList.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Element.h"
+
+namespace platform {
+class Element;
+class IDataFolder;
+}  // namespace platform
 
 namespace game {
-
-class TestBannerNetworkA;
-class TestBannerNetworkB;
 
 // The one controller that talks to the ad networks. It reads the deployment settings when
 // created, initialises the configured networks on its first frame and offers the play screen
@@ -36,7 +37,8 @@ class AdsManager : public platform::Screen {
     platform::CallbackList<> onBannerAdShow;
     platform::CallbackList<> onBannerAdHide;
 
-    AdsManager();
+    // The deployment settings come from ads.json in `dataFolder` (and the environment).
+    explicit AdsManager(const platform::IDataFolder* dataFolder);
     ~AdsManager() override;
 
     // Reads the deployment settings (ads.json in the data folder, then the environment).
@@ -51,6 +53,11 @@ class AdsManager : public platform::Screen {
     // Where the local test networks put their banners; the scene gives an element above the
     // screens that holds nothing else.
     void SetBannerContainer(platform::Element* container);
+    // Makes the local test networks, a development option of the deployment settings, for the
+    // "network" setting "test". They live in a library of their own: a build that hands in none
+    // shows no banner for that setting.
+    using TestNetworkMaker = std::function<BannerNetworks(platform::Element* container)>;
+    void UseTestNetworks(TestNetworkMaker make);
     // A phone build's adapters over the real SDKs (either may be null), used when the "network"
     // setting is "sdk".
     void UseNetworks(std::unique_ptr<IBannerNetworkA> networkA,
@@ -91,6 +98,7 @@ class AdsManager : public platform::Screen {
     void SelectNetworks();
     void OnNetworkAInitialized(const IBannerNetworkA::InitializationStatus& status);
 
+    const platform::IDataFolder* dataFolder_;
     AdsSettings::Network network_ = AdsSettings::Network::NONE;
     platform::Element* bannerContainer_ = nullptr;
 
@@ -99,8 +107,7 @@ class AdsManager : public platform::Screen {
     std::unique_ptr<IBannerNetworkB> sdkNetworkB_, ownNetworkB_;
     IBannerNetworkA* networkA_ = nullptr;
     IBannerNetworkB* networkB_ = nullptr;
-    TestBannerNetworkA* testNetworkA_ = nullptr;
-    TestBannerNetworkB* testNetworkB_ = nullptr;
+    TestNetworkMaker makeTestNetworks_;
 
     // Shared with network A's completion handler, which may outlive a frame on another thread.
     std::shared_ptr<MainThreadQueue> mainThread_ = std::make_shared<MainThreadQueue>();

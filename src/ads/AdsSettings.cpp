@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "platform/Services.h"
 #include "platform/device/Log.h"
+#include "platform/storage/DataFolder.h"
 
 namespace game {
 
@@ -32,8 +32,7 @@ void SetNetwork(AdsSettings& s, const std::string& value, const std::string& sou
                       "\" (use none, test or sdk), ignored");
 }
 
-void ReadFile(AdsSettings& s) {
-    platform::IDataFolder* folder = platform::Services::Get().dataFolder;
+void ReadFile(AdsSettings& s, const platform::IDataFolder* folder) {
     if (!folder || !folder->FileExists(AdsSettings::kFileName)) return;
     const std::string source = AdsSettings::kFileName;
     const auto text = folder->ReadText(source, platform::IDataFolder::MAX_SETTINGS_BYTES);
@@ -88,9 +87,9 @@ void ReadEnvironment(AdsSettings& s) {
 
 }  // namespace
 
-AdsSettings AdsSettings::Load() {
+AdsSettings AdsSettings::Load(const platform::IDataFolder* folder) {
     AdsSettings s;
-    ReadFile(s);
+    ReadFile(s, folder);
     ReadEnvironment(s);
     return s;
 }

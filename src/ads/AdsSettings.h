@@ -1,6 +1,10 @@
 #pragma once
 #include <string>
 
+namespace platform {
+class IDataFolder;
+}
+
 namespace game {
 
 // The deployment settings of the ad accounts. They are never compiled in: they come from
@@ -19,9 +23,9 @@ struct AdsSettings {
     std::string bannerPlacementId;
     bool isNetworkBInTestingMode = false;
 
-    // Reads the file from the data folder of the installed services, then the environment.
+    // Reads the file from the data folder (none: the environment only), then the environment.
     // Unreadable values are logged and ignored.
-    static AdsSettings Load();
+    static AdsSettings Load(const platform::IDataFolder* folder);
 
     // For the log: every character but the last four becomes '*'; identifiers of four
     // characters or fewer are masked whole.

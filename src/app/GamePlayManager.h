@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/audio/AudioPlayer.h"
 #include "platform/host/CallbackList.h"
-#include "platform/Context.h"
+#include "platform/Current.h"
 #include "platform/host/Screen.h"
 
 namespace game {

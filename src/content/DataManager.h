@@ -4,7 +4,7 @@
 
 #include "content/Data.h"
 #include "content/XMLFileSaver.h"
-#include "platform/Context.h"
+#include "platform/Current.h"
 #include "platform/host/Screen.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 
 #include "content/Category.h"
 #include "editor/EditorText.h"
-#include "platform/Context.h"
+#include "platform/Current.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"

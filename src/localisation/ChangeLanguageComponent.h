@@ -4,7 +4,7 @@
 
 #include "localisation/CaptionSize.h"
 #include "localisation/IChangeLanguage.h"
-#include "localisation/UiKey.h"
+#include "localisation/UiKeyType.h"
 #include "platform/host/Screen.h"
 
 namespace game {

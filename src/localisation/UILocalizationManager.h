@@ -3,8 +3,8 @@
 #include <unordered_map>
 
 #include "content/UIKeysValue.h"
-#include "localisation/UiKey.h"
-#include "platform/Context.h"
+#include "localisation/UiKeyType.h"
+#include "platform/Current.h"
 #include "platform/host/Screen.h"
 
 namespace game {

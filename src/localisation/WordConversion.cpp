@@ -2,6 +2,7 @@
 
 #include "content/XMLFileSaver.h"
 #include "localisation/FarsiFormat.h"
+#include "platform/Context.h"
 #include "platform/device/Log.h"
 
 namespace game {

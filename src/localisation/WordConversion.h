@@ -6,7 +6,7 @@
 #include "content/MasterCategoryList.h"
 #include "content/Word.h"
 #include "platform/host/CallbackList.h"
-#include "platform/Context.h"
+#include "platform/Current.h"
 #include "platform/host/Screen.h"
 #include "preferences/Language.h"
 

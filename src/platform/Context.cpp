@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -26,6 +27,31 @@ Context::~Context() {
 Context& Context::Require(const std::type_info& what) {
     if (!current_) Missing(what, "no game context exists");
     return *current_;
+}
+
+std::size_t NextContextSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+void* InstanceInCurrentContext(std::size_t slot) {
+    const Context* context = Context::Current();
+    return context ? context->Instance(slot) : nullptr;
+}
+
+void* RequireInstance(const std::type_info& what, std::size_t slot) {
+    void* instance = Context::Require(what).Instance(slot);
+    if (!instance) Context::Missing(what, "no instance is registered");
+    return instance;
+}
+
+void RegisterInstance(std::size_t slot, void* instance) {
+    if (Context* context = Context::Current()) context->SetInstance(slot, instance);
+}
+
+void UnregisterInstance(std::size_t slot, const void* instance) {
+    Context* context = Context::Current();
+    if (context && context->Instance(slot) == instance) context->SetInstance(slot, nullptr);
 }
 
 void Context::Missing(const std::type_info& what, const char* why) {

@@ -6,7 +6,7 @@
 #include "content/Data.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/host/CallbackList.h"
-#include "platform/Context.h"
+#include "platform/Current.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"

@@ -1,6 +1,7 @@
 #include "preparation/OneOnOneLanguageSelectionScreenManager.h"
 
 #include "localisation/CaptionSize.h"
+#include "localisation/UiKey.h"
 #include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/LanguageSelectDialogView.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/Context.h"
+#include "platform/Current.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/Label.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/audio/AudioPlayer.h"
-#include "platform/Context.h"
+#include "platform/Current.h"
 #include "platform/host/Screen.h"
 
 namespace game {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Context.h"
+#include "platform/Current.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/Geometry.h"
 

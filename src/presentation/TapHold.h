@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/Services.h"
 
 namespace game {
 
@@ -10,17 +9,10 @@ class TapHold {
   public:
     static constexpr double SECONDS = 0.35;
 
-    void Start() { since_ = Now(); }
-    bool IsOver() const {
-        const platform::FrameClock* clock = platform::Services::Get().clock;
-        return !clock || clock->Time() - since_ >= SECONDS;
-    }
+    void Start();
+    bool IsOver() const;
 
   private:
-    static double Now() {
-        const platform::FrameClock* clock = platform::Services::Get().clock;
-        return clock ? clock->Time() : 0;
-    }
     double since_ = -SECONDS;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "localisation/UILocalizationManager.h"
+#include "localisation/UiKey.h"
 #include "preferences/PreferenceManager.h"
 #include "presentation/Required.h"
 #include "session/PlayerScoreView.h"

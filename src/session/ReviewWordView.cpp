@@ -1,6 +1,7 @@
 #include "session/ReviewWordView.h"
 
 #include "localisation/UILocalizationManager.h"
+#include "localisation/UiKey.h"
 #include "presentation/Required.h"
 
 namespace game {

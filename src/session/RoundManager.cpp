@@ -4,6 +4,7 @@
 
 #include "localisation/CaptionSize.h"
 #include "localisation/UILocalizationManager.h"
+#include "localisation/UiKey.h"
 #include "preferences/PreferenceManager.h"
 #include "presentation/Required.h"
 #include "session/ScoreBoardTwo.h"

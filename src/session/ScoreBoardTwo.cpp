@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/Context.h"
 #include "preferences/PreferenceManager.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Context.h"
+#include "platform/Current.h"
 #include "preferences/Language.h"
 
 namespace game {

@@ -6,6 +6,7 @@
 #include "localisation/Converter.h"
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
+#include "localisation/UiKey.h"
 #include "platform/Services.h"
 #include "platform/text/Shaper.h"
 #include "preferences/PreferenceManager.h"

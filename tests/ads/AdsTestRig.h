@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "ads/testnetworks/TestBannerNetworks.h"
 #include "platform/Context.h"
 #include "platform/HeadlessServices.h"
 #include "platform/ui/Host.h"
@@ -42,8 +43,9 @@ class AdsRig : public AdsRigFolders, public platform::HeadlessServices {
   public:
     AdsRig() : HeadlessServices(AssetsDir(), dir.path, 7, Preferences::IN_MEMORY) {
         platform::Services::Install(Bundle());
-        ads = root.Add<platform::Element>("Services")->AddBehaviour<game::AdsManager>();
+        ads = root.Add<platform::Element>("Services")->AddBehaviour<game::AdsManager>(&folder);
         banners = root.Add<platform::Element>("Banners");
+        ads->UseTestNetworks(game::MakeTestBannerNetworks);
         ads->SetBannerContainer(banners);
     }
     AdsRig(const AdsRig&) = delete;

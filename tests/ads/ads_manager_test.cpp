@@ -10,8 +10,8 @@
 #include "ads/AdsManager.h"
 #include "ads/AdsTestRig.h"
 #include "ads/MainThreadQueue.h"
-#include "ads/TestBannerNetworkA.h"
-#include "ads/TestBannerNetworkB.h"
+#include "ads/testnetworks/TestBannerNetworkA.h"
+#include "ads/testnetworks/TestBannerNetworkB.h"
 #include "platform/device/Log.h"
 #include "platform/ui/Label.h"
 
@@ -319,4 +319,24 @@ TEST(AdsManager, BothTestNetworksShowTheirBannersAndTheLogNeverHoldsAnIdentifier
         EXPECT_EQ(log.find(id), std::string::npos) << id << " in:\n" << log;
     EXPECT_NE(log.find("*************8765"), std::string::npos) << log;
     EXPECT_NE(log.find("********2424"), std::string::npos) << log;
+}
+
+// The test networks are a library of their own: a build without them takes the setting for none.
+TEST(AdsManager, TheTestSettingInABuildWithoutTheTestNetworksShowsNoBanner) {
+    ads_test::AdsRig rig;
+    rig.ads->UseTestNetworks(nullptr);
+    BannerEvents events(*rig.ads);
+    platform::SetLogEnabled(true);
+    testing::internal::CaptureStderr();
+    rig.Start(Settings("test", kAllIdentifiers));
+    rig.ads->ShowBannerAd();
+    rig.Run(1);
+    rig.ads->ShowBannerAd();
+    rig.Run(1);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(dynamic_cast<game::TestBannerNetworkA*>(&rig.ads->NetworkA()), nullptr);
+    EXPECT_EQ(dynamic_cast<game::TestBannerNetworkB*>(&rig.ads->NetworkB()), nullptr);
+    EXPECT_EQ(rig.banners->ChildCount(), 0u);
+    EXPECT_EQ(events.shown, 0);
+    EXPECT_NE(log.find("ads: this build has no test networks"), std::string::npos) << log;
 }

@@ -21,7 +21,7 @@ TEST(AdsSettings, FileFillsEveryFieldAndTheEnvironmentWinsWhereSet) {
     ads_test::AdsRig rig;
     rig.folder.WriteText(AdsSettings::kFileName, kDeployed);
 
-    AdsSettings file = AdsSettings::Load();
+    AdsSettings file = AdsSettings::Load(&rig.folder);
     EXPECT_EQ(file.network, AdsSettings::Network::SDK);
     EXPECT_EQ(file.networkABannerAdUnitId, "unit-from-file");
     EXPECT_EQ(file.gameId, "game-from-file");
@@ -32,7 +32,7 @@ TEST(AdsSettings, FileFillsEveryFieldAndTheEnvironmentWinsWhereSet) {
     Env::Set("CHARADES_ADS_B_GAME_ID", "game-from-env");
     Env::Set("CHARADES_ADS_B_TEST_MODE", "0");
     Env::Set("CHARADES_ADS_B_PLACEMENT", "");  // empty counts as unset
-    AdsSettings mixed = AdsSettings::Load();
+    AdsSettings mixed = AdsSettings::Load(&rig.folder);
     EXPECT_EQ(mixed.network, AdsSettings::Network::TEST);
     EXPECT_EQ(mixed.networkABannerAdUnitId, "unit-from-file");
     EXPECT_EQ(mixed.gameId, "game-from-env");
@@ -44,7 +44,7 @@ TEST(AdsSettings, FileFillsEveryFieldAndTheEnvironmentWinsWhereSet) {
     Env::Set("CHARADES_ADS_A_BANNER_UNIT", "unit-from-env");
     Env::Set("CHARADES_ADS_B_PLACEMENT", "placement-from-env");
     Env::Set("CHARADES_ADS_B_TEST_MODE", "true");
-    AdsSettings env = AdsSettings::Load();
+    AdsSettings env = AdsSettings::Load(&rig.folder);
     EXPECT_EQ(env.network, AdsSettings::Network::TEST);
     EXPECT_EQ(env.networkABannerAdUnitId, "unit-from-env");
     EXPECT_EQ(env.bannerPlacementId, "placement-from-env");
@@ -88,7 +88,7 @@ TEST(AdsSettings, UnreadableValuesAreIgnoredAndTheRestStands) {
         ads_test::AdsRig rig;
         if (!c.file.empty()) rig.folder.WriteText(AdsSettings::kFileName, c.file);
         for (const auto& [name, value] : c.env) Env::Set(name, value);
-        const AdsSettings s = AdsSettings::Load();
+        const AdsSettings s = AdsSettings::Load(&rig.folder);
         EXPECT_EQ(s.network, c.network);
         EXPECT_EQ(s.gameId, c.gameId);
         EXPECT_EQ(s.isNetworkBInTestingMode, c.testMode);

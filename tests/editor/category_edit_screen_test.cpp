@@ -2,6 +2,7 @@
 
 #include "editor/EditorScene.h"
 #include "localisation/FarsiFormat.h"
+#include "localisation/UiKey.h"
 #include "localisation/WordConversion.h"
 
 using editor_test::EditorScene;

@@ -4,6 +4,7 @@
 
 #include "editor/CreateNewCategoryButtonHandler.h"
 #include "editor/EditorScene.h"
+#include "localisation/UiKey.h"
 #include "platform/text/Graphemes.h"
 
 using editor_test::EditorScene;

@@ -7,6 +7,7 @@
 
 #include "content/DataManager.h"
 #include "localisation/UILocalizationManager.h"
+#include "localisation/UiKey.h"
 #include "localisation/WordConversion.h"
 #include "preparation/CategoryManager.h"
 #include "session/ScoreBoardTwo.h"

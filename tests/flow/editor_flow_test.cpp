@@ -7,6 +7,7 @@
 
 #include "editor/EditorScene.h"
 #include "localisation/FarsiFormat.h"
+#include "localisation/UiKey.h"
 #include "platform/ui/PageScrollList.h"
 #include "preparation/CategoryManager.h"
 #include "session/PlayScreenManager.h"

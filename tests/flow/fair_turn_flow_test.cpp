@@ -9,6 +9,7 @@
 #include "editor/EditorScene.h"
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
+#include "localisation/UiKey.h"
 #include "platform/ui/Toggle.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"

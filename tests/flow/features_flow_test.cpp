@@ -9,6 +9,7 @@
 
 #include "content/XMLFileSaver.h"
 #include "localisation/UILocalizationManager.h"
+#include "localisation/UiKey.h"
 #include "platform/text/Shaper.h"
 #include "platform/ui/Toggle.h"
 #include "preferences/PreferenceManager.h"

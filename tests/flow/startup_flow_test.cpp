@@ -4,6 +4,7 @@
 #include "content/DataManager.h"
 #include "localisation/LanguageListenerRegistry.h"
 #include "localisation/UILocalizationManager.h"
+#include "localisation/UiKey.h"
 #include "localisation/WordConversion.h"
 #include "platform/ui/Toggle.h"
 #include "presentation/AlertBoxManager.h"

@@ -8,11 +8,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# compile KEY: compiles a lookup of KEY the way the screens write one; the compiler's output
-# goes to $work/out.
+# compile KEY [INCLUDE]: compiles a lookup of KEY the way the screens write one (with the table's
+# header, or INCLUDE in its place); the compiler's output goes to $work/out.
 compile() {
+    local table='#include "localisation/UiKey.h"'
     cat >"$work/lookup.cpp" <<SNIPPET
 #include "localisation/UILocalizationManager.h"
+${2-$table}
 std::string Shown(const game::UILocalizationManager& texts) { return texts.GetAppropriateText($1); }
 SNIPPET
     "$compiler" -std=c++20 -fsyntax-only -I"$src" "$work/lookup.cpp" >"$work/out" 2>&1
@@ -33,4 +35,9 @@ for key in '"Roudn"' '"round"' '"Round "'; do
         failures=$((failures + 1))
     fi
 done
+# A key written where the table is not included is refused too, never let through unchecked.
+if compile '"Round"' ''; then
+    echo "FAIL: a key written without localisation/UiKey.h compiled unchecked"
+    failures=$((failures + 1))
+fi
 exit $((failures > 0))

@@ -10,6 +10,7 @@
 #include "localisation/FarsiFormat.h"
 #include "localisation/LanguageListenerRegistry.h"
 #include "localisation/UILocalizationManager.h"
+#include "localisation/UiKey.h"
 #include "platform/ui/Host.h"
 #include "platform/text/Shaper.h"
 #include "platform/ui/Label.h"

@@ -5,6 +5,7 @@
 #include "app/scene/Theme.h"
 #include "content/DataManager.h"
 #include "localisation/UILocalizationManager.h"
+#include "localisation/UiKey.h"
 #include "localisation/WordConversion.h"
 #include "platform/Services.h"
 #include "platform/storage/Resources.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "localisation/UiKey.h"
 #include "preparation/LanguageSelectDialogView.h"
 #include "preparation/LanguageSelectionScreenManager.h"
 #include "preparation/PrepScene.h"

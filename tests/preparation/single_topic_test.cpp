@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "localisation/FarsiFormat.h"
+#include "localisation/UiKey.h"
 #include "localisation/WordConversion.h"
 #include "platform/ui/ScrollList.h"
 #include "preparation/Extension.h"

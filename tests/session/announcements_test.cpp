@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "localisation/UILocalizationManager.h"
+#include "localisation/UiKey.h"
 #include "preparation/CategoryManager.h"
 #include "session/RoundManager.h"
 #include "session/TurnFixture.h"

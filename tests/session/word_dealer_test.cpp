@@ -87,30 +87,64 @@ TEST(WordDealer, DealingAShippedTopicLeavesThePlayersSharedWordsAlone) {
 }
 
 TEST(WordDealer, AWordInTwoTopicsIsInThePoolTwiceButDealtOnce) {
-    for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
-        TurnGame g(3, 60, true, 1, 2, seed);
-        auto a = Topic("A", {"x", "y"}), b = Topic("B", {"x", "z"});
-        Category pool = g.play().PassCategoryByValue({a, b});
-        EXPECT_EQ(std::count_if(pool.listOfWords.begin(), pool.listOfWords.end(),
-                                [](const WordPtr& w) { return w->name == "x"; }),
-                  2);
-        g.OpenTurn({a, b});
+    TurnGame pairs;
+    Category two =
+        pairs.play().PassCategoryByValue({Topic("A", {"x", "y"}), Topic("B", {"x", "z"})});
+    EXPECT_EQ(std::count_if(two.listOfWords.begin(), two.listOfWords.end(),
+                            [](const WordPtr& w) { return w->name == "x"; }),
+              2);
+    // Half of a pool of twenty is dealt, so at least ten words stay beside the copy: the memory
+    // reset (more refusals in a row than words left) cannot come within reach.
+    std::vector<std::string> aWords{"x"}, bWords{"x"};
+    for (const std::string& w : Numbered("a", 9)) aWords.push_back(w);
+    for (const std::string& w : Numbered("b", 9)) bWords.push_back(w);
+    int turnsWithX = 0;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        TurnGame g(10, 60, true, 1, 2, seed);
+        g.OpenTurn({Topic("A", aWords), Topic("B", bWords)});
         std::multiset<std::string> dealt{g.Word()};
-        g.play().OnCorrectButton();
-        dealt.insert(g.Word());
-        g.play().OnCorrectButton();
-        dealt.insert(g.Word());
-        // Only a memory reset (more refusals in a row than words left) lets the copy through.
-        const bool reset = g.play().shownWords.size() < 3;
-        EXPECT_TRUE(reset || dealt == (std::multiset<std::string>{"x", "y", "z"}))
-            << "seed " << seed;
+        for (int answer = 1; answer < 10; ++answer) {
+            g.play().OnCorrectButton();
+            dealt.insert(g.Word());
+        }
+        ASSERT_EQ(dealt.size(), 10u);
+        EXPECT_EQ(std::set<std::string>(dealt.begin(), dealt.end()).size(), 10u)
+            << "a word dealt twice, seed " << seed;
+        turnsWithX += dealt.count("x") > 0;
     }
+    EXPECT_GT(turnsWithX, 0);  // the copy did come up against its twin
     TurnGame g;
     g.play().shownWords = {Topic("A", {"x"})->listOfWords[0]};
     EXPECT_FALSE(g.play().CheckPreviousOccurrence(*Topic("B", {"x"})->listOfWords[0]));
     EXPECT_TRUE(g.play().CheckPreviousOccurrence(*Topic("B", {"X"})->listOfWords[0]));
     g.play().ResetShownWords({Topic("C", {"x", "q"})->listOfWords});
     EXPECT_TRUE(g.play().shownWords.empty());
+}
+
+// Each pick is fair over the whole pool as it stands: the word in its last place can be dealt
+// while others remain, with the history of earlier games off and on.
+TEST(WordDealer, EveryWordOfThePoolCanComeFirst) {
+    for (const bool history : {false, true}) {
+        SCOPED_TRACE(history ? "word history on" : "word history off");
+        TurnGame g;
+        PreferenceManager::SetWordHistory(history);
+        auto topic = Topic("Four", Numbered("w", 4));
+        g.OpenTurn({topic});
+        std::set<std::string> first;
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            g.t.random.Seed(seed);
+            g.play().wordHistory.Forget();
+            g.play().shownWords.clear();
+            g.play().userOptionsAvailable.clear();
+            for (const WordPtr& w : topic->listOfWords)
+                g.play().userOptionsAvailable.push_back(std::make_shared<Word>(*w));
+            g.play().noOfWordsShown = 0;
+            g.play().DisplayWord();
+            first.insert(g.Word());
+            EXPECT_EQ(g.play().userOptionsAvailable.size(), 3u);
+        }
+        EXPECT_EQ(first, (std::set<std::string>{"w1", "w2", "w3", "w4"}));
+    }
 }
 
 TEST(WordDealer, MemoryOfTheGameIsForgottenAfterTheEleventhRejectionInARow) {

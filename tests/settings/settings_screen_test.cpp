@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "localisation/UiKey.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "settings/MainScreenManager.h"

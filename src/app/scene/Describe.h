@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/scene/Theme.h"
+#include "localisation/UiKey.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Label.h"
 

@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "platform/ui/Element.h"
+namespace platform {
+class Element;
+}
 
 namespace game {
 

@@ -1,4 +1,5 @@
 #include "ads/AdsManager.h"
+#include "ads/testnetworks/TestBannerNetworks.h"
 #include "app/GamePlayManager.h"
 #include "app/scene/SceneBuilders.h"
 #include "content/DataManager.h"
@@ -14,18 +15,20 @@ namespace game {
 // the host first, then audio and translations (both must exist before the main menu shows),
 // the data manager, and last the interface texts, whose onCreate shows the main menu.
 void BuildServices(Scene& scene, platform::Element& panel) {
-    auto& audio = *platform::Services::Get().audio;
+    const platform::Services& services = platform::Services::Get();
+    auto& audio = *services.audio;
     scene.gamePlayManager = panel.AddBehaviour<GamePlayManager>();
     scene.audio = panel.AddBehaviour<Audio>(audio.Music(), audio.Effects());
     scene.wordConversion = panel.AddBehaviour<WordConversion>();
     scene.dataManager = panel.AddBehaviour<DataManager>();
     scene.localization = panel.AddBehaviour<UILocalizationManager>();
-    scene.adsManager = panel.AddBehaviour<AdsManager>();
+    scene.adsManager = panel.AddBehaviour<AdsManager>(services.dataFolder);
 }
 
 void WireServices(Scene& scene) {
     scene.localization->instanceMainScreenManager = scene.mainScreenManager;
     scene.gamePlayManager->background_Music = scene.audio->musicAudioSource;
+    scene.adsManager->UseTestNetworks(MakeTestBannerNetworks);
     scene.adsManager->SetBannerContainer(scene.adBanners);
 }
 

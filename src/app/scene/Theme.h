@@ -3,7 +3,7 @@
 
 #include "app/scene/Palette.h"
 #include "localisation/CaptionSize.h"
-#include "localisation/UiKey.h"
+#include "localisation/UiKeyType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Image.h"

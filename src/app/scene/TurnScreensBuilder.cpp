@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ads/AdsManager.h"
-#include "ads/TestBannerNetworkB.h"
+#include "ads/testnetworks/TestBannerNetworkB.h"
 #include "app/GamePlayManager.h"
 #include "app/scene/Describe.h"
 #include "app/scene/Finishing.h"

@@ -43,6 +43,17 @@ public:
     virtual bool RemoveFile(const std::string& path) = 0;
 };
 
+// The system calls a save is made of. The game uses the system's own; a test hands in others
+// to see the order they come in, or to make one fail.
+class FileCalls {
+public:
+    virtual ~FileCalls() = default;
+    virtual long Write(int fd, const void* data, size_t size);
+    virtual int Sync(int fd);
+    virtual int Rename(const char* from, const char* to);
+    static FileCalls& System();
+};
+
 class DiskDataFolder : public IDataFolder {
 public:
     explicit DiskDataFolder(std::string root) : root_(std::move(root)) {}
@@ -78,6 +89,8 @@ public:
     // file back. Where the folder is a copy of slower storage (the browser's IndexedDB), it
     // waits until that storage holds the folder.
     std::function<bool()> makeDurable;
+    // Test seam: every write, fsync and rename of a save goes through these.
+    FileCalls* fileCalls = &FileCalls::System();
 
 private:
     void RemoveStaleTemporaryFiles();

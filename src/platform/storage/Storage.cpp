@@ -28,11 +28,20 @@ namespace {
 // unlink: a deleted saved game seemed to stay and was never removed from IndexedDB. There the
 // old file goes first; nothing reaches IndexedDB before the sync that follows, so the replace
 // stays all-or-nothing.
-int ReplaceFile(const char* from, const char* to) {
+int ReplaceFile(FileCalls& calls, const char* from, const char* to) {
 #ifdef __EMSCRIPTEN__
     ::unlink(to);
 #endif
-    return ::rename(from, to);
+    return calls.Rename(from, to);
+}
+
+// Makes the renames into a folder durable.
+void SyncFolder(FileCalls& calls, const std::string& dir) {
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        calls.Sync(dirFd);
+        ::close(dirFd);
+    }
 }
 
 // Reads a regular file whole, refusing one larger than maxBytes before reading any of it.
@@ -96,9 +105,9 @@ void IgnoreFileSizeSignal() {
     (void)ignored;
 }
 
-bool WriteAll(int fd, const char* data, size_t size) {
+bool WriteAll(FileCalls& calls, int fd, const char* data, size_t size) {
     while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
+        const ssize_t n = calls.Write(fd, data, size);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             if (n == 0) errno = EIO;
@@ -119,6 +128,15 @@ bool IsTemporaryName(const std::string& name) {
 }
 
 }  // namespace
+
+long FileCalls::Write(int fd, const void* data, size_t size) { return ::write(fd, data, size); }
+int FileCalls::Sync(int fd) { return ::fsync(fd); }
+int FileCalls::Rename(const char* from, const char* to) { return ::rename(from, to); }
+
+FileCalls& FileCalls::System() {
+    static FileCalls system;
+    return system;
+}
 
 std::optional<std::string> DiskResources::ReadText(const std::string& path) const {
     for (const char* ext : {".json", ".txt", ""}) {
@@ -182,27 +200,28 @@ bool DiskDataFolder::WriteText(const std::string& path, const std::string& conte
     std::string temp = target + ".tmp-XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return fail(errno);
+    FileCalls& calls = *fileCalls;
     bool ok;
     int error = 0;
     if (failNextWrites > 0 && writesBeforeFailure > 0) {
         --writesBeforeFailure;
-        ok = WriteAll(fd, content.data(), content.size()) && ::fsync(fd) == 0;
+        ok = WriteAll(calls, fd, content.data(), content.size()) && calls.Sync(fd) == 0;
         if (!ok) error = errno;
     } else if (failNextWrites > 0) {
         // Simulates a kill or a full disk half-way through the write.
         --failNextWrites;
-        WriteAll(fd, content.data(), content.size() / 2);
+        WriteAll(calls, fd, content.data(), content.size() / 2);
         ok = false;
         error = failNextWritesError;
     } else {
-        ok = WriteAll(fd, content.data(), content.size()) && ::fsync(fd) == 0;
+        ok = WriteAll(calls, fd, content.data(), content.size()) && calls.Sync(fd) == 0;
         if (!ok) error = errno;
     }
     if (::close(fd) != 0 && ok) {
         ok = false;
         error = errno;
     }
-    if (ok && ReplaceFile(temp.c_str(), target.c_str()) != 0) {
+    if (ok && ReplaceFile(calls, temp.c_str(), target.c_str()) != 0) {
         ok = false;
         error = errno;
     }
@@ -210,12 +229,7 @@ bool DiskDataFolder::WriteText(const std::string& path, const std::string& conte
         ::unlink(temp.c_str());
         return fail(error);
     }
-    // Make the rename itself durable.
-    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    SyncFolder(calls, dir);
     // The new file is in place and on disk: anything a platform must do to keep it (a sync to
     // browser storage) follows here, and a failure there fails the save.
     if (makeDurable && !makeDurable()) {
@@ -246,7 +260,8 @@ bool DiskDataFolder::WriteTexts(const std::vector<std::pair<std::string, std::st
         staged.push_back(path + ".tmp-staged");
     }
     for (size_t i = 0; i < files.size(); ++i) {
-        if (ReplaceFile(FullPath(staged[i]).c_str(), FullPath(files[i].first).c_str()) != 0) {
+        if (ReplaceFile(*fileCalls, FullPath(staged[i]).c_str(),
+                        FullPath(files[i].first).c_str()) != 0) {
             // Renames in one folder fail only when the folder itself does; those already
             // made are kept, the rest are reported.
             lastFailure_ = FailureOf(errno);
@@ -255,14 +270,8 @@ bool DiskDataFolder::WriteTexts(const std::vector<std::pair<std::string, std::st
             return false;
         }
     }
-    if (!files.empty()) {
-        const std::string dir = fs::path(FullPath(files.front().first)).parent_path().string();
-        const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dirFd >= 0) {
-            ::fsync(dirFd);
-            ::close(dirFd);
-        }
-    }
+    if (!files.empty())
+        SyncFolder(*fileCalls, fs::path(FullPath(files.front().first)).parent_path().string());
     // As at the end of WriteText: the place for a platform's own durability step.
     return true;
 }

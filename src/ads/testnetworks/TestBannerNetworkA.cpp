@@ -1,7 +1,7 @@
-#include "ads/TestBannerNetworkA.h"
+#include "ads/testnetworks/TestBannerNetworkA.h"
 
 #include "ads/AdsSettings.h"
-#include "ads/TestBannerElement.h"
+#include "ads/testnetworks/TestBannerElement.h"
 #include "platform/Services.h"
 #include "platform/device/Log.h"
 

@@ -1,7 +1,7 @@
-#include "ads/TestBannerNetworkB.h"
+#include "ads/testnetworks/TestBannerNetworkB.h"
 
 #include "ads/AdsSettings.h"
-#include "ads/TestBannerElement.h"
+#include "ads/testnetworks/TestBannerElement.h"
 #include "platform/Services.h"
 #include "platform/device/Log.h"
 

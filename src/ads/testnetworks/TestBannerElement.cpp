@@ -1,4 +1,4 @@
-#include "ads/TestBannerElement.h"
+#include "ads/testnetworks/TestBannerElement.h"
 
 #include "platform/ui/Label.h"
 

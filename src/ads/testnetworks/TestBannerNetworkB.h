@@ -2,7 +2,11 @@
 #include <string>
 
 #include "ads/IBannerNetworkB.h"
-#include "platform/ui/Element.h"
+#include "platform/ui/Geometry.h"
+
+namespace platform {
+class Element;
+}
 
 namespace game {
 

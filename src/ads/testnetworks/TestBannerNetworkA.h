@@ -2,7 +2,10 @@
 #include <thread>
 
 #include "ads/IBannerNetworkA.h"
-#include "platform/ui/Element.h"
+
+namespace platform {
+class Element;
+}
 
 namespace game {
 
