@@ -6,7 +6,6 @@
 #include <limits>
 #include <typeinfo>
 
-#include "platform/ui/WidgetGeometry.h"
 #include "platform/text/Shaper.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/PageScrollList.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetGeometry.h"
 
 namespace platform::sdl {
 
@@ -29,8 +29,8 @@ constexpr Color kFocusRing{72, 186, 255, 255};
 
 // How a label's text is drawn, at `fontSize` (its own, or its group's).
 TextStyle StyleOf(const Label& label, int fontSize) {
-    return {fontSize,           label.minFontSize, label.bold,    label.wrap,
-            label.ShownAlign(), label.face,        label.balanced};
+    return {fontSize,           label.minFontSize, label.bold,     label.wrap,
+            label.ShownAlign(), label.face,        label.balanced, label.IsRightToLeft()};
 }
 
 Color Fade(Color c, float alpha) {
@@ -138,7 +138,7 @@ void SdlRenderer::DrawScreen(Element& root, float dt) {
         DecodeOneAhead();
         return;
     }
-    BeginCacheFrame();  // what the measuring and the drawing below use stays while they run
+    BeginCacheFrame();    // what the measuring and the drawing below use stays while they run
     if (!TargetKept()) {  // then every frame is drawn straight to the window
         Paint(root);
         shownRecords_.clear();
@@ -386,8 +386,7 @@ bool SdlRenderer::FindDamage(std::vector<Rect>& damage) {
         const Record& then = shownRecords_[it->second];
         matched[it->second] = true;
         if (now.bounds == then.bounds && now.alpha == then.alpha && now.hidden == then.hidden &&
-            now.caret == then.caret &&
-            std::memcmp(&now.m, &then.m, sizeof now.m) == 0 &&
+            now.caret == then.caret && std::memcmp(&now.m, &then.m, sizeof now.m) == 0 &&
             next_.Slice(now.sigBegin, now.sigEnd) == shown_.Slice(then.sigBegin, then.sigEnd))
             continue;
         add(now.bounds);
@@ -567,8 +566,7 @@ bool SdlRenderer::DrawDigits(const Label& label, const Affine& m, Color color) {
     }
     const Rect& box = label.rect;
     // Shrinking to fit is the text cache's.
-    if (label.minFontSize > 0 &&
-        (w > std::floor(box.w * scale_) || h > std::floor(box.h * scale_)))
+    if (label.minFontSize > 0 && (w > std::floor(box.w * scale_) || h > std::floor(box.h * scale_)))
         return false;
     const float cw = static_cast<float>(w) / scale_, ch = static_cast<float>(h) / scale_;
     float x = box.x, y = box.y;
@@ -646,7 +644,8 @@ void SdlRenderer::DrawDropdownBox(const Dropdown& d, const Affine& m, float alph
     const Rect& r = d.rect;
     // The choice leads in reading order, the arrow ends the line.
     const bool rtl = d.IsRightToLeft();
-    const HAlign lead = rtl ? HAlign::RIGHT : HAlign::LEFT, end = rtl ? HAlign::LEFT : HAlign::RIGHT;
+    const HAlign lead = rtl ? HAlign::RIGHT : HAlign::LEFT,
+                 end = rtl ? HAlign::LEFT : HAlign::RIGHT;
     const float textW = r.w - 2 * kWidgetPadding - arrowW;
     const Rect textBox{rtl ? r.x + kWidgetPadding + arrowW : r.x + kWidgetPadding, r.y, textW, r.h};
     const Color color = Fade(d.textColor, alpha);
@@ -670,8 +669,8 @@ void SdlRenderer::DrawDropdownList(const Dropdown& d, float alpha) {
         const Rect row = DropdownOptionRect(d, i, canvas_);
         if (i == d.Value()) shapes_.Fill(row, radius, Fade({255, 255, 255, 40}, alpha));
         const Rect textBox{row.x + kWidgetPadding, row.y, row.w - 2 * kWidgetPadding, row.h};
-        DrawText(d.ShownText(i), style, textBox, lead, VAlign::MIDDLE,
-                 Fade(d.textColor, alpha), {});
+        DrawText(d.ShownText(i), style, textBox, lead, VAlign::MIDDLE, Fade(d.textColor, alpha),
+                 {});
     }
 }
 

@@ -22,6 +22,7 @@ struct TextStyle {
     HAlign align = HAlign::CENTER;  // of the lines against each other
     FontFace face = FontFace::BODY;
     bool balanced = false;  // wrapped lines of even length
+    bool rtl = false;       // the paragraph direction the lines are broken by
 };
 
 // Rendered text in output pixels, in its colour (opaque: any alpha is the drawer's modulation).
@@ -31,13 +32,13 @@ struct TextImage {
     int fontSize = 0;  // canvas size actually used after shrinking
 };
 
-// Text drawn left to right exactly as given, each run of Latin, Persian or emoji in its own face (right-to-left text arrives shaped and in
-// display order; no font direction is set and nothing reorders it). Text is rendered at the
-// output's pixel size for sharpness and cached by everything that changes its pixels (text,
-// colour, size, shrink limit, boldness, face, wrap width, box height when shrinking, line alignment,
-// pixel scale). The colour is rendered in rather than modulated: SDL's software blitter is
-// several times slower with colour modulation. Least recently used entries go when the cache
-// grows past its bounds; entries used this frame always stay.
+// Text drawn left to right exactly as given, each run of Latin, Persian or emoji in its own face
+// (right-to-left text arrives shaped and in display order; no font direction is set and nothing
+// reorders it). Text is rendered at the output's pixel size for sharpness and cached by everything
+// that changes its pixels (text, colour, size, shrink limit, boldness, face, wrap width, box height
+// when shrinking, line alignment, pixel scale). The colour is rendered in rather than modulated:
+// SDL's software blitter is several times slower with colour modulation. Least recently used
+// entries go when the cache grows past its bounds; entries used this frame always stay.
 class SdlTextCache {
   public:
     static constexpr size_t kBytes = 16u << 20;
