@@ -45,51 +45,55 @@ std::string JsonEscape(const std::string& s) {
 }
 std::optional<std::string> typed;
 
+// JavaScript bodies: clang-format would break their arrows and comparisons.
+// clang-format off
 // Sleeps (Asyncify) until IndexedDB has every file; no frame runs meanwhile.
 EM_ASYNC_JS(int, charades_web_sync_data, (), {
-    return await new Promise(
-        (resolve) = > FS.syncfs(
-                          false, (err) = > {
-                              if (err) console.warn("charades: saving to IndexedDB failed", err);
-                              resolve(err ? 0 : 1);
-                          }));
+    return await new Promise((resolve) => FS.syncfs(false, (err) => {
+        if (err) console.warn("charades: saving to IndexedDB failed", err);
+        resolve(err ? 0 : 1);
+    }));
 });
 
-EM_JS(void, charades_web_show_field, (const char* text),
-      { Module.charadesWeb&& Module.charadesWeb.showField(UTF8ToString(text)); });
-EM_JS(void, charades_web_hide_field, (), { Module.charadesWeb&& Module.charadesWeb.hideField(); });
-EM_JS(void, charades_web_correct_field, (const char* text),
-      { Module.charadesWeb&& Module.charadesWeb.correctField(UTF8ToString(text)); });
-EM_JS(double, charades_web_inset, (int side),
-      { return Module.charadesWeb ? Module.charadesWeb.inset(side) : 0; });
-EM_JS(void, charades_web_leave, (), { Module.charadesWeb&& Module.charadesWeb.leave(); });
-// The phone's own emoji face first, then the common ones of other systems.
-EM_JS(int, charades_web_emoji,
-      (const char* text, int px, int w, int h, int ascent, int rgb, unsigned char* out), {
-          var canvas = Module.charadesEmojiCanvas;
-          if (!canvas) {
-              if (typeof document == = 'undefined') return 0;
-              canvas = Module.charadesEmojiCanvas = document.createElement('canvas');
-          }
-          var g = canvas.getContext('2d', {willReadFrequently : true});
-          if (!g) return 0;
-          var font = px + 'px "Apple Color Emoji","Segoe UI Emoji","Noto Color Emoji",sans-serif';
-          var run = UTF8ToString(text);
-          if (!out) {
-              g.font = font;
-              return Math.ceil(g.measureText(run).width);
-          }
-          canvas.width = w;
-          canvas.height = h;
-          g.clearRect(0, 0, w, h);
-          g.font = font;  // a resize forgets it
-          g.textBaseline = 'alphabetic';
-          g.fillStyle =
-              'rgb(' + (rgb >> 16 & 255) + ',' + (rgb >> 8 & 255) + ',' + (rgb & 255) + ')';
-          g.fillText(run, 0, ascent);
-          HEAPU8.set(g.getImageData(0, 0, w, h).data, out);
-          return 1;
-      });
+EM_JS(void, charades_web_show_field, (const char* text), {
+    Module.charadesWeb && Module.charadesWeb.showField(UTF8ToString(text));
+});
+EM_JS(void, charades_web_hide_field, (), { Module.charadesWeb && Module.charadesWeb.hideField(); });
+EM_JS(void, charades_web_correct_field, (const char* text), {
+    Module.charadesWeb && Module.charadesWeb.correctField(UTF8ToString(text));
+});
+EM_JS(double, charades_web_inset, (int side), {
+    return Module.charadesWeb ? Module.charadesWeb.inset(side) : 0;
+});
+EM_JS(void, charades_web_leave, (), { Module.charadesWeb && Module.charadesWeb.leave(); });
+// The phone's own emoji face first, then the common ones of other systems. With no `out`, the
+// width of the run; else the run drawn into `out` (w x h straight RGBA, baseline at `ascent`).
+EM_JS(int, charades_web_emoji, (const char* text, int px, int w, int h, int ascent, int rgb,
+                                unsigned char* out), {
+    var canvas = Module.charadesEmojiCanvas;
+    if (!canvas) {
+        if (typeof document === 'undefined') return 0;
+        canvas = Module.charadesEmojiCanvas = document.createElement('canvas');
+    }
+    var g = canvas.getContext('2d', { willReadFrequently: true });
+    if (!g) return 0;
+    var font = px + 'px "Apple Color Emoji","Segoe UI Emoji","Noto Color Emoji",sans-serif';
+    var run = UTF8ToString(text);
+    if (!out) {
+        g.font = font;
+        return Math.ceil(g.measureText(run).width);
+    }
+    canvas.width = w;
+    canvas.height = h;
+    g.clearRect(0, 0, w, h);
+    g.font = font;  // a resize forgets it
+    g.textBaseline = 'alphabetic';
+    g.fillStyle = 'rgb(' + (rgb >> 16 & 255) + ',' + (rgb >> 8 & 255) + ',' + (rgb & 255) + ')';
+    g.fillText(run, 0, ascent);
+    HEAPU8.set(g.getImageData(0, 0, w, h).data, out);
+    return 1;
+});
+// clang-format on
 
 extern "C" void charades_web_link_helpers();
 
