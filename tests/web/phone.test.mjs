@@ -150,3 +150,34 @@ test('the interface language the player chose is kept for the next loading scree
   assert.equal(await page.evaluate(() => localStorage.getItem('charades-language')), 'Farsi');
   await context.close();
 });
+
+// A dialog dims the whole page: the letterbox bands above and below the game too, as much as the
+// game under the dialog.
+test('a dialog dims the letterbox bands with the game', async () => {
+  const context = await browser.newContext(phone);  // 390 x 844: bands above and below
+  const page = await context.newPage();
+  await openGame(page, server.url);
+  const pixel = async (x, y) => {
+    const png = await page.screenshot({ clip: { x, y, width: 1, height: 1 } });
+    return page.evaluate(async (b64) => {
+      const img = new Image();
+      img.src = 'data:image/png;base64,' + b64;
+      await img.decode();
+      const c = document.createElement('canvas');
+      c.width = c.height = 1;
+      const g = c.getContext('2d');
+      g.drawImage(img, 0, 0);
+      const d = g.getImageData(0, 0, 1, 1).data;
+      return d[0] + d[1] + d[2];
+    }, png.toString('base64'));
+  };
+  const menu = await find(page, 'MainMenu/OneOnOneButton');
+  const band = { x: 195, y: 4 };
+  assert.ok(menu.y > 40, 'no band above the game');
+  const before = await pixel(band.x, band.y);
+  await page.evaluate(() => Module._charades_web_key(2));  // Back on the menu: leave the game?
+  await page.waitForTimeout(800);
+  const after = await pixel(band.x, band.y);
+  assert.ok(after < before * 0.6, `the band stayed at ${after} of ${before}`);
+  await context.close();
+});

@@ -126,9 +126,9 @@ class SdlRenderer : public IPicturesAhead {
         Rect bounds;  // canvas units, cut to its clip; empty when it drew nothing
         Affine m;
         float alpha = 1;
-        bool hidden = false;   // under the backdrop
-        bool caret = false;    // the focused field with its caret shown
-        bool inexact = false;  // scaled or turned: pixels differ when cut
+        bool hidden = false;              // under the backdrop
+        bool caret = false;               // the focused field with its caret shown
+        bool inexact = false;             // scaled or turned: pixels differ when cut
         size_t sigBegin = 0, sigEnd = 0;  // its own bytes in the frame's signature
     };
     struct OpenList {
@@ -199,9 +199,11 @@ class SdlRenderer : public IPicturesAhead {
     FrameSignature next_, shown_;
     std::unordered_map<const Element*, std::pair<size_t, size_t>> spans_;  // in next_
     std::vector<Record> records_, shownRecords_;
-    size_t walked_ = 0;              // elements visited in this pass
-    const Rect* region_ = nullptr;   // the region being drawn again, if any
+    size_t walked_ = 0;             // elements visited in this pass
+    const Rect* region_ = nullptr;  // the region being drawn again, if any
     Color clear_{0, 0, 0, 255}, shownClear_{0, 0, 0, 255};
+    // The letterbox bars: the clear colour under any dimming that covers the canvas.
+    Color bars_{0, 0, 0, 255}, shownBars_{0, 0, 0, 255};
     SDL_Texture* kept_ = nullptr;  // the picture on the window, at the output's size
     bool keptValid_ = false;
     int keptW_ = 0, keptH_ = 0;
