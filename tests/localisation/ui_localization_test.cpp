@@ -121,6 +121,25 @@ TEST_F(UiTextTest, AddNewlineRewrapsDisplayOrderText) {
         EXPECT_EQ(manager.AddNewline(k.message, k.length), k.out) << "'" << k.message << "'";
 }
 
+// A sentence broken at a budget, and the lines it should give in reading order.
+struct BreakCase {
+    std::string phrase;
+    int length;
+    std::vector<std::string> lines;
+};
+
+template <size_t N>
+void ExpectBreaks(const UILocalizationManager& manager, const BreakCase (&cases)[N]) {
+    for (const BreakCase& c : cases) {
+        const std::string wrapped =
+            manager.AddNewline(FarsiFormat::ShapeForDisplay(c.phrase), c.length);
+        std::vector<std::string> lines = mixed_script::SplitLines(wrapped);
+        for (std::string& l : lines)
+            while (!l.empty() && l.back() == ' ') l.pop_back();
+        EXPECT_EQ(lines, mixed_script::Shown(c.lines)) << c.phrase;
+    }
+}
+
 // A Persian sentence naming a Latin title reads in order at every budget: the sentence from the
 // right, the title from the left and whole when it fits, a number beside its word.
 TEST_F(UiTextTest, AddNewlineKeepsMixedSentencesInReadingOrder) {
@@ -134,38 +153,21 @@ TEST_F(UiTextTest, AddNewlineKeepsMixedSentencesInReadingOrder) {
                 << phrase << " at " << length;
         }
     }
-    using mixed_script::Shown;
-    const struct {
-        std::string phrase;
-        int length;
-        std::vector<std::string> lines;  // in reading order
-    } cases[] = {
+    const BreakCase cases[] = {
         {"موضوع Star Wars و Harry Potter", 12, {"موضوع Star Wars", "و Harry Potter"}},
         {"نوبت Player 2 است", 6, {"نوبت", "Player 2 است"}},
         {"کلمه‌های Harry Potter را بدون حرف زدن نشان دهید!",
          12,
          {"کلمه‌های", "Harry Potter را", "بدون حرف زدن نشان دهید!"}},
     };
-    for (const auto& c : cases) {
-        const std::string wrapped =
-            manager.AddNewline(FarsiFormat::ShapeForDisplay(c.phrase), c.length);
-        std::vector<std::string> lines = mixed_script::SplitLines(wrapped);
-        for (std::string& l : lines)
-            while (!l.empty() && l.back() == ' ') l.pop_back();
-        EXPECT_EQ(lines, Shown(c.lines)) << c.phrase;
-    }
+    ExpectBreaks(manager, cases);
 }
 
 // Phrases stay whole and no last word is left alone: a light verb stays with its verb, "a" and
 // "without" with the word they lead, "را" with its object; the lines come out even.
 TEST_F(UiTextTest, AddNewlineKeepsPhrasesWholeAndLeavesNoLoneLastWord) {
     Use("Farsi");
-    using mixed_script::Shown;
-    const struct {
-        std::string phrase;
-        int length;
-        std::vector<std::string> lines;  // in reading order
-    } cases[] = {
+    const BreakCase cases[] = {
         {"سعی کنید ضرب‌المثل‌ها را بدون حرف زدن نشان "
          "دهید!",
          15,
@@ -181,14 +183,7 @@ TEST_F(UiTextTest, AddNewlineKeepsPhrasesWholeAndLeavesNoLoneLastWord) {
          10,
          {"دیگ به دیگ", "می‌گه روت سیاه"}},
     };
-    for (const auto& c : cases) {
-        const std::string wrapped =
-            manager.AddNewline(FarsiFormat::ShapeForDisplay(c.phrase), c.length);
-        std::vector<std::string> lines = mixed_script::SplitLines(wrapped);
-        for (std::string& l : lines)
-            while (!l.empty() && l.back() == ' ') l.pop_back();
-        EXPECT_EQ(lines, Shown(c.lines)) << c.phrase;
-    }
+    ExpectBreaks(manager, cases);
 }
 
 TEST_F(UiTextTest, ConverterFillsPlaceholdersOnlyWhenTheCountsAgree) {

@@ -2,7 +2,7 @@
 // its scale with the field in view, and a loading screen in the player's language.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, phone, openGame, tap, find, waitFor, waitForScreen } from './support.mjs';
+import { serve, launch, phone, openGame, tap, find, inPixels, waitFor, waitForScreen } from './support.mjs';
 
 let server, browser;
 before(async () => { server = await serve(); browser = await launch(); });
@@ -28,23 +28,15 @@ async function toNewTopic(page, name) {
 // game's navy, as a colour emoji is and an outline or an empty box is not.
 async function colourful(page, r) {
   const png = await page.screenshot({ clip: { x: r.x, y: r.y, width: r.w, height: r.h } });
-  return page.evaluate(async (b64) => {
-    const img = new Image();
-    img.src = 'data:image/png;base64,' + b64;
-    await img.decode();
-    const c = document.createElement('canvas');
-    c.width = img.width; c.height = img.height;
-    const g = c.getContext('2d');
-    g.drawImage(img, 0, 0);
-    const d = g.getImageData(0, 0, c.width, c.height).data;
+  return inPixels(page, png, (d) => {
     let n = 0;
     for (let i = 0; i < d.length; i += 4) {
-      const [r, gr, b] = [d[i], d[i + 1], d[i + 2]];
+      const [r, g, b] = [d[i], d[i + 1], d[i + 2]];
       // Warm and saturated: red or orange or yellow well above blue (the theme is blue and navy).
-      if (r > 150 && r - b > 90 && Math.max(r, gr, b) - Math.min(r, gr, b) > 90) ++n;
+      if (r > 150 && r - b > 90 && Math.max(r, g, b) - Math.min(r, g, b) > 90) ++n;
     }
     return n;
-  }, png.toString('base64'));
+  });
 }
 
 test('an emoji word shows in colour', async () => {
@@ -157,20 +149,8 @@ test('a dialog dims the letterbox bands with the game', async () => {
   const context = await browser.newContext(phone);  // 390 x 844: bands above and below
   const page = await context.newPage();
   await openGame(page, server.url);
-  const pixel = async (x, y) => {
-    const png = await page.screenshot({ clip: { x, y, width: 1, height: 1 } });
-    return page.evaluate(async (b64) => {
-      const img = new Image();
-      img.src = 'data:image/png;base64,' + b64;
-      await img.decode();
-      const c = document.createElement('canvas');
-      c.width = c.height = 1;
-      const g = c.getContext('2d');
-      g.drawImage(img, 0, 0);
-      const d = g.getImageData(0, 0, 1, 1).data;
-      return d[0] + d[1] + d[2];
-    }, png.toString('base64'));
-  };
+  const pixel = async (x, y) => inPixels(page,
+    await page.screenshot({ clip: { x, y, width: 1, height: 1 } }), (d) => d[0] + d[1] + d[2]);
   const menu = await find(page, 'MainMenu/OneOnOneButton');
   const band = { x: 195, y: 4 };
   assert.ok(menu.y > 40, 'no band above the game');
