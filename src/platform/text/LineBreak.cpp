@@ -175,7 +175,7 @@ constexpr float kBreakAfterNumber = 0.5f;
 constexpr float kLoneLastWord = 1.0f;
 constexpr float kTwoSentencesOnALine = 0.5f;
 // Beyond this many words a paragraph is filled line by line (a pasted wall of text).
-constexpr size_t kMostWordsToWeigh = 400;
+constexpr size_t kMostWordsToWeigh = 200;
 
 float BreakCost(const std::vector<Word>& words, size_t i) {
     const Word& before = words[i - 1];
