@@ -137,6 +137,7 @@
     addRunDependency('charades-data');
     var done = function (err) {
       dataLoaded = !err;
+      rememberLanguage();
       if (err && Module.onStorageRefused) Module.onStorageRefused(err);
       removeRunDependency('charades-data');
     };
@@ -159,6 +160,18 @@
       }
     });
   });
+
+  // The loading screen of the next visit speaks the interface language the player chose.
+  function rememberLanguage() {
+    try {
+      var prefs = JSON.parse(FS.readFile('/data/preferences.json', { encoding: 'utf8' }));
+      var language = prefs && prefs.ACTIVELANGUAGE;
+      if (language === 'English' || language === 'Farsi' || language === 'Finglish')
+        localStorage.setItem('charades-language', language);
+    } catch (e) {
+      // No choice stored yet (a first visit), or no storage: the browser's language is used.
+    }
+  }
 
   var field = null;
   var ignoreBlur = false;
@@ -308,21 +321,34 @@
       Module._charades_web_key(2);
     });
 
-    // The field being typed into stays above the keyboard: where the keyboard only covers the
-    // page (the visual viewport shrinks, the layout does not), the canvas shrinks with it and
-    // the game letterboxes itself into what is left.
+    // The field being typed into stays above the keyboard at the game's own scale: the keyboard
+    // only covers the page (the visual viewport shrinks, the layout does not), so the whole game
+    // slides up until the field and its buttons sit just above it, and back down when it closes.
+    var slide = function (visibleHeight) {
+      var typing = field && document.activeElement === field;
+      var shift = 0;
+      if (typing && visibleHeight < window.innerHeight - 1) {
+        var band = Module._charades_web_field_band ? Module._charades_web_field_band() : 0;
+        if (band > 0) {
+          var top = Math.floor(band / 65536), bottom = band % 65536;
+          var margin = 8;
+          // Low enough to show the row under the field, never so far that the field leaves the top.
+          shift = Math.max(0, Math.min(bottom + margin - visibleHeight, top - margin));
+        }
+      }
+      var wanted = shift > 0 ? 'translateY(' + (-shift) + 'px)' : '';
+      if (canvas.style.transform !== wanted) canvas.style.transform = wanted;
+      return shift;
+    };
+    Module.charadesWeb.slide = slide;
     if (window.visualViewport) {
       var fit = function () {
-        var typing = field && document.activeElement === field;
-        var h = window.visualViewport.height;
-        var covered = typing && h < window.innerHeight - 1;
-        var wanted = covered ? h + 'px' : '';
-        if (canvas.style.height !== wanted) {
-          canvas.style.height = wanted;
-          window.dispatchEvent(new Event('resize'));  // SDL sizes the canvas on resize
-        }
+        // Some browsers scroll the page to the field by themselves; the game does the moving.
+        if (window.scrollY) window.scrollTo(0, 0);
+        slide(window.visualViewport.height + window.visualViewport.offsetTop);
       };
       window.visualViewport.addEventListener('resize', fit);
+      window.visualViewport.addEventListener('scroll', fit);
       document.addEventListener('focusout', function () { setTimeout(fit, 0); });
     }
 

@@ -1,30 +1,16 @@
 #include "localisation/UILocalizationManager.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "content/XMLFileSaver.h"
 #include "localisation/FarsiFormat.h"
 #include "platform/device/Log.h"
+#include "platform/text/LineBreak.h"
 #include "platform/text/Shaper.h"
 #include "preferences/PreferenceManager.h"
 
 namespace game {
-
-namespace {
-
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string Trim(const std::string& s) {
-    size_t b = 0, e = s.size();
-    while (b < e && IsSpace(s[b])) ++b;
-    while (e > b && IsSpace(s[e - 1])) --e;
-    return s.substr(b, e - b);
-}
-
-}  // namespace
 
 void UILocalizationManager::onCreate() {
     ConstructDictionary();
@@ -88,31 +74,36 @@ std::string UILocalizationManager::GetAppropriateNumber(int number) const {
 }
 
 std::string UILocalizationManager::AddNewline(const std::string& message, int length) const {
-    std::vector<std::string> words;
-    size_t start = 0;
-    while (start <= message.size()) {
-        size_t at = message.find(' ', start);
-        if (at == std::string::npos) at = message.size();
-        if (at > start) words.push_back(message.substr(start, at - start));
-        start = at + 1;
-    }
-    // Lines are filled from the end of the message; each is joined once from its range of
-    // words, so a long message with a wide length costs its own length, not its square.
-    std::string result;
-    result.reserve(message.size() + message.size() / 4 + 1);
-    int count = 0;
-    size_t lineEnd = words.size();  // the current line holds words [i, lineEnd)
-    for (size_t i = words.size(); i-- > 0;) {
-        if (i != 0) {
-            count += static_cast<int>(platform::Utf8ToUtf32(words[i]).size());
-            if (count < length) continue;
+    // The words in reading order: the first words of the sentence begin the first line.
+    const std::vector<std::string> words = platform::ReadingOrderWords(message, true);
+    if (words.empty()) return {};
+    const auto letters = [](const std::string& word) {
+        return static_cast<float>(platform::Utf8ToUtf32(word).size());
+    };
+    // Filled line by line, a line closes on the word that brings it to `length`: so many lines
+    // at most, none longer than the budget and one more word.
+    size_t lines = 0;
+    float count = 0, longest = 0;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const float w = letters(words[i]);
+        longest = std::max(longest, w);
+        count += w;
+        if (count >= static_cast<float>(length) || i + 1 == words.size()) {
+            ++lines;
+            count = 0;
         }
-        for (size_t k = i; k < lineEnd; ++k) result += words[k] + " ";
-        result += "\n";
-        lineEnd = i;
-        count = 0;
     }
-    return Trim(result);
+    platform::LineBreakRequest request;
+    request.rtl = true;
+    request.width = std::max(1.0f, static_cast<float>(length) - 1 + longest);
+    request.even = true;
+    request.maxLines = lines;
+    std::string result;
+    for (const std::string& line : platform::BreakParagraph(message, letters, request)) {
+        if (!result.empty()) result += " \n";
+        result += line;
+    }
+    return result;
 }
 
 }  // namespace game

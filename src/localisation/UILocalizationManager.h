@@ -34,7 +34,8 @@ class UILocalizationManager : public platform::Screen,
     std::string GetAppropriateTextWithoutArabicFix(UiKey key) const;
     std::string GetAppropriateNumber(int number) const;
     // Re-wraps shaped, display-order right-to-left text into lines of about `length` characters
-    // (spaces not counted), the first reading-order words on the first line.
+    // (spaces not counted), the first reading-order words on the first line: no more lines than
+    // filling each up to `length` would give, as even as they can be, phrases kept whole.
     std::string AddNewline(const std::string& message, int length) const;
 
   private:

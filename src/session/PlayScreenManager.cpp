@@ -30,6 +30,15 @@ std::string AddNewline(const std::string& message, int length) {
     return UILocalizationManager::ins->AddNewline(message, length);
 }
 
+// Persian on the card is shaped right to left whatever the interface, so the card breaks its
+// lines that way too: a Persian word naming something in Latin letters keeps its reading order.
+void ShowOnCard(platform::Label* card, std::string text) {
+    auto& label = *Required(card, "PlayScreenManager::instanceUserOption");
+    label.direction = platform::Shaper::ContainsRtl(text) ? platform::LayoutDirection::RIGHT_TO_LEFT
+                                                          : platform::LayoutDirection::INHERITED;
+    label.text = std::move(text);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- dealer
@@ -166,8 +175,7 @@ void PlayScreenManager::DisplayWord() {
         }
         Required(instanceLanguageSelectionBox, "PlayScreenManager::instanceLanguageSelectionBox")
             ->SetActive(!currentWordShownAtPresent->isEditable);
-        Required(instanceUserOption, "PlayScreenManager::instanceUserOption")->text =
-            FormatWord(*currentWordShownAtPresent);
+        ShowOnCard(instanceUserOption, FormatWord(*currentWordShownAtPresent));
         shownWords.push_back(currentWordShownAtPresent);
         answerHold_.Start();
         userOptionsAvailable.erase(userOptionsAvailable.begin() + i);
@@ -379,8 +387,8 @@ void PlayScreenManager::OnToggleClicked(platform::Toggle* toggle) {
         const Word& w = *currentWordShownAtPresent;
         const std::string t =
             WordConversion::GetTranslation(w.name, WordLanguageName(), w.category).name;
-        Required(instanceUserOption, "PlayScreenManager::instanceUserOption")->text =
-            language == Language::FARSI ? FarsiLayout(t, false) : BreakBeforeParenthesis(t);
+        ShowOnCard(instanceUserOption,
+                   language == Language::FARSI ? FarsiLayout(t, false) : BreakBeforeParenthesis(t));
     }
     if (showHidePassword_Toggle) showHidePassword_Toggle->SetIsOn(true);
 }

@@ -9,10 +9,12 @@
 #include "localisation/Converter.h"
 #include "localisation/FarsiFormat.h"
 #include "localisation/LanguageListenerRegistry.h"
+#include "localisation/MixedScript.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/UiKey.h"
 #include "platform/ui/Host.h"
 #include "platform/text/Shaper.h"
+#include "platform/ui/Host.h"
 #include "platform/ui/Label.h"
 #include "preferences/PreferenceManager.h"
 
@@ -98,24 +100,92 @@ TEST_F(UiTextTest, StartupWithAnUnreadableLanguageFallsBackToEnglish) {
 
 TEST_F(UiTextTest, AddNewlineRewrapsDisplayOrderText) {
     Use("English");
-    const std::string farsiWord = "سسسس";  // four code points, eight bytes
+    // Display-order Persian words of four letters (eight bytes) each: "a" is read last.
+    const std::string a = "سسسس", b = "بببب", c = "پپپپ", d = "تتتت", e = "ثثثث";
     struct Case {
         std::string message;
         int length;
         std::string out;
     };
     const Case cases[] = {
-        {"aaaa bbbb cccc dddd eeee", 10, "cccc dddd eeee \naaaa bbbb"},
+        {a + " " + b + " " + c + " " + d + " " + e, 10,
+         c + " " + d + " " + e + " \n" + a + " " + b},
         {"", 10, ""},
         {"    ", 10, ""},
-        {"word", 10, "word"},
-        {"  aaaa   bbbb ", 10, "aaaa bbbb"},
-        {"aaaa bbbb cccc", 4, "cccc \nbbbb \naaaa"},
-        {farsiWord + " " + farsiWord + " " + farsiWord, 10,
-         farsiWord + " " + farsiWord + " " + farsiWord},
+        {a, 10, a},
+        {"  " + a + "   " + b + " ", 10, a + " " + b},
+        {a + " " + b + " " + c, 4, c + " \n" + b + " \n" + a},
+        {a + " " + a + " " + a, 10, a + " " + a + " " + a},
+        // Latin letters read from the left, in a right-to-left paragraph too.
+        {"aaaa bbbb cccc", 4, "aaaa \nbbbb \ncccc"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(manager.AddNewline(c.message, c.length), c.out) << "'" << c.message << "'";
+    for (const Case& k : cases)
+        EXPECT_EQ(manager.AddNewline(k.message, k.length), k.out) << "'" << k.message << "'";
+}
+
+// A sentence broken at a budget, and the lines it should give in reading order.
+struct BreakCase {
+    std::string phrase;
+    int length;
+    std::vector<std::string> lines;
+};
+
+template <size_t N>
+void ExpectBreaks(const UILocalizationManager& manager, const BreakCase (&cases)[N]) {
+    for (const BreakCase& c : cases) {
+        const std::string wrapped =
+            manager.AddNewline(FarsiFormat::ShapeForDisplay(c.phrase), c.length);
+        std::vector<std::string> lines = mixed_script::SplitLines(wrapped);
+        for (std::string& l : lines)
+            while (!l.empty() && l.back() == ' ') l.pop_back();
+        EXPECT_EQ(lines, mixed_script::Shown(c.lines)) << c.phrase;
+    }
+}
+
+// A Persian sentence naming a Latin title reads in order at every budget: the sentence from the
+// right, the title from the left and whole when it fits, a number beside its word.
+TEST_F(UiTextTest, AddNewlineKeepsMixedSentencesInReadingOrder) {
+    Use("Farsi");
+    for (const std::string& phrase : mixed_script::kPhrases) {
+        const std::string shown = FarsiFormat::ShapeForDisplay(phrase);
+        for (int length = 2; length <= 40; ++length) {
+            const std::string wrapped = manager.AddNewline(shown, length);
+            EXPECT_EQ(mixed_script::ReadingOrderFault(phrase, mixed_script::SplitLines(wrapped)),
+                      "")
+                << phrase << " at " << length;
+        }
+    }
+    const BreakCase cases[] = {
+        {"موضوع Star Wars و Harry Potter", 12, {"موضوع Star Wars", "و Harry Potter"}},
+        {"نوبت Player 2 است", 6, {"نوبت", "Player 2 است"}},
+        {"کلمه‌های Harry Potter را بدون حرف زدن نشان دهید!",
+         12,
+         {"کلمه‌های", "Harry Potter را", "بدون حرف زدن نشان دهید!"}},
+    };
+    ExpectBreaks(manager, cases);
+}
+
+// Phrases stay whole and no last word is left alone: a light verb stays with its verb, "a" and
+// "without" with the word they lead, "را" with its object; the lines come out even.
+TEST_F(UiTextTest, AddNewlineKeepsPhrasesWholeAndLeavesNoLoneLastWord) {
+    Use("Farsi");
+    const BreakCase cases[] = {
+        {"سعی کنید ضرب‌المثل‌ها را بدون حرف زدن نشان "
+         "دهید!",
+         15,
+         {"سعی کنید ضرب‌المثل‌ها را", "بدون حرف زدن نشان دهید!"}},
+        {"این ورزش‌ها را بدون حرف زدن نشان دهید!",
+         12,
+         {"این ورزش‌ها را", "بدون حرف زدن", "نشان دهید!"}},
+        {"بازیکن ۲: برای بازیکن ۱ یک موضوع انتخاب کنید",
+         20,
+         {"بازیکن ۲: برای بازیکن ۱", "یک موضوع انتخاب کنید"}},
+        // The play card: two even lines rather than a full one and a short one.
+        {"دیگ به دیگ می‌گه روت سیاه",
+         10,
+         {"دیگ به دیگ", "می‌گه روت سیاه"}},
+    };
+    ExpectBreaks(manager, cases);
 }
 
 TEST_F(UiTextTest, ConverterFillsPlaceholdersOnlyWhenTheCountsAgree) {
@@ -161,7 +231,8 @@ TEST_F(UiTextTest, WrappingAndFillingAWallOfTextTakeLinearTime) {
         text += "<{}>";
         values.push_back(std::to_string(i % 10));
     }
-    const std::string filled = Converter::GetFormattedString(Converter::AppendVariables(text, values));
+    const std::string filled =
+        Converter::GetFormattedString(Converter::AppendVariables(text, values));
     EXPECT_EQ(filled.substr(0, 12), "<0><1><2><3>");
     EXPECT_EQ(filled.size(), 60000u * 3);
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);

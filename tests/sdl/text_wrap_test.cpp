@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "localisation/MixedScript.h"
 #include "platform/sdl/TextWrap.h"
+#include "platform/text/Shaper.h"
 
 namespace platform::sdl {
 namespace {
@@ -19,65 +21,81 @@ TEST(TextWrap, FillsLinesFromTheReadingStart) {
         const char* what;
         std::string text;
         float width;
+        bool rtl;
         Lines lines;
     } cases[] = {
-        {"left to right", "aa bb cc dd", 5, {"aa bb", "cc dd"}},
-        {"exactly the width", "aa bb", 5, {"aa bb"}},
-        {"a word wider than the line", "aaaaaaa b", 5, {"aaaaaaa", "b"}},
-        {"a break always breaks", "aa\nbb", 50, {"aa", "bb"}},
-        {"no width keeps the paragraph", "aa bb cc", 0, {"aa bb cc"}},
-        {"right to left: the rightmost words first",
-         "\u0633 \u0633 \u0633",
-         5,
-         {"\u0633 \u0633", "\u0633"}},
+        {"left to right", "aa bb cc dd", 5, false, {"aa bb", "cc dd"}},
+        {"exactly the width", "aa bb", 5, false, {"aa bb"}},
+        {"a word wider than the line", "aaaaaaa b", 5, false, {"aaaaaaa", "b"}},
+        {"a break always breaks", "aa\nbb", 50, false, {"aa", "bb"}},
+        {"no width keeps the paragraph", "aa bb cc", 0, false, {"aa bb cc"}},
+        {"right to left: the rightmost words first, no last word alone",
+         "\u0633 \u0633\u0633 \u0633",
+         7,
+         true,
+         {"\u0633", "\u0633 \u0633\u0633"}},
         // "Act out the words of <Persian name> without speaking!" in the English interface.
         {"an English sentence naming a Persian topic",
          "Act out \u0633\u0628 now",
          8,
+         false,
          {"Act out", "\u0633\u0628 now"}},
         {"a Persian sentence naming a Latin topic",
          "ab \u0633\u0633 \u0633\u0633",
          9,
-         {"\u0633\u0633 \u0633\u0633", "ab"}},
+         true,
+         {"\u0633\u0633", "ab \u0633\u0633"}},
         {"a two-word Persian name stays on one line",
          "Act out \u0633\u0628 \u0633\u0628 now",
          14,
+         false,
          {"Act out", "\u0633\u0628 \u0633\u0628 now"}},
         {"an English name stays whole in a Persian line",
          "\u0633\u0633\u0633\u0633 ab cd \u0633\u0633\u0633",
          9,
+         true,
          {"\u0633\u0633\u0633", "ab cd", "\u0633\u0633\u0633\u0633"}},
-    };
-    for (const auto& c : cases) EXPECT_EQ(WrapText(c.text, c.width, Width), c.lines) << c.what;
-}
-
-// Balanced lines: as many as greedy filling needs, as even as they can be, still read from the
-// reading start.
-TEST(TextWrap, BalancedLinesAreEvenWithoutAddingALine) {
-    const struct {
-        const char* what;
-        std::string text;
-        float width;
-        Lines lines;
-    } cases[] = {
-        {"a last word is not left alone", "aa bb cc dd ee", 11, {"aa bb cc", "dd ee"}},
-        {"one line stays one line", "aa bb", 9, {"aa bb"}},
-        {"a full line and a short one", "aa bb cc dd ee ff gg", 17, {"aa bb cc dd", "ee ff gg"}},
-        {"right to left: the rightmost words still first",
-         "\u0633 \u0633 \u0633 \u0633 \u0633",
-         11,
-         {"\u0633 \u0633 \u0633", "\u0633 \u0633"}},
-        {"a word wider than the line", "aaaaaaa b c", 5, {"aaaaaaa", "b c"}},
-        {"each sentence on lines of its own", "aa bb. cc dd ee ff", 14, {"aa bb.", "cc dd ee ff"}},
-        {"not when that adds a line", "aa bb. cc dd ee ff", 9, {"aa bb. cc", "dd ee ff"}},
-        // Display order: the question mark stands at the left of the first sentence's last word.
-        {"right to left: the first sentence is the right part",
-         "\u0633\u0633 \u0633\u0633 \u0633\u0633 \u061F\u0633 \u0633",
-         14,
-         {"\u061F\u0633 \u0633", "\u0633\u0633 \u0633\u0633 \u0633\u0633"}},
+        {"a Persian name wider than the line, its pieces in order",
+         "Play \u0633\u0628 \u0633\u0633 now",
+         5,
+         false,
+         {"Play", "\u0633\u0633", "\u0633\u0628", "now"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WrapText(c.text, c.width, Width, true), c.lines) << c.what;
+        EXPECT_EQ(WrapText(c.text, c.width, Width, false, c.rtl), c.lines) << c.what;
+}
+
+// Every character counts one.
+float Letters(const std::string& s) { return static_cast<float>(Utf8ToUtf32(s).size()); }
+
+// The direction is the interface's, not the one most letters are written in: a Persian sentence
+// naming a long Latin title still begins on the right.
+TEST(TextWrap, MixedPersianAndLatinLinesKeepReadingOrderAtEveryWidth) {
+    for (const std::string& phrase : mixed_script::kPhrases) {
+        const std::string shown = Shaper::ToDisplay(phrase);
+        for (float width = 2; width <= 45; ++width) {
+            for (bool balanced : {false, true})
+                EXPECT_EQ(mixed_script::ReadingOrderFault(
+                              phrase, WrapText(shown, width, Letters, balanced, true)),
+                          "")
+                    << phrase << " at " << width;
+        }
+    }
+    using mixed_script::Shown;
+    const struct {
+        std::string phrase;
+        float width;
+        Lines lines;  // in reading order
+    } cases[] = {
+        {"موضوع Star Wars و Harry Potter", 16, {"موضوع Star Wars", "و Harry Potter"}},
+        // The title is wider than the line: its pieces follow each other.
+        {"کلمه New York را بازی کن", 8, {"کلمه New", "York را", "بازی کن"}},
+        {"نوبت Player 2 است", 12, {"نوبت", "Player 2 است"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WrapText(Shaper::ToDisplay(c.phrase), c.width, Letters, false, true),
+                  Shown(c.lines))
+            << c.phrase;
 }
 
 // Measuring each growing line again would take many seconds here.

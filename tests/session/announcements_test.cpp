@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "localisation/MixedScript.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/UiKey.h"
 #include "preparation/CategoryManager.h"
@@ -102,6 +103,30 @@ TEST(Announcements, FarsiTitlesPutTheNumberFirstAndInstructionsAreWrappedByTopic
     };
     for (const Case& c : cases)
         EXPECT_EQ(TurnManager::InstructionWrapLength(c.description), c.k) << c.description;
+}
+
+// A player's topic named in Latin letters: the Farsi sentence naming it still reads from its
+// right, the name whole and in its own order, through the turn screen's own line breaks.
+TEST(Announcements, AFarsiInstructionNamingALatinTopicReadsInOrder) {
+    TurnGame g(10, 60, /*oneVsOne=*/true);
+    PreferenceManager::SetActiveLanguage("Farsi");
+    UILocalizationManager::ins->ConstructDictionary();
+    const UILocalizationManager& texts = *UILocalizationManager::ins;
+    std::string sentence =
+        texts.GetAppropriateTextWithoutArabicFix("Act out the words of {} without speaking!");
+    ASSERT_NE(sentence.find("{}"), std::string::npos);
+    for (const std::string name : {"Harry Potter", "Star Wars 2", "The Lord of the Rings"}) {
+        Choose(g, Topic(name, Numbered("w", 10)));
+        g.S().turnMenu->SetActive(true);
+        std::string logical = sentence;
+        logical.replace(logical.find("{}"), 2, name);
+        const std::string shown = g.S().turnManager->instanceTurnNumberMiddle->text;
+        EXPECT_EQ(mixed_script::ReadingOrderFault(logical, mixed_script::SplitLines(shown)), "")
+            << name;
+        EXPECT_NE(shown.find(name.substr(0, name.find(' ', name.find(' ') + 1))), std::string::npos)
+            << name << ": its first words on one line";
+        g.S().turnMenu->SetActive(false);
+    }
 }
 
 TEST(Announcements, StartCountsThreeTwoOneWithTheClockAndOpensThePlayScreen) {

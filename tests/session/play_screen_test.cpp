@@ -155,6 +155,7 @@ TEST(PlayScreen, SwitchingAShippedWordToFarsiShowsTheSameWordInFarsi) {
     ASSERT_EQ(g.play().language, game::Language::ENGLISH);
     const WordPtr word = g.play().currentWordShownAtPresent;
     const std::string english = g.play().instanceUserOption->text;
+    EXPECT_FALSE(g.play().instanceUserOption->IsRightToLeft());
     g.t.Run(1);
 
     auto* farsi = g.S().playScreen->Find<platform::Toggle>("Controls/LanguageBox/Farsi");
@@ -165,6 +166,8 @@ TEST(PlayScreen, SwitchingAShippedWordToFarsiShowsTheSameWordInFarsi) {
     const std::string t = WordConversion::GetTranslation(word->name, "Farsi", word->category).name;
     EXPECT_EQ(g.play().instanceUserOption->text, PlayScreenManager::FarsiLayout(t, false));
     EXPECT_NE(g.play().instanceUserOption->text, english);
+    // Shaped right to left in an English interface: the card breaks its lines that way too.
+    EXPECT_TRUE(g.play().instanceUserOption->IsRightToLeft());
     EXPECT_FALSE(g.S().playScreen->Find<platform::Toggle>("Controls/LanguageBox/English")->IsOn());
     EXPECT_TRUE(g.S().playScreen->Find("Controls/WordCard")->IsActiveSelf());
 }

@@ -106,10 +106,10 @@ export async function waitForScreen(page, name, timeout = 15000) {
   }
 }
 
-// Share of sampled pixels unlike the top-left one, and how many colours they take: a drawn
-// screen has text and shapes; a blank or failed one is one colour.
-export async function drawnShare(page, png) {
-  return page.evaluate(async (b64) => {
+// `measure(data, width, height)` run in the page over the RGBA pixels of a PNG screenshot; it is
+// sent as source, so it may use nothing but its arguments.
+export async function inPixels(page, png, measure) {
+  return page.evaluate(async ([b64, source]) => {
     const img = new Image();
     img.src = 'data:image/png;base64,' + b64;
     await img.decode();
@@ -118,6 +118,14 @@ export async function drawnShare(page, png) {
     const g = c.getContext('2d');
     g.drawImage(img, 0, 0);
     const d = g.getImageData(0, 0, c.width, c.height).data;
+    return (0, eval)('(' + source + ')')(d, c.width, c.height);
+  }, [png.toString('base64'), measure.toString()]);
+}
+
+// Share of sampled pixels unlike the top-left one, and how many colours they take: a drawn
+// screen has text and shapes; a blank or failed one is one colour.
+export async function drawnShare(page, png) {
+  return inPixels(page, png, (d) => {
     const colours = new Set();
     let unlike = 0, n = 0;
     for (let i = 0; i < d.length; i += 4 * 97, ++n) {
@@ -126,7 +134,7 @@ export async function drawnShare(page, png) {
       if (Math.abs(d[i] - d[0]) + Math.abs(d[i + 1] - d[1]) + Math.abs(d[i + 2] - d[2]) > 30) ++unlike;
     }
     return { share: unlike / n, colours: colours.size };
-  }, png.toString('base64'));
+  });
 }
 
 export async function waitGone(page, name, timeout = 15000) {

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/device/Log.h"
+#include "platform/sdl/SdlWeb.h"
 #include "platform/text/Shaper.h"
 
 namespace platform::sdl {
@@ -40,6 +41,12 @@ constexpr float kPersianDescent = 0.45f;
 constexpr float kEmojiHeight = 1.05f;
 
 bool IsEmojiFace(FontSlot slot) { return slot == FontSlot::EMOJI; }
+
+// In a browser the colour emoji font stays out of the download (FreeType there cannot draw its
+// bitmaps either): the browser's own emoji face draws them.
+bool BrowserDrawsEmoji() { return web::BrowserEmoji(); }
+constexpr float kBrowserEmojiAscent = 0.95f;
+constexpr float kBrowserEmojiDescent = 0.25f;
 
 std::vector<char> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -323,7 +330,7 @@ std::vector<FontRun> SdlFonts::Runs(const std::string& line, FontFace face, bool
         if (IsInvisible(cp)) continue;
         const bool asksEmoji = IsEmojiPlane(cp) || (i + 1 < cps.size() && cps[i + 1] == 0xFE0F);
         FontSlot next = primary;
-        if (asksEmoji && Provides(FontSlot::EMOJI, cp))
+        if (asksEmoji && (Provides(FontSlot::EMOJI, cp) || BrowserDrawsEmoji()))
             next = FontSlot::EMOJI;
         else if (IsArabicScript(cp) && Provides(persian, cp))
             next = persian;
@@ -357,6 +364,11 @@ void SdlFonts::RunMetrics(FontSlot slot, int pixelSize, int* ascent, int* descen
         *descent = static_cast<int>(std::ceil(px * kPersianDescent));
         return;
     }
+    if (IsEmojiFace(slot) && BrowserDrawsEmoji()) {
+        *ascent = static_cast<int>(std::ceil(px * kBrowserEmojiAscent));
+        *descent = static_cast<int>(std::ceil(px * kBrowserEmojiDescent));
+        return;
+    }
     TTF_Font* font = Open(slot, pixelSize);
     if (!font) {
         *ascent = *descent = 0;
@@ -387,6 +399,10 @@ LineMetrics SdlFonts::Metrics(const std::string& text, FontFace face, bool bold,
 int SdlFonts::Width(const std::string& line, FontFace face, bool bold, int pixelSize) {
     int width = 0;
     for (const FontRun& run : Runs(line, face, bold)) {
+        if (IsEmojiFace(run.slot) && BrowserDrawsEmoji()) {
+            width += web::EmojiWidth(run.text, pixelSize);
+            continue;
+        }
         TTF_Font* font = Open(run.slot, pixelSize);
         int w = 0, h = 0;
         if (!font || TTF_SizeUTF8(font, run.text.c_str(), &w, &h) != 0) continue;
@@ -406,6 +422,14 @@ SDL_Surface* SdlFonts::RenderLine(const std::string& line, FontFace face, bool b
     std::vector<Piece> pieces;
     int width = 0;
     for (const FontRun& run : Runs(line, face, bold)) {
+        if (IsEmojiFace(run.slot) && BrowserDrawsEmoji()) {
+            if (SDL_Surface* s = web::RenderEmoji(run.text, pixelSize, metrics.Height(),
+                                                  metrics.ascent, color)) {
+                pieces.push_back({s, metrics.ascent});
+                width += s->w;
+            }
+            continue;
+        }
         TTF_Font* font = Open(run.slot, pixelSize);
         SDL_Surface* s = font ? TTF_RenderUTF8_Blended(font, run.text.c_str(), color) : nullptr;
         if (!s) continue;

@@ -30,8 +30,8 @@ constexpr Color kFocusRing{72, 186, 255, 255};
 
 // How a label's text is drawn, at `fontSize` (its own, or its group's).
 TextStyle StyleOf(const Label& label, int fontSize) {
-    return {fontSize,           label.minFontSize, label.bold,    label.wrap,
-            label.ShownAlign(), label.face,        label.balanced};
+    return {fontSize,           label.minFontSize, label.bold,     label.wrap,
+            label.ShownAlign(), label.face,        label.balanced, label.IsRightToLeft()};
 }
 
 Color Fade(Color c, float alpha) {
@@ -68,6 +68,26 @@ void FindBackdrop(const Element& e, const Rect& canvas, const Element*& found) {
         found = &e;
     if (e.clipChildren) return;
     for (const auto& c : e.Children()) FindBackdrop(*c, canvas, found);
+}
+
+// The colour the letterbox bars take: the backdrop's, under every translucent plain layer above
+// it that covers the whole canvas (a dialog's dimming), so a dialog dims the whole window.
+void ShadeBars(const Element& e, const Rect& canvas, const Element* backdrop, bool& above,
+               Color& bars) {
+    if (!e.IsActiveSelf() || Affine::HasLocal(e) || Unusable(e)) return;
+    if (&e == backdrop) above = true;
+    const Rect& r = e.rect;
+    if (above && &e != backdrop && typeid(e) == typeid(Element) && e.color.a > 0 &&
+        e.color.a < 255 && e.cornerRadius <= 0 && r.x <= canvas.x && r.y <= canvas.y &&
+        r.x + r.w >= canvas.x + canvas.w && r.y + r.h >= canvas.y + canvas.h) {
+        const int a = e.color.a;
+        const auto mix = [a](uint8_t under, uint8_t over) {
+            return static_cast<uint8_t>((under * (255 - a) + over * a + 127) / 255);
+        };
+        bars = {mix(bars.r, e.color.r), mix(bars.g, e.color.g), mix(bars.b, e.color.b), 255};
+    }
+    if (e.clipChildren) return;
+    for (const auto& c : e.Children()) ShadeBars(*c, canvas, backdrop, above, bars);
 }
 
 float MinScale(const Affine& m) { return m.IsIdentity() ? 1.f : std::min(m.ScaleX(), m.ScaleY()); }
@@ -148,7 +168,8 @@ void SdlRenderer::DrawScreen(Element& root, float dt) {
     }
     Measure(root);
     std::vector<Rect> damage;
-    const bool whole = !keptValid_ || clear_ != shownClear_ || !FindDamage(damage);
+    const bool whole =
+        !keptValid_ || clear_ != shownClear_ || bars_ != shownBars_ || !FindDamage(damage);
     if (whole) {
         Paint(root);
         lastPainted_ = canvas_.x * canvas_.y;
@@ -163,6 +184,7 @@ void SdlRenderer::DrawScreen(Element& root, float dt) {
     ShowKept();
     keptValid_ = true;
     shownClear_ = clear_;
+    shownBars_ = bars_;
     shown_.Swap(next_);
     shownRecords_.swap(records_);
 }
@@ -299,6 +321,9 @@ void SdlRenderer::BeginPass(Element& root) {
     backdrop_ = nullptr;
     FindBackdrop(root, {0, 0, canvas_.x, canvas_.y}, backdrop_);
     clear_ = backdrop_ ? backdrop_->color : Color{0, 0, 0, 255};
+    bool above = backdrop_ == nullptr;
+    bars_ = clear_;
+    ShadeBars(root, {0, 0, canvas_.x, canvas_.y}, backdrop_, above, bars_);
     hidden_ = backdrop_ != nullptr;
     walked_ = 0;
 }
@@ -315,8 +340,14 @@ void SdlRenderer::Paint(Element& root) {
     region_ = nullptr;
     const Clip whole{{0, 0, canvas_.x, canvas_.y}, false};
     SetClip(whole);
-    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
-    SDL_RenderClear(renderer_);  // the letterbox bars take the backdrop's colour too
+    SDL_SetRenderDrawColor(renderer_, bars_.r, bars_.g, bars_.b, 255);
+    SDL_RenderClear(renderer_);  // the letterbox bars take the backdrop's colour too, dimmed
+    if (bars_ != clear_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
+        const SDL_FRect all{0, 0, canvas_.x, canvas_.y};
+        SDL_RenderFillRectF(renderer_, &all);
+    }
     Walk(root, {}, whole, 1);
     SetClip(whole);
     // Open lists lie above everything else.

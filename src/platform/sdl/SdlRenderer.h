@@ -220,6 +220,8 @@ class SdlRenderer : public IPicturesAhead {
     size_t walked_ = 0;             // elements visited in this pass
     const Rect* region_ = nullptr;  // the region being drawn again, if any
     Color clear_{0, 0, 0, 255}, shownClear_{0, 0, 0, 255};
+    // The letterbox bars: the clear colour under any dimming that covers the canvas.
+    Color bars_{0, 0, 0, 255}, shownBars_{0, 0, 0, 255};
     SDL_Texture* kept_ = nullptr;  // the picture on the window, at the output's size
     bool keptValid_ = false;
     int keptW_ = 0, keptH_ = 0;

@@ -21,7 +21,7 @@ void AppendBytes(std::string& key, const T& value) {
 }
 
 // What every cached entry is keyed by: the text and the style's size, shrink limit, weight,
-// face, wrapping and evenness, at the pixel scale.
+// face, wrapping, evenness and direction, at the pixel scale.
 std::string StyleKey(const std::string& text, const TextStyle& style, float scale) {
     std::string key = text;
     key.push_back('\0');
@@ -31,6 +31,7 @@ std::string StyleKey(const std::string& text, const TextStyle& style, float scal
     AppendBytes(key, style.face);
     AppendBytes(key, style.wrap);
     AppendBytes(key, style.balanced);
+    AppendBytes(key, style.rtl);
     AppendBytes(key, scale);
     return key;
 }
@@ -49,7 +50,7 @@ std::vector<std::string> SdlTextCache::Lines(const std::string& text, const Text
         [&](const std::string& s) {
             return static_cast<float>(fonts_.Width(s, style.face, style.bold, pixelSize));
         },
-        style.balanced);
+        style.balanced, style.rtl);
 }
 
 int SdlTextCache::FittedSize(const std::string& text, const TextStyle& style, float boxW,

@@ -22,6 +22,7 @@ struct TextStyle {
     HAlign align = HAlign::CENTER;  // of the lines against each other
     FontFace face = FontFace::BODY;
     bool balanced = false;  // wrapped lines of even length
+    bool rtl = false;       // the paragraph direction the lines are broken by
 };
 
 // Rendered text in output pixels, in its colour (opaque: any alpha is the drawer's modulation).

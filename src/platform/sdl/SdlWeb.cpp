@@ -4,10 +4,15 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <vector>
 
-#include "platform/ui/Affine.h"
 #include "platform/sdl/SdlApp.h"
+#include "platform/ui/Affine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 
 namespace {
@@ -40,6 +45,8 @@ std::string JsonEscape(const std::string& s) {
 }
 std::optional<std::string> typed;
 
+// JavaScript bodies: clang-format would break their arrows and comparisons.
+// clang-format off
 // Sleeps (Asyncify) until IndexedDB has every file; no frame runs meanwhile.
 EM_ASYNC_JS(int, charades_web_sync_data, (), {
     return await new Promise((resolve) => FS.syncfs(false, (err) => {
@@ -59,6 +66,34 @@ EM_JS(double, charades_web_inset, (int side), {
     return Module.charadesWeb ? Module.charadesWeb.inset(side) : 0;
 });
 EM_JS(void, charades_web_leave, (), { Module.charadesWeb && Module.charadesWeb.leave(); });
+// The phone's own emoji face first, then the common ones of other systems. With no `out`, the
+// width of the run; else the run drawn into `out` (w x h straight RGBA, baseline at `ascent`).
+EM_JS(int, charades_web_emoji, (const char* text, int px, int w, int h, int ascent, int rgb,
+                                unsigned char* out), {
+    var canvas = Module.charadesEmojiCanvas;
+    if (!canvas) {
+        if (typeof document === 'undefined') return 0;
+        canvas = Module.charadesEmojiCanvas = document.createElement('canvas');
+    }
+    var g = canvas.getContext('2d', { willReadFrequently: true });
+    if (!g) return 0;
+    var font = px + 'px "Apple Color Emoji","Segoe UI Emoji","Noto Color Emoji",sans-serif';
+    var run = UTF8ToString(text);
+    if (!out) {
+        g.font = font;
+        return Math.ceil(g.measureText(run).width);
+    }
+    canvas.width = w;
+    canvas.height = h;
+    g.clearRect(0, 0, w, h);
+    g.font = font;  // a resize forgets it
+    g.textBaseline = 'alphabetic';
+    g.fillStyle = 'rgb(' + (rgb >> 16 & 255) + ',' + (rgb >> 8 & 255) + ',' + (rgb & 255) + ')';
+    g.fillText(run, 0, ascent);
+    HEAPU8.set(g.getImageData(0, 0, w, h).data, out);
+    return 1;
+});
+// clang-format on
 
 extern "C" void charades_web_link_helpers();
 
@@ -89,6 +124,44 @@ EMSCRIPTEN_KEEPALIVE int charades_web_field_at(double x, double y) {
     return attached && attached->TextFieldAt(static_cast<float>(x), static_cast<float>(y)) ? 1 : 0;
 }
 
+// Where the focused text field and the buttons beside or under it lie, in CSS pixels from the
+// top of the page: top * 65536 + bottom, or 0 when no field is focused. The page slides the game
+// up by this much when the phone's keyboard covers it.
+EMSCRIPTEN_KEEPALIVE int charades_web_field_band() {
+    using platform::Element;
+    Element* root = attached ? attached->LaidOutRoot() : nullptr;
+    if (!root) return 0;
+    const auto band = [](const Element& e) {
+        const platform::Rect r = platform::Bounds(e.rect, platform::Affine::World(e));
+        return std::pair<float, float>{attached->CanvasToWindow({r.x, r.y}).y,
+                                       attached->CanvasToWindow({r.x, r.y + r.h}).y};
+    };
+    std::function<int(Element&)> visit = [&](Element& e) -> int {
+        if (!e.IsActiveSelf()) return 0;
+        if (auto* field = dynamic_cast<platform::InputField*>(&e); field && field->IsFocused()) {
+            auto [top, bottom] = band(e);
+            // The row's own buttons (Add) and a dialog's answers under the field come along.
+            constexpr float kNear = 420;
+            if (Element* parent = e.Parent()) {
+                const float reach =
+                    attached->CanvasToWindow({0, kNear}).y - attached->CanvasToWindow({0, 0}).y;
+                for (const auto& c : parent->Children()) {
+                    if (!c->IsActiveSelf() || !dynamic_cast<platform::Button*>(c.get())) continue;
+                    const auto [t, b] = band(*c);
+                    if (t >= top - 1 && t <= bottom + reach) bottom = std::max(bottom, b);
+                }
+            }
+            const int t = std::clamp(static_cast<int>(top), 0, 32767);
+            const int b = std::clamp(static_cast<int>(bottom + 0.5f), 0, 65535);
+            return t * 65536 + b;
+        }
+        for (const auto& child : e.Children())
+            if (const int found = visit(*child)) return found;
+        return 0;
+    };
+    return visit(*root);
+}
+
 // For the browser tests only, and only on a page opened with ?test-hooks (web/pre.js): the
 // window rectangle and text of the nth active element whose names end with `path` (JSON, "null"
 // when there is none), or with an empty path the names of the active screens.
@@ -117,14 +190,17 @@ EMSCRIPTEN_KEEPALIVE const char* charades_web_test_find(const char* path, int nt
             const platform::Vec2 a = attached->CanvasToWindow({r.x, r.y});
             const platform::Vec2 b = attached->CanvasToWindow({r.x + r.w, r.y + r.h});
             std::string text;
-            if (auto* label = dynamic_cast<platform::Label*>(&e)) text = label->text;
-            else if (auto* field = dynamic_cast<platform::InputField*>(&e)) text = field->Text();
+            if (auto* label = dynamic_cast<platform::Label*>(&e))
+                text = label->text;
+            else if (auto* field = dynamic_cast<platform::InputField*>(&e))
+                text = field->Text();
             else if (auto* label = e.FindDescendant("Text")) {
                 if (auto* l = dynamic_cast<platform::Label*>(label)) text = l->text;
             }
             testAnswer = "{\"x\":" + std::to_string(a.x) + ",\"y\":" + std::to_string(a.y) +
-                         ",\"w\":" + std::to_string(b.x - a.x) + ",\"h\":" +
-                         std::to_string(b.y - a.y) + ",\"text\":\"" + JsonEscape(text) + "\"}";
+                         ",\"w\":" + std::to_string(b.x - a.x) +
+                         ",\"h\":" + std::to_string(b.y - a.y) + ",\"text\":\"" + JsonEscape(text) +
+                         "\"}";
             return true;
         }
         for (const auto& child : e.Children())
@@ -154,6 +230,32 @@ Rect SafeInsets() {
 float PixelRatio() { return static_cast<float>(emscripten_get_device_pixel_ratio()); }
 void Leave() { charades_web_leave(); }
 
+bool BrowserEmoji() { return true; }
+
+int EmojiWidth(const std::string& run, int pixelSize) {
+    return charades_web_emoji(run.c_str(), pixelSize, 0, 0, 0, 0, nullptr);
+}
+
+SDL_Surface* RenderEmoji(const std::string& run, int pixelSize, int height, int ascent,
+                         SDL_Color color) {
+    const int width = EmojiWidth(run, pixelSize);
+    if (width <= 0 || height <= 0) return nullptr;
+    // The canvas hands out straight (not premultiplied) RGBA bytes, which is SDL's RGBA32.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
+    const int rgb = (color.r << 16) | (color.g << 8) | color.b;
+    if (!charades_web_emoji(run.c_str(), pixelSize, width, height, ascent, rgb, pixels.data())) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<unsigned char*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                    pixels.data() + static_cast<size_t>(y) * width * 4,
+                    static_cast<size_t>(width) * 4);
+    return s;
+}
+
 }  // namespace platform::sdl::web
 
 #else
@@ -169,6 +271,9 @@ void CorrectField(const std::string&) {}
 Rect SafeInsets() { return {}; }
 float PixelRatio() { return 1; }
 void Leave() {}
+bool BrowserEmoji() { return false; }
+int EmojiWidth(const std::string&, int) { return 0; }
+SDL_Surface* RenderEmoji(const std::string&, int, int, int, SDL_Color) { return nullptr; }
 
 }  // namespace platform::sdl::web
 

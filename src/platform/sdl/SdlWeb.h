@@ -1,4 +1,6 @@
 #pragma once
+#include <SDL.h>
+
 #include <optional>
 #include <string>
 
@@ -28,6 +30,13 @@ Rect SafeInsets();
 float PixelRatio();
 // Leaves the game's page (the game asked to quit; a page cannot close itself).
 void Leave();
+// Emoji in the phone's own colour face, drawn by the browser on a 2D canvas: whether it can,
+// how wide a run of them is at pixelSize, and the run on a transparent sheet `height` pixels
+// tall with its baseline at `ascent` (null when it cannot).
+bool BrowserEmoji();
+int EmojiWidth(const std::string& run, int pixelSize);
+SDL_Surface* RenderEmoji(const std::string& run, int pixelSize, int height, int ascent,
+                         SDL_Color color);
 
 }  // namespace web
 }  // namespace platform::sdl
