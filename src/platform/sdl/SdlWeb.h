@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Geometry.h"
 
@@ -28,6 +29,18 @@ Rect SafeInsets();
 float PixelRatio();
 // Leaves the game's page (the game asked to quit; a page cannot close itself).
 void Leave();
+
+// Sharing and files through the page.
+std::string PageAddress();
+bool CanShareSheet();
+void ShareLink(const std::string& title, const std::string& url);
+bool CopyText(const std::string& text);
+std::optional<std::string> TakeOpenedLink();
+void Download(const std::string& name, const std::string& text);
+void PickFile();
+std::optional<std::string> TakePickedFile();
+bool CanVibrate();
+void Vibrate(const std::vector<int>& pattern);
 
 }  // namespace web
 }  // namespace platform::sdl
