@@ -85,11 +85,15 @@ std::string MakeLink(const std::string& page, const SharedTopic& topic) {
 
 bool LooksLikeLink(std::string_view text) {
     if (text.find(kFragment) != std::string_view::npos) return true;
-    // A bare code is long and all of the code's alphabet; no topic name looks like that.
+    // A bare code is long, all of the code's alphabet, and opens with a version this game
+    // knows and a zlib header; a name that happens to be one long word does not.
     if (text.size() < 24) return false;
     for (char c : text)
         if (!IsCodeChar(c)) return false;
-    return true;
+    const std::optional<std::string> head = platform::Base64UrlDecode(text.substr(0, 4));
+    if (!head || head->size() < 2) return false;
+    const int version = static_cast<unsigned char>((*head)[0]);
+    return version >= 1 && version <= kVersion && static_cast<unsigned char>((*head)[1]) == 0x78;
 }
 
 std::optional<SharedTopic> Decode(std::string_view text, Refusal* why) {

@@ -44,6 +44,9 @@ TEST(TopicLinkTest, RoundTripKeepsEveryByteAndLanguage) {
     EXPECT_TRUE(TopicLink::LooksLikeLink(TopicLink::Encode(topic)));
     EXPECT_FALSE(TopicLink::LooksLikeLink("Animals"));
     EXPECT_FALSE(TopicLink::LooksLikeLink("My friends and their strange pets"));
+    // One long word of the code's letters is still a name.
+    EXPECT_FALSE(TopicLink::LooksLikeLink(std::string(41, 'a')));
+    EXPECT_FALSE(TopicLink::LooksLikeLink("Supercalifragilisticexpialidocious"));
 }
 
 // Packs a payload by hand, as a foreign or hostile sender could.

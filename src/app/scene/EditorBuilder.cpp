@@ -152,7 +152,12 @@ std::unique_ptr<platform::Element> MakeWordRow() {
 }
 
 const std::vector<Node> kCategoryEdit{
-    Bold(Text("TopicName", Centre(600, 125, 800, 200), 72, theme::kGold), 44),
+    // Between the back arrow and the Share disc, clear of both.
+    Bold(Text("TopicName", Centre(540, 125, 640, 200), 72, theme::kGold), 44),
+    Tapped(describe::Styled(
+        describe::Made<platform::Button>("ShareButton", Centre(965, 125, 150, 150),
+                                         {Picture("Icon", "pictures/share", Fill(33))}),
+        Look::ROUND_ICON)),
     Rounded(Filled(List("WordList", Strip(260, 1590, 50), 16, 18), theme::kBackgroundDeep), 40),
     // An empty list says what to do instead of standing blank.
     Sized(Caption("EmptyListHint", EmptyListHint::kNoWords, Strip(420, 760, 120), 56,

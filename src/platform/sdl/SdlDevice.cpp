@@ -150,7 +150,8 @@ std::string SdlDevice::SaveFile(const std::string& name, const std::string& text
 void SdlDevice::PickFile() {
     // No file dialog on the desktop: the file the game's export writes, in the same folder.
     namespace fs = std::filesystem;
-    picked_.reset();
+    // Nothing to read is answered too, as an empty file: the player is told it cannot be read.
+    picked_ = std::string();
     const std::string folder = DownloadFolder();
     if (folder.empty()) return;
     const fs::path file =

@@ -21,7 +21,8 @@ std::string Utf8Prefix(const std::string& s, size_t n) {
 }
 
 void InputField::SetText(const std::string& t) {
-    std::string next = characterLimit > 0 ? Utf8Prefix(t, characterLimit) : t;
+    std::string next =
+        characterLimit > 0 && !(limitExempt && limitExempt(t)) ? Utf8Prefix(t, characterLimit) : t;
     const bool cut = next.size() < t.size();
     if (next != text_) {
         text_ = std::move(next);
@@ -36,7 +37,7 @@ void InputField::InsertText(const std::string& utf8) {
     // never a copy of the whole field per piece.
     std::string piece;
     bool cut = false;
-    if (characterLimit > 0) {
+    if (characterLimit > 0 && !(limitExempt && limitExempt(text_ + utf8))) {
         const size_t length = Utf8Length(text_);
         const size_t room =
             length < static_cast<size_t>(characterLimit) ? characterLimit - length : 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/host/CallbackList.h"
@@ -9,7 +10,7 @@ namespace platform {
 // Single-line text entry. The backend focuses it on a tap, opens the on-screen keyboard on
 // phones and feeds typed text through InsertText and Backspace.
 class InputField : public Element {
-public:
+  public:
     explicit InputField(std::string n = "") : Element(std::move(n)) { raycastTarget = true; }
     const std::string& Text() const { return text_; }
     // Replaces the text; raises onValueChanged when it changes. The character limit applies.
@@ -25,6 +26,8 @@ public:
 
     std::string placeholder;
     int characterLimit = 0;  // in code points; 0 = none
+    // Whole texts the limit does not cut (a share link pasted where a name goes).
+    std::function<bool(const std::string&)> limitExempt;
     int fontSize = 56;
     Color textColor{20, 20, 30, 255};
     Color placeholderColor{120, 120, 130, 255};
@@ -35,7 +38,7 @@ public:
     // Raised when the character limit cut off some of what was typed or set.
     CallbackList<> onLimitReached;
 
-private:
+  private:
     std::string text_;
     bool focused_ = false;
 };
