@@ -214,3 +214,56 @@ TEST(ShareFlow, ALinkPastedAsANewTopicsNameIsImportedNotMadeATopic) {
     // The topic selection behind shows it at once.
     EXPECT_NE(e.Tile("Kitchen"), nullptr);
 }
+
+namespace {
+
+bool OpenSettings(EditorScene& e) {
+    return e.t.Press(e.S().mainMenu, "BottomRow/SettingsButton") &&
+           e.S().settingsScreen->IsActiveSelf();
+}
+
+}  // namespace
+
+TEST(ShareFlow, TheSettingsExportEveryPlayersTopicAndImportThemOnAnotherPhone) {
+    EditorScene from;
+    from.WriteUserFile(editor_test::TopicFile(
+        {Topic("Road Trip", {"Car", "Map"}),
+         Topic("\u0645\u06CC\u0648\u0647", {"\u0633\u06CC\u0628"}, true, "Farsi")}));
+    from.t.Start();
+    ASSERT_TRUE(OpenSettings(from));
+    ASSERT_TRUE(from.t.PressAfterPause(from.S().settingsScreen, "ExportButton"));
+    ASSERT_EQ(from.t.device.savedFiles.size(), 1u);
+    EXPECT_EQ(from.t.device.savedFiles[0].first, "charades-topics.json");
+    EXPECT_EQ(from.S().alertBoxManager->instanceMessage->text,
+              "Your topics were saved as Downloads/charades-topics.json.");
+    const std::string backup = from.t.device.savedFiles[0].second;
+
+    // The other phone already has one of them, with a word of its own.
+    EditorScene to;
+    to.WriteUserFile(editor_test::TopicFile({Topic("Road Trip", {"Snacks"})}));
+    to.t.device.fileToPick = backup;
+    to.t.Start();
+    ASSERT_TRUE(OpenSettings(to));
+    ASSERT_TRUE(to.t.PressAfterPause(to.S().settingsScreen, "ImportButton"));
+    EXPECT_EQ(to.t.device.filePicks, 1);
+    ASSERT_TRUE(QuestionShows(
+        to, "You already have a topic named Road Trip. Add the new words to it, or keep both?"));
+    ASSERT_TRUE(Answer(to, "FirstButton"));
+    EXPECT_EQ(Names(to.Saved("Road Trip")), (Words{"Snacks", "Car", "Map"}));
+    EXPECT_EQ(Names(to.Saved("\u0645\u06CC\u0648\u0647")), Words{"\u0633\u06CC\u0628"});
+    EXPECT_EQ(to.S().alertBoxManager->instanceMessage->text, "3 words in 2 topics were added.");
+}
+
+TEST(ShareFlow, AFileThatIsNoBackupSaysSoAndChangesNothing) {
+    EditorScene e;
+    e.WriteUserFile(editor_test::TopicFile({Topic("Road Trip", {"Car"})}));
+    const std::string before = e.FileText();
+    e.t.device.fileToPick = "{\"version\": 99, \"topics\": [";
+    e.t.Start();
+    ASSERT_TRUE(OpenSettings(e));
+    ASSERT_TRUE(e.t.PressAfterPause(e.S().settingsScreen, "ImportButton"));
+    EXPECT_TRUE(
+        e.AlertShows("File Cannot Be Read",
+                     "This file is damaged or not a backup of this game. Nothing was changed."));
+    EXPECT_EQ(e.FileText(), before);
+}

@@ -138,12 +138,12 @@ std::vector<Node> SettingsScreen() {
     std::vector<Node> icons;
     for (const std::string& lang : kLanguages) icons.push_back(LanguageIcon(lang));
     // Exactly two icons show at a time, so the row is sized for two and centred.
-    Node iconRow = describe::Row("Icons", TopCentre(500, 2 * 250 + 60, 220), 60, std::move(icons));
+    Node iconRow = describe::Row("Icons", TopCentre(470, 2 * 250 + 60, 220), 60, std::move(icons));
 
     Node pair = describe::Padded(
         describe::Aligned(
             Styled(Made<platform::ToggleGroup>(
-                       "SoundToggles", TopCentre(190, 780, 150),
+                       "SoundToggles", TopCentre(160, 780, 140),
                        {SegmentToggle("OnToggle", "On"), SegmentToggle("OffToggle", "Off")}),
                    Look::TRACK),
             platform::BoxAlign::FILL),
@@ -156,14 +156,14 @@ std::vector<Node> SettingsScreen() {
             Bold(describe::Caption("Heading", "Settings", Centre(540, 125, 700, 160), 100))),
         // Language: the active flag, the other languages as flags to tap, and the list.
         describe::Panel(
-            "LanguageCard", Centre(540, 750, 960, 960), Look::CARD,
+            "LanguageCard", Centre(540, 705, 960, 890), Look::CARD,
             {
                 Bold(describe::Caption("LanguageText", "Language", Strip(24, 144), 66,
                                        theme::kTextDim)),
                 describe::Filled(
                     describe::Rounded(
                         describe::Panel(
-                            "FlagFrame", TopCentre(185, 400, 270), Look::CARD,
+                            "FlagFrame", TopCentre(170, 400, 270), Look::CARD,
                             {describe::Picture("Flag", "pictures/flags/English", Fill(14))}),
                         32),
                     theme::kCardLight),
@@ -171,7 +171,7 @@ std::vector<Node> SettingsScreen() {
             }),
         // Sound: an on/off pair of which one is always on.
         describe::Panel(
-            "SoundCard", Centre(540, 1490, 960, 400), Look::CARD,
+            "SoundCard", Centre(540, 1335, 960, 330), Look::CARD,
             {
                 Bold(describe::Caption("SoundText", "Sound", Strip(24, 144), 66, theme::kTextDim)),
                 std::move(pair),
@@ -179,7 +179,7 @@ std::vector<Node> SettingsScreen() {
         // The list goes last so that, opened, it lies over the sound card.
         describe::Rounded(
             describe::Filled(
-                describe::Widget("LanguageDropdown", Centre(540, 1120, 640, 130),
+                describe::Widget("LanguageDropdown", Centre(540, 1050, 640, 130),
                                  [](platform::Element& parent, const std::string& name) {
                                      auto* list = parent.Add<platform::Dropdown>(name);
                                      list->options.assign(kLanguages.begin(), kLanguages.end());

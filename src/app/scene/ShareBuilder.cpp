@@ -74,6 +74,18 @@ const std::vector<Node> kQuestion{
             40),
 };
 
+// Below the sound card of the settings: every topic of the player's to a file, and back.
+const std::vector<Node> kBackupButtons{
+    Tapped(Shrinks(Sized(Button("ExportButton", "Export All My Topics", Centre(340, 1595, 560, 140),
+                                Look::SECONDARY_BUTTON, 52),
+                         theme::CaptionSize{52, 64}),
+                   36)),
+    Tapped(Shrinks(Sized(Button("ImportButton", "Import", Centre(835, 1595, 370, 140),
+                                Look::SECONDARY_BUTTON, 52),
+                         theme::CaptionSize{52, 64}),
+                   36)),
+};
+
 platform::Label& CaptionOf(platform::Element& button) {
     return Get<platform::Label>(button, "Text");
 }
@@ -140,6 +152,14 @@ void WireSharing(Scene& scene) {
     import->instanceAlertBoxManager = scene.alertBoxManager;
     import->instanceQuestionBox = scene.questionBoxManager;
     import->instanceMainMenu = scene.mainMenu;
+
+    describe::Make(*scene.settingsScreen, kBackupButtons);
+    Get<platform::Button>(*scene.settingsScreen, "ExportButton").onClick.Add([import] {
+        import->ExportAll();
+    });
+    Get<platform::Button>(*scene.settingsScreen, "ImportButton").onClick.Add([import] {
+        import->PickBackup();
+    });
 
     // The editor's Share: the topic as it would arrive on the other phone.
     auto* edit = scene.categoryEditScreenManager;
