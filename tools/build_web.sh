@@ -122,24 +122,28 @@ share_libs() {
         mkdir -p "$dir"
         tar -xf "$deps/src/$tarball" -C "$dir" --strip-components=1
     done
-    # zlib's own CMake build insists on a shared library too; its C files need nothing.
+    # zlib's own CMake build insists on a shared library too; its C files need nothing. FreeType
+    # carries a private zlib of the same names, so ours is built (and included) with zlib's own
+    # z_ prefix on every symbol (and its table of messages, which the prefix leaves alone, by a
+    # name of its own).
     echo "build_web: zlib"
     local z b="$deps/build/zlib" objs=()
     z=$(ls -d "$deps/src"/zlib_*/)
     mkdir -p "$b" "$prefix/include" "$prefix/lib"
     for c in adler32 compress crc32 deflate infback inffast inflate inftrees trees uncompr zutil; do
-        emcc -O2 -w -c "$z/$c.c" -o "$b/$c.o"
+        emcc -O2 -w -DZ_PREFIX -Dz_errmsg=charades_z_errmsg -c "$z/$c.c" -o "$b/$c.o"
         objs+=("$b/$c.o")
     done
     rm -f "$prefix/lib/libz.a"
     emar rcs "$prefix/lib/libz.a" "${objs[@]}"
-    cp "$z/zlib.h" "$z/zconf.h" "$prefix/include/"
+    cp "$z/zlib.h" "$prefix/include/"
+    sed 's/^#ifdef Z_PREFIX .*/#if 1  \/* set by build_web.sh *\//' "$z/zconf.h" >"$prefix/include/zconf.h"
     echo "build_web: libqrencode"
     cmake_lib qrencode "$(ls -d "$deps/src"/qrencode_*/)" -DWITH_TOOLS=NO -DWITH_TESTS=NO \
         -DWITHOUT_PNG=YES
-    touch "$prefix/.share-complete"
+    touch "$prefix/.share-complete-3"
 }
-[ -f "$prefix/.share-complete" ] || share_libs
+[ -f "$prefix/.share-complete-3" ] || share_libs
 
 # JSON is headers only: Debian's copy, beside the other libraries so the web build never
 # looks in the machine's own include folder.

@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "app/GamePlayManager.h"
 #include "app/scene/Scene.h"
+#include "editor/ShareScreenManager.h"
 #include "platform/Services.h"
 #include "platform/device/Device.h"
 #include "platform/sdl/SdlDevice.h"
@@ -16,11 +17,11 @@
 #include "platform/ui/PageScrollList.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
 #include "session/PlayScreenManager.h"
 #include "session/SavedGame.h"
-#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -39,8 +40,8 @@ TypedTopic TopicFor(const std::string& language) {
     return {"Fruit", {"Apple", "Banana", "Watermelon"}};
 }
 
-// The device the tour runs on, reporting a motion sensor so that the options a phone offers are
-// seen; everything else is the real device's.
+// The device the tour runs on, reporting a motion sensor and a vibrator so that the options a
+// phone offers are seen; everything else is the real device's.
 class WithMotionSensor : public platform::IDevice {
   public:
     explicit WithMotionSensor(platform::IDevice& device) : device_(device) {}
@@ -52,6 +53,7 @@ class WithMotionSensor : public platform::IDevice {
     platform::Rect SafeArea() const override { return device_.SafeArea(); }
     platform::Vec2 ScreenSize() const override { return device_.ScreenSize(); }
     bool HasMotionSensor() const override { return true; }
+    bool CanVibrate() const override { return true; }
 
   private:
     platform::IDevice& device_;
@@ -116,7 +118,8 @@ class TourRun {
         if (!Press(S().exitPopUp, "Card/NoButton") || !Gone(S().exitPopUp, "the exit question"))
             return false;
 
-        if (!Press(S().mainMenu, "BottomRow/SettingsButton") || !Expect(S().settingsScreen, "the settings"))
+        if (!Press(S().mainMenu, "BottomRow/SettingsButton") ||
+            !Expect(S().settingsScreen, "the settings"))
             return false;
         Frames(2);
         if (!Capture("02-settings")) return false;
@@ -314,7 +317,29 @@ class TourRun {
                 return false;
         Frames(2);
         if (!Capture("19-category-edit")) return false;
+
+        // 31, 32: the topic on its way to another phone, and its link arriving, pasted where a
+        // new topic's name goes.
+        if (!PressAfterPause(S().categoryEdit, "ShareButton") ||
+            !Expect(S().shareScreen, "the share screen"))
+            return false;
+        Frames(2);
+        if (!Capture("31-share-screen")) return false;
+        const std::string link = S().shareScreenManager->Link();
+        if (!Press(S().shareScreen, "BackButton") || !Gone(S().shareScreen, "the share screen"))
+            return false;
         if (!Press(S().categoryEdit, "BackButton") || !Gone(S().categoryEdit, "the edit screen"))
+            return false;
+        if (!create->Click()) return Fail("the create tile refused the tap");
+        Frames(1);
+        if (!Type(S().newTopicDialog, "Card/NameInput", link) ||
+            !Press(S().newTopicDialog, "Card/DoneButton") ||
+            !Expect(S().questionBox, "the question about a pasted link"))
+            return false;
+        Frames(2);
+        if (!Capture("32-import-question")) return false;
+        if (!Press(S().questionBox, "Card/SecondButton") ||
+            !Gone(S().questionBox, "the question about a pasted link"))
             return false;
 
         // Three words cannot fill a turn of five.
@@ -342,7 +367,8 @@ class TourRun {
             if (S().resultScreen->IsActiveInHierarchy()) return true;
             if (S().alertBox->IsActiveInHierarchy()) return Fail("an alert stopped the game");
             if (S().playScreen->IsActiveInHierarchy()) {
-                const char* answer = step % 3 == 0 ? "Controls/WrongButton" : "Controls/CorrectButton";
+                const char* answer =
+                    step % 3 == 0 ? "Controls/WrongButton" : "Controls/CorrectButton";
                 Seconds(0.4f);
                 if (!Press(S().playScreen, answer)) return false;
             } else if (S().turnReview->IsActiveInHierarchy()) {

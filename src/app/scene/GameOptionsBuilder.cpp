@@ -76,16 +76,18 @@ std::vector<Node> OptionsScreen() {
                              theme::CaptionSize{90, 110}),
              56),
         OptionCard("ReviewCard", "Review After Each Turn",
-                   "After each turn, see its words and tap one to fix its mark.", 280, 380),
+                   "After each turn, see its words and tap one to fix its mark.", 260, 330),
         OptionCard("HistoryCard", "No Repeated Words", "Words shown in earlier games come last.",
-                   700, 540,
+                   620, 480,
                    {describe::Tapped(describe::Sized(
-                       describe::Button("ForgetButton", "Forget Shown Words", Strip(370, 500),
+                       describe::Button("ForgetButton", "Forget Shown Words", Strip(320, 450),
                                         Look::SECONDARY_BUTTON, 52),
                        theme::CaptionSize{52, 64}))}),
         OptionCard("TiltCard", "Tilt to Answer",
-                   "Hold the phone to your forehead: tilt it down for correct, up for wrong.", 1280,
-                   380),
+                   "Hold the phone to your forehead: tilt it down for correct, up for wrong.", 1130,
+                   330),
+        OptionCard("VibrateCard", "Vibrate",
+                   "A short buzz for each answer, and a long one at time's up.", 1490, 330),
     };
 }
 
@@ -114,6 +116,8 @@ void BuildGameOptions(Scene& scene, platform::Element& panel) {
     options->m_Forget_Button = &forget;
     options->m_Tilt_Toggle = SwitchOf(Get(panel, "TiltCard"));
     options->m_Tilt_Card = &Get(panel, "TiltCard");
+    options->m_Vibrate_Toggle = SwitchOf(Get(panel, "VibrateCard"));
+    options->m_Vibrate_Card = &Get(panel, "VibrateCard");
 
     options->m_Review_Toggle->onValueChanged.Add(
         [options](bool on) { options->OnReviewValueChanged(on); });
@@ -121,6 +125,8 @@ void BuildGameOptions(Scene& scene, platform::Element& panel) {
         [options](bool on) { options->OnHistoryValueChanged(on); });
     options->m_Tilt_Toggle->onValueChanged.Add(
         [options](bool on) { options->OnTiltValueChanged(on); });
+    options->m_Vibrate_Toggle->onValueChanged.Add(
+        [options](bool on) { options->OnVibrateValueChanged(on); });
 }
 
 void WireGameOptions(Scene& scene) {
