@@ -93,6 +93,7 @@ void ShareScreenManager::ShowTopic(const SharedTopic& topic) {
         image->picture = path;
     }
     image->SetActive(qr.has_value());
+    Required(instanceQrCard, "ShareScreenManager::instanceQrCard")->SetActive(qr.has_value());
     Required(instanceTooLarge, "ShareScreenManager::instanceTooLarge")->SetActive(!qr);
 
     const bool sheet =

@@ -23,6 +23,8 @@ class ShareScreenManager : public platform::Screen {
     platform::Label* instanceWordCount = nullptr;
     platform::Label* instanceTooLarge = nullptr;
     platform::Image* instanceQrImage = nullptr;
+    // The card the code lies on, shown only with a code.
+    platform::Element* instanceQrCard = nullptr;
     platform::Element* instanceShareButton = nullptr;
     platform::Element* instanceCopyButton = nullptr;
     AlertBoxManager* instanceAlertBoxManager = nullptr;

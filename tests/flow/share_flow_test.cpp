@@ -108,7 +108,7 @@ TEST(ShareFlow, AShareSheetSendsTheLinkAndATooLargeTopicOffersTheLinkAlone) {
     ASSERT_NO_FATAL_FAILURE(OpenShare(e, "Big"));
     platform::Element* share = e.S().shareScreen;
     EXPECT_EQ(Label(share, "WordCount")->text, "600 words");
-    EXPECT_FALSE(share->Find<platform::Image>("QrCard/QrCode")->IsActiveSelf());
+    EXPECT_FALSE(share->Find<platform::Element>("QrCard")->IsActiveSelf());
     EXPECT_TRUE(Label(share, "TooLarge")->IsActiveSelf());
     EXPECT_FALSE(share->Find<platform::Element>("CopyButton")->IsActiveSelf());
 

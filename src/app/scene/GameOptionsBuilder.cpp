@@ -76,18 +76,18 @@ std::vector<Node> OptionsScreen() {
                              theme::CaptionSize{90, 110}),
              56),
         OptionCard("ReviewCard", "Review After Each Turn",
-                   "After each turn, see its words and tap one to fix its mark.", 260, 330),
+                   "After each turn, see its words and tap one to fix its mark.", 250, 340),
         OptionCard("HistoryCard", "No Repeated Words", "Words shown in earlier games come last.",
-                   620, 480,
+                   614, 500,
                    {describe::Tapped(describe::Sized(
-                       describe::Button("ForgetButton", "Forget Shown Words", Strip(320, 450),
+                       describe::Button("ForgetButton", "Forget Shown Words", Strip(345, 470),
                                         Look::SECONDARY_BUTTON, 52),
                        theme::CaptionSize{52, 64}))}),
         OptionCard("TiltCard", "Tilt to Answer",
-                   "Hold the phone to your forehead: tilt it down for correct, up for wrong.", 1130,
-                   330),
+                   "Hold the phone to your forehead: tilt it down for correct, up for wrong.", 1138,
+                   340),
         OptionCard("VibrateCard", "Vibrate",
-                   "A short buzz for each answer, and a long one at time's up.", 1490, 330),
+                   "A short buzz for each answer, and a long one at time's up.", 1502, 340),
     };
 }
 

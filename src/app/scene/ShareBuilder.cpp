@@ -43,12 +43,13 @@ using theme::Look;
 // The topic's name, its count, the code on a white card a camera reads at arm's length, and the
 // one way to send it this phone has.
 const std::vector<Node> kShareScreen{
-    Bold(Shrinks(Text("TopicName", Centre(600, 140, 800, 200), 72, theme::kGold), 44), 44),
+    // The name centred on the screen, clear of the back arrow.
+    Bold(Shrinks(Text("TopicName", Centre(540, 140, 680, 200), 72, theme::kGold), 44), 44),
     Shrinks(Text("WordCount", Strip(250, 340, 120), 56, theme::kTextDim), 40),
-    Rounded(Panel("QrCard", Centre(540, 870, 860, 860), Look::CARD,
+    Rounded(Panel("QrCard", Centre(540, 900, 860, 860), Look::CARD,
                   {Picture("QrCode", "", describe::Fill(30))}),
             40),
-    Shrinks(Sized(Caption("TooLarge", ShareScreenManager::kTooLarge, Strip(620, 1120, 120), 60),
+    Shrinks(Sized(Caption("TooLarge", ShareScreenManager::kTooLarge, Strip(700, 1100, 120), 60),
                   theme::CaptionSize{60, 72}),
             40),
     Tapped(Rounded(Sized(Button("ShareButton", "Share", FromBottom(0.15f, 0.85f, 0, 420, 0, 240),
@@ -119,6 +120,7 @@ void BuildShareScreen(Scene& scene, platform::Element& panel) {
     share->instanceWordCount = &Get<platform::Label>(panel, "WordCount");
     share->instanceTooLarge = &Get<platform::Label>(panel, "TooLarge");
     share->instanceQrImage = &Get<platform::Image>(panel, "QrCard/QrCode");
+    share->instanceQrCard = &Get(panel, "QrCard");
     auto& shareButton = Get<platform::Button>(panel, "ShareButton");
     auto& copyButton = Get<platform::Button>(panel, "CopyButton");
     shareButton.onClick.Add([share] { share->OnShareButton(); });
