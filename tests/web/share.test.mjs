@@ -2,7 +2,7 @@
 // second page opened at that link asks about it and adds it, and a reload does not ask again.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, phone, openGame, tap, find, screens, waitFor, waitForScreen, waitGone } from './support.mjs';
+import { serve, launch, phone, openGame, tap, find, screens, waitFor, waitForScreen, waitGone, storedFile } from './support.mjs';
 
 let server, browser;
 before(async () => { server = await serve(); browser = await launch(); });
@@ -13,20 +13,9 @@ const name = 'Road Trip';
 const words = ['Car', 'Map', 'Snacks'];
 
 // The user topic file as IndexedDB holds it, parsed; null when there is none.
-function storedTopics(page) {
-  return page.evaluate((key) => new Promise((resolve, reject) => {
-    const open = indexedDB.open('/data');
-    open.onerror = () => reject(open.error);
-    open.onsuccess = () => {
-      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
-      get.onsuccess = () => {
-        open.result.close();
-        resolve(get.result && get.result.contents
-          ? JSON.parse(new TextDecoder().decode(get.result.contents)) : null);
-      };
-      get.onerror = () => reject(get.error);
-    };
-  }), userFile);
+async function storedTopics(page) {
+  const text = await storedFile(page, userFile);
+  return text === null ? null : JSON.parse(text);
 }
 
 async function makeTopic(page) {

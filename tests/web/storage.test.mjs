@@ -2,30 +2,13 @@
 // input included) is in IndexedDB when the save reports, and the game finds it after a reload.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, phone, openGame, tap, find, screens, waitFor, waitForScreen, waitGone, swipe, playTwoPlayerGame } from './support.mjs';
+import { serve, launch, phone, openGame, tap, find, screens, waitFor, waitForScreen, waitGone, swipe, playTwoPlayerGame, storedFile } from './support.mjs';
 
 let server, browser;
 before(async () => { server = await serve(); browser = await launch(); });
 after(async () => { await browser?.close(); server?.close(); });
 
 const userFile = '/data/XMLSerialization/addedbyuser/useradded.json';
-
-// The user topic file as IndexedDB holds it (not the game's copy in memory).
-function storedFile(page) {
-  return page.evaluate((key) => new Promise((resolve, reject) => {
-    const open = indexedDB.open('/data');
-    open.onerror = () => reject(open.error);
-    open.onsuccess = () => {
-      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
-      get.onsuccess = () => {
-        open.result.close();
-        resolve(get.result && get.result.contents
-          ? new TextDecoder().decode(get.result.contents) : null);
-      };
-      get.onerror = () => reject(get.error);
-    };
-  }), userFile);
-}
 
 async function toTopicScreen(page) {
   await tap(page, 'MainMenu/OneOnOneButton');
@@ -76,7 +59,7 @@ test('a Persian topic typed on the keyboard, with its words, is still there afte
     await tap(page, 'CategoryEdit/AddButton');
   }
   // Saved means kept: IndexedDB holds the topic and both words before anything else happens.
-  const stored = JSON.parse(await storedFile(page));
+  const stored = JSON.parse(await storedFile(page, userFile));
   const topic = stored.allCategoriesWithWords.listOfCategories.find((t) => t.categoryName === name);
   assert.ok(topic, `no topic "${name}" in ${JSON.stringify(stored)}`);
   assert.equal(topic.categoryLanguage, 'Farsi');

@@ -179,3 +179,21 @@ export async function swipe(page, from, to, ms = 150) {
   await cdp.detach();
   await page.waitForTimeout(400);  // the page list settles on its page
 }
+
+// A file of the data folder as IndexedDB holds it (not the game's copy in memory); null when
+// there is none.
+export function storedFile(page, key) {
+  return page.evaluate((k) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(k);
+      get.onsuccess = () => {
+        open.result.close();
+        resolve(get.result && get.result.contents
+          ? new TextDecoder().decode(get.result.contents) : null);
+      };
+      get.onerror = () => reject(get.error);
+    };
+  }), key);
+}
