@@ -28,6 +28,12 @@ std::string Clean(const std::string& text) {
     return TrimWhiteSpace(out);
 }
 
+// A language the editor can give a topic (or none, as a shipped topic's own words have).
+bool KnownLanguage(const std::string& language) {
+    return language.empty() || language == "English" || language == "Farsi" ||
+           language == "Finglish";
+}
+
 std::string Folded(const std::string& name) {
     std::string out = TrimWhiteSpace(name);
     std::transform(out.begin(), out.end(), out.begin(),
@@ -54,7 +60,10 @@ ImportPlan PlanImport(const SharedTopic& incoming, const DataManager& data) {
     // A name one character too long is still the sender's topic: shorten it rather than refuse.
     if (IsTooLong(name)) name = TrimWhiteSpace(platform::Utf8Prefix(name, kMaxNameLength));
     plan.topic.name = name;
+    // Another language would never match the game's own: the editor's first choice instead,
+    // and for a word its topic's.
     plan.topic.language = Clean(incoming.language);
+    if (!KnownLanguage(plan.topic.language)) plan.topic.language = "English";
     std::unordered_set<std::string> seen;
     for (const SharedTopic::Entry& w : incoming.words) {
         const std::string word = Clean(w.name);
@@ -62,7 +71,9 @@ ImportPlan PlanImport(const SharedTopic& incoming, const DataManager& data) {
             ++plan.refusedWords;
             continue;
         }
-        plan.topic.words.push_back({word, Clean(w.language)});
+        const std::string language = Clean(w.language);
+        plan.topic.words.push_back(
+            {word, KnownLanguage(language) ? language : plan.topic.language});
     }
     const std::string folded = Folded(name);
     if (const Category* shipped = FindTopic(data.loadedData, folded)) {

@@ -59,6 +59,12 @@ TEST_F(TopicImportTest, IncomingWordsFollowTheEditorsRules) {
     EXPECT_EQ(plan.topic.words[3].name, "Parrot");
     EXPECT_EQ(plan.refusedWords, 3u);
     EXPECT_EQ(plan.clash, NameClash::NONE);
+    // Languages the editor does not offer take its own.
+    SharedTopic foreign{"Farm", "Klingon", {{"Cow", "Farsi"}, {"Hen", "tlhIngan"}}};
+    const editor::ImportPlan farm = editor::PlanImport(foreign, data);
+    EXPECT_EQ(farm.topic.language, "English");
+    EXPECT_EQ(farm.topic.words[0].language, "Farsi");
+    EXPECT_EQ(farm.topic.words[1].language, "English");
 
     const editor::ImportResult done = editor::ApplyImport(plan, ImportChoice::KEEP_BOTH, data);
     EXPECT_TRUE(done.saved);
