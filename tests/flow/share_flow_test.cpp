@@ -100,6 +100,27 @@ TEST(ShareFlow, TheShareScreenShowsTheTopicItsCountAndItsCodeAndCopiesTheLink) {
     EXPECT_TRUE(e.S().alertBox->IsActiveSelf());
 }
 
+// A shipped topic travels as the words the player added to it, under its name.
+TEST(ShareFlow, AShippedTopicIsSharedAsThePlayersOwnWords) {
+    EditorScene e("", {Topic("Food", {"Pizza", "Bread"}, false, "English", false)});
+    e.StartFromMenu();
+    ASSERT_TRUE(e.OpenEdit("Food"));
+    e.t.Frame();
+    EXPECT_FALSE(e.S().categoryEdit->Find<platform::Element>("ShareButton")->IsActiveSelf());
+    e.AddWord("Sushi");
+    e.AddWord("Tacos");
+    e.t.Frame();
+    ASSERT_TRUE(e.t.PressAfterPause(e.S().categoryEdit, "ShareButton"));
+    EXPECT_EQ(Label(e.S().shareScreen, "TopicName")->text, "Food");
+    EXPECT_EQ(Label(e.S().shareScreen, "WordCount")->text, "2 words");
+    const auto topic = game::TopicLink::Decode(e.S().shareScreenManager->Link());
+    ASSERT_TRUE(topic.has_value());
+    EXPECT_EQ(topic->name, "Food");
+    Words sent;
+    for (const auto& w : topic->words) sent.push_back(w.name);
+    EXPECT_EQ(sent, (Words{"Sushi", "Tacos"}));
+}
+
 TEST(ShareFlow, AShareSheetSendsTheLinkAndATooLargeTopicOffersTheLinkAlone) {
     EditorScene e;
     e.WriteUserFile(editor_test::TopicFile({Topic("Big", RandomWords(600))}));
