@@ -7,13 +7,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/Game.h"
+#include "app/TopicTransfer.h"
 #include "content/MakingCustomData.h"
-#include "platform/HeadlessServices.h"
 #include "modes/Tour.h"
+#include "platform/HeadlessServices.h"
 #include "platform/sdl/CaptionRoom.h"
 #include "platform/sdl/SdlApp.h"
 
@@ -42,6 +44,8 @@ struct Options {
     std::string screenshot;
     std::string tourDir;
     bool author = false;
+    std::string exportFile;
+    std::string importSource;
     bool help = false;
 };
 
@@ -55,6 +59,9 @@ const char* const kUsage =
     "  --tour DIR          play through every screen and save one picture per screen\n"
     "                      in DIR/English/ and DIR/Farsi/, then exit\n"
     "  --author            build the game's word data and exit\n"
+    "  --export FILE       save every topic and word you made into FILE, then exit\n"
+    "  --import SOURCE     add the topics of a backup FILE, or the topic of a share link\n"
+    "                      or code, then exit\n"
     "  --help              show this text\n";
 
 // Folders and files named on the command line, checked before anything runs, so that a typing
@@ -100,6 +107,10 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
             options.help = true;
         } else if (arg == "--author") {
             options.author = true;
+        } else if (arg == "--export") {
+            if (!value(options.exportFile)) return false;
+        } else if (arg == "--import") {
+            if (!value(options.importSource)) return false;
         } else if (arg == "--data-dir") {
             if (!value(options.app.dataDir)) return false;
         } else if (arg == "--assets") {
@@ -127,8 +138,9 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
     return Check(options, error);
 }
 
-// Authoring needs no window: it runs on headless services over the same folders.
-int RunAuthoring(const platform::sdl::SdlAppOptions& app) {
+// Authoring, backups and imports need no window: they run on headless services over the same
+// folders, under the same lock as the game.
+int RunHeadless(const platform::sdl::SdlAppOptions& app, const std::function<int()>& run) {
     const std::string assets =
         app.assetsDir.empty() ? platform::sdl::SdlApp::DefaultAssetsDir() : app.assetsDir;
     const std::string data =
@@ -143,7 +155,7 @@ int RunAuthoring(const platform::sdl::SdlAppOptions& app) {
     }
     platform::Context context;
     platform::Services::Install(services.Bundle());
-    return game::RunAuthoring();
+    return run();
 }
 
 constexpr unsigned kTourSeed = 20261223;
@@ -205,7 +217,11 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    if (options.author) return RunAuthoring(options.app);
+    if (options.author) return RunHeadless(options.app, [] { return game::RunAuthoring(); });
+    if (!options.exportFile.empty())
+        return RunHeadless(options.app, [&] { return game::RunExport(options.exportFile); });
+    if (!options.importSource.empty())
+        return RunHeadless(options.app, [&] { return game::RunImport(options.importSource); });
     if (!options.tourDir.empty()) return RunTourMode(options);
 
     platform::sdl::SdlApp app;

@@ -100,6 +100,51 @@ if [ ! -f "$prefix/.complete" ]; then
     echo "build_web: libraries built in $(( $(date +%s) - start )) s (cached in $deps)"
 fi
 
+# The share links' libraries, in a step of their own so that a cache made before them is kept.
+share_libs() {
+    mkdir -p "$deps/src" "$deps/log"
+    local pkg
+    for pkg in zlib=1:1.2.13.dfsg-1 qrencode=4.1.1-1; do
+        # Only the upstream tarball is built from; a mirror that lacks Debian's packaging
+        # tarball is no reason to stop, so each tarball is checked against its .dsc instead.
+        (cd "$deps/src" && apt-get source --download-only "$pkg" >>"$deps/log/apt-get-source-share" 2>&1) || true
+    done
+    local dsc name tarball dir
+    for dsc in "$deps/src"/zlib_*.dsc "$deps/src"/qrencode_*.dsc; do
+        [ -f "$dsc" ] || { cat "$deps/log/apt-get-source-share"; echo "build_web: apt-get source failed (run tools/setup_web.sh)"; exit 1; }
+        name=$(basename "$dsc" .dsc)
+        dir="$deps/src/$name"
+        [ -d "$dir" ] && continue
+        tarball=$(awk '/^Checksums-Sha256:/{f=1;next} f&&/^ /{print $3} f&&!/^ /{f=0}' "$dsc" | grep -m1 '\.orig\.tar\.')
+        (cd "$deps/src" && awk '/^Checksums-Sha256:/{f=1;next} f&&/^ /{print $1"  "$3} f&&!/^ /{f=0}' "$dsc" |
+            grep -F "$tarball" | sha256sum -c --quiet) ||
+            { echo "build_web: $tarball is missing or does not match $dsc"; exit 1; }
+        mkdir -p "$dir"
+        tar -xf "$deps/src/$tarball" -C "$dir" --strip-components=1
+    done
+    # zlib's own CMake build insists on a shared library too; its C files need nothing. FreeType
+    # carries a private zlib of the same names, so ours is built (and included) with zlib's own
+    # z_ prefix on every symbol (and its table of messages, which the prefix leaves alone, by a
+    # name of its own).
+    echo "build_web: zlib"
+    local z b="$deps/build/zlib" objs=()
+    z=$(ls -d "$deps/src"/zlib_*/)
+    mkdir -p "$b" "$prefix/include" "$prefix/lib"
+    for c in adler32 compress crc32 deflate infback inffast inflate inftrees trees uncompr zutil; do
+        emcc -O2 -w -DZ_PREFIX -Dz_errmsg=charades_z_errmsg -c "$z/$c.c" -o "$b/$c.o"
+        objs+=("$b/$c.o")
+    done
+    rm -f "$prefix/lib/libz.a"
+    emar rcs "$prefix/lib/libz.a" "${objs[@]}"
+    cp "$z/zlib.h" "$prefix/include/"
+    sed 's/^#ifdef Z_PREFIX .*/#if 1  \/* set by build_web.sh *\//' "$z/zconf.h" >"$prefix/include/zconf.h"
+    echo "build_web: libqrencode"
+    cmake_lib qrencode "$(ls -d "$deps/src"/qrencode_*/)" -DWITH_TOOLS=NO -DWITH_TESTS=NO \
+        -DWITHOUT_PNG=YES
+    touch "$prefix/.share-complete-3"
+}
+[ -f "$prefix/.share-complete-3" ] || share_libs
+
 # JSON is headers only: Debian's copy, beside the other libraries so the web build never
 # looks in the machine's own include folder.
 if [ ! -f "$prefix/share/cmake/nlohmann_json/nlohmann_jsonConfig.cmake" ]; then

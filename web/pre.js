@@ -108,6 +108,24 @@
   Module.noImageDecoding = true;
   Module.noAudioDecoding = true;
 
+  // A share link opens the game with its topic after "#t=". The game asks about it once: the
+  // fragment leaves the address bar at once, so a reload or a bookmark does not ask again.
+  var openedLink = null;
+  if (/^#t=/.test(location.hash)) {
+    openedLink = location.href;
+    history.replaceState(history.state, '', location.pathname + location.search);
+  }
+
+  // Hands a string to one of the game's exports (straight, not through ccall: the game may be
+  // asleep in a save just then).
+  function toGame(exported, value) {
+    var size = lengthBytesUTF8(value) + 1;
+    var text = _malloc(size);
+    stringToUTF8(value, text, size);
+    exported(text);
+    _free(text);
+  }
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     // Writing out after a failed load would wipe what IndexedDB holds, so such saves fail
@@ -201,11 +219,50 @@
   function typed() {
     var value = wellFormed(field.value);
     if (value !== field.value) field.value = value;
-    var size = lengthBytesUTF8(value) + 1;
-    var text = _malloc(size);
-    stringToUTF8(value, text, size);
-    Module._charades_web_typed(text);
-    _free(text);
+    toGame(Module._charades_web_typed, value);
+  }
+
+  // Copying needs the page focused and, without the clipboard API, a selected text area.
+  function copyText(text) {
+    var fallback = function () {
+      var area = document.createElement('textarea');
+      area.value = text;
+      area.setAttribute('readonly', '');
+      area.style.position = 'fixed';
+      area.style.opacity = '0';
+      document.body.appendChild(area);
+      area.select();
+      var ok = false;
+      try {
+        ok = document.execCommand('copy');
+      } catch (e) {}
+      document.body.removeChild(area);
+      return ok;
+    };
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(text).catch(fallback);
+      return true;
+    }
+    return fallback();
+  }
+
+  function pickFile() {
+    var input = document.createElement('input');
+    input.type = 'file';
+    input.accept = '.json,application/json';
+    input.style.display = 'none';
+    document.body.appendChild(input);
+    var settle = function (text) {
+      if (input.parentNode) document.body.removeChild(input);
+      toGame(Module._charades_web_file_picked, text === null ? '' : '\u0001' + text);
+    };
+    input.addEventListener('change', function () {
+      var file = input.files && input.files[0];
+      if (!file) return settle(null);
+      file.text().then(settle, function () { settle(null); });
+    });
+    input.addEventListener('cancel', function () { settle(null); });
+    input.click();
   }
 
   function makeField() {
@@ -277,6 +334,40 @@
     leave: function () {
       leaving = true;
       history.go(-2);
+    },
+    pageAddress: function () {
+      return location.origin + location.pathname;
+    },
+    canShare: function () {
+      return !!navigator.share;
+    },
+    share: function (title, url) {
+      navigator.share({ title: title, url: url }).catch(function () {});
+    },
+    copy: copyText,
+    takeOpenedLink: function () {
+      var link = openedLink;
+      openedLink = null;
+      return link;
+    },
+    download: function (name, text) {
+      var url = URL.createObjectURL(new Blob([text], { type: 'application/json' }));
+      var a = document.createElement('a');
+      a.href = url;
+      a.download = name;
+      document.body.appendChild(a);
+      a.click();
+      document.body.removeChild(a);
+      setTimeout(function () { URL.revokeObjectURL(url); }, 10000);
+    },
+    pickFile: pickFile,
+    canVibrate: function () {
+      return typeof navigator.vibrate === 'function';
+    },
+    vibrate: function (pattern) {
+      try {
+        navigator.vibrate(pattern);
+      } catch (e) {}
     },
   };
 

@@ -31,6 +31,8 @@ class DataManager : public platform::Screen, public platform::CurrentInstance<Da
     void onFrame() override;
     // True once the user file has been read ahead whole and its topics wait for the first load.
     bool UserFileReadAhead() const { return ahead_ && ahead_->Done(); }
+    // Whether this run has read the user file (a save before that refuses to write).
+    bool UserFileLoaded() const { return userFileLoaded_; }
 
     // Both return a Data sharing the topics of the newly loaded set.
     Data LoadDefaultFile();

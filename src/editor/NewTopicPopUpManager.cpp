@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/DataManager.h"
+#include "content/TopicLink.h"
 #include "editor/CategoryEditScreenManager.h"
 #include "editor/EditorText.h"
 #include "localisation/CaptionSize.h"
@@ -66,6 +67,12 @@ std::string NewTopicPopUpManager::ActiveToggleString() const {
 
 void NewTopicPopUpManager::CreateNewCategory() {
     const std::string name = instanceInputField ? instanceInputField->Text() : "";
+    if (onLinkPasted && TopicLink::LooksLikeLink(name)) {
+        EmptyInputField();
+        Hide();
+        onLinkPasted(name);
+        return;
+    }
     if (!CanPreceed()) {
         ShowAlert(instanceAlertBoxManager, "Empty Field", "One/More of the fields is empty");
         return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "editor/EditorText.h"
@@ -22,6 +23,8 @@ class NewTopicPopUpManager : public platform::Screen {
     platform::ToggleGroup* instanceToggleGroup = nullptr;
     CategoryEditScreenManager* instanceCategoryEditScreenManager = nullptr;
     AlertBoxManager* instanceAlertBoxManager = nullptr;
+    // A share link typed or pasted as the name: the topic it carries is offered instead.
+    std::function<void(const std::string&)> onLinkPasted;
 
     void onShow() override;
     void onHide() override;

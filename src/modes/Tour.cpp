@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "app/GamePlayManager.h"
 #include "app/scene/Scene.h"
+#include "editor/ShareScreenManager.h"
 #include "platform/Services.h"
 #include "platform/device/Device.h"
 #include "platform/sdl/SdlDevice.h"
@@ -40,8 +41,8 @@ TypedTopic TopicFor(const std::string& language) {
     return {"Fruit", {"Apple", "Banana", "Watermelon"}};
 }
 
-// The device the tour runs on, reporting a motion sensor so that the options a phone offers are
-// seen; everything else is the real device's.
+// The device the tour runs on, reporting a motion sensor and a vibrator so that the options a
+// phone offers are seen; everything else is the real device's.
 class WithMotionSensor : public platform::IDevice {
   public:
     explicit WithMotionSensor(platform::IDevice& device) : device_(device) {}
@@ -53,6 +54,7 @@ class WithMotionSensor : public platform::IDevice {
     platform::Rect SafeArea() const override { return device_.SafeArea(); }
     platform::Vec2 ScreenSize() const override { return device_.ScreenSize(); }
     bool HasMotionSensor() const override { return true; }
+    bool CanVibrate() const override { return true; }
 
   private:
     platform::IDevice& device_;
@@ -316,7 +318,29 @@ class TourRun {
                 return false;
         Frames(2);
         if (!Capture("19-category-edit")) return false;
+
+        // 31, 32: the topic on its way to another phone, and its link arriving, pasted where a
+        // new topic's name goes.
+        if (!PressAfterPause(S().categoryEdit, "ShareButton") ||
+            !Expect(S().shareScreen, "the share screen"))
+            return false;
+        Frames(2);
+        if (!Capture("31-share-screen")) return false;
+        const std::string link = S().shareScreenManager->Link();
+        if (!Press(S().shareScreen, "BackButton") || !Gone(S().shareScreen, "the share screen"))
+            return false;
         if (!Press(S().categoryEdit, "BackButton") || !Gone(S().categoryEdit, "the edit screen"))
+            return false;
+        if (!create->Click()) return Fail("the create tile refused the tap");
+        Frames(1);
+        if (!Type(S().newTopicDialog, "Card/NameInput", link) ||
+            !Press(S().newTopicDialog, "Card/DoneButton") ||
+            !Expect(S().questionBox, "the question about a pasted link"))
+            return false;
+        Frames(2);
+        if (!Capture("32-import-question")) return false;
+        if (!Press(S().questionBox, "Card/SecondButton") ||
+            !Gone(S().questionBox, "the question about a pasted link"))
             return false;
 
         // Three words cannot fill a turn of five.

@@ -54,5 +54,7 @@ void PreferenceManager::SetWordHistory(bool on) { Store().SetInt(wordHistory, on
 bool PreferenceManager::GetWordHistory() { return Store().GetInt(wordHistory, 0) == 1; }
 void PreferenceManager::SetTiltAnswers(bool on) { Store().SetInt(tiltAnswers, on ? 1 : 0); }
 bool PreferenceManager::GetTiltAnswers() { return Store().GetInt(tiltAnswers, 0) == 1; }
+void PreferenceManager::SetVibrate(bool on) { Store().SetInt(vibrateAnswers, on ? 1 : 0); }
+bool PreferenceManager::GetVibrate() { return Store().GetInt(vibrateAnswers, 0) == 1; }
 
 }  // namespace game

@@ -19,6 +19,7 @@ public:
     static inline const std::string reviewTurns = "REVIEWTURNS";
     static inline const std::string wordHistory = "WORDHISTORY";
     static inline const std::string tiltAnswers = "TILTANSWERS";
+    static inline const std::string vibrateAnswers = "VIBRATEANSWERS";
 
     // While true (the default), a language-following label also sets its font size when it
     // refreshes. Kept in the game's context.
@@ -46,6 +47,8 @@ public:
     static bool GetWordHistory();
     static void SetTiltAnswers(bool on);
     static bool GetTiltAnswers();
+    static void SetVibrate(bool on);
+    static bool GetVibrate();
 };
 
 // True while the interface is in Farsi.

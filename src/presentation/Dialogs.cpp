@@ -1,9 +1,12 @@
+#include <utility>
+
 #include "localisation/CaptionSize.h"
 #include "localisation/UILocalizationManager.h"
 #include "platform/Services.h"
 #include "preferences/PreferenceManager.h"
 #include "presentation/AlertBoxManager.h"
 #include "presentation/ExitPopupPanel.h"
+#include "presentation/QuestionBoxManager.h"
 #include "presentation/QuitPopUpManager.h"
 #include "presentation/Required.h"
 
@@ -68,5 +71,36 @@ void AlertBoxManager::ShowAlert(const std::string& title, const std::string& mes
 }
 
 void AlertBoxManager::WaitAndRedirect() { Hide(); }
+
+void QuestionBoxManager::Ask(const std::string& heading, const std::string& message,
+                             const std::string& first, const std::string& second,
+                             std::function<void()> onFirst, std::function<void()> onSecond) {
+    ApplyCaptionSize(m_Heading_Text, {62, 100});
+    ApplyCaptionSize(m_Message_Text, {62, 80});
+    ApplyCaptionSize(m_First_Text, {60, 72});
+    ApplyCaptionSize(m_Second_Text, {60, 72});
+    first_ = std::move(onFirst);
+    second_ = std::move(onSecond);
+    Show();
+    Required(m_Heading_Text, "QuestionBoxManager::m_Heading_Text")->text = heading;
+    Required(m_Message_Text, "QuestionBoxManager::m_Message_Text")->text = message;
+    Required(m_First_Text, "QuestionBoxManager::m_First_Text")->text = first;
+    Required(m_Second_Text, "QuestionBoxManager::m_Second_Text")->text = second;
+}
+
+// The box goes first: an answer may ask the next question in the same box.
+void QuestionBoxManager::OnFirstButtonClicked() {
+    auto answer = std::exchange(first_, {});
+    second_ = {};
+    Hide();
+    if (answer) answer();
+}
+
+void QuestionBoxManager::OnSecondButtonClicked() {
+    auto answer = std::exchange(second_, {});
+    first_ = {};
+    Hide();
+    if (answer) answer();
+}
 
 }  // namespace game

@@ -296,7 +296,13 @@ void PlayScreenManager::onFrame() {
         // After the stop, so the clock's ticking gives way to the cue instead of cutting it.
         Audio::instance->PlayEffect(Audio::TIMES_UP);
         SetWarningMotion(false);
+        Buzz(kTimesUpBuzz);
     }
+}
+
+void PlayScreenManager::Buzz(const std::vector<int>& pattern) {
+    platform::IDevice* device = platform::Services::Get().device;
+    if (device && PreferenceManager::GetVibrate() && device->CanVibrate()) device->Vibrate(pattern);
 }
 
 void PlayScreenManager::SetWarningMotion(bool on) {
@@ -351,6 +357,7 @@ void PlayScreenManager::OnCorrectButton() {
     if (currentWordShownAtPresent) {
         turnWords.push_back(currentWordShownAtPresent);
         EnterScore(currentWordShownAtPresent->name, true, 1);
+        Buzz(kCorrectBuzz);
     }
     FlipWordVisibility();
     DisplayWord();
@@ -361,6 +368,7 @@ void PlayScreenManager::OnWrongButton() {
     if (currentWordShownAtPresent) {
         turnWords.push_back(currentWordShownAtPresent);
         EnterScore(currentWordShownAtPresent->name, false, 0);
+        Buzz(kWrongBuzz);
     }
     FlipWordVisibility();
     DisplayWord();

@@ -28,6 +28,10 @@ class PlayScreenManager : public platform::Screen {
     static inline const std::string MIX = "Mix";
     static inline const std::string FARSI = "Farsi";
     static constexpr float WARNING_SECONDS = 10.f;
+    // With Vibrate on: a tap for a correct answer, two for a wrong one, a long one at time's up.
+    static inline const std::vector<int> kCorrectBuzz{40};
+    static inline const std::vector<int> kWrongBuzz{40, 90, 40};
+    static inline const std::vector<int> kTimesUpBuzz{600};
 
     // --- dealer ---
     Category userChosenCategory;
@@ -140,6 +144,8 @@ class PlayScreenManager : public platform::Screen {
   private:
     // The timer's pulse and the clock's tilt of the last seconds.
     void SetWarningMotion(bool on);
+    // Felt as well as heard, where the player chose it: pulses and pauses in milliseconds.
+    static void Buzz(const std::vector<int>& pattern);
     // How many words at the front of the pool are dealt before the others.
     size_t firstWordsLeft_ = 0;
     TapHold answerHold_;

@@ -14,6 +14,8 @@ void GameOptionsScreenManager::onShow() {
         m_History_Toggle->SetIsOnWithoutNotify(PreferenceManager::GetWordHistory());
     if (m_Tilt_Toggle) m_Tilt_Toggle->SetIsOnWithoutNotify(PreferenceManager::GetTiltAnswers());
     if (m_Tilt_Card) m_Tilt_Card->SetActive(platform::Services::Get().device->HasMotionSensor());
+    if (m_Vibrate_Toggle) m_Vibrate_Toggle->SetIsOnWithoutNotify(PreferenceManager::GetVibrate());
+    if (m_Vibrate_Card) m_Vibrate_Card->SetActive(platform::Services::Get().device->CanVibrate());
     RefreshForget();
 }
 
@@ -28,6 +30,12 @@ void GameOptionsScreenManager::OnHistoryValueChanged(bool isOn) {
 void GameOptionsScreenManager::OnTiltValueChanged(bool isOn) {
     PreferenceManager::SetTiltAnswers(isOn);
     if (isOn) platform::Services::Get().device->RequestMotionPermission();
+}
+
+void GameOptionsScreenManager::OnVibrateValueChanged(bool isOn) {
+    PreferenceManager::SetVibrate(isOn);
+    // The buzz the switch promises, so the player feels what they chose.
+    if (isOn) platform::Services::Get().device->Vibrate({40});
 }
 
 void GameOptionsScreenManager::OnForgetButton() {

@@ -9,13 +9,16 @@ class WordHistory;
 
 // The game options over the settings screen: the review after each turn, the word history that
 // keeps earlier games' words for last (and forgets it on request), and tilt to answer, offered
-// only where the device can tell how it is held. Every switch is off until the player turns it on.
+// only where the device can tell how it is held, and a buzz for each answer where it can vibrate.
+// Every switch is off until the player turns it on.
 class GameOptionsScreenManager : public platform::Screen {
   public:
     platform::Toggle* m_Review_Toggle = nullptr;
     platform::Toggle* m_History_Toggle = nullptr;
     platform::Toggle* m_Tilt_Toggle = nullptr;
     platform::Element* m_Tilt_Card = nullptr;
+    platform::Toggle* m_Vibrate_Toggle = nullptr;
+    platform::Element* m_Vibrate_Card = nullptr;
     platform::Button* m_Forget_Button = nullptr;
     // The dealer's history, which the forget button clears.
     WordHistory* instanceWordHistory = nullptr;
@@ -25,6 +28,7 @@ class GameOptionsScreenManager : public platform::Screen {
     void OnReviewValueChanged(bool isOn);
     void OnHistoryValueChanged(bool isOn);
     void OnTiltValueChanged(bool isOn);
+    void OnVibrateValueChanged(bool isOn);
     void OnForgetButton();
 
   private:

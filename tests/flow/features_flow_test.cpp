@@ -47,7 +47,6 @@ class Party : public test_support::FlowGame {
 
     std::string DataDir() const { return t.temp.path; }
 
-
     void StartTwoPlayers() {
         Press(S().mainMenu, "OneOnOneButton");
         Press(S().gamePlaySettings, "NextButton");
@@ -72,7 +71,8 @@ class Party : public test_support::FlowGame {
         ASSERT_TRUE(S().playScreen->IsActiveSelf());
     }
     void Answer(bool correct) {
-        PressAfterPause(S().playScreen, correct ? "Controls/CorrectButton" : "Controls/WrongButton");
+        PressAfterPause(S().playScreen,
+                        correct ? "Controls/CorrectButton" : "Controls/WrongButton");
     }
     void PlayTurn(const std::string& topic, const std::vector<bool>& answers) {
         ChooseAndPlay(topic);
@@ -107,7 +107,6 @@ class Party : public test_support::FlowGame {
         for (const auto& w : S().playScreenManager->shownWords) names.push_back(w->name);
         return names;
     }
-
 };
 
 // A user topic of n words, written into the data folder before the game starts.
@@ -507,4 +506,54 @@ TEST(TiltFlow, ReadingsAreIgnoredWhenTiltIsOffOrTheTurnIsHalted) {
         p.t.Run(1.f);
     }
     EXPECT_EQ(p.Marks(0, 0), (std::vector<bool>{true}));
+}
+
+// ---------------------------------------------------------------- vibrate
+
+TEST(VibrateFlow, TheSwitchShowsWhereTheDeviceCanVibrateAndIsOffOnAFreshInstall) {
+    for (bool vibrator : {false, true}) {
+        SCOPED_TRACE(vibrator ? "with a vibrator" : "without one");
+        Party p;
+        p.t.device.vibrator = vibrator;
+        p.Start();
+        p.Press(p.S().mainMenu, "BottomRow/SettingsButton");
+        p.Press(p.S().settingsScreen, "GameOptionsButton");
+        auto& options = *p.S().gameOptionsScreenManager;
+        EXPECT_EQ(options.m_Vibrate_Card->IsActiveSelf(), vibrator);
+        EXPECT_FALSE(options.m_Vibrate_Toggle->IsOn());
+        EXPECT_FALSE(game::PreferenceManager::GetVibrate());
+    }
+}
+
+TEST(VibrateFlow, EachAnswerAndTimesUpAreFeltOnlyWithTheSwitchOn) {
+    using game::PlayScreenManager;
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on ? "switched on" : "left off");
+        Party p;
+        WriteTopic(p.DataDir(), "Fruit", 12);
+        p.t.device.vibrator = true;
+        p.Start(1, 6);
+        auto& felt = p.t.device.vibrations;
+        if (on) {
+            p.Press(p.S().mainMenu, "BottomRow/SettingsButton");
+            p.Press(p.S().settingsScreen, "GameOptionsButton");
+            p.Tap(p.S().gameOptionsScreenManager->m_Vibrate_Toggle);
+            // Turning it on is felt at once, as the answers will be.
+            EXPECT_EQ(felt, (std::vector<std::vector<int>>{PlayScreenManager::kCorrectBuzz}));
+            EXPECT_TRUE(game::PreferenceManager::GetVibrate());
+            felt.clear();
+            p.Press(p.S().gameOptions, "BackButton");
+            p.Press(p.S().settingsScreen, "BackButton");
+        }
+        p.StartTwoPlayers();
+        p.ChooseAndPlay("Fruit");
+        p.Answer(true);
+        p.Answer(false);
+        p.t.Run(static_cast<float>(game::PreferenceManager::GetTimerDurationSeconds()) + 1);
+        ASSERT_FALSE(p.S().playScreen->IsActiveSelf());
+        const std::vector<std::vector<int>> expected{PlayScreenManager::kCorrectBuzz,
+                                                     PlayScreenManager::kWrongBuzz,
+                                                     PlayScreenManager::kTimesUpBuzz};
+        EXPECT_EQ(felt, on ? expected : std::vector<std::vector<int>>{});
+    }
 }

@@ -2,11 +2,13 @@
 // input included) is in IndexedDB when the save reports, and the game finds it after a reload.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, phone, openGame, tap, find, waitFor, waitForScreen, swipe, playTwoPlayerGame, storedFile, toTopicScreen, waitUntilPlaying } from './support.mjs';
+import { serve, launch, phone, openGame, tap, find, screens, waitFor, waitForScreen, waitGone, swipe, playTwoPlayerGame, storedFile, toTopicScreen, waitUntilPlaying } from './support.mjs';
 
 let server, browser;
 before(async () => { server = await serve(); browser = await launch(); });
 after(async () => { await browser?.close(); server?.close(); });
+
+const userFile = '/data/XMLSerialization/addedbyuser/useradded.json';
 
 const name = 'سفر جاده';
 const words = ['چمدان', 'نقشه'];
@@ -51,7 +53,7 @@ test('a Persian topic typed on the keyboard, with its words, is still there afte
     await tap(page, 'CategoryEdit/AddButton');
   }
   // Saved means kept: IndexedDB holds the topic and both words before anything else happens.
-  const stored = JSON.parse(await storedFile(page));
+  const stored = JSON.parse(await storedFile(page, userFile));
   const topic = stored.allCategoriesWithWords.listOfCategories.find((t) => t.categoryName === name);
   assert.ok(topic, `no topic "${name}" in ${JSON.stringify(stored)}`);
   assert.equal(topic.categoryLanguage, 'Farsi');

@@ -7,6 +7,7 @@
 #include "app/scene/Theme.h"
 #include "presentation/AlertBoxManager.h"
 #include "presentation/ExitPopupPanel.h"
+#include "presentation/QuestionBoxManager.h"
 #include "presentation/QuitPopUpManager.h"
 
 namespace game {
@@ -73,6 +74,18 @@ const Node kAlert = describe::Column(
                     40)),
     });
 
+// A question with two answers the caller names: the second, at the reading start, is the one
+// that changes nothing; long answers shrink rather than leave their pill.
+const Node kQuestion = describe::Column(
+    "", {}, 0,
+    {
+        describe::Stacked(Bold(Shrinks(Text("Heading", {}, 62, theme::kGold), 48), 48), kHeadingTop,
+                          140, 170),
+        Message(62),
+        Shrinks(Answer("SecondButton", "Cancel", true, Look::SECONDARY_BUTTON), 36),
+        Shrinks(Answer("FirstButton", "Add", false, Look::PRIMARY_BUTTON), 36),
+    });
+
 // A dialog's message reads at arm's length: lines of even length across the card, not full
 // lines and a last word alone.
 platform::Label& MessageOf(platform::Element& card) {
@@ -119,6 +132,22 @@ void BuildAlertBox(Scene& scene, platform::Element& panel) {
     alert->instanceMessage = &MessageOf(card);
     Get<platform::Button>(card, "OkButton").onClick.Add([alert] { alert->WaitAndRedirect(); });
     scene.alertBoxManager = alert;
+}
+
+void BuildQuestionBox(Scene& scene, platform::Element& panel) {
+    auto& card = *theme::DialogCard(panel, 940, 860);
+    describe::MakeInto(card, kQuestion);
+    auto* question = panel.AddBehaviour<QuestionBoxManager>();
+    scene.questionBoxManager = question;
+    question->m_Heading_Text = &Get<platform::Label>(card, "Heading");
+    question->m_Message_Text = &MessageOf(card);
+    auto& first = Get<platform::Button>(card, "FirstButton");
+    auto& second = Get<platform::Button>(card, "SecondButton");
+    question->m_First_Text = &Get<platform::Label>(first, "Text");
+    question->m_Second_Text = &Get<platform::Label>(second, "Text");
+    first.onClick.Add([question] { question->OnFirstButtonClicked(); });
+    second.onClick.Add([question] { question->OnSecondButtonClicked(); });
+    theme::CloseButton(card)->onClick.Add([question] { question->OnSecondButtonClicked(); });
 }
 
 void WireDialogs(Scene& scene) {

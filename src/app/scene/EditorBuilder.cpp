@@ -153,7 +153,8 @@ std::unique_ptr<platform::Element> MakeWordRow() {
 
 // The edit screen is a column of the topic's name (clear of the back button) and its words; the
 // field and Add keep to the foot, the hint to the empty list, each by its own place.
-constexpr float kNameTop = 25, kNameHeight = 200, kNameWidth = 800, kNameStart = 120;
+// The name keeps clear of the back arrow and of the Share disc in the other corner.
+constexpr float kNameTop = 25, kNameHeight = 200, kNameWidth = 640, kNameStart = 0;
 constexpr float kListGap = 35, kListHeight = 1330, kListSide = 50;
 
 const Node kCategoryEdit = describe::Aligned(
@@ -171,6 +172,11 @@ const Node kCategoryEdit = describe::Aligned(
                                  At({.left = 120, .top = 420, .right = 120, .height = 340}), 56,
                                  theme::kTextDim),
                          theme::CaptionSize{56, 68}))),
+               describe::Anchored(Tapped(describe::Styled(
+                   describe::Made<platform::Button>(
+                       "ShareButton", At({.width = 150, .height = 150, .centre = OnCanvas(965, 125)}),
+                       {Picture("Icon", "pictures/share", At({.inset = 33}))}),
+                   Look::ROUND_ICON))),
                describe::Anchored(
                    Field("WordInput", At({.left = 50, .top = 1650, .width = 710, .height = 160}))),
                describe::Anchored(Tapped(

@@ -23,7 +23,8 @@ using theme::Look;
 // The options screen is one column: the heading clear of the back button, then a card per
 // option, each its own column of name, what it does and any action, the switch in its corner.
 constexpr float kHeadingTop = 45, kHeadingHeight = 160, kHeadingWidth = 760, kHeadingStart = 100;
-constexpr float kFirstCardGap = 75, kCardGap = 40, kCardSide = 60, kRowSide = 40;
+// Four cards and the heading fill the screen to 60 units above its foot.
+constexpr float kFirstCardGap = 45, kCardGap = 30, kCardSide = 60, kRowSide = 40;
 
 Node OptionCard(const std::string& name, UiKey titleKey, UiKey textKey, float height,
                 std::vector<Node> more = {}) {
@@ -57,7 +58,7 @@ Node OptionCard(const std::string& name, UiKey titleKey, UiKey textKey, float he
 
 Node OptionsScreen() {
     Node first = OptionCard("ReviewCard", "Review After Each Turn",
-                            "After each turn, see its words and tap one to fix its mark.", 380);
+                            "After each turn, see its words and tap one to fix its mark.", 340);
     first.margin.top = kFirstCardGap;
     return describe::Aligned(
         describe::Column(
@@ -73,7 +74,7 @@ Node OptionsScreen() {
                 std::move(first),
                 OptionCard(
                     "HistoryCard", "No Repeated Words", "Words shown in earlier games come last.",
-                    540,
+                    500,
                     {describe::Stacked(describe::Tapped(describe::Sized(
                                            describe::Button("ForgetButton", "Forget Shown Words",
                                                             {}, Look::SECONDARY_BUTTON, 52),
@@ -82,7 +83,10 @@ Node OptionsScreen() {
                 OptionCard(
                     "TiltCard", "Tilt to Answer",
                     "Hold the phone to your forehead: tilt it down for correct, up for wrong.",
-                    380),
+                    340),
+                // Last, so that where a phone cannot vibrate its card leaves no gap.
+                OptionCard("VibrateCard", "Vibrate",
+                           "A short buzz for each answer, and a long one at time's up.", 340),
             }),
         platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }
@@ -103,6 +107,8 @@ void BuildGameOptions(Scene& scene, platform::Element& panel) {
     options->m_Forget_Button = &forget;
     options->m_Tilt_Toggle = widgets::WireSwitch(Get(panel, "TiltCard"));
     options->m_Tilt_Card = &Get(panel, "TiltCard");
+    options->m_Vibrate_Toggle = widgets::WireSwitch(Get(panel, "VibrateCard"));
+    options->m_Vibrate_Card = &Get(panel, "VibrateCard");
 
     options->m_Review_Toggle->onValueChanged.Add(
         [options](bool on) { options->OnReviewValueChanged(on); });
@@ -110,6 +116,8 @@ void BuildGameOptions(Scene& scene, platform::Element& panel) {
         [options](bool on) { options->OnHistoryValueChanged(on); });
     options->m_Tilt_Toggle->onValueChanged.Add(
         [options](bool on) { options->OnTiltValueChanged(on); });
+    options->m_Vibrate_Toggle->onValueChanged.Add(
+        [options](bool on) { options->OnVibrateValueChanged(on); });
 }
 
 void WireGameOptions(Scene& scene) {

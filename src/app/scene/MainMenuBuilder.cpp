@@ -166,17 +166,28 @@ Node LanguageIcon(const std::string& lang) {
 }
 
 // The settings screen is one column: the heading, a card for the language and one for the
-// sound, and the way to the game's options; each card a column of its name and its controls.
+// sound, the way to the game's options, and the player's topics to a file and back; each card a
+// column of its name and its controls.
 constexpr float kHeadingTop = 45, kHeadingHeight = 160, kHeadingWidth = 700;
-constexpr float kCardWidth = 960, kCardGap = 60, kRowSide = 40;
-constexpr float kLanguageCardTop = 65, kLanguageCardHeight = 960, kSoundCardHeight = 400;
-constexpr float kOptionsGap = 40, kOptionsHeight = 150, kOptionsWidth = 860;
+constexpr float kCardWidth = 960, kCardGap = 30, kRowSide = 40;
+constexpr float kLanguageCardTop = 65, kLanguageCardHeight = 880, kSoundCardHeight = 340;
+// The list sits on the language card under its flags.
+constexpr float kDropdownCentre = 1065;
+constexpr float kOptionsGap = 30, kOptionsHeight = 150, kOptionsWidth = 860;
+constexpr float kBackupGap = 25, kBackupHeight = 150, kExportWidth = 560, kBackupSpacing = 30;
 
 // A card's name, along its top.
 Node CardName(const std::string& name, UiKey key) {
     return describe::Stacked(
         Bold(describe::Sized(describe::Caption(name, key, {}, 66, theme::kTextDim), kCardName)), 24,
         120, kRowSide);
+}
+
+Node BackupButton(const std::string& name, UiKey key) {
+    return describe::Tapped(describe::Shrinks(
+        describe::Sized(describe::Button(name, key, {}, Look::SECONDARY_BUTTON, 52),
+                        theme::CaptionSize{52, 64}),
+        36));
 }
 
 Node SettingsCard(const std::string& name, float top, float height, std::vector<Node> rows) {
@@ -232,13 +243,20 @@ Node SettingsScreen() {
                                                        Look::SECONDARY_BUTTON, 60),
                                       theme::CaptionSize{60, 76})),
                                   kOptionsGap, kOptionsHeight, 0, kOptionsWidth),
+                describe::Stacked(
+                    describe::Row(
+                        "BackupButtons", {}, kBackupSpacing,
+                        {describe::Along(BackupButton("ExportButton", "Export All My Topics"),
+                                         kExportWidth),
+                         describe::Stretched(BackupButton("ImportButton", "Import"))}),
+                    kBackupGap, kBackupHeight, 0, kOptionsWidth),
                 // The list goes last so that, opened, it lies over the sound card; it sits on the
                 // language card, under its flags.
                 describe::Anchored(describe::Overlapping(describe::Rounded(
                     describe::Filled(
                         describe::Widget(
                             "LanguageDropdown",
-                            At({.width = 640, .height = 130, .centre = OnCanvas(540, 1120)}),
+                            At({.width = 640, .height = 130, .centre = OnCanvas(540, kDropdownCentre)}),
                             [](platform::Element& parent, const std::string& name) {
                                 auto* list = parent.Add<platform::Dropdown>(name);
                                 list->options.assign(kLanguages.begin(), kLanguages.end());

@@ -59,6 +59,8 @@ std::unique_ptr<Scene> BuildScene(platform::Element& root) {
     BuildSettingsScreen(*scene, *scene->settingsScreen);
     scene->gameOptions = ScreenPanel(root, "GameOptions");
     BuildGameOptions(*scene, *scene->gameOptions);
+    scene->shareScreen = ScreenPanel(root, "ShareScreen");
+    BuildShareScreen(*scene, *scene->shareScreen);
 
     // Dialogs, above every screen.
     scene->newTopicDialog = ScreenPanel(root, "NewTopicDialog", theme::kDim);
@@ -69,6 +71,9 @@ std::unique_ptr<Scene> BuildScene(platform::Element& root) {
     BuildExitPopUp(*scene, *scene->exitPopUp);
     scene->alertBox = ScreenPanel(root, "AlertBox", theme::kDim);
     BuildAlertBox(*scene, *scene->alertBox);
+    // Two answers, for what arrives from another phone.
+    scene->questionBox = ScreenPanel(root, "QuestionBox", theme::kDim);
+    BuildQuestionBox(*scene, *scene->questionBox);
     // The loading indicator starts active: its controller hides it in its onCreate.
     scene->loadingIndicator = root.Add<platform::Element>("LoadingIndicator");
     scene->loadingIndicator->overlapsSiblings = true;
@@ -88,6 +93,7 @@ std::unique_ptr<Scene> BuildScene(platform::Element& root) {
     WireTurnScreens(*scene);
     WireTurnReview(*scene);
     WireDialogs(*scene);
+    WireSharing(*scene);
     return scene;
 }
 

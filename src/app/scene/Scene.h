@@ -34,6 +34,9 @@ class QuitPopUpManager;
 class ExitPopupPanel;
 class AlertBoxManager;
 class LoadingIconRotator;
+class ShareScreenManager;
+class QuestionBoxManager;
+class TopicImportManager;
 
 // The code form of the game's scene file: every panel in its fixed order under one root (later
 // panels draw above earlier ones; the main menu is the lowest screen, dialogs lie above the
@@ -75,6 +78,11 @@ struct Scene {
     OneOnOneLanguageSelectionScreenManager* oneOnOneLanguageManager = nullptr;
     platform::Element* categoryEdit = nullptr;
     CategoryEditScreenManager* categoryEditScreenManager = nullptr;
+    // A topic on its way to another phone, above the editor that opens it.
+    platform::Element* shareScreen = nullptr;
+    ShareScreenManager* shareScreenManager = nullptr;
+    // Links, pasted links and backups coming in; on the services.
+    TopicImportManager* topicImportManager = nullptr;
     platform::Element* roundMenu = nullptr;
     RoundManager* roundManager = nullptr;
     platform::Element* turnMenu = nullptr;
@@ -100,6 +108,8 @@ struct Scene {
     ExitPopupPanel* exitPopupPanel = nullptr;
     platform::Element* alertBox = nullptr;
     AlertBoxManager* alertBoxManager = nullptr;
+    platform::Element* questionBox = nullptr;
+    QuestionBoxManager* questionBoxManager = nullptr;
     platform::Element* loadingIndicator = nullptr;
     LoadingIconRotator* loadingIconRotator = nullptr;
 };

@@ -45,6 +45,10 @@ void BuildTimesUpFlash(Scene& scene, platform::Element& root);
 void BuildTurnReview(Scene& scene, platform::Element& panel);
 void WireTurnReview(Scene& scene);
 
+void BuildShareScreen(Scene& scene, platform::Element& panel);
+void BuildQuestionBox(Scene& scene, platform::Element& panel);
+void WireSharing(Scene& scene);
+
 void BuildQuitPopUp(Scene& scene, platform::Element& panel);
 void BuildExitPopUp(Scene& scene, platform::Element& panel);
 void BuildAlertBox(Scene& scene, platform::Element& panel);

@@ -1,5 +1,8 @@
 #pragma once
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/Geometry.h"
 
@@ -14,7 +17,7 @@ struct MotionReading {
 
 // What the game asks of the phone or desktop it runs on.
 class IDevice {
-public:
+  public:
     virtual ~IDevice() = default;
     virtual void KeepScreenAwake(bool awake) = 0;
     // True during the frame in which the back key (Escape on the desktop) was pressed.
@@ -32,11 +35,34 @@ public:
     virtual std::optional<MotionReading> ReadMotion() { return std::nullopt; }
     // Asks the player's leave to read motion where the platform wants it asked (a browser).
     virtual void RequestMotionPermission() {}
+
+    // Sharing. The address of the page the game was served from ("" outside a browser).
+    virtual std::string PageAddress() const { return {}; }
+    // The phone's own share sheet, where the browser has one.
+    virtual bool CanShareSheet() const { return false; }
+    virtual void ShareLink(const std::string& title, const std::string& url) {
+        (void)title, (void)url;
+    }
+    // False where there is no clipboard to copy to.
+    virtual bool CopyText(const std::string& text) { return (void)text, false; }
+    // The share link the game was opened with, handed out once.
+    virtual std::optional<std::string> TakeOpenedLink() { return std::nullopt; }
+    // A file for the player to keep (a download in a browser); where it went, "" on failure.
+    virtual std::string SaveFile(const std::string& name, const std::string& text) {
+        return (void)name, (void)text, std::string();
+    }
+    // Asks the player for a file; its text arrives later through TakePickedFile (nothing when
+    // the player chose none).
+    virtual void PickFile() {}
+    virtual std::optional<std::string> TakePickedFile() { return std::nullopt; }
+    // Pulses and pauses in milliseconds, alternating, starting with a pulse.
+    virtual bool CanVibrate() const { return false; }
+    virtual void Vibrate(const std::vector<int>& pattern) { (void)pattern; }
 };
 
 // A device with no hardware: tests and headless runs press its back key by hand.
 class HeadlessDevice : public IDevice {
-public:
+  public:
     void KeepScreenAwake(bool awake) override { keepAwake = awake; }
     bool BackKeyPressed() const override { return backPressed; }
     void Quit() override { quitRequested = true; }
@@ -47,6 +73,27 @@ public:
     bool HasMotionSensor() const override { return motionSensor; }
     std::optional<MotionReading> ReadMotion() override { return motion; }
     void RequestMotionPermission() override { ++motionPermissionRequests; }
+    std::string PageAddress() const override { return pageAddress; }
+    bool CanShareSheet() const override { return shareSheet; }
+    void ShareLink(const std::string& title, const std::string& url) override {
+        sharedLinks.push_back({title, url});
+    }
+    bool CopyText(const std::string& text) override {
+        clipboard = text;
+        return true;
+    }
+    std::optional<std::string> TakeOpenedLink() override { return std::exchange(openedLink, {}); }
+    std::string SaveFile(const std::string& name, const std::string& text) override {
+        savedFiles.push_back({name, text});
+        return "Downloads/" + name;
+    }
+    void PickFile() override {
+        ++filePicks;
+        picked = fileToPick;
+    }
+    std::optional<std::string> TakePickedFile() override { return std::exchange(picked, {}); }
+    bool CanVibrate() const override { return vibrator; }
+    void Vibrate(const std::vector<int>& pattern) override { vibrations.push_back(pattern); }
 
     bool keepAwake = false;
     bool backPressed = false;
@@ -58,6 +105,17 @@ public:
     bool motionSensor = false;
     std::optional<MotionReading> motion;
     int motionPermissionRequests = 0;
+    // Sharing and files as a test sets them up and finds them.
+    std::string pageAddress;
+    bool shareSheet = false;
+    std::vector<std::pair<std::string, std::string>> sharedLinks;
+    std::string clipboard;
+    std::optional<std::string> openedLink;
+    std::vector<std::pair<std::string, std::string>> savedFiles;
+    int filePicks = 0;
+    std::optional<std::string> fileToPick, picked;
+    bool vibrator = false;
+    std::vector<std::vector<int>> vibrations;
 };
 
 }  // namespace platform

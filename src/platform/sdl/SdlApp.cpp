@@ -181,7 +181,7 @@ bool SdlApp::Step(float dt) {
         if (root_) input_->Handle(ev, *root_);
     }
     if (frame_) frame_(dt);
-    device_->ClearBack();  // the back key lasts exactly one game frame
+    device_->EndFrame();  // the back key lasts exactly one game frame
     if (root_) {
         if (!drawn_) {
             drawn_ = true;

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlInput.h"
 
+#include <string>
+
 namespace platform::sdl {
 
 SdlInput::SdlInput(SdlDevice& device, Vec2 canvas)
@@ -72,6 +74,20 @@ void SdlInput::Key(const SDL_KeyboardEvent& key, Element& root) {
         if (!key.repeat) device_.PressBack();
         return;
     }
+#ifndef __EMSCRIPTEN__
+    // A paste into the focused field, as typed text (a share link arrives this way). The
+    // browser's own paste reaches the page's hidden field instead.
+    if (sym == SDLK_v && (key.keysym.mod & (KMOD_CTRL | KMOD_GUI))) {
+        if (char* text = SDL_GetClipboardText()) {
+            // One line: a name field has no use for the rest.
+            std::string line(text);
+            SDL_free(text);
+            line = line.substr(0, line.find_first_of("\r\n"));
+            if (!line.empty()) input_.Text(root, line);
+        }
+        return;
+    }
+#endif
     if (sym == SDLK_BACKSPACE) input_.KeyDown(root, PointerInput::Key::BACKSPACE);
     if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) input_.KeyDown(root, PointerInput::Key::ENTER);
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/device/Log.h"
+#include "platform/ui/MadePictures.h"
 
 namespace platform::sdl {
 
@@ -63,6 +64,25 @@ SDL_Surface* SdlPictureCache::Source(const std::string& path) {
     if (SDL_Surface** found = sources_.Find(path)) return *found;
     if (auto it = natural_.find(path); it != natural_.end() && it->second.first == 0)
         return nullptr;  // known to be missing or unreadable, and logged
+    if (path.rfind(MadePictures::kPrefix, 0) == 0) {
+        // Made while the game runs; a path is made anew for new content, never reused.
+        const MadePicture* made = MadePictures::Find(path);
+        SDL_Surface* source = made && made->width > 0 && made->height > 0
+                                  ? SDL_CreateRGBSurfaceWithFormat(0, made->width, made->height, 32,
+                                                                   SDL_PIXELFORMAT_ARGB8888)
+                                  : nullptr;
+        if (!source) {
+            natural_[path] = {0, 0};
+            return nullptr;
+        }
+        for (int y = 0; y < made->height; ++y)
+            std::memcpy(static_cast<char*>(source->pixels) + y * source->pitch,
+                        made->pixels.data() + static_cast<size_t>(y) * made->width,
+                        static_cast<size_t>(made->width) * 4);
+        natural_[path] = {source->w, source->h};
+        sources_.Insert(path, source, static_cast<size_t>(source->pitch) * source->h);
+        return source;
+    }
     const std::string file = resources_.Locate(path, ".png");
     if (file.empty()) {
         Log("picture not found: " + path);

@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -93,7 +94,43 @@ EM_JS(int, charades_web_emoji, (const char* text, int px, int w, int h, int asce
     HEAPU8.set(g.getImageData(0, 0, w, h).data, out);
     return 1;
 });
+// Strings from the page come back through malloc; the caller frees them.
+EM_JS(char*, charades_web_page_address, (), {
+    return stringToNewUTF8(Module.charadesWeb ? Module.charadesWeb.pageAddress() : "");
+});
+EM_JS(int, charades_web_can_share, (), { return Module.charadesWeb && Module.charadesWeb.canShare() ? 1 : 0; });
+EM_JS(void, charades_web_share, (const char* title, const char* url), {
+    Module.charadesWeb && Module.charadesWeb.share(UTF8ToString(title), UTF8ToString(url));
+});
+EM_JS(int, charades_web_copy, (const char* text), {
+    return Module.charadesWeb && Module.charadesWeb.copy(UTF8ToString(text)) ? 1 : 0;
+});
+EM_JS(char*, charades_web_take_opened_link, (), {
+    var link = Module.charadesWeb ? Module.charadesWeb.takeOpenedLink() : null;
+    return link === null ? 0 : stringToNewUTF8(link);
+});
+EM_JS(void, charades_web_download, (const char* name, const char* text), {
+    Module.charadesWeb && Module.charadesWeb.download(UTF8ToString(name), UTF8ToString(text));
+});
+EM_JS(void, charades_web_pick_file, (), { Module.charadesWeb && Module.charadesWeb.pickFile(); });
+EM_JS(int, charades_web_can_vibrate, (), {
+    return Module.charadesWeb && Module.charadesWeb.canVibrate() ? 1 : 0;
+});
+EM_JS(void, charades_web_vibrate, (const int* pattern, int count), {
+    var p = [];
+    for (var i = 0; i < count; ++i) p.push(HEAP32[(pattern >> 2) + i]);
+    Module.charadesWeb && Module.charadesWeb.vibrate(p);
+});
 // clang-format on
+
+std::optional<std::string> picked;
+
+std::optional<std::string> Taken(char* text) {
+    if (!text) return std::nullopt;
+    std::string out = text;
+    std::free(text);
+    return out;
+}
 
 extern "C" void charades_web_link_helpers();
 
@@ -111,6 +148,11 @@ void PushKey(SDL_Keycode key) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void charades_web_typed(const char* text) { typed = text; }
+
+// The text of the file the player picked after "\x01", or "" when they chose none.
+EMSCRIPTEN_KEEPALIVE void charades_web_file_picked(const char* text) {
+    picked = text[0] == '\x01' ? std::string(text + 1) : std::string();
+}
 
 // 1 = Enter in the hidden field, 2 = the browser's Back.
 EMSCRIPTEN_KEEPALIVE void charades_web_key(int key) {
@@ -229,6 +271,22 @@ Rect SafeInsets() {
 }
 float PixelRatio() { return static_cast<float>(emscripten_get_device_pixel_ratio()); }
 void Leave() { charades_web_leave(); }
+std::string PageAddress() { return Taken(charades_web_page_address()).value_or(""); }
+bool CanShareSheet() { return charades_web_can_share() != 0; }
+void ShareLink(const std::string& title, const std::string& url) {
+    charades_web_share(title.c_str(), url.c_str());
+}
+bool CopyText(const std::string& text) { return charades_web_copy(text.c_str()) != 0; }
+std::optional<std::string> TakeOpenedLink() { return Taken(charades_web_take_opened_link()); }
+void Download(const std::string& name, const std::string& text) {
+    charades_web_download(name.c_str(), text.c_str());
+}
+void PickFile() { charades_web_pick_file(); }
+std::optional<std::string> TakePickedFile() { return std::exchange(picked, std::nullopt); }
+bool CanVibrate() { return charades_web_can_vibrate() != 0; }
+void Vibrate(const std::vector<int>& pattern) {
+    charades_web_vibrate(pattern.data(), static_cast<int>(pattern.size()));
+}
 
 bool BrowserEmoji() { return true; }
 
@@ -274,6 +332,16 @@ void Leave() {}
 bool BrowserEmoji() { return false; }
 int EmojiWidth(const std::string&, int) { return 0; }
 SDL_Surface* RenderEmoji(const std::string&, int, int, int, SDL_Color) { return nullptr; }
+std::string PageAddress() { return {}; }
+bool CanShareSheet() { return false; }
+void ShareLink(const std::string&, const std::string&) {}
+bool CopyText(const std::string&) { return false; }
+std::optional<std::string> TakeOpenedLink() { return std::nullopt; }
+void Download(const std::string&, const std::string&) {}
+void PickFile() {}
+std::optional<std::string> TakePickedFile() { return std::nullopt; }
+bool CanVibrate() { return false; }
+void Vibrate(const std::vector<int>&) {}
 
 }  // namespace platform::sdl::web
 

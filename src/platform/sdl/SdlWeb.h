@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Geometry.h"
 
@@ -37,6 +38,18 @@ bool BrowserEmoji();
 int EmojiWidth(const std::string& run, int pixelSize);
 SDL_Surface* RenderEmoji(const std::string& run, int pixelSize, int height, int ascent,
                          SDL_Color color);
+
+// Sharing and files through the page.
+std::string PageAddress();
+bool CanShareSheet();
+void ShareLink(const std::string& title, const std::string& url);
+bool CopyText(const std::string& text);
+std::optional<std::string> TakeOpenedLink();
+void Download(const std::string& name, const std::string& text);
+void PickFile();
+std::optional<std::string> TakePickedFile();
+bool CanVibrate();
+void Vibrate(const std::vector<int>& pattern);
 
 }  // namespace web
 }  // namespace platform::sdl

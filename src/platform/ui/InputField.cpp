@@ -5,7 +5,7 @@
 namespace platform {
 
 std::string InputField::Limited(const std::string& text) const {
-    if (characterLimit <= 0) return text;
+    if (characterLimit <= 0 || (limitExempt && limitExempt(text))) return text;
     const size_t limit = static_cast<size_t>(characterLimit);
     return CharacterPrefix(text, limit, limit * kBytesPerCharacter);
 }

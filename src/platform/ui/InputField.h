@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/host/CallbackList.h"
@@ -31,6 +32,8 @@ class InputField : public Element {
     // letter cannot make one character of any size.
     int characterLimit = 0;
     static constexpr size_t kBytesPerCharacter = 64;
+    // Whole texts the limit does not cut (a share link pasted where a name goes).
+    std::function<bool(const std::string&)> limitExempt;
     int fontSize = 56;
     Color textColor{20, 20, 30, 255};
     Color placeholderColor{120, 120, 130, 255};

@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+
+#include "content/TopicLink.h"
+#include "localisation/UiKey.h"
+#include "platform/host/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace game {
+
+class AlertBoxManager;
+
+// One topic on its way to another phone: its name, its word count, its link as a QR code, and
+// the phone's share sheet (or Copy Link where there is none).
+class ShareScreenManager : public platform::Screen {
+  public:
+    static constexpr UiKey kWords{"{} words"};
+    static constexpr UiKey kTooLarge{"Too many words for a QR code: send the link instead."};
+
+    platform::Label* instanceTopicName = nullptr;
+    platform::Label* instanceWordCount = nullptr;
+    platform::Label* instanceTooLarge = nullptr;
+    platform::Image* instanceQrImage = nullptr;
+    // The card the code lies on, shown only with a code.
+    platform::Element* instanceQrCard = nullptr;
+    platform::Element* instanceShareButton = nullptr;
+    platform::Element* instanceCopyButton = nullptr;
+    AlertBoxManager* instanceAlertBoxManager = nullptr;
+
+    void ShowTopic(const SharedTopic& topic);
+    void OnShareButton();
+    void OnCopyButton();
+    const std::string& Link() const { return link_; }
+
+    // Where a link points: the page the game was served from, else the deployment setting
+    // (CHARADES_SHARE_PAGE, or "page" in share.json of the data folder); "" for a bare code.
+    static std::string SharePage();
+
+  private:
+    std::string link_, name_;
+};
+
+}  // namespace game
