@@ -2,7 +2,7 @@
 import { readFile, readdir } from 'node:fs/promises';
 import { join, relative } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { serve, siteDir, launch, phone, openGame, tap, waitFor, waitForScreen } from './support.mjs';
+import { serve, siteDir, launch, phone, openGame, tap, swipe, waitFor, waitForScreen } from './support.mjs';
 
 const runs = Number(process.env.RUNS || 5);
 
@@ -159,6 +159,10 @@ for (const throttle of [1, 4]) {
   const { page } = g;
   const idle = await g.perFrame(measureMs);
   await tap(page, 'MainMenu/OneOnOneButton');
+  // A one-minute turn: the turn length's slider (the first) dragged to its left end.
+  const slider = await waitFor(page, 'Slider');
+  await swipe(page, { x: slider.x + slider.w * 0.3, y: slider.y + slider.h / 2 },
+              { x: slider.x - 40, y: slider.y + slider.h / 2 }, 300);
   await tap(page, 'GamePlaySettings/NextButton');
   await waitForScreen(page, 'CategorySelection');
   await tap(page, 'SelectionToggle', 0);

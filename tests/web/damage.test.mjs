@@ -2,7 +2,7 @@
 // same frame drawn whole: the canvas read back both ways, at the 3-2-1 and mid-turn.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, phone, openGame, tap, waitForScreen } from './support.mjs';
+import { serve, launch, phone, openGame, tap, toTopicScreen } from './support.mjs';
 
 let server, browser;
 before(async () => { server = await serve(); browser = await launch(); });
@@ -43,9 +43,7 @@ test('a turn drawn in part on the kept canvas shows what a whole redraw shows', 
   const context = await browser.newContext(phone);
   const page = await context.newPage();
   const errors = await openGame(page, server.url);
-  await tap(page, 'MainMenu/OneOnOneButton');
-  await tap(page, 'GamePlaySettings/NextButton');
-  await waitForScreen(page, 'CategorySelection');
+  await toTopicScreen(page);
   await tap(page, 'SelectionToggle', 0);
   await tap(page, 'CategorySelection/PlayButton');
   await tap(page, 'RoundMenu/TapArea');
