@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Figures of the web game (a benchmark, not a test): what a first visit downloads (gzip), time to
-# the first drawn frame beside a bare SDL page built the same way, frame costs, wasm memory.
+# the first drawn frame beside a bare SDL page built the same way, the page's main-thread time a
+# frame (idle, mid-turn, last ten seconds) beside the bare page and the frames dropped over the
+# 3-2-1 and a turn, with and without 4x CPU throttling, wasm memory. FRAMES_ONLY=1: frames only.
 # Run tools/build_web.sh first.
 set -euo pipefail
 cd "$(dirname "$0")/.."

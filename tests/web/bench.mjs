@@ -2,7 +2,7 @@
 import { readFile, readdir } from 'node:fs/promises';
 import { join, relative } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { serve, siteDir, launch, phone, openGame, tap, waitForScreen } from './support.mjs';
+import { serve, siteDir, launch, phone, openGame, tap, swipe, waitFor, waitForScreen } from './support.mjs';
 
 const runs = Number(process.env.RUNS || 5);
 
@@ -77,25 +77,6 @@ async function firstFrame(browser, url, throttle = 1) {
 
 function median(xs) { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; }
 
-// Milliseconds of main-loop work per frame (game frame, drawing and GL calls) over `frames`.
-async function frameCost(page, frames = 120) {
-  return page.evaluate((n) => new Promise((resolve) => {
-    const times = [];
-    let start = 0;
-    const before = Module.preMainLoop;
-    Module.preMainLoop = () => { start = performance.now(); return before(); };
-    Module.postMainLoop = () => {
-      times.push(performance.now() - start);
-      if (times.length === n) {
-        Module.preMainLoop = before;
-        Module.postMainLoop = undefined;
-        times.sort((a, b) => a - b);
-        resolve({ median: times[n >> 1], p95: times[Math.floor(n * 0.95)] });
-      }
-    };
-  }), frames);
-}
-
 const size = await transfer();
 console.log(`first visit: ${(size.gz / 1e6).toFixed(2)} MB gzip (${(size.raw / 1e6).toFixed(2)} MB raw)`);
 for (const [f, raw, z] of size.rows.slice(0, 6)) console.log(`  ${f}: ${(z / 1e3).toFixed(0)} kB gzip, ${(raw / 1e3).toFixed(0)} kB`);
@@ -110,7 +91,8 @@ const browser = await launch();
 const game = await serve();
 const bare = process.env.CHARADES_WEB_BARE ? await serve(process.env.CHARADES_WEB_BARE) : null;
 // Navigation to the first frame, game and bare page in turn so both see the same machine.
-for (const throttle of [1, 4]) {
+// FRAMES_ONLY=1 leaves the first frame out.
+for (const throttle of process.env.FRAMES_ONLY ? [] : [1, 4]) {
   const gameMs = [], bareMs = [];
   for (let i = 0; i < runs; ++i) {
     gameMs.push(await firstFrame(browser, game.url, throttle));
@@ -122,24 +104,96 @@ for (const throttle of [1, 4]) {
     ` (median of ${runs}, local server)`);
 }
 
-const context = await browser.newContext(phone);
-const page = await context.newPage();
-await openGame(page, game.url);
-await page.waitForTimeout(1000);
-const idle = await frameCost(page);
-console.log(`idle main menu: ${idle.median.toFixed(2)} ms per frame (p95 ${idle.p95.toFixed(2)})`);
-await tap(page, 'MainMenu/OneOnOneButton');
-await tap(page, 'GamePlaySettings/NextButton');
-await waitForScreen(page, 'CategorySelection');
-await tap(page, 'SelectionToggle', 0);
-await tap(page, 'CategorySelection/PlayButton');
-await tap(page, 'RoundMenu/TapArea');
-await tap(page, 'TurnMenu/StartButton');
-await page.waitForTimeout(3600);
-const turn = await frameCost(page);
-console.log(`turn (clock running): ${turn.median.toFixed(2)} ms per frame (p95 ${turn.p95.toFixed(2)})`);
-const memory = await page.evaluate(() => Module.HEAP8 ? Module.HEAP8.length : (Module.asm && Module.asm.memory ? Module.asm.memory.buffer.byteLength : 0));
-console.log(`wasm memory after a turn: ${(memory / 1048576).toFixed(0)} MB`);
+// The page's main-thread time (every task: the game's frame, GL calls, the browser's own work)
+// per displayed frame, and the frames it missed (gaps between animation frames), at the phone's
+// 390x844, the CPU slowed `throttle` times or not.
+async function session(browser, url, throttle, test = true) {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Performance.enable');
+  if (test) await openGame(page, url); else await page.goto(url);
+  await page.waitForTimeout(1000);
+  if (throttle > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+  await page.evaluate(() => {
+    window.__frames = [];
+    const tick = (t) => { window.__frames.push(t); requestAnimationFrame(tick); };
+    requestAnimationFrame(tick);
+  });
+  const snap = async () => {
+    const { metrics } = await cdp.send('Performance.getMetrics');
+    const task = metrics.find((m) => m.name === 'TaskDuration').value;
+    return { task, frames: await page.evaluate(() => window.__frames.length) };
+  };
+  // Milliseconds of main-thread work per frame over the next `ms`.
+  const perFrame = async (ms) => {
+    const a = await snap();
+    await page.waitForTimeout(ms);
+    const b = await snap();
+    return (b.task - a.task) * 1000 / Math.max(1, b.frames - a.frames);
+  };
+  const dropped = (from, to) => page.evaluate(([from, to]) => {
+    const f = window.__frames.filter((t) => t >= from && t <= to);
+    let missed = 0;
+    for (let i = 1; i < f.length; ++i) missed += Math.max(0, Math.round((f[i] - f[i - 1]) / (1000 / 60)) - 1);
+    return { missed, frames: f.length };
+  }, [from, to]);
+  return { context, page, perFrame, dropped, close: () => context.close() };
+}
+
+const clockSeconds = (text) => {
+  const m = /(\d+):(\d\d)/.exec(text || '');
+  return m ? Number(m[1]) * 60 + Number(m[2]) : null;
+};
+
+const measureMs = Number(process.env.MEASURE_MS || 5000);
+for (const throttle of [1, 4]) {
+  const label = throttle > 1 ? ` at ${throttle}x CPU throttling` : '';
+  let bareMs = null;
+  if (bare) {
+    const b = await session(browser, bare.url, throttle, false);
+    bareMs = await b.perFrame(measureMs);
+    await b.close();
+  }
+  const g = await session(browser, game.url, throttle);
+  const { page } = g;
+  const idle = await g.perFrame(measureMs);
+  await tap(page, 'MainMenu/OneOnOneButton');
+  // A one-minute turn: the turn length's slider (the first) dragged to its left end.
+  const slider = await waitFor(page, 'Slider');
+  await swipe(page, { x: slider.x + slider.w * 0.3, y: slider.y + slider.h / 2 },
+              { x: slider.x - 40, y: slider.y + slider.h / 2 }, 300);
+  await tap(page, 'GamePlaySettings/NextButton');
+  await waitForScreen(page, 'CategorySelection');
+  await tap(page, 'SelectionToggle', 0);
+  await tap(page, 'CategorySelection/PlayButton');
+  await tap(page, 'RoundMenu/TapArea');
+  const start = await waitFor(page, 'TurnMenu/StartButton');
+  const tapped = await page.evaluate(() => performance.now());
+  await page.touchscreen.tap(start.x + start.w / 2, start.y + start.h / 2);
+  await page.waitForTimeout(4000);
+  const counted = tapped + 3200;
+  const left = clockSeconds((await waitFor(page, 'TimerCard/TimerText')).text);
+  const at = await page.evaluate(() => performance.now());
+  const ends = at + (left ?? 56) * 1000;
+  const until = async (t) => page.waitForTimeout(Math.max(0, t - await page.evaluate(() => performance.now())));
+  await until(ends - 35000);
+  const mid = await g.perFrame(measureMs);
+  await until(ends - 9000);
+  const last = await g.perFrame(measureMs);
+  await until(ends + 500);
+  const countdown = await g.dropped(tapped, counted);
+  const turn = await g.dropped(counted, ends);
+  const memory = await page.evaluate(() => Module.HEAP8 ? Module.HEAP8.length : 0);
+  await g.close();
+  const ratio = (x) => (bareMs ? ` (${(x / bareMs).toFixed(2)}x the bare page)` : '');
+  console.log(`main-thread time a frame${label}: bare SDL page ${bareMs?.toFixed(3)} ms; ` +
+    `idle main menu ${idle.toFixed(3)} ms${ratio(idle)}; mid-turn ${mid.toFixed(3)} ms${ratio(mid)}; ` +
+    `last ten seconds ${last.toFixed(3)} ms${ratio(last)}`);
+  console.log(`dropped frames${label}: 3-2-1 countdown ${countdown.missed} of ${countdown.frames + countdown.missed}, ` +
+    `${Math.round((ends - counted) / 1000)} s turn ${turn.missed} of ${turn.frames + turn.missed}`);
+  if (throttle === 1) console.log(`wasm memory after a turn: ${(memory / 1048576).toFixed(0)} MB`);
+}
 await browser.close();
 game.close();
 bare?.close();

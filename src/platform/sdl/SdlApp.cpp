@@ -133,6 +133,12 @@ bool SdlApp::Open(const SdlAppOptions& options) {
     }
     ttfStarted_ = true;
     IMG_Init(IMG_INIT_PNG);
+#ifdef __EMSCRIPTEN__
+    web::KeepDrawingBuffer();
+    // The browser's own loop paces the frames: no sleep (an unwound and rewound stack) in every
+    // present.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
+#endif
     if (!CreateWindowAndRenderer(&window_, &renderer_, &vsync_)) return false;
 
     const std::string assets = options.assetsDir.empty() ? DefaultAssetsDir() : options.assetsDir;
@@ -157,6 +163,7 @@ bool SdlApp::Open(const SdlAppOptions& options) {
     services_.canvasSize = {kCanvasW, kCanvasH};
 
     drawer_ = std::make_unique<SdlRenderer>(renderer_, *resources_, services_.canvasSize);
+    drawer_->WindowKeepsPicture(web::DrawingBufferKept());
     drawer_->LoadFonts(assets);
     services_.picturesAhead = drawer_.get();
     input_ = std::make_unique<SdlInput>(*device_, services_.canvasSize);

@@ -136,24 +136,40 @@ void SdlRenderer::Draw(Element& root, float dt) {
 // its drawing covers; the boxes of elements that appeared, went, or changed their look, place or
 // fade (old and new) are the damage, and only that is cleared and drawn again, in drawing order
 // and clipped to it. A frame that changes most of the picture is drawn whole.
+// A browser's canvas that keeps its drawing buffer is such a picture itself, and cheaper: binding
+// a texture as the target costs a wait for the GPU (the framebuffer check) every frame, and the
+// copy a pass over every pixel. The damage is drawn straight onto it, scissored.
 void SdlRenderer::DrawScreen(Element& root, float dt) {
     Prepare(root, dt);
     lastPainted_ = 0;
 #ifdef __EMSCRIPTEN__
-    // A WebGL canvas shows its last picture until something draws on it again, and binding a
-    // texture as the target costs a wait for the GPU (the framebuffer check) every frame: a
-    // changed frame is drawn whole straight onto the canvas, an unchanged one not at all.
-    if (keptValid_ && next_ == shown_) {
-        DecodeOneAhead();
+    constexpr bool onWeb = true;
+#else
+    constexpr bool onWeb = false;
+#endif
+    if (windowKeeps_ || onWeb) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (w != windowW_ || h != windowH_) keptValid_ = false;  // a resized canvas starts blank
+        windowW_ = w;
+        windowH_ = h;
+        // A WebGL canvas shows its last picture until something draws on it again.
+        if (keptValid_ && next_ == shown_) {
+            DecodeOneAhead();
+            return;
+        }
+        BeginCacheFrame();
+        if (windowKeeps_) {
+            PaintChanges(root);
+            return;
+        }
+        // A canvas that clears after every frame it shows is drawn whole.
+        Paint(root);
+        lastPainted_ = canvas_.x * canvas_.y;
+        keptValid_ = true;
+        shown_.Swap(next_);
         return;
     }
-    BeginCacheFrame();
-    Paint(root);
-    lastPainted_ = canvas_.x * canvas_.y;
-    keptValid_ = true;
-    shown_.Swap(next_);
-    return;
-#endif
     if (kept_ && next_ == shown_) {
         ShowKept();
         DecodeOneAhead();
@@ -166,6 +182,12 @@ void SdlRenderer::DrawScreen(Element& root, float dt) {
         shown_.Clear();
         return;
     }
+    PaintChanges(root);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    ShowKept();
+}
+
+void SdlRenderer::PaintChanges(Element& root) {
     Measure(root);
     std::vector<Rect> damage;
     const bool whole =
@@ -180,8 +202,6 @@ void SdlRenderer::DrawScreen(Element& root, float dt) {
         }
     }
     SetClip({{0, 0, canvas_.x, canvas_.y}, false});
-    SDL_SetRenderTarget(renderer_, nullptr);
-    ShowKept();
     keptValid_ = true;
     shownClear_ = clear_;
     shownBars_ = bars_;

@@ -76,6 +76,12 @@ class SdlRenderer : public IPicturesAhead {
     // Draw for the window, with the window as the target; while nothing that decides the
     // picture changes, the window shows a kept picture again instead.
     void DrawScreen(Element& root, float dt);
+    // The window keeps its picture between presents (a browser canvas that preserves its
+    // drawing buffer): DrawScreen then draws what changed straight onto it.
+    void WindowKeepsPicture(bool keeps) {
+        windowKeeps_ = keeps;
+        keptValid_ = false;
+    }
     // The next DrawScreen draws afresh (the window changed, or the renderer lost its targets).
     void ForgetScreen() {
         shown_.Clear();
@@ -133,10 +139,10 @@ class SdlRenderer : public IPicturesAhead {
         Rect bounds;  // canvas units, cut to its clip; empty when it drew nothing
         Affine m;
         float alpha = 1;
-        bool hidden = false;              // under the backdrop
-        bool caret = false;               // the focused field with its caret shown
-        bool inexact = false;             // scaled or turned: pixels differ when cut
-        size_t sigBegin = 0, sigEnd = 0;  // its own bytes in the frame's signature
+        bool hidden = false;                // under the backdrop
+        bool caret = false;                 // the focused field with its caret shown
+        bool inexact = false;               // scaled or turned: pixels differ when cut
+        size_t sigBegin = 0, sigEnd = 0;    // its own bytes in the frame's signature
         size_t textAt = std::string::npos;  // a label's text among them
         // A number drawn upright from digit glyphs: its characters and each one's box.
         std::string digits;
@@ -155,6 +161,9 @@ class SdlRenderer : public IPicturesAhead {
     void Paint(Element& root);
     // Clears the region of `kept_` and draws what overlaps it, cut to it.
     void PaintRegion(Element& root, const Rect& region);
+    // Measures the prepared tree and draws onto the current target what changed since the
+    // picture it holds, or all of it; that picture is then this frame's.
+    void PaintChanges(Element& root);
     // Fills `records_` for the prepared tree without drawing.
     void Measure(Element& root);
     // The regions to draw again for `kept_` to show this frame; false when it is most of it.
@@ -225,6 +234,8 @@ class SdlRenderer : public IPicturesAhead {
     SDL_Texture* kept_ = nullptr;  // the picture on the window, at the output's size
     bool keptValid_ = false;
     int keptW_ = 0, keptH_ = 0;
+    bool windowKeeps_ = false;
+    int windowW_ = 0, windowH_ = 0;  // the output size the window's picture was drawn at
     float lastPainted_ = 0;
     uint64_t layoutCalls_ = 0;  // the count of layouts after this drawer's last one
     std::unordered_map<std::string, std::string> shaped_;

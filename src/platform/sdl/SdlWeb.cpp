@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/ui/Affine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -133,6 +134,8 @@ std::optional<std::string> Taken(char* text) {
 }
 
 extern "C" void charades_web_link_helpers();
+extern "C" void charades_web_keep_drawing_buffer();
+extern "C" int charades_web_drawing_buffer_kept();
 
 void PushKey(SDL_Keycode key) {
     SDL_Event ev{};
@@ -252,6 +255,25 @@ EMSCRIPTEN_KEEPALIVE const char* charades_web_test_find(const char* path, int nt
     visit(*root);
     return testAnswer.c_str();
 }
+
+// Share of the canvas the last frame drew (0 when it drew nothing).
+EMSCRIPTEN_KEEPALIVE double charades_web_test_painted() {
+    const platform::sdl::SdlRenderer* drawer =
+        testHooks && attached ? attached->Drawer() : nullptr;
+    return drawer ? drawer->LastPaintedArea() / (platform::kCanvasSize.x * platform::kCanvasSize.y)
+                  : -1;
+}
+
+// Draws the last frame's tree whole onto the canvas as it stands (no time passes), to compare
+// with what the frame itself drew.
+EMSCRIPTEN_KEEPALIVE int charades_web_test_paint_whole() {
+    platform::sdl::SdlRenderer* drawer = testHooks && attached ? attached->Drawer() : nullptr;
+    platform::Element* root = drawer ? attached->LaidOutRoot() : nullptr;
+    if (!root) return 0;
+    drawer->Draw(*root, 0);
+    SDL_RenderFlush(attached->Renderer());
+    return 1;
+}
 }
 
 namespace platform::sdl::web {
@@ -270,6 +292,8 @@ Rect SafeInsets() {
             static_cast<float>(charades_web_inset(2)), static_cast<float>(charades_web_inset(3))};
 }
 float PixelRatio() { return static_cast<float>(emscripten_get_device_pixel_ratio()); }
+void KeepDrawingBuffer() { charades_web_keep_drawing_buffer(); }
+bool DrawingBufferKept() { return charades_web_drawing_buffer_kept() != 0; }
 void Leave() { charades_web_leave(); }
 std::string PageAddress() { return Taken(charades_web_page_address()).value_or(""); }
 bool CanShareSheet() { return charades_web_can_share() != 0; }
@@ -328,6 +352,8 @@ void HideField() {}
 void CorrectField(const std::string&) {}
 Rect SafeInsets() { return {}; }
 float PixelRatio() { return 1; }
+void KeepDrawingBuffer() {}
+bool DrawingBufferKept() { return false; }
 void Leave() {}
 bool BrowserEmoji() { return false; }
 int EmojiWidth(const std::string&, int) { return 0; }

@@ -29,6 +29,10 @@ void CorrectField(const std::string& text);
 // The notch and home-bar insets in CSS pixels (left, top, right, bottom) and the pixel ratio.
 Rect SafeInsets();
 float PixelRatio();
+// Asks for a canvas that keeps its picture between frames; before the renderer is made.
+void KeepDrawingBuffer();
+// Whether the canvas the renderer draws on keeps its picture.
+bool DrawingBufferKept();
 // Leaves the game's page (the game asked to quit; a page cannot close itself).
 void Leave();
 // Emoji in the phone's own colour face, drawn by the browser on a 2D canvas: whether it can,
