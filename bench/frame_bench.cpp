@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchSupport.h"
 #include "PlayersTopics.h"
 #include "app/Game.h"
 #include "app/scene/Scene.h"
@@ -44,31 +45,14 @@
 
 namespace {
 
+using bench::CpuSeconds;
+using bench::DataDir;
+using bench::Headless;
+using bench::WallSeconds;
 using platform::sdl::SdlApp;
 using platform::sdl::SdlBaseline;
 
 constexpr float kStep = 1.f / 60.f;
-
-double CpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-double WallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-// A fresh data folder for each use of `name` in this process.
-std::string DataDir(const std::string& name = "game") {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("charades-bench-" + std::to_string(::getpid())) / name;
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-    std::filesystem::create_directories(path);
-    return path.string();
-}
 
 // A players' topic file of `topics` topics, as the editor writes it.
 void WriteUserTopics(const std::string& dataDir, int topics) {
@@ -80,10 +64,6 @@ void WriteUserTopics(const std::string& dataDir, int topics) {
     platform::Services::Install({});
 }
 
-void Headless() {
-    SdlApp::UseHeadlessDrivers();
-    platform::SetLogEnabled(false);  // the bench's output stays readable
-}
 
 // The game as main.cpp runs it, on the window size the backend picks.
 struct GameOnSdl : testsdl::SdlGame {
