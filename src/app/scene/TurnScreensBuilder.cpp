@@ -345,10 +345,10 @@ std::vector<Node> RoundMenu() {
         describe::Overlapping(Group("Celebration", {}, {})),
         Displayed(Bold(Text("RoundName", At({.left = 40, .top = 200, .right = 40, .height = 220}),
                             80, theme::kGold))),
-        // The disc is decoration behind the title: the title has the screen's width and one line,
-        // shrinking rather than breaking.
+        // The round's hero, inside its disc: one line, shrinking rather than breaking or running
+        // past the rim; tall enough for a Persian line at a size well above the title's.
         Popping(OneLine(Displayed(Bold(
-            Text("MiddleText", At({.width = 960, .height = 460, .centre = {0.5f, 0.47f}}), 280),
+            Text("MiddleText", At({.width = 780, .height = 620, .centre = {0.5f, 0.47f}}), 280),
             120)))),
         Sized(
             Caption("TapHint", "Tap to continue",
