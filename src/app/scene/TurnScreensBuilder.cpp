@@ -69,7 +69,7 @@ using theme::Role;
 
 // Where the rows of a turn sit, with a band of `top` kept free for a banner at the top of the
 // screen and one of `bottom` for a banner at the bottom; the word card gives up those heights, so
-// neither banner covers the word, the eye or the answers.
+// neither banner covers the word, the eye or the answers; the eye sits midway between the two.
 struct TurnPlaces {
     Place quit, timer, languages, word, eye, wrong, correct;
 };
@@ -78,9 +78,22 @@ TurnPlaces PlacesOfTurn(float top, float bottom) {
             At({.left = 300, .top = 30 + top, .width = 750, .height = 170}),
             At({.left = 40, .top = 250 + top, .right = 40, .height = 120}),
             At({.left = 40, .top = 420 + top, .right = 40, .height = 900 - top - bottom}),
-            At({.top = 1335 - bottom, .width = 300, .height = 170}),
+            At({.top = 1370 - bottom, .width = 300, .height = 170}),
             At({.left = 40, .bottom = 50 + bottom, .width = 485, .height = 280}),
             At({.right = 40, .bottom = 50 + bottom, .width = 485, .height = 280})};
+}
+
+// An answer button with its mark (a tick, a cross) over its caption, so the two answers differ by
+// more than their colour.
+Node Marked(Node n, const char* mark) {
+    return Then(std::move(n), [mark](platform::Element& e) {
+        auto* caption = theme::ButtonLabel(static_cast<platform::Button&>(e));
+        auto* picture = theme::Picture(e, "Mark", mark);
+        picture->SetAnchors({0.5f, 0}, {0.5f, 0}, {-55, 28}, {55, 138});
+        picture->tint = caption->textColor;
+        caption->SetAnchors({0, 0}, {1, 1}, {theme::kCaptionInset + 8, 138},
+                            {-theme::kCaptionInset - 8, -16});
+    });
 }
 
 // The quit control of the in-game screens, top left within thumb reach of the other hand.
@@ -486,12 +499,15 @@ std::vector<Node> PlayControls() {
                       85),
               theme::kSky, 6),
         // The answers, big, where the thumb rests.
-        Rounded(Filled(Button("WrongButton", "Wrong", at.wrong, Look::PRIMARY_BUTTON, 60),
-                       theme::kWrong),
-                60),
-        Rounded(Filled(Button("CorrectButton", "Correct", at.correct, Look::PRIMARY_BUTTON, 60),
-                       theme::kCorrect),
-                60),
+        Marked(Rounded(Filled(Button("WrongButton", "Wrong", at.wrong, Look::PRIMARY_BUTTON, 60),
+                              theme::kWrong),
+                       60),
+               "pictures/close"),
+        Marked(
+            Rounded(Filled(Button("CorrectButton", "Correct", at.correct, Look::PRIMARY_BUTTON, 60),
+                           theme::kCorrect),
+                    60),
+            "pictures/check"),
     };
 }
 
