@@ -202,11 +202,13 @@ class LastSeconds : public platform::Screen {
 // controller has just filled, so it sits after that controller on the panel.
 class WinnerSpotlight : public platform::Screen {
   public:
-    WinnerSpotlight(platform::Element& rows, platform::Element& spotlight, platform::Label& name)
-        : rows_(rows), spotlight_(spotlight), name_(name) {}
+    WinnerSpotlight(platform::Element& rows, platform::Element& spotlight, platform::Label& name,
+                    platform::Element& tieNote)
+        : rows_(rows), spotlight_(spotlight), name_(name), tieNote_(tieNote) {}
     void onShow() override {
         std::string names;
         int shown = 0;
+        const platform::Element* winner = nullptr;
         for (const auto& row : rows_.Children()) {
             if (!row->IsActiveSelf()) continue;
             ++shown;
@@ -214,7 +216,12 @@ class WinnerSpotlight : public platform::Screen {
             const auto* player = row->Find<platform::Label>("PlayerName");
             if (!mark || !mark->IsActiveSelf() || !player) continue;
             names += (names.empty() ? "" : "  ·  ") + player->text;
+            winner = row.get();
         }
+        // A winner on points alone needs no word; one who shares the points and won on time does.
+        const bool onTime = winner && SettledOnTime(*winner);
+        tieNote_.SetActive(onTime);
+        name_.offsetMax.y = onTime ? -kTieNote : 0;
         // Under the last row, down to the buttons.
         const float top = rows_.offsetMin.y + shown * (kRow + kRowGap) + 10;
         const float bottom = 1600;
@@ -226,12 +233,29 @@ class WinnerSpotlight : public platform::Screen {
         name_.offsetMin.y = crown ? 130 : 0;
         name_.text = names;
     }
-    static constexpr float kRow = 270, kRowGap = 30;
+    static constexpr float kRow = 270, kRowGap = 30, kTieNote = 70;
 
   private:
+    static const std::string& Shown(const platform::Element& row, const char* cell) {
+        static const std::string none;
+        const auto* label = row.Find<platform::Label>(std::string("Numbers/") + cell);
+        return label ? label->text : none;
+    }
+    // Another side has the winner's score but not its time.
+    bool SettledOnTime(const platform::Element& winner) const {
+        for (const auto& row : rows_.Children()) {
+            if (!row->IsActiveSelf() || row.get() == &winner) continue;
+            if (Shown(*row, "TotalScore") == Shown(winner, "TotalScore") &&
+                Shown(*row, "TimerText") != Shown(winner, "TimerText"))
+                return true;
+        }
+        return false;
+    }
+
     platform::Element& rows_;
     platform::Element& spotlight_;
     platform::Label& name_;
+    platform::Element& tieNote_;
 };
 
 // Flashes its element once at every show, then hides it: in fast, held, out.
@@ -520,11 +544,16 @@ constexpr ResultColumn kResultColumns[] = {
     {"Correct", 200}, {"Wrong", 200}, {"Score", 200}, {"Time", 330}};
 constexpr float kColumnGap = 10;
 
+// The wrong answers' red, lighter than the button's so a thin numeral reads on the dark rows.
+constexpr Color kWrongCount{255, 112, 112};
+// The winner's row in a warm gold of its own, not the gold laid thin over the row's navy.
+constexpr Color kWinnerRow{100, 72, 12};
+
 // One side's row: its name, its numbers under the column captions, and the winner's mark.
 Node ScoreRow() {
     // The counts in the display face; the time is a clock reading, in the body face.
     const Node cells[] = {Displayed(Text("CorrectWord", {}, 72, theme::kCorrect)),
-                          Displayed(Text("WrongWord", {}, 72, theme::kWrong)),
+                          Displayed(Text("WrongWord", {}, 72, kWrongCount)),
                           Displayed(Text("TotalScore", {}, 72, theme::kGold)),
                           Text("TimerText", {}, 60)};
     std::vector<Node> numbers;
@@ -539,7 +568,7 @@ Node ScoreRow() {
                                   Text("WinnerText",
                                        At({.left = 440, .top = 20, .right = 150, .bottom = 150}),
                                        56, theme::kGold)))}),
-                       Color{255, 200, 61, 70}),
+                       kWinnerRow),
                 44),
         theme::kGold, 10)));
     return Along(
@@ -600,6 +629,14 @@ Node ResultContent() {
                               110, theme::kGold),
                          60),
                     [](platform::Label& l) { l.verticalAlign = platform::VAlign::TOP; })),
+                Hidden(OneLine(Shrinks(Sized(Caption("TieNote", "Tie on points: least time wins",
+                                                     At({.left = 0,
+                                                         .right = 0,
+                                                         .bottom = 0,
+                                                         .height = WinnerSpotlight::kTieNote}),
+                                                     48, theme::kText),
+                                             theme::CaptionSize{48, 56}),
+                                       32))),
             }))),
     };
     return describe::Aligned(describe::Column("Content", {}, 0, std::move(parts)),
@@ -707,9 +744,9 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
     // The main menu lies beneath every screen: leaving the results is enough.
     Get<platform::Button>(content, "MainMenuButton").onClick.Add([results] { results->Hide(); });
 
-    panel.AddBehaviour<WinnerSpotlight>(
-        rows, Get(content, "WinnerSpotlight"),
-        Get<platform::Label>(content, "WinnerSpotlight/WinnerName"));
+    panel.AddBehaviour<WinnerSpotlight>(rows, Get(content, "WinnerSpotlight"),
+                                        Get<platform::Label>(content, "WinnerSpotlight/WinnerName"),
+                                        Get(content, "WinnerSpotlight/TieNote"));
     Get(content, "Celebration").AddBehaviour<Confetti>(kConfettiColours, 90, 5.f);
 
     scene.resultScreenManager = results;
