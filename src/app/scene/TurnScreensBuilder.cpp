@@ -44,6 +44,7 @@ using describe::Displayed;
 using describe::Filled;
 using describe::Get;
 using describe::Node;
+using describe::OnCanvas;
 using describe::OneLine;
 using describe::Outlined;
 using describe::Panel;
@@ -397,6 +398,8 @@ std::vector<Node> RoundMenu() {
 
 // The turn's screen is one column: whose turn, what to do, and Start; the topic keeps its room
 // under the card while hidden, and the quit control and the count-down have places of their own.
+constexpr float kCardTop = 520, kInstructionHeight = 620, kTopicTop = 1190;
+constexpr float kCountDisc = 490;  // 1.25 times that still fits the card's height
 Node TurnMenu() {
     std::vector<Node> parts{
         describe::Anchored(QuitButton()),
@@ -409,10 +412,11 @@ Node TurnMenu() {
                                             40)}),
                              60),
                      6),
-            50, 700, 60),
-        // The topic: its picture, then its name, in reading order, centred under the card.
+            50, kInstructionHeight, 60),
+        // The topic: its picture, then its name, in reading order, centred in the room between
+        // the card and Start.
         describe::Anchored(Hidden(Aligned(
-            Row("Topic", At({.left = 60, .top = 1240, .right = 60, .height = 140}), 30,
+            Row("Topic", At({.left = 60, .top = kTopicTop, .right = 60, .height = 140}), 30,
                 {
                     Along(Picture("Picture", "", {}), 140),
                     Along(Starting(OneLine(Bold(Text("Name", {}, 72, theme::kGold), 44))), 700),
@@ -422,15 +426,19 @@ Node TurnMenu() {
             Rounded(Sized(Button("StartButton", "Start", {}, Look::PRIMARY_BUTTON, 100),
                           theme::CaptionSize{100, 120}),
                     140),
-            170, 280, 0, 760),
-        // The 3-2-1 digit, huge, over everything else on the screen.
+            250, 280, 0, 760),
+        // The 3-2-1 digit in the display face, on a disc that stays inside the card even at the
+        // top of its pulse.
         describe::Anchored(describe::Overlapping(Pulsing(
             Edged(
-                Rounded(Filled(Bold(Text("ContinueTimerText",
-                                         At({.width = 680, .height = 680, .centre = {0.5f, 0.47f}}),
-                                         420)),
+                Rounded(Filled(Displayed(Bold(Text(
+                                   "ContinueTimerText",
+                                   At({.width = kCountDisc,
+                                       .height = kCountDisc,
+                                       .centre = OnCanvas(540, kCardTop + kInstructionHeight / 2)}),
+                                   420))),
                                theme::kAccent),
-                        340),
+                        kCountDisc / 2),
                 theme::kGold, 14),
             1.25f))),
     };
