@@ -24,22 +24,24 @@ using theme::Look;
 // option, each its own column of name, what it does and any action, the switch in its corner.
 constexpr float kHeadingTop = 45, kHeadingHeight = 160, kHeadingWidth = 760, kHeadingStart = 100;
 constexpr float kFirstCardGap = 75, kCardGap = 40, kCardSide = 60, kRowSide = 40;
+constexpr float kTitleHeight = 150;
 
 Node OptionCard(const std::string& name, UiKey titleKey, UiKey textKey, float height,
                 std::vector<Node> more = {}) {
     std::vector<Node> children{
-        // One line beside the switch, smaller if it must.
+        // Beside the switch at the one size of every card's name, in two lines where one is not
+        // enough; smaller only if two are not.
         describe::Margined(
-            describe::Along(describe::OneLine(describe::Lettered(
+            describe::Along(describe::Lettered(
                                 Bold(describe::Sized(describe::Caption("Title", titleKey, {}, 58),
                                                      theme::CaptionSize{58, 72}),
                                      36),
-                                platform::HAlign::LEFT)),
-                            120),
+                                platform::HAlign::LEFT),
+                            kTitleHeight),
             {.start = kRowSide, .top = 30, .end = 310}),
-        // A finger wide and high.
-        describe::Anchored(
-            widgets::Switch(At({.top = 25, .right = 40, .width = 240, .height = 130}))),
+        // A finger wide and high, level with a name of one line.
+        describe::Anchored(widgets::Switch(
+            At({.top = 30 + (kTitleHeight - 130) / 2, .right = 40, .width = 240, .height = 130}))),
         describe::Stacked(
             describe::Shrinks(
                 describe::Lettered(
@@ -57,7 +59,7 @@ Node OptionCard(const std::string& name, UiKey titleKey, UiKey textKey, float he
 
 Node OptionsScreen() {
     Node first = OptionCard("ReviewCard", "Review After Each Turn",
-                            "After each turn, see its words and tap one to fix its mark.", 380);
+                            "After each turn, see its words and tap one to fix its mark.", 410);
     first.margin.top = kFirstCardGap;
     return describe::Aligned(
         describe::Column(
@@ -73,7 +75,7 @@ Node OptionsScreen() {
                 std::move(first),
                 OptionCard(
                     "HistoryCard", "No Repeated Words", "Words shown in earlier games come last.",
-                    540,
+                    570,
                     {describe::Stacked(describe::Tapped(describe::Sized(
                                            describe::Button("ForgetButton", "Forget Shown Words",
                                                             {}, Look::SECONDARY_BUTTON, 52),
@@ -82,7 +84,7 @@ Node OptionsScreen() {
                 OptionCard(
                     "TiltCard", "Tilt to Answer",
                     "Hold the phone to your forehead: tilt it down for correct, up for wrong.",
-                    380),
+                    410),
             }),
         platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }
