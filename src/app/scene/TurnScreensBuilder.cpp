@@ -399,7 +399,8 @@ std::vector<Node> RoundMenu() {
 // The turn's screen is one column: whose turn, what to do, and Start; the topic keeps its room
 // under the card while hidden, and the quit control and the count-down have places of their own.
 constexpr float kCardTop = 520, kInstructionHeight = 620, kTopicTop = 1190;
-constexpr float kCountDisc = 490;  // 1.25 times that still fits the card's height
+// Inside the card at rest; at the top of its pulse it still keeps clear of the topic.
+constexpr float kCountDisc = 560;
 Node TurnMenu() {
     std::vector<Node> parts{
         describe::Anchored(QuitButton()),
@@ -427,19 +428,18 @@ Node TurnMenu() {
                           theme::CaptionSize{100, 120}),
                     140),
             250, 280, 0, 760),
-        // The 3-2-1 digit in the display face, on a disc that stays inside the card even at the
-        // top of its pulse.
+        // The 3-2-1 digit on a disc inside the card. In the body face: the display face has no
+        // Persian digits, and its fallback's stand too high on the disc.
         describe::Anchored(describe::Overlapping(Pulsing(
-            Edged(
-                Rounded(Filled(Displayed(Bold(Text(
-                                   "ContinueTimerText",
-                                   At({.width = kCountDisc,
-                                       .height = kCountDisc,
-                                       .centre = OnCanvas(540, kCardTop + kInstructionHeight / 2)}),
-                                   420))),
-                               theme::kAccent),
-                        kCountDisc / 2),
-                theme::kGold, 14),
+            Edged(Rounded(Filled(Bold(Text("ContinueTimerText",
+                                           At({.width = kCountDisc,
+                                               .height = kCountDisc,
+                                               .centre = OnCanvas(
+                                                   540, kCardTop + kInstructionHeight / 2)}),
+                                           420)),
+                                 theme::kAccent),
+                          kCountDisc / 2),
+                  theme::kGold, 14),
             1.25f))),
     };
     return describe::Aligned(describe::Column("", {}, 0, std::move(parts)),
