@@ -230,6 +230,8 @@ TEXTS = [
     # Results
     ("Results", "نتایج", "Natayej"),
     ("Winner", "برنده", "Barande"),
+    ("Tie on points: least time wins", "امتیازها برابر است: زمان کمتر برنده است",
+     "Emtiaza mosavie: zamane kamtar barande ast"),
     ("Score", "امتیاز", "Emtiaz"),
     ("Total", "مجموع", "Majmoo"),
     ("Replay", "بازی دوباره", "Bazi dobare"),

@@ -7,7 +7,6 @@
 #include "localisation/CaptionSize.h"
 #include "localisation/FarsiFormat.h"
 #include "localisation/WordConversion.h"
-#include "platform/text/Shaper.h"
 #include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
 #include "presentation/Audio.h"
@@ -31,8 +30,9 @@ void WordView::SetData(const WordPtr& w, bool /*isDefault*/) {
     if (text == word->name) text = FarsiFormat::TypedForDisplay(text);
     instanceEnglishText->text = text;
     ApplyCaptionSize(instanceEnglishText, {58, 64});
-    instanceEnglishText->align =
-        platform::Shaper::ContainsRtl(text) ? platform::HAlign::RIGHT : platform::HAlign::LEFT;
+    // Every word starts at the row's reading start, away from its delete control, whatever its
+    // script: the label's start alignment already mirrors with the interface.
+    instanceEnglishText->align = platform::HAlign::LEFT;
 }
 
 WordView::~WordView() {

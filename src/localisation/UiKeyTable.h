@@ -125,6 +125,7 @@ inline constexpr std::string_view kUiKeyTable[] = {
     "Time's up!",
     "Results",
     "Winner",
+    "Tie on points: least time wins",
     "Score",
     "Total",
     "Replay",

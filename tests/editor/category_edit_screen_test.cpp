@@ -205,6 +205,25 @@ TEST(CategoryEditScreen, AFailedSaveIsReportedAndTheScreenShowsWhatTheFileHolds)
     EXPECT_EQ(Names(e.Saved("Our Street")), (Words{"Corner", "Bakery"}));
 }
 
+// Each row's word, Persian or Latin, is shown from the reading side of the interface (the right
+// in Farsi), the row's delete control at the other end.
+void ExpectRowsStartAtTheReadingSide(EditorScene& e, const std::string& language) {
+    e.t.Frame();  // laid out
+    const bool rtl = language == "Farsi";
+    const platform::Element& holder = *e.Edit().instanceWordViewHolder;
+    ASSERT_GT(holder.Children().size(), 0u);
+    for (const auto& row : holder.Children()) {
+        const auto* word = row->Find<platform::Label>("Word");
+        const auto* remove = row->Find("DeleteButton");
+        ASSERT_TRUE(word && remove);
+        SCOPED_TRACE(word->text);
+        EXPECT_EQ(word->ShownAlign(), rtl ? platform::HAlign::RIGHT : platform::HAlign::LEFT);
+        const float wordMiddle = word->rect.x + word->rect.w / 2;
+        const float removeMiddle = remove->rect.x + remove->rect.w / 2;
+        EXPECT_EQ(removeMiddle < wordMiddle, rtl);
+    }
+}
+
 TEST(CategoryEditScreen, RowsFollowTheInterfaceLanguage) {
     const std::string persian = "\u0633\u06CC\u0628";  // logical order, as typed
     for (const std::string language : {"English", "Farsi"}) {
@@ -222,7 +241,7 @@ TEST(CategoryEditScreen, RowsFollowTheInterfaceLanguage) {
         };
         EXPECT_EQ(label(0)->text, "Platypus");  // no translation: as typed
         EXPECT_EQ(label(1)->text, game::FarsiFormat::ShapeForDisplay(persian));
-        EXPECT_EQ(label(1)->align, platform::HAlign::RIGHT);
+        ExpectRowsStartAtTheReadingSide(e, language);
         EXPECT_EQ(e.S().categoryEdit->Find<platform::Label>("TopicName")->text,
                   game::WordConversion::GetTranslation("Animals", language, "Animals").name);
         ASSERT_TRUE(e.Back());
@@ -232,7 +251,7 @@ TEST(CategoryEditScreen, RowsFollowTheInterfaceLanguage) {
                   game::FarsiFormat::ShapeForDisplay("\u0645\u06CC\u0648\u0647"));
         EXPECT_EQ(label(0)->text, game::FarsiFormat::ShapeForDisplay(persian));
         EXPECT_EQ(label(1)->text, "Kiwi");
-        EXPECT_EQ(label(1)->align, platform::HAlign::LEFT);
+        ExpectRowsStartAtTheReadingSide(e, language);
     }
 }
 

@@ -191,6 +191,38 @@ TEST(TurnReview, FlippedMarksChangeTheTotalsAndTheWinnerAndTheBackKeyKeepsTheMar
     EXPECT_FALSE(rows->Child(1)->Find("Winner")->IsActiveSelf());
 }
 
+// A tie on points settled by time says so under the winner's name; a win on points does not.
+TEST(ResultsFlow, ATieOnPointsSettledOnTimeSaysWhy) {
+    struct Case {
+        const char* name;
+        std::vector<bool> first, second;
+        float secondPause;  // seconds player 2 takes before the first answer
+        bool note;
+    };
+    const Case cases[] = {
+        {"tie on points, player 2 slower", {true, false, true}, {true, true, false}, 5, true},
+        {"player 1 ahead on points", {true, true, true}, {true, false, false}, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Party p;
+        WriteTopic(p.DataDir(), "Fruit", 12);
+        p.Start(1, 3);
+        p.StartTwoPlayers();
+        p.PlayTurn("Fruit", c.first);
+        p.ChooseAndPlay("Fruit");
+        p.t.Run(c.secondPause);
+        for (bool a : c.second) p.Answer(a);
+        ASSERT_TRUE(p.S().resultScreen->IsActiveSelf());
+        auto* rows = p.S().resultScreenManager->instancePlayerScoreViewHolder;
+        ASSERT_TRUE(rows->Child(0)->Find("Winner")->IsActiveSelf());
+        auto* note = p.S().resultScreen->Find<platform::Label>("Content/WinnerSpotlight/TieNote");
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->IsActiveInHierarchy(), c.note);
+        EXPECT_EQ(note->text, p.Text("Tie on points: least time wins"));
+    }
+}
+
 // The review shows the words as the acting team read them: a Farsi team's words in Persian
 // script under an English interface, the other team's in English.
 TEST(TurnReview, EachTeamReviewsItsWordsInItsOwnWordLanguage) {

@@ -11,25 +11,34 @@
 #include "preparation/CategoryView.h"
 #include "test_support/ShippedTopics.h"
 
-// In each interface language every shipped topic's name is drawn at the one tile size, none
-// shrunk to fit on its own: two lines of the name strip hold the longest ("Music and
-// Instruments", "safar va vasayele naghlie", "ضرب‌المثل‌ها و اصطلاحات").
-TEST(TopicTiles, EveryShippedNameShowsAtTheOneTileSizeInEachLanguage) {
+// In each interface language the tile names are set at the designed size (69, Farsi 81), and
+// drawn at it wherever the name's words fit two lines of the tile: the short names of this table
+// never shrink, and a long word shrinks only its own name, never to the small size of old.
+TEST(TopicTiles, NamesShowAtTheDesignedSizeAndOnlyALongOneShrinks) {
+    struct Case {
+        const char* language;
+        int designed;
+        int smallestShown;
+    };
+    const Case cases[] = {{"English", 69, 44}, {"Finglish", 69, 44}, {"Farsi", 81, 56}};
+    // Shipped topics whose names fit two lines at the designed size in every language.
+    const std::set<std::string> shortNames{"Animals", "Places", "Sports",
+                                           "Food",    "Movies", "At Home"};
     testsdl::SdlGame g;
     ASSERT_TRUE(g.Opened());
     g.Frames(3);
-    for (const char* language : {"English", "Finglish", "Farsi"}) {
-        SCOPED_TRACE(language);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
         game::Scene& s = g.S();
         // The first language is the default.
-        if (std::string(language) != "English") {
-            ASSERT_TRUE(g.PickLanguage(language));
+        if (std::string(c.language) != "English") {
+            ASSERT_TRUE(g.PickLanguage(c.language));
         }
         ASSERT_TRUE(g.IntoTopics());
         const auto& tiles = s.categoryManager->m_CategoryView_List;
         ASSERT_EQ(tiles.size(), test_support::ShippedTopicCount());
         std::set<const game::CategoryView*> seen;
-        std::set<int> shown;
+        std::set<std::string> shortSeen;
         // Six tiles a page, the create tile first.
         const int pages = static_cast<int>(tiles.size() + 1 + 5) / 6;
         // Back on the first page, wherever the last visit left the list.
@@ -46,13 +55,19 @@ TEST(TopicTiles, EveryShippedNameShowsAtTheOneTileSizeInEachLanguage) {
                 const float x = name.rect.x;
                 if (x < 0 || x > platform::kCanvasSize.x) continue;  // on another page
                 seen.insert(tile);
-                const int size = g.app.Drawer()->ShownFontSize(name);
-                EXPECT_EQ(size, name.fontSize) << name.text << " shrinks on its own";
-                shown.insert(size);
+                const std::string& topic = tile->category->categoryName;
+                SCOPED_TRACE(topic);
+                EXPECT_EQ(name.fontSize, c.designed);
+                const int shown = g.app.Drawer()->ShownFontSize(name);
+                EXPECT_GE(shown, c.smallestShown);
+                if (shortNames.count(topic)) {
+                    shortSeen.insert(topic);
+                    EXPECT_EQ(shown, c.designed) << "a short name shrinks";
+                }
             }
         }
         EXPECT_EQ(seen.size(), tiles.size());
-        EXPECT_EQ(shown, std::set<int>{game::theme::kTileNameSize.Current()});
+        EXPECT_EQ(shortSeen, shortNames);
         ASSERT_TRUE(g.Press(s.categorySelection, "BackButton"));
         ASSERT_TRUE(g.Press(s.gamePlaySettings, "BackButton"));
     }

@@ -23,24 +23,28 @@ using theme::Look;
 // The options screen is one column: the heading clear of the back button, then a card per
 // option, each its own column of name, what it does and any action, the switch in its corner.
 constexpr float kHeadingTop = 45, kHeadingHeight = 160, kHeadingWidth = 760, kHeadingStart = 100;
-// Four cards and the heading fill the screen to 60 units above its foot.
-constexpr float kFirstCardGap = 45, kCardGap = 30, kCardSide = 60, kRowSide = 40;
+// Four cards and the heading fill the screen to 65 units above its foot.
+constexpr float kFirstCardGap = 45, kCardGap = 25, kCardSide = 60, kRowSide = 40;
+constexpr float kTitleHeight = 140, kTextHeight = 150;
+// A card of a name and what it does; the history card holds a button more.
+constexpr float kCardHeight = 30 + kTitleHeight + 10 + kTextHeight + 10;
 
 Node OptionCard(const std::string& name, UiKey titleKey, UiKey textKey, float height,
                 std::vector<Node> more = {}) {
     std::vector<Node> children{
-        // One line beside the switch, smaller if it must.
+        // Beside the switch at the one size of every card's name, in two lines where one is not
+        // enough; smaller only if two are not.
         describe::Margined(
-            describe::Along(describe::OneLine(describe::Lettered(
+            describe::Along(describe::Lettered(
                                 Bold(describe::Sized(describe::Caption("Title", titleKey, {}, 58),
                                                      theme::CaptionSize{58, 72}),
                                      36),
-                                platform::HAlign::LEFT)),
-                            120),
+                                platform::HAlign::LEFT),
+                            kTitleHeight),
             {.start = kRowSide, .top = 30, .end = 310}),
-        // A finger wide and high.
-        describe::Anchored(
-            widgets::Switch(At({.top = 25, .right = 40, .width = 240, .height = 130}))),
+        // A finger wide and high, level with a name of one line.
+        describe::Anchored(widgets::Switch(
+            At({.top = 30 + (kTitleHeight - 130) / 2, .right = 40, .width = 240, .height = 130}))),
         describe::Stacked(
             describe::Shrinks(
                 describe::Lettered(
@@ -48,7 +52,7 @@ Node OptionCard(const std::string& name, UiKey titleKey, UiKey textKey, float he
                                     theme::CaptionSize{44, 56}),
                     platform::HAlign::LEFT, platform::VAlign::TOP),
                 30),
-            10, 170, kRowSide),
+            10, kTextHeight, kRowSide),
     };
     for (Node& n : more) children.push_back(std::move(n));
     return describe::Stacked(
@@ -58,7 +62,7 @@ Node OptionCard(const std::string& name, UiKey titleKey, UiKey textKey, float he
 
 Node OptionsScreen() {
     Node first = OptionCard("ReviewCard", "Review After Each Turn",
-                            "After each turn, see its words and tap one to fix its mark.", 340);
+                            "After each turn, see its words and tap one to fix its mark.", kCardHeight);
     first.margin.top = kFirstCardGap;
     return describe::Aligned(
         describe::Column(
@@ -74,7 +78,7 @@ Node OptionsScreen() {
                 std::move(first),
                 OptionCard(
                     "HistoryCard", "No Repeated Words", "Words shown in earlier games come last.",
-                    500,
+                    kCardHeight + 170,
                     {describe::Stacked(describe::Tapped(describe::Sized(
                                            describe::Button("ForgetButton", "Forget Shown Words",
                                                             {}, Look::SECONDARY_BUTTON, 52),
@@ -83,10 +87,10 @@ Node OptionsScreen() {
                 OptionCard(
                     "TiltCard", "Tilt to Answer",
                     "Hold the phone to your forehead: tilt it down for correct, up for wrong.",
-                    340),
+                    kCardHeight),
                 // Last, so that where a phone cannot vibrate its card leaves no gap.
                 OptionCard("VibrateCard", "Vibrate",
-                           "A short buzz for each answer, and a long one at time's up.", 340),
+                           "A short buzz for each answer, and a long one at time's up.", kCardHeight),
             }),
         platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }

@@ -117,9 +117,8 @@ void PlayTap(platform::Button& button);
 // going back does.
 platform::Button* BackButton(platform::Element& panel);
 
-// Every topic tile's name, in two lines at most: the largest size at which each shipped topic
-// name (English, Finglish; Farsi) fits the tile's width in two lines, breaking between words.
-// Farsi is held to what two of its taller lines leave in the tile.
-inline constexpr CaptionSize kTileNameSize{39, 50};
+// Every topic tile's name, in two lines at most; only a name whose words do not fit two lines at
+// this size shrinks.
+inline constexpr CaptionSize kTileNameSize{69, 81};
 
 }  // namespace game::theme

@@ -48,13 +48,15 @@ constexpr float kTileSpacing = 30;
 constexpr float kTileRadius = 44;
 constexpr Color kStrip{14, 12, 40, 225};
 // Light enough that a tile not chosen still reads as playable, not locked.
-constexpr Color kOverlay{8, 6, 26, 110};
-// The tile's buttons stand in a column beside its picture, a finger wide each.
-constexpr float kBadge = 120;
-// The name strip reaches from the tile's bottom up to just under the edit button.
-// The chosen tile's tick sits in its own corner, the picture beside it rather than under it.
-constexpr float kTick = 60;
-constexpr float kNameStripTop = kTileSize - (2 * kBadge + 18) - 8;
+constexpr Color kOverlay{8, 6, 26, 70};
+// The tile's buttons are chips in its top corners: a small disc each, a finger-wide target.
+constexpr float kChip = 120;
+constexpr float kChipDisc = 84;
+// The chosen tile's tick sits at the top between the chips, the picture under it.
+constexpr float kTick = 52;
+// Two lines of the tile name's own size.
+constexpr float kNameStripHeight = 178;
+constexpr float kNameStripTop = kTileSize - 8 - kNameStripHeight;
 
 // The word languages a side can play in; the first is every side's default.
 const std::array<std::string, 3> kLanguages{"English", "Farsi", "Finglish"};
@@ -162,18 +164,18 @@ Node TintedPicture(const char* name, const char* resource, Place place, platform
                                 return picture;
                             });
 }
-// A disc beside a tile's picture holding an icon.
-Node TileBadge(const char* name, Place place, platform::Color fill, const char* icon,
-               float iconInset) {
-    return finish::Edged(
+// A chip in a tile's corner: a small disc holding an icon, inside a clear finger-wide target.
+Node TileChip(const char* name, Place place, platform::Color fill, const char* icon) {
+    const Node disc = finish::Edged(
         describe::Rounded(
-            describe::Filled(
-                describe::Made<platform::Button>(
-                    name, place,
-                    {describe::Picture("Icon", icon, describe::At({.inset = iconInset}))}),
-                fill),
-            theme::kPill),
+            describe::Filled(describe::Made<platform::Element>(
+                                 "Disc", describe::At({.width = kChipDisc, .height = kChipDisc}),
+                                 {describe::Picture("Icon", icon, describe::At({.inset = 17}))}),
+                             fill),
+            kChipDisc / 2),
         theme::kBackgroundDeep, 4);
+    // Rounded, so a press shades a disc round the chip rather than the tile's corner.
+    return describe::Rounded(describe::Made<platform::Button>(name, place, {disc}), kChip / 2);
 }
 
 // A topic tile: picture, name strip, the toggle over the whole tile (gold frame and tick when
@@ -182,23 +184,22 @@ Node TileBadge(const char* name, Place place, platform::Color fill, const char* 
 std::vector<Node> TopicTile(bool userTopic) {
     return {
         describe::Picture("Picture", userTopic ? kUserTopicPicture : "",
-                          describe::At({.left = kTick + 12,
-                                        .top = 22,
-                                        .right = kBadge + 34,
-                                        .bottom = kNameStripTop + 12})),
+                          describe::At({.left = kChip,
+                                        .top = kTick + 12,
+                                        .right = kChip,
+                                        .bottom = kTileSize - kNameStripTop + 6})),
         // Room for two lines of the one name size; only a player's name longer than that shrinks.
         describe::Rounded(
             describe::Filled(
                 describe::Panel(
                     "NameStrip",
-                    describe::At(
-                        {.left = 12, .right = 12, .bottom = 8, .height = kNameStripTop - 8}),
+                    describe::At({.left = 8, .right = 8, .bottom = 8, .height = kNameStripHeight}),
                     Look::CARD,
                     {describe::Sized(
                         describe::Bold(
                             describe::Text(
                                 "CategoryName",
-                                describe::At({.left = 14, .top = 2, .right = 14, .bottom = 2}),
+                                describe::At({.left = 8, .top = 2, .right = 8, .bottom = 2}),
                                 theme::kTileNameSize.english),
                             28),
                         theme::kTileNameSize)}),
@@ -214,14 +215,16 @@ std::vector<Node> TopicTile(bool userTopic) {
                             "Selected", {},
                             {finish::Edged(
                                 describe::Rounded(
-                                    describe::Filled(
-                                        describe::Made<platform::Element>(
-                                            "Tick",
-                                            Place{{0, 0}, {0, 0}, {8, 8}, {8 + kTick, 8 + kTick}},
-                                            {TintedPicture("Mark", "pictures/check",
-                                                           describe::At({.inset = 10}),
-                                                           theme::kTextDark)}),
-                                        theme::kGold),
+                                    describe::Filled(describe::Made<platform::Element>(
+                                                         "Tick",
+                                                         describe::At({.top = 8,
+                                                                       .width = kTick,
+                                                                       .height = kTick,
+                                                                       .centre = {0.5f, 0}}),
+                                                         {TintedPicture("Mark", "pictures/check",
+                                                                        describe::At({.inset = 10}),
+                                                                        theme::kTextDark)}),
+                                                     theme::kGold),
                                     kTick / 2),
                                 theme::kTextDark, 5)}),
                         kTileRadius),
@@ -229,10 +232,11 @@ std::vector<Node> TopicTile(bool userTopic) {
             kTileRadius)),
         // Bare: shown or hidden with what it holds.
         finish::Group("EditButtonHolder",
-                      {{1, 0}, {1, 0}, {-kBadge - 18, kBadge + 18}, {-18, 2 * kBadge + 18}},
-                      {TileBadge("EditButton", {}, theme::kSky, "pictures/edit", 22)}),
-        TileBadge("PlayButton", Place{{1, 0}, {1, 0}, {-kBadge - 18, 12}, {-18, kBadge + 12}},
-                  theme::kAccent, "pictures/play", 20),
+                      describe::At({.left = 0, .top = 0, .width = kChip, .height = kChip}),
+                      {TileChip("EditButton", {}, theme::kSky, "pictures/edit")}),
+        TileChip("PlayButton",
+                 describe::At({.top = 0, .right = 0, .width = kChip, .height = kChip}),
+                 theme::kAccent, "pictures/play"),
         // Dims the whole tile while choosing.
         finish::Then(describe::Overlapping(describe::Rounded(
                          describe::Filled(describe::Made<platform::Button>("SelectionOverlay", {}),
@@ -495,25 +499,33 @@ const std::vector<describe::Node> kOneOnOneLanguage{
 
 // The topic selection: the pages of tiles, arrows beside the page dots for a mouse or a quick
 // thumb, and play.
-// The arrows sit in the list's lower margin, below its tiles.
+// The arrows sit in the band between the tiles and play, clear of both.
+// A finger-tall target round a slimmer pill, so the pill keeps clear of the tiles and of play.
 describe::Node PageArrow(const char* name, float cx, const char* icon) {
     return describe::Overlapping(describe::Rounded(
         describe::Widget(
-            name, describe::At({.width = 150, .height = 120, .centre = OnCanvas(cx, 1658)}),
+            name, describe::At({.width = 150, .height = 120, .centre = OnCanvas(cx, 1649)}),
             [](platform::Element& parent, const std::string& n) {
-                return theme::MakeButton(parent, n, "", theme::kCard, 40, theme::kTextDim);
+                return theme::MakeButton(parent, n, "", {0, 0, 0, 0}, 40, theme::kTextDim);
             },
-            {describe::Widget("Icon",
-                              describe::At({.left = 28, .top = 18, .right = 28, .bottom = 18}),
-                              [icon](platform::Element& parent, const std::string& n) {
-                                  auto* picture = theme::Picture(parent, n, icon);
-                                  picture->tint = theme::kTextDim;
-                                  return picture;
-                              })}),
+            {describe::Rounded(
+                describe::Filled(
+                    describe::Panel(
+                        "Face", describe::At({.height = 96}), Look::CARD,
+                        {describe::Widget(
+                            "Icon",
+                            describe::At({.left = 36, .top = 14, .right = 36, .bottom = 14}),
+                            [icon](platform::Element& parent, const std::string& n) {
+                                auto* picture = theme::Picture(parent, n, icon);
+                                picture->tint = theme::kTextDim;
+                                return picture;
+                            })}),
+                    theme::kCard),
+                theme::kPill)}),
         theme::kPill));
 }
 const std::vector<describe::Node> kTopicSelection{
-    describe::Widget("TopicList", describe::At({.left = 0, .top = 262, .right = 0, .height = 1350}),
+    describe::Widget("TopicList", describe::At({.left = 0, .top = 250, .right = 0, .height = 1330}),
                      [](platform::Element& parent, const std::string& n) {
                          auto* list = parent.Add<platform::PageScrollList>(n);
                          list->itemSize = {kTileSize, kTileSize};
@@ -633,10 +645,10 @@ void BuildCategorySelection(Scene& scene, platform::Element& panel) {
     }
 
     // Each arrow points the way its page lies in the reading direction.
-    Get(panel, "PreviousPage/Icon")
+    Get(panel, "PreviousPage/Face/Icon")
         .AddBehaviour<DirectionalCaption>("pictures/arrows/prev", "pictures/arrows/next");
     Get<platform::Button>(panel, "PreviousPage").onClick.Add([list] { list->PreviousPage(); });
-    Get(panel, "NextPage/Icon")
+    Get(panel, "NextPage/Face/Icon")
         .AddBehaviour<DirectionalCaption>("pictures/arrows/next", "pictures/arrows/prev");
     Get<platform::Button>(panel, "NextPage").onClick.Add([list] { list->NextPage(); });
 

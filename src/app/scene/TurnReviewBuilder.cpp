@@ -47,17 +47,18 @@ Node ReviewRow() {
             return parent.Add<platform::Button>(name);
         },
         {
-            Starting(
-                OneLine(Shrinks(Text("Word", {{0, 0}, {0.66f, 1}, {36, 8}, {-10, -8}}, 60), 32))),
-            Rounded(Filled(Panel("Mark", {{0.66f, 0}, {1, 1}, {10, 20}, {-20, -20}}, Look::CARD,
-                                 {Bold(Text("Text",
-                                            At({.left = 8, .top = 0, .right = 8, .bottom = 0}), 48),
-                                       28)}),
-                           theme::kCorrect),
-                    50),
+            // Two lines at the one size, so a long word keeps the size of a short one.
+            Starting(Shrinks(Text("Word", {{0, 0}, {0.66f, 1}, {36, 8}, {-10, -8}}, 60), 32)),
+            Rounded(
+                Filled(Panel("Mark", {{0.66f, 0.5f}, {1, 0.5f}, {10, -50}, {-20, 50}}, Look::CARD,
+                             {Bold(Text("Text", At({.left = 8, .top = 0, .right = 8, .bottom = 0}),
+                                        48),
+                                   28)}),
+                       theme::kCorrect),
+                50),
         });
     row.look = Look::OUTLINED_CARD;
-    return Along(Rounded(row, 40), 140);
+    return Along(Rounded(row, 40), 200);
 }
 
 ReviewWordView* MakeReviewRow(platform::Element& holder) {

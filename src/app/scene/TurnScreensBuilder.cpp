@@ -44,6 +44,7 @@ using describe::Displayed;
 using describe::Filled;
 using describe::Get;
 using describe::Node;
+using describe::OnCanvas;
 using describe::OneLine;
 using describe::Outlined;
 using describe::Panel;
@@ -69,7 +70,7 @@ using theme::Role;
 
 // Where the rows of a turn sit, with a band of `top` kept free for a banner at the top of the
 // screen and one of `bottom` for a banner at the bottom; the word card gives up those heights, so
-// neither banner covers the word, the eye or the answers.
+// neither banner covers the word, the eye or the answers; the eye sits midway between the two.
 struct TurnPlaces {
     Place quit, timer, languages, word, eye, wrong, correct;
 };
@@ -78,9 +79,22 @@ TurnPlaces PlacesOfTurn(float top, float bottom) {
             At({.left = 300, .top = 30 + top, .width = 750, .height = 170}),
             At({.left = 40, .top = 250 + top, .right = 40, .height = 120}),
             At({.left = 40, .top = 420 + top, .right = 40, .height = 900 - top - bottom}),
-            At({.top = 1335 - bottom, .width = 300, .height = 170}),
+            At({.top = 1370 - bottom, .width = 300, .height = 170}),
             At({.left = 40, .bottom = 50 + bottom, .width = 485, .height = 280}),
             At({.right = 40, .bottom = 50 + bottom, .width = 485, .height = 280})};
+}
+
+// An answer button with its mark (a tick, a cross) over its caption, so the two answers differ by
+// more than their colour.
+Node Marked(Node n, const char* mark) {
+    return Then(std::move(n), [mark](platform::Element& e) {
+        auto* caption = theme::ButtonLabel(static_cast<platform::Button&>(e));
+        auto* picture = theme::Picture(e, "Mark", mark);
+        picture->SetAnchors({0.5f, 0}, {0.5f, 0}, {-55, 28}, {55, 138});
+        picture->tint = caption->textColor;
+        caption->SetAnchors({0, 0}, {1, 1}, {theme::kCaptionInset + 8, 138},
+                            {-theme::kCaptionInset - 8, -16});
+    });
 }
 
 // The quit control of the in-game screens, top left within thumb reach of the other hand.
@@ -189,11 +203,13 @@ class LastSeconds : public platform::Screen {
 // controller has just filled, so it sits after that controller on the panel.
 class WinnerSpotlight : public platform::Screen {
   public:
-    WinnerSpotlight(platform::Element& rows, platform::Element& spotlight, platform::Label& name)
-        : rows_(rows), spotlight_(spotlight), name_(name) {}
+    WinnerSpotlight(platform::Element& rows, platform::Element& spotlight, platform::Label& name,
+                    platform::Element& tieNote)
+        : rows_(rows), spotlight_(spotlight), name_(name), tieNote_(tieNote) {}
     void onShow() override {
         std::string names;
         int shown = 0;
+        const platform::Element* winner = nullptr;
         for (const auto& row : rows_.Children()) {
             if (!row->IsActiveSelf()) continue;
             ++shown;
@@ -201,7 +217,12 @@ class WinnerSpotlight : public platform::Screen {
             const auto* player = row->Find<platform::Label>("PlayerName");
             if (!mark || !mark->IsActiveSelf() || !player) continue;
             names += (names.empty() ? "" : "  ·  ") + player->text;
+            winner = row.get();
         }
+        // A winner on points alone needs no word; one who shares the points and won on time does.
+        const bool onTime = winner && SettledOnTime(*winner);
+        tieNote_.SetActive(onTime);
+        name_.offsetMax.y = onTime ? -kTieNote : 0;
         // Under the last row, down to the buttons.
         const float top = rows_.offsetMin.y + shown * (kRow + kRowGap) + 10;
         const float bottom = 1600;
@@ -213,12 +234,29 @@ class WinnerSpotlight : public platform::Screen {
         name_.offsetMin.y = crown ? 130 : 0;
         name_.text = names;
     }
-    static constexpr float kRow = 270, kRowGap = 30;
+    static constexpr float kRow = 270, kRowGap = 30, kTieNote = 70;
 
   private:
+    static const std::string& Shown(const platform::Element& row, const char* cell) {
+        static const std::string none;
+        const auto* label = row.Find<platform::Label>(std::string("Numbers/") + cell);
+        return label ? label->text : none;
+    }
+    // Another side has the winner's score but not its time.
+    bool SettledOnTime(const platform::Element& winner) const {
+        for (const auto& row : rows_.Children()) {
+            if (!row->IsActiveSelf() || row.get() == &winner) continue;
+            if (Shown(*row, "TotalScore") == Shown(winner, "TotalScore") &&
+                Shown(*row, "TimerText") != Shown(winner, "TimerText"))
+                return true;
+        }
+        return false;
+    }
+
     platform::Element& rows_;
     platform::Element& spotlight_;
     platform::Label& name_;
+    platform::Element& tieNote_;
 };
 
 // Flashes its element once at every show, then hides it: in fast, held, out.
@@ -345,10 +383,10 @@ std::vector<Node> RoundMenu() {
         describe::Overlapping(Group("Celebration", {}, {})),
         Displayed(Bold(Text("RoundName", At({.left = 40, .top = 200, .right = 40, .height = 220}),
                             80, theme::kGold))),
-        // The disc is decoration behind the title: the title has the screen's width and one line,
-        // shrinking rather than breaking.
+        // The round's hero, inside its disc: one line, shrinking rather than breaking or running
+        // past the rim; tall enough for a Persian line at a size well above the title's.
         Popping(OneLine(Displayed(Bold(
-            Text("MiddleText", At({.width = 960, .height = 460, .centre = {0.5f, 0.47f}}), 280),
+            Text("MiddleText", At({.width = 780, .height = 620, .centre = {0.5f, 0.47f}}), 280),
             120)))),
         Sized(
             Caption("TapHint", "Tap to continue",
@@ -360,6 +398,9 @@ std::vector<Node> RoundMenu() {
 
 // The turn's screen is one column: whose turn, what to do, and Start; the topic keeps its room
 // under the card while hidden, and the quit control and the count-down have places of their own.
+constexpr float kCardTop = 520, kInstructionHeight = 620, kTopicTop = 1190;
+// Inside the card at rest; at the top of its pulse it still keeps clear of the topic.
+constexpr float kCountDisc = 560;
 Node TurnMenu() {
     std::vector<Node> parts{
         describe::Anchored(QuitButton()),
@@ -368,14 +409,15 @@ Node TurnMenu() {
         describe::Stacked(
             Outlined(Rounded(Panel("InstructionCard", {}, Look::OUTLINED_CARD,
                                    {Shrinks(Text("TurnNumberMiddle",
-                                                 At({.inset = 60, .top = 50, .bottom = 50}), 68),
+                                                 At({.inset = 60, .top = 30, .bottom = 30}), 68),
                                             40)}),
                              60),
                      6),
-            50, 700, 60),
-        // The topic: its picture, then its name, in reading order, centred under the card.
+            50, kInstructionHeight, 60),
+        // The topic: its picture, then its name, in reading order, centred in the room between
+        // the card and Start.
         describe::Anchored(Hidden(Aligned(
-            Row("Topic", At({.left = 60, .top = 1240, .right = 60, .height = 140}), 30,
+            Row("Topic", At({.left = 60, .top = kTopicTop, .right = 60, .height = 140}), 30,
                 {
                     Along(Picture("Picture", "", {}), 140),
                     Along(Starting(OneLine(Bold(Text("Name", {}, 72, theme::kGold), 44))), 700),
@@ -385,16 +427,19 @@ Node TurnMenu() {
             Rounded(Sized(Button("StartButton", "Start", {}, Look::PRIMARY_BUTTON, 100),
                           theme::CaptionSize{100, 120}),
                     140),
-            170, 280, 0, 760),
-        // The 3-2-1 digit, huge, over everything else on the screen.
+            250, 280, 0, 760),
+        // The 3-2-1 digit on a disc inside the card. In the body face: the display face has no
+        // Persian digits, and its fallback's stand too high on the disc.
         describe::Anchored(describe::Overlapping(Pulsing(
-            Edged(
-                Rounded(Filled(Bold(Text("ContinueTimerText",
-                                         At({.width = 680, .height = 680, .centre = {0.5f, 0.47f}}),
-                                         420)),
-                               theme::kAccent),
-                        340),
-                theme::kGold, 14),
+            Edged(Rounded(Filled(Bold(Text("ContinueTimerText",
+                                           At({.width = kCountDisc,
+                                               .height = kCountDisc,
+                                               .centre = OnCanvas(
+                                                   540, kCardTop + kInstructionHeight / 2)}),
+                                           420)),
+                                 theme::kAccent),
+                          kCountDisc / 2),
+                  theme::kGold, 14),
             1.25f))),
     };
     return describe::Aligned(describe::Column("", {}, 0, std::move(parts)),
@@ -486,12 +531,15 @@ std::vector<Node> PlayControls() {
                       85),
               theme::kSky, 6),
         // The answers, big, where the thumb rests.
-        Rounded(Filled(Button("WrongButton", "Wrong", at.wrong, Look::PRIMARY_BUTTON, 60),
-                       theme::kWrong),
-                60),
-        Rounded(Filled(Button("CorrectButton", "Correct", at.correct, Look::PRIMARY_BUTTON, 60),
-                       theme::kCorrect),
-                60),
+        Marked(Rounded(Filled(Button("WrongButton", "Wrong", at.wrong, Look::PRIMARY_BUTTON, 60),
+                              theme::kWrong),
+                       60),
+               "pictures/close"),
+        Marked(
+            Rounded(Filled(Button("CorrectButton", "Correct", at.correct, Look::PRIMARY_BUTTON, 60),
+                           theme::kCorrect),
+                    60),
+            "pictures/check"),
     };
 }
 
@@ -504,11 +552,16 @@ constexpr ResultColumn kResultColumns[] = {
     {"Correct", 200}, {"Wrong", 200}, {"Score", 200}, {"Time", 330}};
 constexpr float kColumnGap = 10;
 
+// The wrong answers' red, lighter than the button's so a thin numeral reads on the dark rows.
+constexpr Color kWrongCount{255, 112, 112};
+// The winner's row in a warm gold of its own, not the gold laid thin over the row's navy.
+constexpr Color kWinnerRow{100, 72, 12};
+
 // One side's row: its name, its numbers under the column captions, and the winner's mark.
 Node ScoreRow() {
     // The counts in the display face; the time is a clock reading, in the body face.
     const Node cells[] = {Displayed(Text("CorrectWord", {}, 72, theme::kCorrect)),
-                          Displayed(Text("WrongWord", {}, 72, theme::kWrong)),
+                          Displayed(Text("WrongWord", {}, 72, kWrongCount)),
                           Displayed(Text("TotalScore", {}, 72, theme::kGold)),
                           Text("TimerText", {}, 60)};
     std::vector<Node> numbers;
@@ -523,7 +576,7 @@ Node ScoreRow() {
                                   Text("WinnerText",
                                        At({.left = 440, .top = 20, .right = 150, .bottom = 150}),
                                        56, theme::kGold)))}),
-                       Color{255, 200, 61, 70}),
+                       kWinnerRow),
                 44),
         theme::kGold, 10)));
     return Along(
@@ -584,6 +637,14 @@ Node ResultContent() {
                               110, theme::kGold),
                          60),
                     [](platform::Label& l) { l.verticalAlign = platform::VAlign::TOP; })),
+                Hidden(OneLine(Shrinks(Sized(Caption("TieNote", "Tie on points: least time wins",
+                                                     At({.left = 0,
+                                                         .right = 0,
+                                                         .bottom = 0,
+                                                         .height = WinnerSpotlight::kTieNote}),
+                                                     48, theme::kText),
+                                             theme::CaptionSize{48, 56}),
+                                       32))),
             }))),
     };
     return describe::Aligned(describe::Column("Content", {}, 0, std::move(parts)),
@@ -691,9 +752,9 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
     // The main menu lies beneath every screen: leaving the results is enough.
     Get<platform::Button>(content, "MainMenuButton").onClick.Add([results] { results->Hide(); });
 
-    panel.AddBehaviour<WinnerSpotlight>(
-        rows, Get(content, "WinnerSpotlight"),
-        Get<platform::Label>(content, "WinnerSpotlight/WinnerName"));
+    panel.AddBehaviour<WinnerSpotlight>(rows, Get(content, "WinnerSpotlight"),
+                                        Get<platform::Label>(content, "WinnerSpotlight/WinnerName"),
+                                        Get(content, "WinnerSpotlight/TieNote"));
     Get(content, "Celebration").AddBehaviour<Confetti>(kConfettiColours, 90, 5.f);
 
     scene.resultScreenManager = results;
