@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -212,4 +213,49 @@ TEST(WordHistory, AHugeHistoryIsBoundedQuicklyAtTheFirstRecordedWord) {
     EXPECT_EQ(restarted.LastShown("T" + std::to_string(kTopics - 1), "w"), kTopics);
     EXPECT_EQ(restarted.LastShown("T" + std::to_string(kTopics - 60), "w"), WordHistory::NEVER);
     EXPECT_EQ(restarted.LastShown("T0", "w"), WordHistory::NEVER);
+}
+
+// Numbers outside what a field can hold make a saved game damaged rather than wrap into one
+// that looks fine (4294967297 teams read as 1), and what the game writes it can read back.
+TEST(SavedGame, NumbersOutOfRangeReadAsDamagedAndEveryWrittenTimeReadsBack) {
+    game::ScoreBoardTwo board;
+    board.IsGameOneVsOne(true);
+    board.numberOfTeams = 2;
+    board.numberOfRounds = 1;
+    board.rounds.emplace_back(2);
+    board.rounds[0].subrounds[0].isThisSubRoundCompleted = game::GAMECYCLE::COMPLETED;
+    board.rounds[0].subrounds[0].TotalWordsShown = {{"Kite", 1, true}};
+    board.rounds[0].subrounds[0].timeToComplete = 12.5f;
+    board.currentActiveSubRound = 1;
+    const nlohmann::json good = nlohmann::json::parse(game::SavedGame::ToText(board, {"Kite"}));
+    ASSERT_TRUE(game::SavedGame::FromText(good.dump()));
+    const struct {
+        const char* pointer;
+        nlohmann::json value;
+    } cases[] = {
+        {"/version", 4294967297u},
+        {"/version", 1.4e21},
+        {"/version", 1.0},
+        {"/numberOfTeams", 4294967298u},
+        {"/numberOfTeams", -4294967294LL},
+        {"/numberOfRounds", 18446744073709551615u},
+        {"/currentActiveSubRound", 4294967297u},
+        {"/rounds/0/status", 4294967296u},
+        {"/rounds/0/turns/0/status", 4294967299u},
+        {"/rounds/0/turns/0/timeToComplete", 1e39},
+        {"/rounds/0/turns/0/timeToComplete", -5},
+        {"/rounds/0/turns/0/timeToComplete", nullptr},
+        {"/rounds/0/turns/0/records/0/score", 4294967297u},
+    };
+    for (const auto& c : cases) {
+        nlohmann::json bad = good;
+        bad[nlohmann::json::json_pointer(c.pointer)] = c.value;
+        EXPECT_FALSE(game::SavedGame::FromText(bad.dump())) << c.pointer << " = " << c.value;
+    }
+    // A time no turn can take in memory is still written as one the reader takes.
+    for (const float odd : {std::numeric_limits<float>::infinity(), 3e38f, -1.f,
+                            std::numeric_limits<float>::quiet_NaN()}) {
+        board.rounds[0].subrounds[0].timeToComplete = odd;
+        EXPECT_TRUE(game::SavedGame::FromText(game::SavedGame::ToText(board, {}))) << odd;
+    }
 }
