@@ -248,9 +248,20 @@ CategoryPtr TopicOf(Reader& r, const Json& t) {
     return category;
 }
 
+// The members around the topic list of a parsed root; the container, when it is one.
+const Json* RootOf(Reader& r, const Json& root, Data& data) {
+    data.otherKeys = OtherKeys(root, {"allCategoriesWithWords"});
+    const Json* categories = r.Object(root, "allCategoriesWithWords", true);
+    if (categories)
+        data.allCategoriesWithWords.otherKeys = OtherKeys(*categories, {"listOfCategories"});
+    return categories;
+}
+
 // The same topics and words as new objects.
 Data FreshCopy(const Data& data) {
     Data copy;
+    copy.otherKeys = data.otherKeys;
+    copy.allCategoriesWithWords.otherKeys = data.allCategoriesWithWords.otherKeys;
     for (const CategoryPtr& topic : data.allCategoriesWithWords.listOfCategories) {
         if (!topic) continue;
         auto t = std::make_shared<Category>(*topic);
@@ -475,7 +486,9 @@ std::string XMLFileSaver::TopicFileText(const Data& data, bool indented) {
         out.Close('}');
     }
     out.Close(']', firstTopic);
+    out.OtherKeys(data.allCategoriesWithWords.otherKeys);
     out.Close('}');
+    out.OtherKeys(data.otherKeys);
     out.Close('}');
     return std::move(out.Text());
 }
@@ -503,7 +516,7 @@ Data XMLFileSaver::ParseTopicFile(const std::string& text, ParseOutcome* outcome
         return data;
     }
     Reader r;
-    if (const Json* categories = r.Object(root, "allCategoriesWithWords", true)) {
+    if (const Json* categories = RootOf(r, root, data)) {
         for (const Json* t : r.Objects(*categories, "listOfCategories", true))
             data.allCategoriesWithWords.listOfCategories.push_back(TopicOf(r, *t));
     }
@@ -665,7 +678,7 @@ void XMLFileSaver::SlicedParse::StartTopics() {
         return;
     }
     Reader r;
-    const Json* container = r.Object(root, kContainerKey.c_str(), true);
+    const Json* container = RootOf(r, root, data_);
     const Json* list = nullptr;
     if (container)
         if (const auto it = container->find(kListKey); it != container->end()) list = &*it;

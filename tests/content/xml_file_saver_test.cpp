@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -177,12 +176,13 @@ TEST(XMLFileSaver, WrittenTextIsTheDocumentFormByteForByte) {
 
 TEST(XMLFileSaver, KeysTheGameDoesNotKnowSurviveTheNextSave) {
     Env env;
-    const std::string newer = R"({"allCategoriesWithWords": {"listOfCategories": [
+    const std::string newer = R"({"version": 2, "allCategoriesWithWords": {"order": ["Movies"],
+        "listOfCategories": [
         {"categoryName": "Movies", "categoryLanguage": "English", "description": "",
          "isEditable": true, "colour": "#ff8800", "tags": {"age": [6, 12], "note": "ü"},
          "listOfWords": [{"name": "Up", "category": "Movies", "categoryLanguage": "English",
                           "isSelected": false, "isEditable": true, "hint": "a house flies",
-                          "plays": 3}]}]}})";
+                          "plays": 3}]}], "shared": {"by": "x"}}, "meta": {"device": "ü"}})";
     WriteFile(env.Data(kUserFile), newer);
     Data data = XMLFileSaver::LoadUserAddedFile("useradded");
     ASSERT_EQ(data.allCategoriesWithWords.listOfCategories.size(), 1u);
@@ -192,6 +192,10 @@ TEST(XMLFileSaver, KeysTheGameDoesNotKnowSurviveTheNextSave) {
     ASSERT_TRUE(XMLFileSaver::SaveUserAddedFile("useradded", data));
 
     const auto saved = nlohmann::json::parse(ReadFile(env.Data(kUserFile)));
+    EXPECT_EQ(saved["version"], 2);
+    EXPECT_EQ(saved["meta"], nlohmann::json::parse(R"({"device": "ü"})"));
+    EXPECT_EQ(saved["allCategoriesWithWords"]["order"], nlohmann::json::parse(R"(["Movies"])"));
+    EXPECT_EQ(saved["allCategoriesWithWords"]["shared"], nlohmann::json::parse(R"({"by": "x"})"));
     const auto& topic = saved["allCategoriesWithWords"]["listOfCategories"][0];
     EXPECT_EQ(topic["colour"], "#ff8800");
     EXPECT_EQ(topic["tags"], nlohmann::json::parse(R"({"age": [6, 12], "note": "ü"})"));
