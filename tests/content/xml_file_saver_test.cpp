@@ -449,3 +449,59 @@ TEST(XMLFileSaver, SlicedParseGivesWhatTheWholeParseGives) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// The sliced parse against the whole parse on damaged and mutated files: NUL bytes and
+// byte-order marks anywhere, every truncation, and bytes put in, replaced or taken out at every
+// position. Any difference would load topics the whole parse refuses, or lose some silently.
+TEST(XMLFileSaver, SlicedParseMatchesTheWholeParseOnEveryMutation) {
+    Data data = WorkedExampleData();
+    data.otherKeys = R"({"v":2})";
+    const std::vector<std::string> seeds = {
+        XMLFileSaver::TopicFileText(data, false),
+        "\xEF\xBB\xBF" + XMLFileSaver::TopicFileText(data, false)};
+    const std::vector<std::string> pieces = {std::string(1, '\0'),
+                                             "\xEF\xBB\xBF",
+                                             ",",
+                                             "\"",
+                                             "\\",
+                                             "]",
+                                             "}",
+                                             "[",
+                                             "{",
+                                             ":",
+                                             " ",
+                                             "0",
+                                             "\\ud800",
+                                             "\xFF"};
+    size_t compared = 0, refused = 0;
+    const auto compare = [&](const std::string& text) {
+        XMLFileSaver::ParseOutcome whole, sliced;
+        const Data expected = XMLFileSaver::ParseTopicFile(text, &whole);
+        XMLFileSaver::SlicedParse parse(text);
+        while (!parse.Step(61)) {
+        }
+        const Data got = parse.Take(&sliced);
+        ++compared;
+        refused += !whole.parsed;
+        if (sliced.parsed != whole.parsed || sliced.exactShape != whole.exactShape ||
+            XMLFileSaver::TopicFileText(got, false) != XMLFileSaver::TopicFileText(expected, false))
+            ADD_FAILURE() << "differs on " << testing::PrintToString(text);
+    };
+    for (const std::string& seed : seeds) {
+        for (size_t at = 0; at <= seed.size(); ++at) {
+            compare(seed.substr(0, at));
+            if (at < seed.size()) compare(seed.substr(0, at) + seed.substr(at + 1));
+            for (const std::string& piece : pieces) {
+                compare(seed.substr(0, at) + piece + seed.substr(at));
+                if (at < seed.size()) compare(seed.substr(0, at) + piece + seed.substr(at + 1));
+            }
+        }
+    }
+    EXPECT_GT(refused, compared / 10);  // the table does hold damage the whole parse refuses
+}
+
+}  // namespace
+}  // namespace game
