@@ -46,7 +46,6 @@ class Party : public test_support::FlowGame {
 
     std::string DataDir() const { return t.temp.path; }
 
-
     void StartTwoPlayers() {
         Press(S().mainMenu, "OneOnOneButton");
         Press(S().gamePlaySettings, "NextButton");
@@ -71,7 +70,8 @@ class Party : public test_support::FlowGame {
         ASSERT_TRUE(S().playScreen->IsActiveSelf());
     }
     void Answer(bool correct) {
-        PressAfterPause(S().playScreen, correct ? "Controls/CorrectButton" : "Controls/WrongButton");
+        PressAfterPause(S().playScreen,
+                        correct ? "Controls/CorrectButton" : "Controls/WrongButton");
     }
     void PlayTurn(const std::string& topic, const std::vector<bool>& answers) {
         ChooseAndPlay(topic);
@@ -106,7 +106,6 @@ class Party : public test_support::FlowGame {
         for (const auto& w : S().playScreenManager->shownWords) names.push_back(w->name);
         return names;
     }
-
 };
 
 // A user topic of n words, written into the data folder before the game starts.
@@ -506,4 +505,28 @@ TEST(TiltFlow, ReadingsAreIgnoredWhenTiltIsOffOrTheTurnIsHalted) {
         p.t.Run(1.f);
     }
     EXPECT_EQ(p.Marks(0, 0), (std::vector<bool>{true}));
+}
+
+// A turn cut short by a kill: the words it showed are in the history at the next start, as they
+// are in the saved game, so a continued game and the next one still put them last.
+TEST(WordHistoryFlow, WordsOfATurnKilledMidwayAreInTheHistoryAtTheNextStart) {
+    Party p;
+    WriteTopic(p.DataDir(), "Fruit", 12);
+    p.Start(1, 4, false, /*history=*/true);
+    p.StartTwoPlayers();
+    p.ChooseAndPlay("Fruit");
+    p.Answer(true);
+    p.Answer(false);
+    const std::vector<std::string> dealt = p.Dealt();
+    ASSERT_EQ(dealt.size(), 3u);
+    const std::string dir = p.DataDir() + "-after-kill";
+    fs::copy(p.DataDir(), dir, fs::copy_options::recursive);
+    {
+        Party again(dir);
+        again.Start(1, 4, false, true);
+        game::WordHistory& history = again.S().playScreenManager->wordHistory;
+        for (const std::string& word : dealt)
+            EXPECT_NE(history.LastShown("Fruit", word), game::WordHistory::NEVER) << word;
+    }
+    fs::remove_all(dir);
 }
