@@ -12,17 +12,36 @@
 
 #include "app/Game.h"
 #include "content/MakingCustomData.h"
-#include "platform/HeadlessServices.h"
+#include "content/XMLFileSaver.h"
 #include "modes/Tour.h"
+#include "platform/HeadlessServices.h"
 #include "platform/sdl/CaptionRoom.h"
 #include "platform/sdl/SdlApp.h"
+#include "session/SavedGame.h"
+#include "session/WordHistory.h"
+
+namespace {
+
+// Every file the game writes in its data folder; the start-up clean-up touches only what their
+// saves leave behind.
+std::vector<std::string> GameFiles() {
+    std::vector<std::string> files = {"preferences.json", game::WordHistory::FILE_NAME,
+                                      game::SavedGame::FILE_NAME,
+                                      game::XMLFileSaver::UserFilePath("useradded")};
+    for (const std::string& list : game::MakingCustomData::OutputPaths()) files.push_back(list);
+    return files;
+}
+
+}  // namespace
 
 #ifdef __EMSCRIPTEN__
 // In a browser the page drives the loop, one pass per display frame; the app and the game live
 // as long as the page.
 int main() {
     static platform::sdl::SdlApp app;
-    if (!app.Open({})) return 1;
+    platform::sdl::SdlAppOptions options;
+    options.ownFiles = GameFiles();
+    if (!app.Open(options)) return 1;
     static game::Game game(app.GetServices());
     app.Attach(game.Root(), [](float dt) { game.Frame(dt); });
     emscripten_set_main_loop([] { app.BrowserFrame(); }, 0, false);
@@ -71,6 +90,16 @@ bool Check(const Options& options, std::string& error) {
         if (!fs::is_regular_file(fs::path(assets) / "XMLSerialization/gamedefault/English.json",
                                  ec)) {
             error = "--assets: '" + assets + "' does not hold the game's resources";
+            return false;
+        }
+    }
+    // A file (or a device such as /dev/null) in the folder's place would be told only as saves
+    // that all fail.
+    const std::string& data = options.app.dataDir;
+    if (!data.empty()) {
+        fs::create_directories(data, ec);
+        if (!fs::is_directory(data, ec)) {
+            error = "--data-dir: '" + data + "' is not a folder and one could not be made there";
             return false;
         }
     }
@@ -124,6 +153,7 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
         }
     }
     options.app.fixedStep = options.frames > 0;
+    options.app.ownFiles = GameFiles();
     return Check(options, error);
 }
 
@@ -136,7 +166,7 @@ int RunAuthoring(const platform::sdl::SdlAppOptions& app) {
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
     platform::HeadlessServices services(assets, data);
-    if (!services.folder.Lock()) {
+    if (!services.folder.Lock(GameFiles())) {
         std::fprintf(stderr, "charades: the data folder %s is in use by another copy of the game\n",
                      data.c_str());
         return kFolderInUse;

@@ -356,6 +356,10 @@ std::string XMLFileSaver::UserFolder() {
     return Relative(ALLCONSTANTS::USER_ADDED_FILE_PATH_ADDRESS);
 }
 
+std::string XMLFileSaver::LanguageCategoryPath(const std::string& fileName) {
+    return UserFolder() + ALLCONSTANTS::CATEGORYSLUG + "/" + fileName + ".json";
+}
+
 std::string XMLFileSaver::UserFilePath(const std::string& fileName) {
     return UserFolder() + "/" + fileName + ".json";
 }
@@ -512,7 +516,7 @@ MasterCategoryList XMLFileSaver::LoadLanguageCategory(const std::string& fileNam
 bool XMLFileSaver::SaveUserAddedLanguageCategory(const std::string& fileName,
                                                  const MasterCategoryList& data) {
     platform::IDataFolder* folder = Folder();
-    const std::string path = UserFolder() + ALLCONSTANTS::CATEGORYSLUG + "/" + fileName + ".json";
+    const std::string path = LanguageCategoryPath(fileName);
     if (!folder || !folder->WriteText(path, TranslationFileText(data, false))) {
         platform::Log("could not write " + path);
         return false;
@@ -525,8 +529,7 @@ bool XMLFileSaver::SaveUserAddedLanguageCategories(
     platform::IDataFolder* folder = Folder();
     std::vector<std::pair<std::string, std::string>> files;
     for (const auto& [fileName, list] : lists)
-        files.emplace_back(UserFolder() + ALLCONSTANTS::CATEGORYSLUG + "/" + fileName + ".json",
-                           TranslationFileText(*list, false));
+        files.emplace_back(LanguageCategoryPath(fileName), TranslationFileText(*list, false));
     if (!folder || !folder->WriteTexts(files)) {
         platform::Log("could not write the translation lists; the previous ones are kept");
         return false;

@@ -106,6 +106,7 @@ class XMLFileSaver {
     // Data-folder paths (without a leading "/").
     static std::string UserFolder();
     static std::string UserFilePath(const std::string& fileName);
+    static std::string LanguageCategoryPath(const std::string& fileName);
 
   private:
     // Writes a copy of a damaged file to path + ".unreadable-N" (the first N not taken); its
