@@ -12,27 +12,11 @@
 
 #include "app/Game.h"
 #include "content/MakingCustomData.h"
-#include "content/XMLFileSaver.h"
+#include "modes/GameFiles.h"
 #include "modes/Tour.h"
 #include "platform/HeadlessServices.h"
 #include "platform/sdl/CaptionRoom.h"
 #include "platform/sdl/SdlApp.h"
-#include "session/SavedGame.h"
-#include "session/WordHistory.h"
-
-namespace {
-
-// Every file the game writes in its data folder; the start-up clean-up touches only what their
-// saves leave behind.
-std::vector<std::string> GameFiles() {
-    std::vector<std::string> files = {"preferences.json", game::WordHistory::FILE_NAME,
-                                      game::SavedGame::FILE_NAME,
-                                      game::XMLFileSaver::UserFilePath("useradded")};
-    for (const std::string& list : game::MakingCustomData::OutputPaths()) files.push_back(list);
-    return files;
-}
-
-}  // namespace
 
 #ifdef __EMSCRIPTEN__
 // In a browser the page drives the loop, one pass per display frame; the app and the game live
@@ -40,7 +24,7 @@ std::vector<std::string> GameFiles() {
 int main() {
     static platform::sdl::SdlApp app;
     platform::sdl::SdlAppOptions options;
-    options.ownFiles = GameFiles();
+    options.ownFiles = game::GameFiles();
     if (!app.Open(options)) return 1;
     static game::Game game(app.GetServices());
     app.Attach(game.Root(), [](float dt) { game.Frame(dt); });
@@ -153,7 +137,7 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
         }
     }
     options.app.fixedStep = options.frames > 0;
-    options.app.ownFiles = GameFiles();
+    options.app.ownFiles = game::GameFiles();
     return Check(options, error);
 }
 
@@ -166,7 +150,7 @@ int RunAuthoring(const platform::sdl::SdlAppOptions& app) {
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
     platform::HeadlessServices services(assets, data);
-    if (!services.folder.Lock(GameFiles())) {
+    if (!services.folder.Lock(game::GameFiles())) {
         std::fprintf(stderr, "charades: the data folder %s is in use by another copy of the game\n",
                      data.c_str());
         return kFolderInUse;

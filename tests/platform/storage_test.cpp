@@ -185,6 +185,7 @@ TEST(Storage, TemporaryFilesOfAKilledSaveAreRemovedAtStartAndNothingElse) {
         "savedgame.json.tmp-Zz09aB",
         "XMLSerialization/addedbyuser/useradded.json.unreadable-2.tmp-Q1w2E3",
         "XMLSerialization/addedbyuser/categories/superFarsiClass.json.tmp-staged",
+        "XMLSerialization/addedbyuser/categories/superEnglishClass.json.tmp-staged.tmp-4ThzAM",
         "XMLSerialization/addedbyuser/categories/.staged-commit.tmp-abcdef",
     };
     const std::set<std::string> kept = {

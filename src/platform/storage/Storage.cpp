@@ -119,7 +119,8 @@ const char* const kCommitName = ".staged-commit";
 const char* const kStaged = ".tmp-staged";
 
 // Whether `name` is a temporary name of a save of `base`: base.tmp-XXXXXX (older versions used
-// base.tmp), base.tmp-staged, or one of those of a copy kept aside, base.unreadable-N.
+// base.tmp), base.tmp-staged and its own base.tmp-staged.tmp-XXXXXX, or one of those of a copy
+// kept aside, base.unreadable-N.
 bool IsTemporaryNameOf(const std::string& name, const std::string& base) {
     if (name.size() <= base.size() || name.compare(0, base.size(), base) != 0) return false;
     std::string tail = name.substr(base.size());
@@ -131,6 +132,8 @@ bool IsTemporaryNameOf(const std::string& name, const std::string& base) {
         tail.erase(0, digits);
     }
     if (tail == ".tmp" || tail == kStaged) return true;
+    // A staged file is itself written under a temporary name of its own.
+    if (tail.rfind(kStaged, 0) == 0) tail.erase(0, std::strlen(kStaged));
     if (tail.size() != 11 || tail.compare(0, 5, ".tmp-") != 0) return false;
     return std::all_of(tail.begin() + 5, tail.end(),
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
