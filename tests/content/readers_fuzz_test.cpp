@@ -28,11 +28,10 @@ const int kMutantsPerReader = [] {
     return n && std::atoi(n) > 0 ? std::atoi(n) : 1500;
 }();
 
-// Values that have broken readers: wrong types, numbers past int, float and double, escapes the
-// parser refuses, bytes it stops at.
-const std::vector<std::string> kTokens = {"4294967297",
+// Values that have broken readers: wrong types, numbers past int, float and double.
+const std::vector<std::string> kValues = {"4294967297",
                                           "18446744073709551615",
-                                          "-9223372036854775809",
+                                          "-9223372036854775808",
                                           "1.4e21",
                                           "1e39",
                                           "-1",
@@ -43,17 +42,20 @@ const std::vector<std::string> kTokens = {"4294967297",
                                           "\"\"",
                                           "[]",
                                           "{}",
+                                          "\"2\"",
+                                          "[1, {}]",
                                           "\"\\ud800\"",
-                                          "\"\\udfff\"",
-                                          "\\u",
-                                          std::string(1, '\0'),
-                                          "\xEF\xBB\xBF",
-                                          "\xFF",
-                                          "\"x\":",
-                                          ",",
-                                          "]",
-                                          "}",
-                                          "\""};
+                                          "\"\\udfff\""};
+// ... and pieces of text: escapes and bytes the parser refuses or stops at, stray punctuation.
+const std::vector<std::string> kTokens = [] {
+    std::vector<std::string> tokens = kValues;
+    for (const std::string& t :
+         {std::string("\\u"), std::string(1, '\0'), std::string("\xEF\xBB\xBF"),
+          std::string("\xFF"), std::string("\"x\":"), std::string(","), std::string("]"),
+          std::string("}"), std::string("\"")})
+        tokens.push_back(t);
+    return tokens;
+}();
 
 class Mutator {
   public:
@@ -90,24 +92,14 @@ class Mutator {
         nlohmann::json j = nlohmann::json::parse(seed);
         std::vector<nlohmann::json*> nodes;
         Collect(j, nodes);
-        static const std::vector<std::string> values = {"4294967297",
-                                                        "18446744073709551615",
-                                                        "-9223372036854775808",
-                                                        "1.4e21",
-                                                        "1e39",
-                                                        "-1",
-                                                        "0",
-                                                        "2.5",
-                                                        "null",
-                                                        "true",
-                                                        "\"\"",
-                                                        "[]",
-                                                        "{}",
-                                                        "\"2\"",
-                                                        "[1, {}]"};
-        *nodes[Pick(static_cast<int>(nodes.size()))] =
-            nlohmann::json::parse(values[Pick(static_cast<int>(values.size()))]);
-        return j.dump();
+        // Put in as text: some of the values are ones the parser itself refuses.
+        const std::string mark = "\x01mark\x01";
+        *nodes[Pick(static_cast<int>(nodes.size()))] = mark;
+        std::string text = j.dump();
+        const std::string quoted = nlohmann::json(mark).dump();
+        text.replace(text.find(quoted), quoted.size(),
+                     kValues[Pick(static_cast<int>(kValues.size()))]);
+        return text;
     }
 
     std::string Any(const std::string& seed) { return Pick(2) ? Text(seed) : Value(seed); }

@@ -32,6 +32,14 @@ struct Folder {
     platform::Context context;
 };
 
+// A board of one round for a saved game.
+void OneRound(game::ScoreBoardTwo& board, bool oneVsOne, int teams) {
+    board.IsGameOneVsOne(oneVsOne);
+    board.numberOfTeams = teams;
+    board.numberOfRounds = 1;
+    board.rounds.emplace_back(teams);
+}
+
 }  // namespace
 
 TEST(WordHistory, KeepsTheLatestGamesOfEachTopicWithinItsBoundAcrossRuns) {
@@ -72,10 +80,7 @@ TEST(WordHistory, AnUnreadableFileIsMovedAsideAndTheHistoryStartsEmpty) {
 
 TEST(SavedGame, PersianWordsAndEveryRecordComeBackAsSaved) {
     game::ScoreBoardTwo board;
-    board.IsGameOneVsOne(false);
-    board.numberOfTeams = 3;
-    board.numberOfRounds = 1;
-    board.rounds.emplace_back(3);
+    OneRound(board, false, 3);
     board.languagePreferred = {game::Language::FARSI, game::Language::ENGLISH,
                                game::Language::FINGLISH};
     board.rounds[0].subrounds[0].isThisSubRoundCompleted = game::GAMECYCLE::COMPLETED;
@@ -219,10 +224,7 @@ TEST(WordHistory, AHugeHistoryIsBoundedQuicklyAtTheFirstRecordedWord) {
 // that looks fine (4294967297 teams read as 1), and what the game writes it can read back.
 TEST(SavedGame, NumbersOutOfRangeReadAsDamagedAndEveryWrittenTimeReadsBack) {
     game::ScoreBoardTwo board;
-    board.IsGameOneVsOne(true);
-    board.numberOfTeams = 2;
-    board.numberOfRounds = 1;
-    board.rounds.emplace_back(2);
+    OneRound(board, true, 2);
     board.rounds[0].subrounds[0].isThisSubRoundCompleted = game::GAMECYCLE::COMPLETED;
     board.rounds[0].subrounds[0].TotalWordsShown = {{"Kite", 1, true}};
     board.rounds[0].subrounds[0].timeToComplete = 12.5f;
