@@ -14,6 +14,7 @@
 #include "app/Game.h"
 #include "app/TopicTransfer.h"
 #include "content/MakingCustomData.h"
+#include "modes/GameFiles.h"
 #include "modes/Tour.h"
 #include "platform/HeadlessServices.h"
 #include "platform/sdl/CaptionRoom.h"
@@ -24,7 +25,9 @@
 // as long as the page.
 int main() {
     static platform::sdl::SdlApp app;
-    if (!app.Open({})) return 1;
+    platform::sdl::SdlAppOptions options;
+    options.ownFiles = game::GameFiles();
+    if (!app.Open(options)) return 1;
     static game::Game game(app.GetServices());
     app.Attach(game.Root(), [](float dt) { game.Frame(dt); });
     emscripten_set_main_loop([] { app.BrowserFrame(); }, 0, false);
@@ -78,6 +81,16 @@ bool Check(const Options& options, std::string& error) {
         if (!fs::is_regular_file(fs::path(assets) / "XMLSerialization/gamedefault/English.json",
                                  ec)) {
             error = "--assets: '" + assets + "' does not hold the game's resources";
+            return false;
+        }
+    }
+    // A file (or a device such as /dev/null) in the folder's place would be told only as saves
+    // that all fail.
+    const std::string& data = options.app.dataDir;
+    if (!data.empty()) {
+        fs::create_directories(data, ec);
+        if (!fs::is_directory(data, ec)) {
+            error = "--data-dir: '" + data + "' is not a folder and one could not be made there";
             return false;
         }
     }
@@ -135,6 +148,7 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
         }
     }
     options.app.fixedStep = options.frames > 0;
+    options.app.ownFiles = game::GameFiles();
     return Check(options, error);
 }
 
@@ -148,7 +162,7 @@ int RunHeadless(const platform::sdl::SdlAppOptions& app, const std::function<int
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
     platform::HeadlessServices services(assets, data);
-    if (!services.folder.Lock()) {
+    if (!services.folder.Lock(game::GameFiles())) {
         std::fprintf(stderr, "charades: the data folder %s is in use by another copy of the game\n",
                      data.c_str());
         return kFolderInUse;

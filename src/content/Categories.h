@@ -11,6 +11,8 @@ namespace game {
 class Categories {
   public:
     std::vector<CategoryPtr> listOfCategories;
+    // Members beside the topic list that this version does not know, kept as Data keeps its own.
+    std::string otherKeys;
 
     std::string ToString() const;
 };

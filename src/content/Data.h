@@ -7,6 +7,9 @@ namespace game {
 class Data {
   public:
     Categories allCategoriesWithWords;
+    // Members of the file's root that this version does not know, as a compact JSON object
+    // (or ""): kept for the next save.
+    std::string otherKeys;
 };
 
 }  // namespace game

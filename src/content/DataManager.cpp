@@ -38,7 +38,8 @@ Data DataManager::LoadDefaultFile() {
 
 Data DataManager::LoadUserAddedFile() {
     bool keptAside = false;
-    loadedUserAddedData = XMLFileSaver::LoadUserAddedFile(kUserFileName, &keptAside, ahead_.get());
+    loadedUserAddedData =
+        XMLFileSaver::LoadUserAddedFile(kUserFileName, &keptAside, ahead_.get(), true);
     ahead_.reset();  // later loads follow saves, and read the file anew
     userFileKeptAside = userFileKeptAside || keptAside;
     // What players added to a topic stays with it when a release renames the topic.

@@ -47,6 +47,13 @@ std::vector<std::string> MakingCustomData::Split(const std::string& text, char s
     }
 }
 
+std::vector<std::string> MakingCustomData::OutputPaths() {
+    std::vector<std::string> paths;
+    for (const char* list : {"superEnglishClass", "superFarsiClass", "superFinglishClass"})
+        paths.push_back(XMLFileSaver::LanguageCategoryPath(list));
+    return paths;
+}
+
 void MakingCustomData::onFirstFrame() {
     if (Run() != 0) platform::Log("authoring: " + lastError);
 }

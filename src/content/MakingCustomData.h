@@ -31,6 +31,9 @@ class MakingCustomData : public platform::Screen {
     int Run();
     std::string lastError;
 
+    // The data-folder paths of the three lists it writes.
+    static std::vector<std::string> OutputPaths();
+
     // Splits at every separator, keeping empty entries.
     static std::vector<std::string> Split(const std::string& text, char separator);
 };

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
 
 #include "content/ALLCONSTANTS.h"
@@ -94,9 +95,74 @@ class Reader {
     }
 };
 
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The text with every \u escape of half a surrogate pair that has no other half replaced by
+// \ufffd; nothing when it has none. Such an escape makes the whole text unreadable to the
+// parser, and so every topic in it with the one word.
+std::optional<std::string> WithoutLoneSurrogates(const std::string& text) {
+    const auto escapeAt = [&text](size_t at, unsigned& value) {
+        if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') return false;
+        value = 0;
+        for (size_t k = at + 2; k < at + 6; ++k) {
+            const int digit = HexDigit(text[k]);
+            if (digit < 0) return false;
+            value = value * 16 + static_cast<unsigned>(digit);
+        }
+        return true;
+    };
+    std::optional<std::string> out;
+    size_t copied = 0;
+    bool inString = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (!inString) {
+            inString = c == '"';
+            continue;
+        }
+        if (c == '"') {
+            inString = false;
+            continue;
+        }
+        if (c != '\\') continue;
+        unsigned value = 0, next = 0;
+        if (!escapeAt(at, value)) {
+            ++at;  // an escape of one character, judged by the parser
+            continue;
+        }
+        if (value >= 0xD800 && value <= 0xDBFF && escapeAt(at + 6, next) && next >= 0xDC00 &&
+            next <= 0xDFFF) {
+            at += 11;  // a whole pair
+            continue;
+        }
+        if (value >= 0xD800 && value <= 0xDFFF) {
+            if (!out) out.emplace();
+            out->append(text, copied, at - copied);
+            out->append("\\ufffd");
+            copied = at + 6;
+        }
+        at += 5;
+    }
+    if (out) out->append(text, copied, std::string::npos);
+    return out;
+}
+
 // False when the text is not JSON (a UTF-8 BOM is accepted) or its root is not an object.
-bool ParseRoot(const std::string& text, Json& root) {
+// `repaired` (optional) tells whether lone surrogate escapes had to be replaced to read it.
+bool ParseRoot(const std::string& text, Json& root, bool* repaired = nullptr) {
+    if (repaired) *repaired = false;
     root = Json::parse(text, nullptr, false);
+    if (root.is_discarded() && text.find("\\u") != std::string::npos) {
+        if (const std::optional<std::string> fixed = WithoutLoneSurrogates(text)) {
+            root = Json::parse(*fixed, nullptr, false);
+            if (repaired) *repaired = !root.is_discarded();
+        }
+    }
     return !root.is_discarded() && root.is_object();
 }
 
@@ -248,9 +314,20 @@ CategoryPtr TopicOf(Reader& r, const Json& t) {
     return category;
 }
 
+// The members around the topic list of a parsed root; the container, when it is one.
+const Json* RootOf(Reader& r, const Json& root, Data& data) {
+    data.otherKeys = OtherKeys(root, {"allCategoriesWithWords"});
+    const Json* categories = r.Object(root, "allCategoriesWithWords", true);
+    if (categories)
+        data.allCategoriesWithWords.otherKeys = OtherKeys(*categories, {"listOfCategories"});
+    return categories;
+}
+
 // The same topics and words as new objects.
 Data FreshCopy(const Data& data) {
     Data copy;
+    copy.otherKeys = data.otherKeys;
+    copy.allCategoriesWithWords.otherKeys = data.allCategoriesWithWords.otherKeys;
     for (const CategoryPtr& topic : data.allCategoriesWithWords.listOfCategories) {
         if (!topic) continue;
         auto t = std::make_shared<Category>(*topic);
@@ -277,6 +354,10 @@ std::optional<std::string> ReadResource(const std::string& path) {
 
 std::string XMLFileSaver::UserFolder() {
     return Relative(ALLCONSTANTS::USER_ADDED_FILE_PATH_ADDRESS);
+}
+
+std::string XMLFileSaver::LanguageCategoryPath(const std::string& fileName) {
+    return UserFolder() + ALLCONSTANTS::CATEGORYSLUG + "/" + fileName + ".json";
 }
 
 std::string XMLFileSaver::UserFilePath(const std::string& fileName) {
@@ -321,7 +402,7 @@ Data XMLFileSaver::LoadFileDefault(const std::string& fileName) {
 }
 
 Data XMLFileSaver::LoadUserAddedFile(const std::string& fileName, bool* keptAside,
-                                     SlicedParse* ahead) {
+                                     SlicedParse* ahead, bool writeRecovered) {
     if (keptAside) *keptAside = false;
     CreateDirectoryIfNotExists();
     platform::IDataFolder* folder = Folder();
@@ -334,7 +415,20 @@ Data XMLFileSaver::LoadUserAddedFile(const std::string& fileName, bool* keptAsid
         data =
             ahead && ahead->IsOf(*text) ? ahead->Take(&outcome) : ParseTopicFile(*text, &outcome);
     if (outcome.exactShape) return data;
-    const std::string aside = folder->MoveAside(path);
+    // One wrongly typed field must not cost every topic: every topic and word that still has a
+    // name is loaded.
+    auto& topics = data.allCategoriesWithWords.listOfCategories;
+    std::erase_if(topics, [](const CategoryPtr& c) { return !c || c->categoryName.empty(); });
+    for (const CategoryPtr& c : topics)
+        std::erase_if(c->listOfWords, [](const WordPtr& w) { return !w || w->name.empty(); });
+    const bool recovered = outcome.parsed && !topics.empty();
+    // What was recovered replaces the damaged file, so that the next start shows the same
+    // topics; a copy of the original goes aside first, and each step is a whole file, so a kill
+    // at any point leaves either the damaged original (recovered again) or the recovered one.
+    std::string aside;
+    if (recovered && writeRecovered) aside = CopyAside(*folder, path, *text);
+    const bool copied = !aside.empty();
+    if (!copied) aside = folder->MoveAside(path);
     if (aside.empty()) {
         UnsafeToOverwrite().insert(path);
         platform::Log("user topics " + path +
@@ -347,15 +441,21 @@ Data XMLFileSaver::LoadUserAddedFile(const std::string& fileName, bool* keptAsid
                       ", starting with no user topics");
         return Data();
     }
-    // One wrongly typed field must not cost every topic: the original is kept aside, and every
-    // topic and word that still has a name is loaded.
-    auto& topics = data.allCategoriesWithWords.listOfCategories;
-    std::erase_if(topics, [](const CategoryPtr& c) { return !c || c->categoryName.empty(); });
-    for (const CategoryPtr& c : topics)
-        std::erase_if(c->listOfWords, [](const WordPtr& w) { return !w || w->name.empty(); });
     platform::Log("user topics " + path + " are damaged; kept as " + aside + ", " +
                   std::to_string(topics.size()) + " topics read from them");
+    if (recovered && writeRecovered && !folder->WriteText(path, TopicFileText(data, true)))
+        platform::Log("could not write the recovered topics back to " + path);
     return data;
+}
+
+std::string XMLFileSaver::CopyAside(platform::IDataFolder& folder, const std::string& path,
+                                    const std::string& text) {
+    for (int n = 1; n < 10000; ++n) {
+        const std::string aside = path + ".unreadable-" + std::to_string(n);
+        if (folder.FileExists(aside) || folder.DirectoryExists(aside)) continue;
+        return folder.WriteText(aside, text) ? aside : std::string();
+    }
+    return {};
 }
 
 bool XMLFileSaver::SaveUserAddedFile(const std::string& fileName, const Data& data) {
@@ -416,7 +516,7 @@ MasterCategoryList XMLFileSaver::LoadLanguageCategory(const std::string& fileNam
 bool XMLFileSaver::SaveUserAddedLanguageCategory(const std::string& fileName,
                                                  const MasterCategoryList& data) {
     platform::IDataFolder* folder = Folder();
-    const std::string path = UserFolder() + ALLCONSTANTS::CATEGORYSLUG + "/" + fileName + ".json";
+    const std::string path = LanguageCategoryPath(fileName);
     if (!folder || !folder->WriteText(path, TranslationFileText(data, false))) {
         platform::Log("could not write " + path);
         return false;
@@ -429,8 +529,7 @@ bool XMLFileSaver::SaveUserAddedLanguageCategories(
     platform::IDataFolder* folder = Folder();
     std::vector<std::pair<std::string, std::string>> files;
     for (const auto& [fileName, list] : lists)
-        files.emplace_back(UserFolder() + ALLCONSTANTS::CATEGORYSLUG + "/" + fileName + ".json",
-                           TranslationFileText(*list, false));
+        files.emplace_back(LanguageCategoryPath(fileName), TranslationFileText(*list, false));
     if (!folder || !folder->WriteTexts(files)) {
         platform::Log("could not write the translation lists; the previous ones are kept");
         return false;
@@ -475,7 +574,9 @@ std::string XMLFileSaver::TopicFileText(const Data& data, bool indented) {
         out.Close('}');
     }
     out.Close(']', firstTopic);
+    out.OtherKeys(data.allCategoriesWithWords.otherKeys);
     out.Close('}');
+    out.OtherKeys(data.otherKeys);
     out.Close('}');
     return std::move(out.Text());
 }
@@ -498,12 +599,14 @@ std::string XMLFileSaver::TranslationFileText(const MasterCategoryList& data, bo
 Data XMLFileSaver::ParseTopicFile(const std::string& text, ParseOutcome* outcome) {
     Json root;
     Data data;
-    if (!ParseRoot(text, root)) {
+    bool repaired = false;
+    if (!ParseRoot(text, root, &repaired)) {
         Report(outcome, false, false);
         return data;
     }
     Reader r;
-    if (const Json* categories = r.Object(root, "allCategoriesWithWords", true)) {
+    r.exact = !repaired;
+    if (const Json* categories = RootOf(r, root, data)) {
         for (const Json* t : r.Objects(*categories, "listOfCategories", true))
             data.allCategoriesWithWords.listOfCategories.push_back(TopicOf(r, *t));
     }
@@ -521,7 +624,13 @@ Data XMLFileSaver::ParseTopicFile(const std::string& text, ParseOutcome* outcome
 namespace {
 const std::string kContainerKey = "allCategoriesWithWords";
 const std::string kListKey = "listOfCategories";
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
 }  // namespace
+
+bool XMLFileSaver::SlicedParse::InLeadingMark(size_t at) const {
+    return at < kByteOrderMark.size() &&
+           text_.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0;
+}
 
 XMLFileSaver::SlicedParse::SlicedParse(std::string text)
     : text_(std::move(text)), size_(text_.size()), hash_(std::hash<std::string_view>{}(text_)) {}
@@ -573,6 +682,13 @@ void XMLFileSaver::SlicedParse::Scan(size_t bytes) {
     const size_t end = at_ + std::min(text_.size() - at_, std::max<size_t>(bytes, 1));
     for (; at_ < end; ++at_) {
         const char c = text_[at_];
+        // The parser stops at a NUL as at the end of its input and skips a byte-order mark at
+        // the start of its input: a piece would take either where the whole text does not.
+        if (c == '\0' ||
+            (!inString_ && static_cast<unsigned char>(c) >= 0x80 && !InLeadingMark(at_))) {
+            GiveUp();
+            return;
+        }
         if (inString_) {
             if (escaped_) {
                 escaped_ = false;
@@ -665,7 +781,7 @@ void XMLFileSaver::SlicedParse::StartTopics() {
         return;
     }
     Reader r;
-    const Json* container = r.Object(root, kContainerKey.c_str(), true);
+    const Json* container = RootOf(r, root, data_);
     const Json* list = nullptr;
     if (container)
         if (const auto it = container->find(kListKey); it != container->end()) list = &*it;
@@ -692,11 +808,13 @@ Data XMLFileSaver::SlicedParse::Take(ParseOutcome* outcome) {
 UIKeysValue XMLFileSaver::ParseUIKeysValue(const std::string& text, ParseOutcome* outcome) {
     Json root;
     UIKeysValue result;
-    if (!ParseRoot(text, root)) {
+    bool repaired = false;
+    if (!ParseRoot(text, root, &repaired)) {
         Report(outcome, false, false);
         return result;
     }
     Reader r;
+    r.exact = !repaired;
     for (const Json* v : r.Objects(root, "languageValues", true))
         result.languageValues.push_back(r.Values(*v));
     Report(outcome, true, r.exact);
@@ -707,11 +825,13 @@ MasterCategoryList XMLFileSaver::ParseMasterCategoryList(const std::string& text
                                                          ParseOutcome* outcome) {
     Json root;
     MasterCategoryList result;
-    if (!ParseRoot(text, root)) {
+    bool repaired = false;
+    if (!ParseRoot(text, root, &repaired)) {
         Report(outcome, false, false);
         return result;
     }
     Reader r;
+    r.exact = !repaired;
     for (const Json* t : r.Objects(root, "categoryInfo", true)) {
         Keyvaluecategorylist topic;
         if (const Json* c = r.Object(*t, "category")) topic.category = r.Values(*c);

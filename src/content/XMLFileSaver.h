@@ -7,6 +7,7 @@
 #include "content/Data.h"
 #include "content/MasterCategoryList.h"
 #include "content/UIKeysValue.h"
+#include "platform/storage/DataFolder.h"
 
 namespace game {
 
@@ -33,10 +34,11 @@ class XMLFileSaver {
     // A file that parses but has fields of the wrong type is also kept aside, and what is
     // well-formed in it is loaded. `keptAside` (optional) tells whether a copy was kept.
     // `ahead` (optional) is a parse begun earlier; its topics are taken when it was made from
-    // the file's present text.
+    // the file's present text. With `writeRecovered`, what was recovered from a damaged file is
+    // written in its place (a copy of the original kept aside), so the next load finds it.
     class SlicedParse;
     static Data LoadUserAddedFile(const std::string& fileName, bool* keptAside = nullptr,
-                                  SlicedParse* ahead = nullptr);
+                                  SlicedParse* ahead = nullptr, bool writeRecovered = false);
     // Rewrites the user file whole, indented, in one atomic write; false when it was not written
     // (the old file is then left whole).
     static bool SaveUserAddedFile(const std::string& fileName, const Data& data);
@@ -78,6 +80,7 @@ class XMLFileSaver {
         void Scan(size_t bytes);
         void StartTopics();
         void GiveUp();
+        bool InLeadingMark(size_t at) const;
 
         std::string text_;
         size_t size_ = 0, hash_ = 0;
@@ -103,8 +106,13 @@ class XMLFileSaver {
     // Data-folder paths (without a leading "/").
     static std::string UserFolder();
     static std::string UserFilePath(const std::string& fileName);
+    static std::string LanguageCategoryPath(const std::string& fileName);
 
   private:
+    // Writes a copy of a damaged file to path + ".unreadable-N" (the first N not taken); its
+    // path, or "" when it could not be written.
+    static std::string CopyAside(platform::IDataFolder& folder, const std::string& path,
+                                 const std::string& text);
     // User files that were unreadable and could not be moved aside: never overwritten until
     // they can be. Kept in the game's context.
     static std::set<std::string>& UnsafeToOverwrite();

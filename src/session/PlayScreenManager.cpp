@@ -62,6 +62,9 @@ void PlayScreenManager::ContinueGame(const std::vector<std::string>& shownWordNa
 }
 
 void PlayScreenManager::SaveGame() {
+    // The words shown so far go into the history with the game that records them, so that a
+    // game killed mid-turn and continued still knows them.
+    wordHistory.Flush();
     std::vector<std::string> names;
     names.reserve(shownWords.size());
     for (const WordPtr& w : shownWords)
@@ -146,12 +149,10 @@ void PlayScreenManager::DisplayWord() {
             LoadNextRoundSubRound();
             return;
         }
-        const size_t range =
-            firstWordsLeft_ > 0 ? firstWordsLeft_ : userOptionsAvailable.size();
+        const size_t range = firstWordsLeft_ > 0 ? firstWordsLeft_ : userOptionsAvailable.size();
         const bool useHistory = PreferenceManager::GetWordHistory();
         const int leastRecent = useHistory ? PickLeastRecent(range) : -1;
-        const int i =
-            leastRecent >= 0 ? leastRecent : random.Range(0, static_cast<int>(range));
+        const int i = leastRecent >= 0 ? leastRecent : random.Range(0, static_cast<int>(range));
         currentWordShownAtPresent = userOptionsAvailable[i];
         if (!CheckPreviousOccurrence(*currentWordShownAtPresent)) {
             ++loopCounter;
@@ -309,8 +310,8 @@ void PlayScreenManager::SetWarningMotion(bool on) {
     if (auto* pulse = Required(instanceTimerText, "PlayScreenManager::instanceTimerText")
                           ->GetBehaviour<ButtonSizeHandler>())
         pulse->SetAnimationState(on);
-    if (auto* tilt =
-            Required(instanceClock, "PlayScreenManager::instanceClock")->GetBehaviour<ObjectTilter>())
+    if (auto* tilt = Required(instanceClock, "PlayScreenManager::instanceClock")
+                         ->GetBehaviour<ObjectTilter>())
         tilt->PerformAnimation(on);
 }
 
@@ -486,13 +487,9 @@ void PlayScreenManager::ShowAfterTurn(GAMESTATES next) {
     }
 }
 
-void PlayScreenManager::EnableLoadingScreen() {
-    LoadingIconRotator::ins->EnableIndicator(true);
-}
+void PlayScreenManager::EnableLoadingScreen() { LoadingIconRotator::ins->EnableIndicator(true); }
 
-void PlayScreenManager::DisableLoadingScreen() {
-    LoadingIconRotator::ins->EnableIndicator(false);
-}
+void PlayScreenManager::DisableLoadingScreen() { LoadingIconRotator::ins->EnableIndicator(false); }
 
 void PlayScreenManager::OnBannerAdAvailable() {
     if (adsManager) adsManager->ShowBannerAd();

@@ -1,10 +1,13 @@
 #include "session/SavedGame.h"
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/Context.h"
 #include "platform/Services.h"
 #include "platform/device/Log.h"
+#include "platform/storage/JsonNumbers.h"
 
 namespace game {
 
@@ -25,16 +28,22 @@ void SetAvailable(bool available) {
 }
 
 std::optional<GAMECYCLE> Cycle(const json& j) {
-    if (!j.is_number_integer()) return std::nullopt;
-    const int v = j.get<int>();
-    if (v < 0 || v > 3) return std::nullopt;
-    return static_cast<GAMECYCLE>(v);
+    const std::optional<int> v = platform::IntIn(j, 0, 3);
+    if (!v) return std::nullopt;
+    return static_cast<GAMECYCLE>(*v);
 }
 
 // Bounds far above anything the set-up screens offer; beyond them the file is not one of ours.
 constexpr int kMaxRounds = 100;
 constexpr int kMaxWords = 1000;
 constexpr int kMaxSeconds = 24 * 3600;
+constexpr int kMaxScore = 1000;
+
+// A turn's time as the reader accepts it, so that what is written can always be read back.
+float TurnTime(float seconds) {
+    if (!std::isfinite(seconds)) return 0;
+    return std::clamp(seconds, 0.f, static_cast<float>(kMaxSeconds));
+}
 
 }  // namespace
 
@@ -60,7 +69,7 @@ std::string SavedGame::ToText(const ScoreBoardTwo& board,
         for (const SubRound& s : r.subrounds) {
             nlohmann::ordered_json turn;
             turn["status"] = static_cast<int>(s.isThisSubRoundCompleted);
-            turn["timeToComplete"] = s.timeToComplete;
+            turn["timeToComplete"] = TurnTime(s.timeToComplete);
             auto records = nlohmann::ordered_json::array();
             for (const WordRecords& w : s.TotalWordsShown)
                 records.push_back({{"word", w.word},
@@ -83,10 +92,8 @@ std::optional<SavedGame::State> SavedGame::FromText(const std::string& text) {
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     auto integer = [&](const char* key, int lo, int hi) -> std::optional<int> {
         auto it = j.find(key);
-        if (it == j.end() || !it->is_number_integer()) return std::nullopt;
-        const int v = it->get<int>();
-        if (v < lo || v > hi) return std::nullopt;
-        return v;
+        if (it == j.end()) return std::nullopt;
+        return platform::IntIn(*it, lo, hi);
     };
     const auto version = integer("version", VERSION, VERSION);
     const auto teams = integer("numberOfTeams", 2, 3);
@@ -139,21 +146,22 @@ std::optional<SavedGame::State> SavedGame::FromText(const std::string& text) {
             const json& t = turns[side];
             if (!t.is_object()) return std::nullopt;
             const auto status = Cycle(t.value("status", json()));
-            const json& time = t.value("timeToComplete", json());
+            const auto time = platform::NumberIn(t.value("timeToComplete", json()), 0, kMaxSeconds);
             const json& records = t.value("records", json());
-            if (!status || !time.is_number() || !records.is_array()) return std::nullopt;
+            if (!status || !time || !records.is_array()) return std::nullopt;
             if ((at < cursor) != (*status == GAMECYCLE::COMPLETED)) return std::nullopt;
             SubRound& turn = round.subrounds[side];
             turn.isThisSubRoundCompleted = *status;
-            turn.timeToComplete = time.get<float>();
+            turn.timeToComplete = static_cast<float>(*time);
             if (static_cast<int>(records.size()) > kMaxWords) return std::nullopt;
             for (const json& w : records) {
-                if (!w.is_object() || !w.value("word", json()).is_string() ||
-                    !w.value("score", json()).is_number_integer() ||
+                if (!w.is_object()) return std::nullopt;
+                const auto score = platform::IntIn(w.value("score", json()), -kMaxScore, kMaxScore);
+                if (!w.value("word", json()).is_string() || !score ||
                     !w.value("correct", json()).is_boolean())
                     return std::nullopt;
-                turn.TotalWordsShown.push_back({w["word"].get<std::string>(), w["score"].get<int>(),
-                                                w["correct"].get<bool>()});
+                turn.TotalWordsShown.push_back(
+                    {w["word"].get<std::string>(), *score, w["correct"].get<bool>()});
             }
         }
         state.rounds.push_back(std::move(round));

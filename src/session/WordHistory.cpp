@@ -1,12 +1,14 @@
 #include "session/WordHistory.h"
 
 #include <algorithm>
+#include <climits>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "content/RenamedKeys.h"
 #include "platform/Services.h"
 #include "platform/device/Log.h"
+#include "platform/storage/JsonNumbers.h"
 
 namespace game {
 
@@ -21,25 +23,35 @@ void WordHistory::Load() const {
     topics_.clear();
     platform::IDataFolder* folder = Folder();
     if (!folder || !folder->FileExists(FILE_NAME)) return;
-    const auto text = folder->ReadText(FILE_NAME);
+    // Bounded when written, so anything much larger is not one of ours.
+    const auto text = folder->ReadText(FILE_NAME, platform::IDataFolder::MAX_SETTINGS_BYTES);
     const nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    bool ok = j.is_object() && j.value("version", 0) == VERSION && j.contains("game") &&
-              j["game"].is_number_integer() && j.contains("topics") && j["topics"].is_object();
+    const auto field = [&j](const char* key) -> const nlohmann::json& {
+        static const nlohmann::json none;
+        const auto it = j.find(key);
+        return it == j.end() ? none : *it;
+    };
+    const std::optional<int> version = platform::IntIn(field("version"), VERSION, VERSION);
+    const std::optional<int> game = platform::IntIn(field("game"), 0, INT_MAX);
+    bool ok = j.is_object() && version && game && field("topics").is_object();
     if (ok) {
-        game_ = std::max(0, j["game"].get<int>());
+        game_ = *game;
         // Words a release renamed keep their history under their new keys.
         const RenamedKeys renamed = RenamedKeys::LoadShipped();
-        for (const auto& [topic, words] : j["topics"].items()) {
+        for (const auto& [topic, words] : field("topics").items()) {
             if (!words.is_object()) {
                 ok = false;
                 break;
             }
             for (const auto& [word, seen] : words.items()) {
-                if (!seen.is_number_integer()) continue;
+                // A game after the current one was never played.
+                const std::optional<int> when = platform::IntIn(seen, 0, game_);
+                if (!when) continue;
                 int& last = topics_[renamed.CurrentTopic(topic)][renamed.CurrentWord(topic, word)];
-                last = std::max(last, seen.get<int>());
+                last = std::max(last, *when);
             }
         }
+        Bound();
     }
     if (!ok) {
         game_ = 0;
@@ -62,7 +74,7 @@ void WordHistory::Save() {
         platform::Log("word history: could not write " + FILE_NAME);
 }
 
-void WordHistory::Bound() {
+void WordHistory::Bound() const {
     for (auto& [topic, words] : topics_) {
         if (words.size() <= MAX_WORDS_PER_TOPIC) continue;
         std::vector<std::pair<int, std::string>> byAge;
@@ -71,23 +83,41 @@ void WordHistory::Bound() {
         for (size_t i = 0; i < words.size() - MAX_WORDS_PER_TOPIC; ++i)
             words.erase(byAge[i].second);
     }
-    while (topics_.size() > MAX_TOPICS) {
-        auto oldest = topics_.begin();
-        int oldestSeen = 0;
-        for (auto it = topics_.begin(); it != topics_.end(); ++it) {
-            int latest = NEVER;
-            for (const auto& [word, seen] : it->second) latest = std::max(latest, seen);
-            if (it == topics_.begin() || latest < oldestSeen) {
-                oldest = it;
-                oldestSeen = latest;
-            }
-        }
-        topics_.erase(oldest);
+    if (topics_.size() <= MAX_TOPICS) return;
+    // Each topic's latest game once, then the longest unplayed go (the first by name on a tie).
+    using Entry = std::pair<int, decltype(topics_)::iterator>;
+    std::vector<Entry> byLatest;
+    byLatest.reserve(topics_.size());
+    for (auto it = topics_.begin(); it != topics_.end(); ++it) {
+        int latest = NEVER;
+        for (const auto& [word, seen] : it->second) latest = std::max(latest, seen);
+        byLatest.emplace_back(latest, it);
     }
+    std::stable_sort(byLatest.begin(), byLatest.end(),
+                     [](const Entry& a, const Entry& b) { return a.first < b.first; });
+    const size_t excess = topics_.size() - MAX_TOPICS;
+    for (size_t i = 0; i < excess; ++i) topics_.erase(byLatest[i].second);
+}
+
+void WordHistory::Renumber() {
+    // Only the order of the games matters to the dealer: the games still remembered become
+    // 1, 2, ... so that the count can go on.
+    std::vector<int> games;
+    for (const auto& [topic, words] : topics_)
+        for (const auto& [word, seen] : words) games.push_back(seen);
+    std::sort(games.begin(), games.end());
+    games.erase(std::unique(games.begin(), games.end()), games.end());
+    for (auto& [topic, words] : topics_)
+        for (auto& [word, seen] : words)
+            seen = static_cast<int>(std::lower_bound(games.begin(), games.end(), seen) -
+                                    games.begin()) +
+                   1;
+    game_ = static_cast<int>(games.size());
 }
 
 void WordHistory::BeginGame() {
     Load();
+    if (game_ == INT_MAX) Renumber();
     ++game_;
     dirty_ = true;
     Flush();

@@ -38,7 +38,8 @@ class WordHistory {
   private:
     void Load() const;
     void Save();
-    void Bound();
+    void Bound() const;
+    void Renumber();
     mutable bool loaded_ = false;
     bool dirty_ = false;
     mutable int game_ = 0;

@@ -29,6 +29,20 @@ expect 2 "no folder '$work/nowhere' to write into" --data-dir "$work/d1" --frame
     --screenshot "$work/nowhere/x.png"
 expect 2 "unknown option" --fly
 
+# A data folder that is not a folder: a file, a device, or a path through a file.
+: >"$work/afile"
+expect 2 "--data-dir: '$work/afile' is not a folder" --data-dir "$work/afile" --frames 1
+expect 2 "--data-dir: '/dev/null' is not a folder" --data-dir /dev/null --frames 1
+expect 2 "is not a folder" --data-dir "$work/afile/sub" --frames 1
+expect 2 "is not a folder" --data-dir "$work/afile" --author
+
+# A lock that cannot be taken (a link or a folder in its place) refuses the folder.
+mkdir -p "$work/linked" "$work/dirlock/.lock"
+ln -s /dev/null "$work/linked/.lock"
+expect 3 "in use by another copy of the game" --data-dir "$work/linked" --frames 1
+expect 3 "in use by another copy of the game" --data-dir "$work/dirlock" --frames 1
+expect 3 "in use by another copy of the game" --data-dir "$work/linked" --author
+
 # A second copy on the same folder, while the first runs.
 "$charades" --data-dir "$work/shared" --frames 100000000 >/dev/null 2>&1 &
 first=$!

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -177,12 +176,13 @@ TEST(XMLFileSaver, WrittenTextIsTheDocumentFormByteForByte) {
 
 TEST(XMLFileSaver, KeysTheGameDoesNotKnowSurviveTheNextSave) {
     Env env;
-    const std::string newer = R"({"allCategoriesWithWords": {"listOfCategories": [
+    const std::string newer = R"({"version": 2, "allCategoriesWithWords": {"order": ["Movies"],
+        "listOfCategories": [
         {"categoryName": "Movies", "categoryLanguage": "English", "description": "",
          "isEditable": true, "colour": "#ff8800", "tags": {"age": [6, 12], "note": "ü"},
          "listOfWords": [{"name": "Up", "category": "Movies", "categoryLanguage": "English",
                           "isSelected": false, "isEditable": true, "hint": "a house flies",
-                          "plays": 3}]}]}})";
+                          "plays": 3}]}], "shared": {"by": "x"}}, "meta": {"device": "ü"}})";
     WriteFile(env.Data(kUserFile), newer);
     Data data = XMLFileSaver::LoadUserAddedFile("useradded");
     ASSERT_EQ(data.allCategoriesWithWords.listOfCategories.size(), 1u);
@@ -192,6 +192,10 @@ TEST(XMLFileSaver, KeysTheGameDoesNotKnowSurviveTheNextSave) {
     ASSERT_TRUE(XMLFileSaver::SaveUserAddedFile("useradded", data));
 
     const auto saved = nlohmann::json::parse(ReadFile(env.Data(kUserFile)));
+    EXPECT_EQ(saved["version"], 2);
+    EXPECT_EQ(saved["meta"], nlohmann::json::parse(R"({"device": "ü"})"));
+    EXPECT_EQ(saved["allCategoriesWithWords"]["order"], nlohmann::json::parse(R"(["Movies"])"));
+    EXPECT_EQ(saved["allCategoriesWithWords"]["shared"], nlohmann::json::parse(R"({"by": "x"})"));
     const auto& topic = saved["allCategoriesWithWords"]["listOfCategories"][0];
     EXPECT_EQ(topic["colour"], "#ff8800");
     EXPECT_EQ(topic["tags"], nlohmann::json::parse(R"({"age": [6, 12], "note": "ü"})"));
@@ -441,6 +445,62 @@ TEST(XMLFileSaver, SlicedParseGivesWhatTheWholeParseGives) {
         }
         EXPECT_FALSE(parse.IsOf(text));  // its topics are handed out once
     }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The sliced parse against the whole parse on damaged and mutated files: NUL bytes and
+// byte-order marks anywhere, every truncation, and bytes put in, replaced or taken out at every
+// position. Any difference would load topics the whole parse refuses, or lose some silently.
+TEST(XMLFileSaver, SlicedParseMatchesTheWholeParseOnEveryMutation) {
+    Data data = WorkedExampleData();
+    data.otherKeys = R"({"v":2})";
+    const std::vector<std::string> seeds = {
+        XMLFileSaver::TopicFileText(data, false),
+        "\xEF\xBB\xBF" + XMLFileSaver::TopicFileText(data, false)};
+    const std::vector<std::string> pieces = {std::string(1, '\0'),
+                                             "\xEF\xBB\xBF",
+                                             ",",
+                                             "\"",
+                                             "\\",
+                                             "]",
+                                             "}",
+                                             "[",
+                                             "{",
+                                             ":",
+                                             " ",
+                                             "0",
+                                             "\\ud800",
+                                             "\xFF"};
+    size_t compared = 0, refused = 0;
+    const auto compare = [&](const std::string& text) {
+        XMLFileSaver::ParseOutcome whole, sliced;
+        const Data expected = XMLFileSaver::ParseTopicFile(text, &whole);
+        XMLFileSaver::SlicedParse parse(text);
+        while (!parse.Step(61)) {
+        }
+        const Data got = parse.Take(&sliced);
+        ++compared;
+        refused += !whole.parsed;
+        if (sliced.parsed != whole.parsed || sliced.exactShape != whole.exactShape ||
+            XMLFileSaver::TopicFileText(got, false) != XMLFileSaver::TopicFileText(expected, false))
+            ADD_FAILURE() << "differs on " << testing::PrintToString(text);
+    };
+    for (const std::string& seed : seeds) {
+        for (size_t at = 0; at <= seed.size(); ++at) {
+            compare(seed.substr(0, at));
+            if (at < seed.size()) compare(seed.substr(0, at) + seed.substr(at + 1));
+            for (const std::string& piece : pieces) {
+                compare(seed.substr(0, at) + piece + seed.substr(at));
+                if (at < seed.size()) compare(seed.substr(0, at) + piece + seed.substr(at + 1));
+            }
+        }
+    }
+    EXPECT_GT(refused, compared / 10);  // the table does hold damage the whole parse refuses
 }
 
 }  // namespace

@@ -589,3 +589,27 @@ TEST(VibrateFlow, EachAnswerAndTimesUpAreFeltOnlyWithTheSwitchOn) {
         EXPECT_EQ(felt, on ? expected : std::vector<std::vector<int>>{});
     }
 }
+
+// A turn cut short by a kill: the words it showed are in the history at the next start, as they
+// are in the saved game, so a continued game and the next one still put them last.
+TEST(WordHistoryFlow, WordsOfATurnKilledMidwayAreInTheHistoryAtTheNextStart) {
+    Party p;
+    WriteTopic(p.DataDir(), "Fruit", 12);
+    p.Start(1, 4, false, /*history=*/true);
+    p.StartTwoPlayers();
+    p.ChooseAndPlay("Fruit");
+    p.Answer(true);
+    p.Answer(false);
+    const std::vector<std::string> dealt = p.Dealt();
+    ASSERT_EQ(dealt.size(), 3u);
+    const std::string dir = p.DataDir() + "-after-kill";
+    fs::copy(p.DataDir(), dir, fs::copy_options::recursive);
+    {
+        Party again(dir);
+        again.Start(1, 4, false, true);
+        game::WordHistory& history = again.S().playScreenManager->wordHistory;
+        for (const std::string& word : dealt)
+            EXPECT_NE(history.LastShown("Fruit", word), game::WordHistory::NEVER) << word;
+    }
+    fs::remove_all(dir);
+}

@@ -64,14 +64,18 @@ TEST(SaveOrder, EachFileIsSyncedBeforeItsRenameAndTheFolderAfter) {
         {"one file",
          {{"a.json", "new a"}},
          {"write a.json.tmp", "fsync a.json.tmp", "rename a.json.tmp a.json", "fsync folder"}},
-        // Each staged whole and on disk, and only then all of them in place.
+        // Each staged whole and on disk, then the note that the set is complete, and only then
+        // all of them in place; the note goes once the renames are on disk.
         {"files that belong together",
          {{"a.json", "new a"}, {"b.json", "new b"}},
          {"write a.json.tmp-staged.tmp", "fsync a.json.tmp-staged.tmp",
           "rename a.json.tmp-staged.tmp a.json.tmp-staged", "fsync folder",
           "write b.json.tmp-staged.tmp", "fsync b.json.tmp-staged.tmp",
           "rename b.json.tmp-staged.tmp b.json.tmp-staged", "fsync folder",
-          "rename a.json.tmp-staged a.json", "rename b.json.tmp-staged b.json", "fsync folder"}},
+          "write .staged-commit.tmp", "fsync .staged-commit.tmp",
+          "rename .staged-commit.tmp .staged-commit", "fsync folder",
+          "rename a.json.tmp-staged a.json", "rename b.json.tmp-staged b.json", "fsync folder",
+          "fsync folder"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,16 +1,18 @@
 // The data folder under attack and on a broken machine: planted links, a second writer, a
 // file-size limit, huge files, a second copy of the game, and what a killed save leaves behind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
-
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <vector>
 
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PreferenceStore.h"
@@ -160,15 +162,124 @@ TEST(Storage, ASecondCopyOfTheGameFindsTheFolderInUse) {
     EXPECT_TRUE(afterwards.Lock());
 }
 
-TEST(Storage, TemporaryFilesOfAKilledSaveAreRemovedAtStart) {
+// The game's own files, as the game names them to the folder's lock.
+const std::vector<std::string> kOwnFiles = {
+    "preferences.json",
+    "savedgame.json",
+    "XMLSerialization/addedbyuser/useradded.json",
+    "XMLSerialization/addedbyuser/categories/superEnglishClass.json",
+    "XMLSerialization/addedbyuser/categories/superFarsiClass.json",
+    "XMLSerialization/addedbyuser/categories/superFinglishClass.json"};
+
+// Only what the game's own saves leave behind goes, in the folders it writes them in: the data
+// folder may be one the user keeps other things in (--data-dir).
+TEST(Storage, TemporaryFilesOfAKilledSaveAreRemovedAtStartAndNothingElse) {
     test_support::TempDir dir;
-    const fs::path user = fs::path(dir.path) / "XMLSerialization/addedbyuser";
-    fs::create_directories(user);
-    for (const fs::path& p : {user / "useradded.json.tmp-a1B2c3", fs::path(dir.path) / "preferences.json.tmp",
-                              user / "useradded.json", user / "notes.tmp-keep-me"})
-        std::ofstream(p) << "x";
+    const fs::path root(dir.path);
+    const fs::path user = root / "XMLSerialization/addedbyuser";
+    fs::create_directories(user / "categories");
+    fs::create_directories(root / "sub");
+    const std::set<std::string> removed = {
+        "XMLSerialization/addedbyuser/useradded.json.tmp-a1B2c3",
+        "preferences.json.tmp",
+        "savedgame.json.tmp-Zz09aB",
+        "XMLSerialization/addedbyuser/useradded.json.unreadable-2.tmp-Q1w2E3",
+        "XMLSerialization/addedbyuser/categories/superFarsiClass.json.tmp-staged",
+        "XMLSerialization/addedbyuser/categories/superEnglishClass.json.tmp-staged.tmp-4ThzAM",
+        "XMLSerialization/addedbyuser/categories/.staged-commit.tmp-abcdef",
+    };
+    const std::set<std::string> kept = {
+        "XMLSerialization/addedbyuser/useradded.json",
+        "XMLSerialization/addedbyuser/notes.tmp-keep-me",
+        "XMLSerialization/addedbyuser/useradded.json.unreadable-1",
+        "draft.tmp",
+        "movie.mkv.tmp-abc123",
+        "sub/useradded.json.tmp-abcdef",
+        "sub/preferences.json.tmp",
+        "preferences.json.tmp-ab",
+        "preferences.json.tmp-abc-de",
+        "savedgame.json.old.tmp",
+    };
+    for (const auto* set : {&removed, &kept})
+        for (const std::string& p : *set) std::ofstream(root / p) << "x";
     platform::DiskDataFolder folder(dir.path);
-    ASSERT_TRUE(folder.Lock());
-    EXPECT_EQ(Entries(user.string()), (std::set<std::string>{"notes.tmp-keep-me", "useradded.json"}));
-    EXPECT_EQ(Entries(dir.path), (std::set<std::string>{".lock", "XMLSerialization"}));
+    ASSERT_TRUE(folder.Lock(kOwnFiles));
+    for (const std::string& p : removed) EXPECT_FALSE(fs::exists(root / p)) << p;
+    for (const std::string& p : kept) EXPECT_TRUE(fs::exists(root / p)) << p;
+}
+
+// Three lists written together stay in step when the save is cut between two of its renames:
+// the next start finishes the set. A note planted to rename other files renames nothing.
+TEST(Storage, FilesWrittenTogetherAreFinishedTogetherAfterACutBetweenRenames) {
+    test_support::TempDir dir;
+    const fs::path root(dir.path);
+    const std::string lists = "XMLSerialization/addedbyuser/categories/";
+    const std::vector<std::string> names = {lists + "superEnglishClass.json",
+                                            lists + "superFarsiClass.json",
+                                            lists + "superFinglishClass.json"};
+    const auto version = [&](const std::string& v) {
+        std::vector<std::pair<std::string, std::string>> files;
+        for (const std::string& n : names) files.emplace_back(n, v);
+        return files;
+    };
+    {
+        platform::DiskDataFolder folder(dir.path);
+        ASSERT_TRUE(folder.CreateDirectory(lists));
+        ASSERT_TRUE(folder.WriteTexts(version("old")));
+        // The second rename fails (a folder in its place), as a kill there would stop it.
+        fs::remove(root / names[1]);
+        fs::create_directory(root / names[1]);
+        EXPECT_FALSE(folder.WriteTexts(version("new")));
+        EXPECT_EQ(Slurp(root / names[0]), "new");
+        EXPECT_EQ(Slurp(root / names[2]), "old");
+        fs::remove(root / names[1]);
+    }
+    {
+        platform::DiskDataFolder restarted(dir.path);
+        ASSERT_TRUE(restarted.Lock(kOwnFiles));
+        for (const std::string& n : names) EXPECT_EQ(Slurp(root / n), "new") << n;
+        EXPECT_EQ(Entries((root / lists).string()),
+                  (std::set<std::string>{"superEnglishClass.json", "superFarsiClass.json",
+                                         "superFinglishClass.json"}));
+    }
+
+    // A note naming files that are not the game's, or outside its folder.
+    for (const std::string& planted :
+         {std::string(R"(["XMLSerialization/addedbyuser/categories/victim.txt"])"),
+          std::string(R"(["preferences.json"])"), std::string(R"("x")")}) {
+        SCOPED_TRACE(planted);
+        std::ofstream(root / lists / "victim.txt") << "mine";
+        std::ofstream(root / lists / "victim.txt.tmp-staged") << "theirs";
+        std::ofstream(root / "preferences.json") << "{}";
+        std::ofstream(root / "preferences.json.tmp-staged") << "theirs";
+        std::ofstream(root / lists / ".staged-commit") << planted;
+        platform::DiskDataFolder again(dir.path);
+        ASSERT_TRUE(again.Lock(kOwnFiles));
+        EXPECT_EQ(Slurp(root / lists / "victim.txt"), "mine");
+        EXPECT_EQ(Slurp(root / "preferences.json"), "{}");
+        EXPECT_FALSE(fs::exists(root / lists / ".staged-commit"));
+        for (const std::string& n : names) EXPECT_EQ(Slurp(root / n), "new") << n;
+    }
+}
+
+// A lock file that is not a plain file would let a second copy in: the folder is refused.
+TEST(Storage, ALockThatIsALinkOrAFolderRefusesTheFolder) {
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> planted = {
+        {"a link to /dev/null", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }},
+        {"a dangling link", [](const fs::path& p) { fs::create_symlink(p.string() + "-x", p); }},
+        {"a link to a file",
+         [](const fs::path& p) {
+             std::ofstream(p.string() + "-target") << "";
+             fs::create_symlink(p.string() + "-target", p);
+         }},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"a pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }},
+    };
+    for (const auto& [what, plant] : planted) {
+        SCOPED_TRACE(what);
+        test_support::TempDir dir;
+        plant(fs::path(dir.path) / ".lock");
+        platform::DiskDataFolder folder(dir.path);
+        EXPECT_FALSE(folder.Lock());
+    }
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
 
 #include "platform/Context.h"
 #include "platform/Services.h"
@@ -105,11 +108,10 @@ TEST(Preferences, TheStoredLanguageNameReadsAsALanguageAndAnUnknownOneAsEnglish)
         Language language;
         bool farsi;
     };
-    for (const Case& c : {Case{"English", Language::ENGLISH, false},
-                          Case{"Farsi", Language::FARSI, true},
-                          Case{"Finglish", Language::FINGLISH, false},
-                          Case{"farsi", Language::ENGLISH, false},
-                          Case{"", Language::ENGLISH, false}}) {
+    for (const Case& c :
+         {Case{"English", Language::ENGLISH, false}, Case{"Farsi", Language::FARSI, true},
+          Case{"Finglish", Language::FINGLISH, false}, Case{"farsi", Language::ENGLISH, false},
+          Case{"", Language::ENGLISH, false}}) {
         PreferenceManager::SetActiveLanguage(c.stored);
         EXPECT_EQ(PreferenceManager::GetLanguage(), c.language) << c.stored;
         EXPECT_EQ(IsFarsi(), c.farsi) << c.stored;
@@ -117,4 +119,33 @@ TEST(Preferences, TheStoredLanguageNameReadsAsALanguageAndAnUnknownOneAsEnglish)
     }
     for (Language language : kAllLanguages)
         EXPECT_EQ(LanguageFromName(LanguageName(language)), language);
+}
+
+// Settings the game does not understand (a newer version's, or a hand edit) survive its saves,
+// and a whole number beyond any int never wraps into one.
+TEST(Preferences, ValuesOfOtherTypesAreKeptByTheNextSaveAndNeverRead) {
+    test_support::TempDir dir;
+    std::ofstream(std::filesystem::path(dir.path) / "preferences.json")
+        << R"({"NEWFLAG": true, "RATIO": 0.5, "LIST": [1, "a", null], "OBJ": {"x": {"y": 1}},
+              "BIG": 4294967299, "HUGE": 18446744073709551615, "NEG": -9223372036854775808,
+              "NUMBEROFROUNDS": 3})";
+    platform::DiskDataFolder folder(dir.path);
+    {
+        platform::PreferenceStore store(folder, "preferences.json");
+        for (const char* key : {"NEWFLAG", "RATIO", "LIST", "OBJ", "BIG", "HUGE", "NEG"})
+            EXPECT_EQ(store.GetInt(key, 2), 2) << key;
+        EXPECT_EQ(store.GetString("NEWFLAG", "x"), "x");
+        store.SetInt("NUMBEROFROUNDS", 4);
+        store.SetInt("BIG", 5);
+    }
+    const auto saved = nlohmann::json::parse(*folder.ReadText("preferences.json"));
+    EXPECT_EQ(saved["NEWFLAG"], true);
+    EXPECT_EQ(saved["RATIO"], 0.5);
+    EXPECT_EQ(saved["LIST"], nlohmann::json::parse(R"([1, "a", null])"));
+    EXPECT_EQ(saved["OBJ"], nlohmann::json::parse(R"({"x": {"y": 1}})"));
+    EXPECT_EQ(saved["HUGE"], 18446744073709551615u);
+    EXPECT_EQ(saved["NEG"], std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(saved["BIG"], 5);
+    EXPECT_EQ(saved["NUMBEROFROUNDS"], 4);
+    EXPECT_FALSE(folder.FileExists("preferences.json.unreadable-1"));
 }

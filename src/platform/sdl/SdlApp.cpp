@@ -115,7 +115,7 @@ bool SdlApp::Open(const SdlAppOptions& options) {
     std::filesystem::create_directories(data, ec);
     if (!std::filesystem::is_directory(data, ec)) Log("data folder could not be made: " + data);
     dataFolder_ = std::make_unique<DiskDataFolder>(data);
-    if (!dataFolder_->Lock()) {
+    if (!dataFolder_->Lock(options.ownFiles)) {
         dataFolderInUse_ = true;
         return false;
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Services.h"
 #include "platform/storage/DataFolder.h"
@@ -23,6 +24,8 @@ struct SdlAppOptions {
     std::string dataDir;     // writable folder; "" = SDL's per-user folder for the game
     std::string assetsDir;   // "" = "assets" beside the executable, else the source tree's
     bool fixedStep = false;  // every frame advances the clock by exactly 1/60 s
+    // The game's files in the data folder (paths in it): only their leftovers are cleaned up.
+    std::vector<std::string> ownFiles;
 };
 
 // SDL start-up, the phone-shaped window, the platform services on SDL and the frame loop. It

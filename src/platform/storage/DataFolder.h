@@ -13,7 +13,7 @@ enum class WriteFailure { NONE, NO_SPACE, NOT_WRITABLE, TOO_BIG, OTHER };
 
 // The writable per-user data folder. Paths are relative to it, with "/" separators.
 class IDataFolder {
-public:
+  public:
     // Files larger than these are refused before they are read (and read as unreadable): the
     // player's topics, and small files such as settings.
     static constexpr size_t MAX_FILE_BYTES = 32u << 20;
@@ -31,9 +31,10 @@ public:
     // over the old file. False on any failure, and the old file is left whole.
     virtual bool WriteText(const std::string& path, const std::string& content) = 0;
     virtual WriteFailure LastWriteFailure() const { return WriteFailure::OTHER; }
-    // Files that belong together, (path, content): every one is written, or none is changed.
-    // Each is first written whole beside its target; only when all are there do they replace
-    // the old files.
+    // Files that belong together, (path, content), all in one folder: every one is written, or
+    // none is changed. Each is first written whole beside its target; only when all are there
+    // do they replace the old files, and a save cut short after that point is finished by the
+    // next Lock.
     virtual bool WriteTexts(const std::vector<std::pair<std::string, std::string>>& files) = 0;
     // Moves a file aside to path + ".unreadable-N" (the first N not taken); returns the new path
     // or "" on failure.
@@ -55,7 +56,7 @@ public:
 };
 
 class DiskDataFolder : public IDataFolder {
-public:
+  public:
     explicit DiskDataFolder(std::string root) : root_(std::move(root)) {}
     ~DiskDataFolder() override;
     DiskDataFolder(const DiskDataFolder&) = delete;
@@ -74,9 +75,11 @@ public:
     const std::string& Root() const { return root_; }
 
     // Takes an advisory lock on the folder, held while this object lives, so that a second copy
-    // of the game cannot write into it; false when another process holds it. Once locked,
-    // removes the temporary files that a save cut short by a kill left behind.
-    bool Lock();
+    // of the game cannot write into it; false when another process holds it or the lock file
+    // cannot be used (a link or a folder in its place). Once locked, finishes a set of files
+    // (WriteTexts) that a kill cut short after all were staged, and removes the temporary files
+    // that saves of `ownFiles` (the game's own files, paths in the folder) left behind.
+    bool Lock(const std::vector<std::string>& ownFiles = {});
     bool IsLocked() const { return lockFd_ >= 0; }
 
     // Test seam: the next n writes fail midway, after the temporary file was partly written,
@@ -92,8 +95,9 @@ public:
     // Test seam: every write, fsync and rename of a save goes through these.
     FileCalls* fileCalls = &FileCalls::System();
 
-private:
-    void RemoveStaleTemporaryFiles();
+  private:
+    void RemoveStaleTemporaryFiles(const std::vector<std::string>& ownFiles);
+    void FinishCommit(const std::string& dir, const std::vector<std::string>& ownFiles);
     std::string root_;
     WriteFailure lastFailure_ = WriteFailure::NONE;
     int lockFd_ = -1;

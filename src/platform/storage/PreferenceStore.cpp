@@ -1,10 +1,9 @@
 #include "platform/storage/PreferenceStore.h"
 
-#include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/device/Log.h"
+#include "platform/storage/JsonNumbers.h"
 
 namespace platform {
 
@@ -24,17 +23,19 @@ void PreferenceStore::Load() {
     }
     for (auto& [key, value] : j.items()) {
         // A whole number an int cannot hold would wrap (4294967299 to 3); it reads as unset.
-        if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
-            value <= std::numeric_limits<int>::max())
-            values_[key] = value.get<int>();
+        if (const std::optional<int> number = AnyInt(value))
+            values_[key] = *number;
         else if (value.is_string())
             values_[key] = value.get<std::string>();
+        else  // a newer game's setting, kept as it is for the next save
+            others_[key] = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
 }
 
 void PreferenceStore::Save() {
     if (!folder_) return;
-    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    nlohmann::json j = nlohmann::json::object();
+    for (const auto& [key, value] : others_) j[key] = nlohmann::json::parse(value, nullptr, false);
     for (const auto& [key, value] : values_) {
         if (std::holds_alternative<int>(value))
             j[key] = std::get<int>(value);
@@ -53,6 +54,7 @@ int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
 
 void PreferenceStore::SetInt(const std::string& key, int value) {
     values_[key] = value;
+    others_.erase(key);
     Save();
 }
 
@@ -66,6 +68,7 @@ std::string PreferenceStore::GetString(const std::string& key,
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
     values_[key] = value;
+    others_.erase(key);
     Save();
 }
 

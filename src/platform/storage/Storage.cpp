@@ -1,19 +1,22 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <system_error>
 #include <utility>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "platform/device/Log.h"
-
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Resources.h"
 
@@ -119,12 +122,36 @@ bool WriteAll(FileCalls& calls, int fd, const char* data, size_t size) {
     return true;
 }
 
-// Temporary files of a save are named <file>.tmp-XXXXXX; older versions used <file>.tmp.
-bool IsTemporaryName(const std::string& name) {
-    const size_t at = name.rfind(".tmp");
-    if (at == std::string::npos || at == 0) return false;
-    const std::string tail = name.substr(at + 4);
-    return tail.empty() || (tail.size() == 7 && tail[0] == '-') || tail == "-staged";
+// Where a set of files written together is told to be complete (see WriteTexts): the paths
+// of the files, one JSON array, beside them.
+const char* const kCommitName = ".staged-commit";
+const char* const kStaged = ".tmp-staged";
+
+// Whether `name` is a temporary name of a save of `base`: base.tmp-XXXXXX (older versions used
+// base.tmp), base.tmp-staged and its own base.tmp-staged.tmp-XXXXXX, or one of those of a copy
+// kept aside, base.unreadable-N.
+bool IsTemporaryNameOf(const std::string& name, const std::string& base) {
+    if (name.size() <= base.size() || name.compare(0, base.size(), base) != 0) return false;
+    std::string tail = name.substr(base.size());
+    if (tail.rfind(".unreadable-", 0) == 0) {
+        size_t digits = 12;
+        while (digits < tail.size() && std::isdigit(static_cast<unsigned char>(tail[digits])))
+            ++digits;
+        if (digits == 12) return false;
+        tail.erase(0, digits);
+    }
+    if (tail == ".tmp" || tail == kStaged) return true;
+    // A staged file is itself written under a temporary name of its own.
+    if (tail.rfind(kStaged, 0) == 0) tail.erase(0, std::strlen(kStaged));
+    if (tail.size() != 11 || tail.compare(0, 5, ".tmp-") != 0) return false;
+    return std::all_of(tail.begin() + 5, tail.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Whether something of any kind (a link included) is at the path.
+bool Present(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
 }
 
 }  // namespace
@@ -229,6 +256,7 @@ bool DiskDataFolder::WriteText(const std::string& path, const std::string& conte
         ::unlink(temp.c_str());
         return fail(error);
     }
+    // Make the rename itself durable.
     SyncFolder(calls, dir);
     // The new file is in place and on disk: anything a platform must do to keep it (a sync to
     // browser storage) follows here, and a failure there fails the save.
@@ -253,41 +281,96 @@ bool DiskDataFolder::WriteTexts(const std::vector<std::pair<std::string, std::st
         for (const std::string& path : staged) ::unlink(FullPath(path).c_str());
     };
     for (const auto& [path, content] : files) {
-        if (!WriteText(path + ".tmp-staged", content)) {
+        if (!WriteText(path + kStaged, content)) {
             unstage();
             return false;
         }
-        staged.push_back(path + ".tmp-staged");
+        staged.push_back(path + kStaged);
+    }
+    if (files.empty()) return true;
+    // Once every file is staged whole, a note that says so: from here a kill cannot split the
+    // set, as the next start (Lock) finishes the renames the note lists.
+    const std::string dir = fs::path(files.front().first).parent_path().string();
+    const std::string commit = (dir.empty() ? "" : dir + "/") + kCommitName;
+    nlohmann::json paths = nlohmann::json::array();
+    for (const auto& file : files) paths.push_back(file.first);
+    if (!WriteText(commit, paths.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))) {
+        unstage();
+        return false;
     }
     for (size_t i = 0; i < files.size(); ++i) {
         if (ReplaceFile(*fileCalls, FullPath(staged[i]).c_str(),
                         FullPath(files[i].first).c_str()) != 0) {
-            // Renames in one folder fail only when the folder itself does; those already
-            // made are kept, the rest are reported.
+            // Renames in one folder fail only when the folder itself does; the note stays, and
+            // the next start completes the set.
             lastFailure_ = FailureOf(errno);
-            staged.erase(staged.begin(), staged.begin() + static_cast<long>(i));
-            unstage();
             return false;
         }
     }
-    if (!files.empty())
-        SyncFolder(*fileCalls, fs::path(FullPath(files.front().first)).parent_path().string());
+    SyncFolder(*fileCalls, FullPath(dir));
+    ::unlink(FullPath(commit).c_str());
+    SyncFolder(*fileCalls, FullPath(dir));
     // As at the end of WriteText: the place for a platform's own durability step.
     return true;
+}
+
+void DiskDataFolder::FinishCommit(const std::string& dir, const std::vector<std::string>& own) {
+    const std::string commit = (dir.empty() ? "" : dir + "/") + kCommitName;
+    if (!Present(FullPath(commit))) return;
+    const std::optional<std::string> text = ReadWhole(FullPath(commit), MAX_SETTINGS_BYTES);
+    const nlohmann::json paths =
+        text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    // Only files of the game, in this folder, staged whole: anything else is not our note.
+    bool ours = paths.is_array() && !paths.empty();
+    for (const auto& path : paths) {
+        if (!ours) break;
+        ours = path.is_string() &&
+               std::find(own.begin(), own.end(), path.get<std::string>()) != own.end() &&
+               fs::path(path.get<std::string>()).parent_path().string() == dir;
+    }
+    if (ours) {
+        for (const auto& path : paths) {
+            const std::string target = FullPath(path.get<std::string>());
+            struct stat st {};
+            // Already renamed before the kill when it is gone.
+            if (::lstat((target + kStaged).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+            if (ReplaceFile(*fileCalls, (target + kStaged).c_str(), target.c_str()) == 0)
+                platform::Log("data folder: finished saving " + target);
+        }
+        SyncFolder(*fileCalls, FullPath(dir));
+    }
+    ::unlink(FullPath(commit).c_str());
+    SyncFolder(*fileCalls, FullPath(dir));
 }
 
 DiskDataFolder::~DiskDataFolder() {
     if (lockFd_ >= 0) ::close(lockFd_);
 }
 
-bool DiskDataFolder::Lock() {
+bool DiskDataFolder::Lock(const std::vector<std::string>& ownFiles) {
     if (lockFd_ >= 0) return true;
     const std::string path = FullPath(".lock");
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // A lock file this user may not write still locks.
+    if (fd < 0 && (errno == EACCES || errno == EROFS) && Present(path))
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
-        // A folder where no lock file can be made cannot be written by anyone: nothing to guard.
-        platform::Log("data folder: no lock file at " + path + ": " + std::strerror(errno));
-        return true;
+        const int error = errno;
+        // A folder where no file can be made cannot be written by anyone: nothing to guard.
+        if ((error == EACCES || error == EROFS) && !Present(path)) {
+            platform::Log("data folder: no lock file at " + path + ": " + std::strerror(error));
+            return true;
+        }
+        // A link or a folder in its place would let a second copy in.
+        platform::Log("data folder: the lock " + path +
+                      " cannot be taken: " + std::strerror(error));
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        platform::Log("data folder: the lock " + path + " is not a file");
+        return false;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
@@ -298,23 +381,37 @@ bool DiskDataFolder::Lock() {
         return true;
     }
     lockFd_ = fd;
-    RemoveStaleTemporaryFiles();
+    RemoveStaleTemporaryFiles(ownFiles);
     return true;
 }
 
-void DiskDataFolder::RemoveStaleTemporaryFiles() {
-    std::error_code ec;
-    fs::recursive_directory_iterator it(root_, fs::directory_options::skip_permission_denied, ec);
-    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        const fs::directory_entry& entry = *it;
-        std::error_code statError;
-        // Symbolic links are removed as links, never followed.
-        if (entry.is_directory(statError) && !entry.is_symlink(statError)) continue;
-        if (!IsTemporaryName(entry.path().filename().string())) continue;
-        std::error_code removeError;
-        if (fs::remove(entry.path(), removeError))
-            platform::Log("data folder: removed " + entry.path().string() +
-                          ", left by a save that did not finish");
+void DiskDataFolder::RemoveStaleTemporaryFiles(const std::vector<std::string>& ownFiles) {
+    // Only the names of the game's own saves, in the folders it writes them in: the folder may
+    // hold anything else of the user's.
+    std::map<std::string, std::vector<std::string>> byFolder;
+    for (const std::string& file : ownFiles) {
+        const fs::path p(file);
+        byFolder[p.parent_path().string()].push_back(p.filename().string());
+    }
+    for (auto& [dir, names] : byFolder) {
+        FinishCommit(dir, ownFiles);
+        names.push_back(kCommitName);
+        std::error_code ec;
+        for (fs::directory_iterator it(FullPath(dir), ec), end; !ec && it != end;
+             it.increment(ec)) {
+            std::error_code statError;
+            // Symbolic links are removed as links, never followed.
+            if (it->is_directory(statError) && !it->is_symlink(statError)) continue;
+            const std::string name = it->path().filename().string();
+            if (std::none_of(names.begin(), names.end(), [&](const std::string& base) {
+                    return IsTemporaryNameOf(name, base);
+                }))
+                continue;
+            std::error_code removeError;
+            if (fs::remove(it->path(), removeError))
+                platform::Log("data folder: removed " + it->path().string() +
+                              ", left by a save that did not finish");
+        }
     }
 }
 
