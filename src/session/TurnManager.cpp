@@ -87,6 +87,7 @@ void TurnManager::onShow() {
     const bool farsi = IsFarsi();
     ApplyCaptionSize(instanceTurnNumberTop, {80, 110});
     Required(instanceContinueTimerText, "TurnManager::instanceContinueTimerText")->SetActive(false);
+    if (instanceTurnNumberMiddle) instanceTurnNumberMiddle->SetActive(true);
     Required(instanceStartButton, "TurnManager::instanceStartButton")->interactable = true;
 
     const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
@@ -142,6 +143,8 @@ void TurnManager::MouseClick() {
                                                  : std::vector<CategoryPtr>{},
                          0);
     Required(instanceContinueTimerText, "TurnManager::instanceContinueTimerText")->SetActive(true);
+    // The digit's disc takes the card: a long instruction would peek out around it.
+    if (instanceTurnNumberMiddle) instanceTurnNumberMiddle->SetActive(false);
     Required(instanceStartButton, "TurnManager::instanceStartButton")->interactable = false;
     if (backgroundMusic) backgroundMusic->SetMute(true);
     CountDownTimer();

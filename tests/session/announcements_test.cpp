@@ -134,8 +134,11 @@ TEST(Announcements, StartCountsThreeTwoOneWithTheClockAndOpensThePlayScreen) {
     Choose(g, Topic("A", Numbered("w", 10)));
     g.S().turnMenu->SetActive(true);
     TurnManager& turn = *g.S().turnManager;
+    EXPECT_TRUE(turn.instanceTurnNumberMiddle->IsActiveSelf());
     ASSERT_TRUE(g.t.PressAfterPause(g.S().turnMenu, "StartButton"));
     EXPECT_FALSE(turn.instanceStartButton->interactable);
+    // The digit's disc has the card to itself.
+    EXPECT_FALSE(turn.instanceTurnNumberMiddle->IsActiveSelf());
     EXPECT_TRUE(g.t.audio.music.muted);
     ASSERT_NE(g.play().currentWordShownAtPresent, nullptr);  // dealt before the screen opens
     EXPECT_EQ(g.t.audio.effects.played, (std::vector<std::string>{"audio/clock"}));
