@@ -331,7 +331,9 @@ class TourRun {
             return false;
         if (!Press(S().categoryEdit, "BackButton") || !Gone(S().categoryEdit, "the edit screen"))
             return false;
-        if (!create->Click()) return Fail("the create tile refused the tap");
+        // Back from the editor rebuilt the tiles: the create tile is a new one.
+        create = S().categorySelection->Find<platform::Button>("TopicList/Content/CreateNewTopic");
+        if (!create || !create->Click()) return Fail("the create tile refused the tap");
         Frames(1);
         if (!Type(S().newTopicDialog, "Card/NameInput", link) ||
             !Press(S().newTopicDialog, "Card/DoneButton") ||
