@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PageScrollList.h"
 
 namespace {
 
@@ -248,8 +249,10 @@ EMSCRIPTEN_KEEPALIVE const char* charades_web_test_find(const char* path, int nt
                          "\"}";
             return true;
         }
-        for (const auto& child : e.Children())
-            if (visit(*child)) return true;
+        // As drawn and hit: a page list's items out of view keep the rect they last had.
+        const auto [first, end] = platform::ChildrenInView(e);
+        for (size_t i = first; i < end; ++i)
+            if (visit(*e.Children()[i])) return true;
         return false;
     };
     visit(*root);
