@@ -755,7 +755,9 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
     panel.AddBehaviour<WinnerSpotlight>(rows, Get(content, "WinnerSpotlight"),
                                         Get<platform::Label>(content, "WinnerSpotlight/WinnerName"),
                                         Get(content, "WinnerSpotlight/TieNote"));
-    Get(content, "Celebration").AddBehaviour<Confetti>(kConfettiColours, 90, 5.f);
+    // Only over the trophy and the title: never over the column captions or between the rows.
+    Get(content, "Celebration")
+        .AddBehaviour<Confetti>(kConfettiColours, 90, 5.f, &Get(content, "Header"));
 
     scene.resultScreenManager = results;
 }
