@@ -53,6 +53,8 @@ void Confetti::onFrame() {
 
 void Confetti::Place() {
     const float w = platform::kCanvasSize.x;
+    // The band's depth in the layer's own places; none without a floor.
+    const float band = floor_ ? floor_->rect.y - layer_->rect.y : 0.f;
     const auto& pieces = layer_->Children();
     for (size_t n = 0; n < pieces.size(); ++n) {
         const int i = static_cast<int>(n);
@@ -61,12 +63,21 @@ void Confetti::Place() {
         const float speed = 380 + 420 * Fixed(i, 2);
         const float x = w * Fixed(i, 3) + 60 * std::sin(time_ * 2.5f + kTau * Fixed(i, 4));
         // A burst over the upper half at once, then falling through the screen.
-        const float y = -200 + 1100 * Fixed(i, 6) + speed * time_;
-        p.SetAnchors({0, 0}, {0, 0}, {x, y}, {x + size, y + size * 0.6f});
+        float y = -200 + 1100 * Fixed(i, 6) + speed * time_;
+        const float piece = size * 0.6f;
+        bool shown = true;
+        if (floor_) {
+            // Round again from above the band, so the band stays as full as the whole screen
+            // would be; a piece reaching past the floor is hidden rather than drawn over it.
+            const float span = std::max(band, 0.f) + 200;
+            y = -200 + std::fmod(span * Fixed(i, 6) + speed * time_, span);
+            shown = y + piece <= band;
+        }
+        p.SetAnchors({0, 0}, {0, 0}, {x, y}, {x + size, y + piece});
         p.localEulerAngles.z = 360 * Fixed(i, 7) + 240 * time_ * (Fixed(i, 8) < 0.5f ? -1 : 1);
         // Fades out over the last second.
         const float fade = std::clamp(seconds_ - time_, 0.f, 1.f);
-        p.color.a = static_cast<uint8_t>(235 * fade);
+        p.color.a = shown ? static_cast<uint8_t>(235 * fade) : 0;
     }
 }
 

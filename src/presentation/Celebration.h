@@ -8,11 +8,13 @@ namespace game {
 
 // Confetti falling over the element it sits on, from every show for `seconds`: pieces of the
 // palette that drift, sway and spin. The pieces are made once, with fixed starting places, so a
-// moment always looks the same and costs no allocation after the first show.
+// moment always looks the same and costs no allocation after the first show. Given a `floor`,
+// the pieces fall only in the band above that element's top, over and over, and never below it.
 class Confetti : public platform::Screen {
   public:
-    explicit Confetti(std::vector<platform::Color> colours, int pieces = 60, float seconds = 4)
-        : colours_(std::move(colours)), pieces_(pieces), seconds_(seconds) {}
+    explicit Confetti(std::vector<platform::Color> colours, int pieces = 60, float seconds = 4,
+                      const platform::Element* floor = nullptr)
+        : colours_(std::move(colours)), pieces_(pieces), seconds_(seconds), floor_(floor) {}
     void onShow() override;
     void onFrame() override;
 
@@ -21,6 +23,7 @@ class Confetti : public platform::Screen {
     std::vector<platform::Color> colours_;
     int pieces_;
     float seconds_;
+    const platform::Element* floor_;
     float time_ = 0;
     platform::Element* layer_ = nullptr;
 };

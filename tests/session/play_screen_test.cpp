@@ -37,6 +37,9 @@ TEST(PlayScreen, CountdownShowsTheTimeBeforeEachFrameAndWarnsOnceInTheLastTenSec
     auto* card = g.S().playScreen->Find("Controls/Dummy");
     ASSERT_NE(card, nullptr);
     const platform::Color edge = card->outlineColor;
+    auto* tint = g.S().playScreen->Find("Tint");
+    ASSERT_NE(tint, nullptr);
+    EXPECT_FALSE(tint->IsActiveSelf());
     play.defaultDuration = 10.004f;
     g.t.Frame(0.003f);
     EXPECT_EQ(play.instanceTimerText->text, "00:10:00");
@@ -55,6 +58,17 @@ TEST(PlayScreen, CountdownShowsTheTimeBeforeEachFrameAndWarnsOnceInTheLastTenSec
     const float width = card->outlineWidth;
     g.t.Run(0.2f);
     EXPECT_NE(card->outlineWidth, width);
+    // The whole screen warms, faintly, under every control.
+    EXPECT_TRUE(tint->IsActiveInHierarchy());
+    EXPECT_EQ(tint->rect, g.S().playScreen->rect);
+    EXPECT_GT(tint->color.a, 0);
+    EXPECT_LT(tint->color.a, 64);
+    const auto& siblings = g.S().playScreen->Children();
+    const auto controls = std::find_if(siblings.begin(), siblings.end(),
+                                       [](const auto& e) { return e->name == "Controls"; });
+    const auto tinted = std::find_if(siblings.begin(), siblings.end(),
+                                     [&](const auto& e) { return e.get() == tint; });
+    EXPECT_LT(tinted, controls);
 
     // Time out: the full turn is stored, the warning stops, the next side chooses its topic.
     const int stopsBefore = g.t.audio.effects.stops;
@@ -72,6 +86,7 @@ TEST(PlayScreen, CountdownShowsTheTimeBeforeEachFrameAndWarnsOnceInTheLastTenSec
     EXPECT_EQ(play.instanceTimerText->localScale, (platform::Vec3{1, 1, 1}));
     EXPECT_EQ(play.instanceClock->localEulerAngles.z, 0);
     EXPECT_EQ(card->outlineColor, edge);
+    EXPECT_FALSE(tint->IsActiveSelf());
     // "Time's up" flashes over what comes next, then goes.
     ASSERT_NE(g.S().timesUpFlash, nullptr);
     EXPECT_TRUE(g.S().timesUpFlash->IsActiveSelf());

@@ -105,6 +105,30 @@ TEST(Results, TheConfettiFallsBehindTheRowsAndTheRoundsTitle) {
     }
 }
 
+TEST(Results, TheConfettiStaysAboveTheColumnCaptionsThroughout) {
+    TurnGame g(10, 60);
+    Record(g.board(), 0, 6, 2, 95.5f);
+    Record(g.board(), 1, 4, 3, 80.25f);
+    g.S().resultScreen->SetActive(true);
+    const platform::Element* header = g.S().resultScreen->Find("Content/Header");
+    const platform::Element* confetti = g.S().resultScreen->Find("Content/Celebration/Confetti");
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(confetti, nullptr);
+    int shown = 0;
+    // Across the whole celebration, long after the first burst would have reached the rows.
+    for (int step = 0; step < 16; ++step) {
+        g.t.Frame(0.3f);
+        g.t.Frame(0);  // the pieces' places laid out where they were drawn
+        if (!confetti->IsActiveInHierarchy()) break;
+        for (const auto& piece : confetti->Children()) {
+            if (piece->color.a == 0) continue;
+            ++shown;
+            EXPECT_LE(piece->rect.y + piece->rect.h, header->rect.y + 0.5f) << "step " << step;
+        }
+    }
+    EXPECT_GT(shown, 200);  // the band is still full of falling pieces
+}
+
 TEST(Results, RowsShowEverySidesTotalsAndMarkTheWinnerOnly) {
     TurnGame g(10, 60);
     Record(g.board(), 0, 6, 2, 95.5f);

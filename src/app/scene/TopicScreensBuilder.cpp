@@ -414,7 +414,7 @@ const std::vector<describe::Node> kWordSelectionTop{
 const std::vector<describe::Node> kWordSelectionBottom{
     describe::Shrinks(
         describe::Text("TickCount",
-                       describe::At({.width = 960, .height = 56, .centre = OnCanvas(540, 1648)}),
+                       describe::At({.width = 960, .height = 56, .centre = OnCanvas(540, 1616)}),
                        46, theme::kTextDim),
         32),
     // Two to a row: its Farsi caption grows less than a lone button's.
@@ -544,7 +544,9 @@ const std::vector<describe::Node> kTopicSelection{
 // The words of the topic, a row each.
 const std::vector<describe::Node> kWordList{
     describe::Widget("WordList",
-                     describe::At({.left = 60, .top = 270, .right = 60, .height = 1350}),
+                     // Nine whole rows and their gaps: the list never ends on a cut row,
+                     // and the count below it has a band of its own.
+                     describe::At({.left = 60, .top = 270, .right = 60, .height = 1310}),
                      [](platform::Element& parent, const std::string& n) {
                          auto* list = parent.Add<platform::ScrollList>(n);
                          list->content->spacing = 16;

@@ -143,10 +143,12 @@ const std::vector<Color> kRoundConfettiColours{theme::kAccent, theme::kSky, them
 class LastSeconds : public platform::Screen {
   public:
     LastSeconds(const Scene& scene, PlayScreenManager& play, platform::Label& timer,
-                platform::Element& timerCard, std::vector<platform::Element*> cards)
+                platform::Element& timerCard, std::vector<platform::Element*> cards,
+                platform::Element& tint)
         : scene_(scene),
           play_(play),
           timer_(timer),
+          tint_(tint),
           timerCard_(timerCard),
           cards_(std::move(cards)),
           timerColour_(timer.textColor),
@@ -170,6 +172,8 @@ class LastSeconds : public platform::Screen {
   private:
     void Show(bool last) {
         if (!last) time_ = 0;
+        // One flat fill that only switches on and off: no redraw of the whole screen each frame.
+        if (tint_.IsActiveSelf() != last) tint_.SetActive(last);
         timer_.textColor = last ? kAlarm : timerColour_;
         timerCard_.outlineColor = last ? kAlarm : timerEdge_;
         // Twice a second, like a heartbeat. The edge grows in steps of kBeatStep units (about two
@@ -187,10 +191,17 @@ class LastSeconds : public platform::Screen {
         float width;
     };
     static constexpr Color kAlarm{255, 72, 72, 255};
+
+  public:
+    // The whole screen warms while the last seconds run: faint, so the card still stands out.
+    static constexpr Color kTint{kAlarm.r, kAlarm.g, kAlarm.b, 30};
+
+  private:
     static constexpr float kBeatWidth = 10, kBeatStep = 2.5f;
     const Scene& scene_;
     PlayScreenManager& play_;
     platform::Label& timer_;
+    platform::Element& tint_;
     platform::Element& timerCard_;
     std::vector<platform::Element*> cards_;
     std::vector<Edge> edges_;
@@ -683,6 +694,12 @@ void BuildTurnMenu(Scene& scene, platform::Element& panel) {
 void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     auto* play = panel.AddBehaviour<PlayScreenManager>();
     auto* showHide = panel.AddBehaviour<ShowHideText>();
+    // Before the controls, so the last seconds' tint lies under every one of them.
+    auto& tint = *panel.Add<platform::Element>("Tint");
+    tint.SetPreset(platform::AnchorPreset::FILL);
+    tint.overlapsSiblings = true;
+    tint.color = LastSeconds::kTint;
+    tint.SetActive(false);
     auto& controls = *describe::Make(panel, Group("Controls", {}, PlayControls()));
     play->m_ControlsPanelParent = &controls;
     WireQuit(controls);
@@ -715,7 +732,7 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     play->correct_Text = theme::ButtonLabel(correct);
     correct.onClick.Add([play] { play->CorrectTapped(); });
     panel.AddBehaviour<LastSeconds>(scene, *play, *play->instanceTimerText, timer,
-                                    std::vector<platform::Element*>{&word, &dummy});
+                                    std::vector<platform::Element*>{&word, &dummy}, tint);
 
     showHide->m_Word = &word;
     showHide->m_Dummy = &dummy;
@@ -755,7 +772,9 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
     panel.AddBehaviour<WinnerSpotlight>(rows, Get(content, "WinnerSpotlight"),
                                         Get<platform::Label>(content, "WinnerSpotlight/WinnerName"),
                                         Get(content, "WinnerSpotlight/TieNote"));
-    Get(content, "Celebration").AddBehaviour<Confetti>(kConfettiColours, 90, 5.f);
+    // Only over the trophy and the title: never over the column captions or between the rows.
+    Get(content, "Celebration")
+        .AddBehaviour<Confetti>(kConfettiColours, 90, 5.f, &Get(content, "Header"));
 
     scene.resultScreenManager = results;
 }
