@@ -17,15 +17,14 @@ foreach(lib SDL2::SDL2 SDL2_ttf::SDL2_ttf SDL2_image::SDL2_image SDL2_mixer::SDL
 endforeach()
 
 # zlib and libqrencode for share links, from the same cache, under the desktop build's names.
-find_path(CHARADES_ZLIB_INCLUDE zlib.h REQUIRED)
-find_library(CHARADES_ZLIB_LIBRARY z REQUIRED)
-add_library(ZLIB::ZLIB INTERFACE IMPORTED)
-set_target_properties(ZLIB::ZLIB PROPERTIES
-  INTERFACE_INCLUDE_DIRECTORIES "${CHARADES_ZLIB_INCLUDE}"
-  INTERFACE_LINK_LIBRARIES "${CHARADES_ZLIB_LIBRARY}")
-find_path(CHARADES_QRENCODE_INCLUDE qrencode.h REQUIRED)
-find_library(CHARADES_QRENCODE_LIBRARY qrencode REQUIRED)
-add_library(PkgConfig::QRENCODE INTERFACE IMPORTED)
-set_target_properties(PkgConfig::QRENCODE PROPERTIES
-  INTERFACE_INCLUDE_DIRECTORIES "${CHARADES_QRENCODE_INCLUDE}"
-  INTERFACE_LINK_LIBRARIES "${CHARADES_QRENCODE_LIBRARY}")
+function(charades_web_library target header library)
+  string(MAKE_C_IDENTIFIER "${library}" id)
+  find_path(CHARADES_${id}_INCLUDE ${header} REQUIRED)
+  find_library(CHARADES_${id}_LIBRARY ${library} REQUIRED)
+  add_library(${target} INTERFACE IMPORTED GLOBAL)
+  set_target_properties(${target} PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES "${CHARADES_${id}_INCLUDE}"
+    INTERFACE_LINK_LIBRARIES "${CHARADES_${id}_LIBRARY}")
+endfunction()
+charades_web_library(ZLIB::ZLIB zlib.h z)
+charades_web_library(PkgConfig::QRENCODE qrencode.h qrencode)

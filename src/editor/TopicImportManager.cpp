@@ -66,15 +66,11 @@ void TopicImportManager::onFrame() {
 }
 
 void TopicImportManager::OfferLink(const std::string& linkOrCode) {
-    TopicLink::Refusal why = TopicLink::Refusal::NONE;
-    const std::optional<SharedTopic> topic = TopicLink::Decode(linkOrCode, &why);
+    const std::optional<SharedTopic> topic = TopicLink::Decode(linkOrCode);
     DataManager* data = LoadedData();
-    if (!topic || !data) {
-        editor::ShowAlert(instanceAlertBoxManager, "Link Cannot Be Read",
-                          "This link is damaged or not a topic of this game. Nothing was changed.");
-        return;
-    }
-    editor::ImportPlan plan = editor::PlanImport(*topic, *data);
+    // A link with nothing the editor would take is as unreadable as a damaged one.
+    const editor::ImportPlan plan =
+        topic && data ? editor::PlanImport(*topic, *data) : editor::ImportPlan{};
     if (plan.Empty()) {
         editor::ShowAlert(instanceAlertBoxManager, "Link Cannot Be Read",
                           "This link is damaged or not a topic of this game. Nothing was changed.");
@@ -89,20 +85,18 @@ void TopicImportManager::OfferLink(const std::string& linkOrCode) {
 }
 
 void TopicImportManager::OfferBackup(const std::string& text) {
-    TopicLink::Refusal why = TopicLink::Refusal::NONE;
-    const auto topics = TopicBackup::Parse(text, &why);
+    const auto topics = TopicBackup::Parse(text);
     DataManager* data = LoadedData();
-    std::vector<editor::ImportPlan> plans;
-    if (topics && data)
-        for (const SharedTopic& t : *topics) {
-            editor::ImportPlan plan = editor::PlanImport(t, *data);
-            if (!plan.Empty()) plans.push_back(std::move(plan));
-        }
     if (!topics || !data) {
         editor::ShowAlert(
             instanceAlertBoxManager, "File Cannot Be Read",
             "This file is damaged or not a backup of this game. Nothing was changed.");
         return;
+    }
+    std::vector<editor::ImportPlan> plans;
+    for (const SharedTopic& t : *topics) {
+        editor::ImportPlan plan = editor::PlanImport(t, *data);
+        if (!plan.Empty()) plans.push_back(std::move(plan));
     }
     Import(std::move(plans), false);
 }
