@@ -15,11 +15,29 @@ const std::string kDefaultFileName = "AllCategories";
 const std::string kUserFileName = "useradded";
 }  // namespace
 
-void DataManager::onFirstFrame() { LoadDefaultFile(); }
+void DataManager::onFirstFrame() {
+    // The shipped topics are not read here: the menu does not show them, so the first frame is
+    // drawn without them and they are read over the idle frames after it (LoadDefaultFile reads
+    // them at once when asked before then).
+}
 
 void DataManager::onFrame() {
-    // The first frame is start-up's own; the reading starts after it.
-    if (userFileLoaded_ || ++frames_ < 2) return;
+    // The first frame is start-up's own; the reading starts after it. The shipped topics come
+    // first, the topic screen needs them before the user file.
+    if (frames_ < 2 && ++frames_ < 2) return;
+    if (!shippedLoaded_) {
+        if (!shippedAhead_) {
+            const std::optional<std::string> text = XMLFileSaver::ReadShippedText(kDefaultFileName);
+            if (!text) {
+                LoadDefaultFile();  // logs the missing resource once
+                return;
+            }
+            shippedAhead_ = std::make_unique<XMLFileSaver::SlicedParse>(*text);
+        }
+        if (shippedAhead_->Step(kAheadBytesPerFrame)) LoadDefaultFile();
+        return;
+    }
+    if (userFileLoaded_) return;
     if (!aheadStarted_) {
         aheadStarted_ = true;
         const platform::IDataFolder* folder = platform::Services::Get().dataFolder;
@@ -32,7 +50,9 @@ void DataManager::onFrame() {
 }
 
 Data DataManager::LoadDefaultFile() {
-    loadedData = XMLFileSaver::LoadFileDefault(kDefaultFileName);
+    loadedData = XMLFileSaver::LoadFileDefault(kDefaultFileName, shippedAhead_.get());
+    shippedAhead_.reset();  // parsed once; later loads are copies of it
+    shippedLoaded_ = true;
     return loadedData;
 }
 

@@ -22,19 +22,23 @@ class DataManager : public platform::Screen, public platform::CurrentInstance<Da
     // player clears it, so that they are told once.
     bool userFileKeptAside = false;
 
-    // Bytes of the user file parsed ahead in each idle frame before the topics are first asked for.
+    // Bytes of a topic file parsed ahead in each idle frame before the topics are first asked for.
     static constexpr size_t kAheadBytesPerFrame = 128u << 10;
 
     void onFirstFrame() override;
-    // Reads the user file ahead, a slice a frame, so that the topic screen does not parse it
-    // all on the tap that opens it.
+    // From the second frame on, reads the shipped topics and then the user file ahead, a slice a
+    // frame, so that neither holds up the menu's first frame nor the tap that opens the topic
+    // screen.
     void onFrame() override;
+    // Whether the shipped topics have been loaded in this run.
+    bool ShippedLoaded() const { return shippedLoaded_; }
     // True once the user file has been read ahead whole and its topics wait for the first load.
     bool UserFileReadAhead() const { return ahead_ && ahead_->Done(); }
     // Whether this run has read the user file (a save before that refuses to write).
     bool UserFileLoaded() const { return userFileLoaded_; }
 
-    // Both return a Data sharing the topics of the newly loaded set.
+    // Both return a Data sharing the topics of the newly loaded set. The shipped topics are
+    // parsed once a run; a later load gets fresh copies.
     Data LoadDefaultFile();
     Data LoadUserAddedFile();
     // False when the file was not written; the old file is then left whole.
@@ -51,6 +55,8 @@ class DataManager : public platform::Screen, public platform::CurrentInstance<Da
   private:
     // Whether this run has read the user file, so that a save cannot replace topics it never saw.
     bool userFileLoaded_ = false;
+    bool shippedLoaded_ = false;
+    std::unique_ptr<XMLFileSaver::SlicedParse> shippedAhead_;
     std::unique_ptr<XMLFileSaver::SlicedParse> ahead_;
     bool aheadStarted_ = false;
     int frames_ = 0;

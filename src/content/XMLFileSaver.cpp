@@ -373,10 +373,14 @@ void XMLFileSaver::CreateDirectoryIfNotExists() {
     }
 }
 
-Data XMLFileSaver::LoadFileDefault(const std::string& fileName) {
+std::optional<std::string> XMLFileSaver::ReadShippedText(const std::string& fileName) {
+    return ReadResource(DefaultFolder() + "/" + fileName);
+}
+
+Data XMLFileSaver::LoadFileDefault(const std::string& fileName, SlicedParse* ahead) {
     CreateDirectoryIfNotExists();
     const std::string path = DefaultFolder() + "/" + fileName;
-    const std::optional<std::string> text = ReadResource(path);
+    const std::optional<std::string> text = ReadShippedText(fileName);
     if (!text) {
         platform::Log("shipped topics " + path + " are missing; playing without them");
         return Data();
@@ -390,7 +394,8 @@ Data XMLFileSaver::LoadFileDefault(const std::string& fileName) {
     Parsed& last = platform::Context::Require(typeid(Parsed)).Value<Parsed>();
     if (last.text == *text && !last.text.empty()) return FreshCopy(last.data);
     ParseOutcome outcome;
-    Data data = ParseTopicFile(*text, &outcome);
+    Data data =
+        ahead && ahead->IsOf(*text) ? ahead->Take(&outcome) : ParseTopicFile(*text, &outcome);
     if (!outcome.parsed)
         platform::Log("shipped topics " + path + " are not a topic file; playing without them");
     else if (!outcome.exactShape)

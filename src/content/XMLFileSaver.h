@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,8 +27,12 @@ class XMLFileSaver {
 
     static void CreateDirectoryIfNotExists();
     // Shipped topics from the resource XMLSerialization/gamedefault/<fileName>; empty when the
-    // resource is missing or not JSON.
-    static Data LoadFileDefault(const std::string& fileName);
+    // resource is missing or not JSON. `ahead` (optional) is a parse begun earlier; its topics
+    // are taken when it was made from the resource's present text.
+    class SlicedParse;
+    static Data LoadFileDefault(const std::string& fileName, SlicedParse* ahead = nullptr);
+    // The text of that resource, for a parse begun ahead.
+    static std::optional<std::string> ReadShippedText(const std::string& fileName);
     // User topics from XMLSerialization/addedbyuser/<fileName>.json; empty when absent. A file
     // that cannot be read or is not a topic file is moved aside first, so that the next save
     // cannot overwrite what the user wrote.
@@ -36,7 +41,6 @@ class XMLFileSaver {
     // `ahead` (optional) is a parse begun earlier; its topics are taken when it was made from
     // the file's present text. With `writeRecovered`, what was recovered from a damaged file is
     // written in its place (a copy of the original kept aside), so the next load finds it.
-    class SlicedParse;
     static Data LoadUserAddedFile(const std::string& fileName, bool* keptAside = nullptr,
                                   SlicedParse* ahead = nullptr, bool writeRecovered = false);
     // Rewrites the user file whole, indented, in one atomic write; false when it was not written

@@ -13,6 +13,7 @@ struct Dictionaries {
     std::map<std::string, MasterCategoryList> uiKeys;
     platform::CallbackList<> downloading;
     platform::CallbackList<> downloaded;
+    bool readySoon = false;
 };
 Dictionaries& Shared() {
     return platform::Context::Require(typeid(Dictionaries)).Value<Dictionaries>();
@@ -32,6 +33,20 @@ void WordConversion::ReadyAllLanguages() {
     for (Language language : kAllLanguages)
         if (!MasterDictionary().contains(LanguageName(language)))
             ConstructDictionary(LanguageName(language));
+}
+
+void WordConversion::ReadyAllLanguagesSoon() { Shared().readySoon = true; }
+
+void WordConversion::onFrame() {
+    // The first frame is start-up's own.
+    if (frames_ < 2 && ++frames_ < 2) return;
+    if (!Shared().readySoon) return;
+    for (Language language : kAllLanguages) {
+        if (MasterDictionary().contains(LanguageName(language))) continue;
+        ConstructDictionary(LanguageName(language));
+        return;
+    }
+    Shared().readySoon = false;
 }
 
 MasterCategoryList WordConversion::LoadLanguageUIkeys(const std::string& lang) {

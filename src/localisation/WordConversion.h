@@ -5,8 +5,8 @@
 
 #include "content/MasterCategoryList.h"
 #include "content/Word.h"
-#include "platform/host/CallbackList.h"
 #include "platform/Current.h"
+#include "platform/host/CallbackList.h"
 #include "platform/host/Screen.h"
 #include "preferences/Language.h"
 
@@ -16,7 +16,6 @@ namespace game {
 // translation files and kept for the whole run.
 class WordConversion : public platform::Screen, public platform::CurrentInstance<WordConversion> {
   public:
-
     // English word (or the topic key itself) to its text in one language.
     using WordTable = std::unordered_map<std::string, std::string>;
     // Topic key to the topic's word table.
@@ -31,6 +30,11 @@ class WordConversion : public platform::Screen, public platform::CurrentInstance
 
     // Builds each language's dictionary that is not built yet, English, Farsi, Finglish.
     static void ReadyAllLanguages();
+    // The same, spread over the frames after the first, one language a frame, so that the first
+    // frame is drawn without waiting for them. A lookup before its language is built builds it
+    // on the spot, as for any missing dictionary.
+    static void ReadyAllLanguagesSoon();
+    void onFrame() override;
     // Builds or rebuilds one language's dictionary; a rebuild reuses the parsed file.
     static const TopicMap& ConstructDictionary(const std::string& language);
     static MasterCategoryList LoadLanguageUIkeys(const std::string& lang);
@@ -38,6 +42,9 @@ class WordConversion : public platform::Screen, public platform::CurrentInstance
     // word itself when there is no translation. Farsi comes back shaped for display.
     static Word GetTranslation(const std::string& word, const std::string& lang,
                                const std::string& cat);
+
+  private:
+    int frames_ = 0;
 };
 
 }  // namespace game

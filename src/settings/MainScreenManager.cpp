@@ -31,7 +31,8 @@ void MainScreenManager::onFirstFrame() {
     // A browser that wants leave to read motion asks at the player's first tap of this run.
     if (PreferenceManager::GetTiltAnswers())
         platform::Services::Get().device->RequestMotionPermission();
-    WordConversion::ReadyAllLanguages();
+    // Built over the frames after this one: the menu shows no words.
+    WordConversion::ReadyAllLanguagesSoon();
     Audio& audio = *Audio::instance;
     if (PreferenceManager::GetSoundOnOff() == 1) {
         audio.StopSound(false);

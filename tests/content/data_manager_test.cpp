@@ -43,18 +43,43 @@ class DataManagerTest : public testing::Test {
     DataManager manager;
 };
 
-TEST_F(DataManagerTest, FirstFrameLoadsTheShippedTopics) {
-    platform::Element root;
-    auto* panel = root.Add<platform::Element>("Data");
-    auto* dm = panel->AddBehaviour<DataManager>();
-    platform::Host host(root, env->clock, env->scheduler);
-    host.Start();
-    EXPECT_EQ(DataManager::ins.get(), dm);
-    host.Frame(0.016f);
-    ASSERT_EQ(dm->loadedData.allCategoriesWithWords.listOfCategories.size(), 3u);
-    EXPECT_EQ(dm->loadedData.allCategoriesWithWords.listOfCategories[0]->description,
-              "Sing it silently");
-    EXPECT_TRUE(dm->loadedUserAddedData.allCategoriesWithWords.listOfCategories.empty());
+// The menu's first frame is drawn before the shipped topics are read; they are read over the
+// frames after it, a slice a frame, or at once when asked for before then, and parsed once.
+TEST_F(DataManagerTest, ShippedTopicsAreReadAfterTheFirstFrameOrWhenAskedFor) {
+    std::string big = R"({"allCategoriesWithWords": {"listOfCategories": [)";
+    for (int i = 0; i < 3000; ++i)
+        big += std::string(i ? "," : "") + R"({"categoryName": "T)" + std::to_string(i) +
+               R"(", "description": "Sing it silently", "listOfWords": [{"name": "w"}]})";
+    fixture.Add("XMLSerialization/gamedefault/AllCategories.json", big + "]}}");
+    for (const int askAtFrame : {0, 2}) {
+        SCOPED_TRACE(askAtFrame);
+        platform::Element root;
+        auto* dm = root.Add<platform::Element>("Data")->AddBehaviour<DataManager>();
+        platform::Host host(root, env->clock, env->scheduler);
+        host.Start();
+        EXPECT_EQ(DataManager::ins.get(), dm);
+        const auto& shipped = dm->loadedData.allCategoriesWithWords.listOfCategories;
+        host.Frame(0.016f);
+        EXPECT_TRUE(shipped.empty());
+        int frames = 1;
+        for (; frames < 100 && !dm->ShippedLoaded(); ++frames) {
+            if (frames == askAtFrame) dm->LoadDefaultFile();
+            host.Frame(0.016f);
+        }
+        ASSERT_TRUE(dm->ShippedLoaded());
+        if (!askAtFrame) {
+            EXPECT_GT(frames, 3);  // a slice a frame, not all at once
+        }
+        ASSERT_EQ(shipped.size(), 3000u);
+        EXPECT_EQ(shipped.back()->categoryName, "T2999");
+        EXPECT_EQ(shipped[0]->description, "Sing it silently");
+        // Later loads are fresh objects of the same topics.
+        const Category* first = shipped[0].get();
+        const Data again = dm->LoadDefaultFile();
+        ASSERT_EQ(again.allCategoriesWithWords.listOfCategories.size(), 3000u);
+        EXPECT_NE(again.allCategoriesWithWords.listOfCategories[0].get(), first);
+        EXPECT_TRUE(dm->loadedUserAddedData.allCategoriesWithWords.listOfCategories.empty());
+    }
 }
 
 TEST_F(DataManagerTest, MatchNameWithCategoryNamesIsExact) {

@@ -7,11 +7,14 @@
 #include "localisation/UiKey.h"
 #include "localisation/WordConversion.h"
 #include "platform/ui/Toggle.h"
+#include "preferences/PreferenceManager.h"
+#include "preparation/CategoryManager.h"
+#include "preparation/CategoryView.h"
 #include "presentation/AlertBoxManager.h"
 #include "presentation/Audio.h"
 #include "session/ScoreBoardTwo.h"
 #include "settings/MainScreenManager.h"
-#include "preferences/PreferenceManager.h"
+#include "test_support/ShippedTopics.h"
 #include "test_support/TestGame.h"
 
 using namespace game;
@@ -29,11 +32,49 @@ TEST(StartupFlow, ServicesComeUpInOrderAndTheMainMenuIsShownWithItsTexts) {
     EXPECT_TRUE(s.mainMenu->IsActiveInHierarchy());
     EXPECT_TRUE(s.mainScreenManager->isMainMenuScreenVisible());
     EXPECT_FALSE(s.loadingIndicator->IsActiveSelf());
-    // Before the first frame: shipped topics loaded, all three dictionaries built.
+    EXPECT_NE(UILocalizationManager::ins->GetAppropriateText("Round"), "NoValue");
+    // The menu does not show topics or words: the first frame is drawn without reading them,
+    // and the frames after it read them while the menu stands still.
+    EXPECT_TRUE(DataManager::ins->loadedData.allCategoriesWithWords.listOfCategories.empty());
+    EXPECT_TRUE(WordConversion::MasterDictionary().empty());
+    for (int i = 0; i < 30; ++i) t.Frame();
+    EXPECT_TRUE(DataManager::ins->ShippedLoaded());
     EXPECT_FALSE(DataManager::ins->loadedData.allCategoriesWithWords.listOfCategories.empty());
     for (const char* lang : {"English", "Farsi", "Finglish"})
         EXPECT_TRUE(WordConversion::MasterDictionary().count(lang)) << lang;
-    EXPECT_NE(UILocalizationManager::ins->GetAppropriateText("Round"), "NoValue");
+}
+
+// A player quick enough to reach the topic screen before the idle frames have read everything
+// sees the same screen: what it needs is read when it asks.
+TEST(StartupFlow, TheTopicScreenOpenedAtOnceShowsEveryTopicInTheInterfaceLanguage) {
+    for (const char* language : {"English", "Farsi"}) {
+        SCOPED_TRACE(language);
+        std::vector<std::string> names;
+        for (const int idle : {1, 30}) {
+            test_support::TestGame t;
+            t.preferences.SetString("ACTIVELANGUAGE", language);
+            t.Start(idle);
+            Scene& s = t.S();
+            ASSERT_TRUE(t.Press(s.mainMenu, "OneOnOneButton"));
+            ASSERT_TRUE(t.Press(s.gamePlaySettings, "NextButton"));
+            t.Frame();
+            ASSERT_TRUE(s.categorySelection->IsActiveSelf());
+            std::vector<std::string> shown;
+            for (CategoryView* tile : s.categoryManager->m_CategoryView_List)
+                if (tile->category && tile->instanceTextCategoryName)
+                    shown.push_back(tile->instanceTextCategoryName->text);
+            EXPECT_EQ(shown.size(), test_support::ShippedTopicCount());
+            if (names.empty()) {
+                names = shown;
+            } else {
+                EXPECT_EQ(shown, names);
+            }
+        }
+        // Farsi names come from the Farsi dictionary, in Persian script.
+        ASSERT_FALSE(names.empty());
+        EXPECT_EQ(static_cast<unsigned char>(names.front().front()) >= 0x80,
+                  std::string(language) == "Farsi");
+    }
 }
 
 TEST(StartupFlow, BackKeyAsksToLeaveOnlyFromTheBareMainMenuAndYesQuits) {

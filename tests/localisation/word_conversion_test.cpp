@@ -5,6 +5,7 @@
 #include "content/ContentTestEnv.h"
 #include "localisation/FarsiFormat.h"
 #include "localisation/WordConversion.h"
+#include "platform/ui/Host.h"
 
 namespace game {
 namespace {
@@ -117,6 +118,35 @@ TEST_F(WordConversionTest, RebuildReplacesTheDictionaryFromTheStoredList) {
     EXPECT_EQ(rebuilt.at("Food").at("Food"), "غذا");
     EXPECT_EQ(rebuilt.size(), 1u);
     EXPECT_EQ(events, ">>");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Asked for at start-up, the dictionaries are built over the frames after the first, one a
+// frame; a lookup before its language is built builds it there and then, and the frames skip it.
+TEST_F(WordConversionTest, ReadySoonBuildsOneLanguageAFrameAfterTheFirst) {
+    platform::Element root;
+    root.Add<platform::Element>("Services")->AddBehaviour<WordConversion>();
+    platform::Host host(root, env->clock, env->scheduler);
+    host.Start();
+    WordConversion::ReadyAllLanguagesSoon();
+    const auto built = [] { return WordConversion::MasterDictionary().size(); };
+    host.Frame(0.016f);
+    EXPECT_EQ(built(), 0u);  // the first frame is drawn without them
+    host.Frame(0.016f);
+    EXPECT_EQ(built(), 1u);
+    EXPECT_EQ(WordConversion::GetTranslation("Tea", "Finglish", "Food").name, "chai");
+    EXPECT_EQ(events, "><>");  // English in its frame, Finglish on the spot
+    host.Frame(0.016f);
+    EXPECT_EQ(built(), 3u);
+    EXPECT_EQ(WordConversion::GetTranslation("Pizza", "Farsi", "Food").name,
+              FarsiFormat::ShapeForDisplay("پیتزا"));
+    for (int i = 0; i < 3; ++i) host.Frame(0.016f);
+    EXPECT_EQ(events, "><>>");  // each built once
 }
 
 }  // namespace

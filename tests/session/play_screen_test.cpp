@@ -164,7 +164,8 @@ TEST(PlayScreen, TheWordShowsForThreeSecondsAndTheEyeShowsItAgain) {
 
 TEST(PlayScreen, SwitchingAShippedWordToFarsiShowsTheSameWordInFarsi) {
     TurnGame g(10, 60);
-    const auto& shipped = DataManager::ins->loadedData.allCategoriesWithWords.listOfCategories;
+    const auto shipped =
+        DataManager::ins->LoadDefaultFile().allCategoriesWithWords.listOfCategories;
     ASSERT_FALSE(shipped.empty());
     g.OpenTurn({shipped.front()});
     ASSERT_EQ(g.play().language, game::Language::ENGLISH);
