@@ -70,13 +70,17 @@ TEST_F(FontsTest, EachRunOfLatinPersianAndEmojiGetsItsOwnFace) {
         {"Round 2", FontFace::DISPLAY, false, {FontSlot::DISPLAY}},
         {persian + " 12", FontFace::BODY, false, {FontSlot::PERSIAN}},
         {persian, FontFace::DISPLAY, false, {FontSlot::PERSIAN_BOLD}},
-        {"Hi " + persian + " \U0001F600!", FontFace::BODY, false,
+        {"Hi " + persian + " \U0001F600!",
+         FontFace::BODY,
+         false,
          {FontSlot::BODY, FontSlot::PERSIAN, FontSlot::EMOJI, FontSlot::BODY}},
         // A heart asked for in emoji presentation; without the selector it stays text.
         {"a\u2764\uFE0F", FontFace::BODY, false, {FontSlot::BODY, FontSlot::EMOJI}},
         {"a\u2764", FontFace::BODY, false, {FontSlot::BODY}},
         // Spaces beside an emoji are the text's own, not the emoji face's wide ones.
-        {"\U0001F600 " + persian, FontFace::BODY, false,
+        {"\U0001F600 " + persian,
+         FontFace::BODY,
+         false,
          {FontSlot::EMOJI, FontSlot::BODY, FontSlot::PERSIAN}},
     };
     for (const Case& c : cases)
@@ -200,7 +204,7 @@ TEST_F(FontsTest, ClockDigitsTakeTheDisplayFace) {
     ASSERT_NE(renderer, nullptr) << SDL_GetError();
     {
         platform::sdl::SdlDigitGlyphs digits(renderer);
-        ASSERT_TRUE(digits.LoadFonts(""));
+        digits.LoadFonts("");
         ASSERT_FALSE(platform::sdl::SdlFonts::FindDisplayFile("").empty());
         const auto width = [&](FontFace face) {
             int w = 0;

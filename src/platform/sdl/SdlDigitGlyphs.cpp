@@ -30,11 +30,12 @@ SdlDigitGlyphs::~SdlDigitGlyphs() {
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
 
-bool SdlDigitGlyphs::LoadFonts(const std::string& assetsDir) {
-    regularFile_ = SdlTextCache::FindFontFile(assetsDir, false);
-    boldFile_ = SdlTextCache::FindFontFile(assetsDir, true);
-    displayFile_ = SdlFonts::FindDisplayFile(assetsDir);
-    return !regularFile_.empty() || !boldFile_.empty();
+void SdlDigitGlyphs::LoadFonts(const std::string& assetsDir) {
+    // Open fonts read from the bytes of the files found before; they go with them.
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    fonts_.clear();
+    assetsDir_ = assetsDir;
+    read_ = false;
 }
 
 bool SdlDigitGlyphs::Handles(const std::string& text) {
@@ -46,17 +47,20 @@ bool SdlDigitGlyphs::Handles(const std::string& text) {
 }
 
 TTF_Font* SdlDigitGlyphs::Font(int pixelSize, bool bold, FontFace face) {
-    if (face == FontFace::DISPLAY && displayFile_.empty()) face = FontFace::BODY;
+    if (!read_) {  // found and read when the first number is drawn, not at start-up
+        read_ = true;
+        const std::string regular = SdlTextCache::FindFontFile(assetsDir_, false);
+        const std::string boldFile = SdlTextCache::FindFontFile(assetsDir_, true);
+        const std::string display = SdlFonts::FindDisplayFile(assetsDir_);
+        regular_ = regular.empty() ? std::vector<char>() : ReadAll(regular);
+        bold_ = boldFile.empty() ? std::vector<char>() : ReadAll(boldFile);
+        display_ = display.empty() ? std::vector<char>() : ReadAll(display);
+        if (regular_.empty()) regular_ = bold_;
+    }
+    if (face == FontFace::DISPLAY && display_.empty()) face = FontFace::BODY;
     if (face == FontFace::DISPLAY) bold = false;  // the display face is bold already
     const auto key = std::make_tuple(pixelSize, bold, face);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    if (!read_) {  // read when the first number is drawn, not at start-up
-        read_ = true;
-        if (!regularFile_.empty()) regular_ = ReadAll(regularFile_);
-        if (!boldFile_.empty()) bold_ = ReadAll(boldFile_);
-        if (!displayFile_.empty()) display_ = ReadAll(displayFile_);
-        if (regular_.empty()) regular_ = bold_;
-    }
     if (regular_.empty()) return nullptr;
     if (fonts_.size() >= kMaxFonts) {
         // Glyphs keep no reference to their font.
@@ -75,8 +79,7 @@ TTF_Font* SdlDigitGlyphs::Font(int pixelSize, bool bold, FontFace face) {
 }
 
 std::vector<SdlDigitGlyphs::Glyph> SdlDigitGlyphs::Glyphs(const std::string& text, int pixelSize,
-                                                          bool bold, Color color,
-                                                          FontFace face) {
+                                                          bool bold, Color color, FontFace face) {
     std::vector<Glyph> out;
     out.reserve(text.size());
     const uint32_t rgb = (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;

@@ -26,9 +26,9 @@ class SdlDigitGlyphs {
     SdlDigitGlyphs(const SdlDigitGlyphs&) = delete;
     SdlDigitGlyphs& operator=(const SdlDigitGlyphs&) = delete;
 
-    // The same body files as the text (DejaVu Sans) and its display face, read when first needed;
-    // false when there is none.
-    bool LoadFonts(const std::string& assetsDir);
+    // The same body files as the text (DejaVu Sans) and its display face, looked for and read
+    // when the first number is drawn; with none, no number is drawn here.
+    void LoadFonts(const std::string& assetsDir);
     // Whether `text` is made only of the characters drawn here.
     static bool Handles(const std::string& text);
 
@@ -55,7 +55,7 @@ class SdlDigitGlyphs {
     };
 
     SDL_Renderer* renderer_;
-    std::string regularFile_, boldFile_, displayFile_;
+    std::string assetsDir_;
     bool read_ = false;
     std::vector<char> regular_, bold_, display_;
     std::map<std::tuple<int, bool, FontFace>, TTF_Font*> fonts_;
