@@ -114,6 +114,41 @@ void BM_Startup(benchmark::State& state) {
 }
 BENCHMARK(BM_Startup)->Unit(benchmark::kMillisecond);
 
+// What start-up leaves to the frames after the first (reading ahead what later screens need,
+// while the menu stands still): the longest of the next 30 frames and all of them together,
+// on the thread's CPU clock.
+void BM_FramesAfterStartup(benchmark::State& state) {
+    Headless();
+    std::vector<double> longest, total;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            GameOnSdl g(DataDir("after"));
+            if (!g.Opened()) {
+                state.SkipWithError("the game did not open");
+                return;
+            }
+            g.app.Step(kStep);
+            state.ResumeTiming();
+            double most = 0, sum = 0;
+            for (int i = 0; i < 30; ++i) {
+                const double cpu = CpuSeconds();
+                g.app.Step(kStep);
+                const double spent = CpuSeconds() - cpu;
+                most = std::max(most, spent);
+                sum += spent;
+            }
+            longest.push_back(most);
+            total.push_back(sum);
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["longest_ms"] = Median(longest) * 1e3;
+    state.counters["all_30_ms"] = Median(total) * 1e3;
+}
+BENCHMARK(BM_FramesAfterStartup)->Unit(benchmark::kMillisecond)->Iterations(9);
+
 std::string BesideThisBinary(const std::string& name) {
     std::error_code ec;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);

@@ -15,15 +15,10 @@ const std::string kDefaultFileName = "AllCategories";
 const std::string kUserFileName = "useradded";
 }  // namespace
 
-void DataManager::onFirstFrame() {
-    // The shipped topics are not read here: the menu does not show them, so the first frame is
-    // drawn without them and they are read over the idle frames after it (LoadDefaultFile reads
-    // them at once when asked before then).
-}
-
 void DataManager::onFrame() {
-    // The first frame is start-up's own; the reading starts after it. The shipped topics come
-    // first, the topic screen needs them before the user file.
+    // The menu shows no topics: the first frame is drawn without them and the reading starts
+    // after it (LoadDefaultFile reads them at once when asked before then). The shipped topics
+    // come first, the topic screen needs them before the user file.
     if (frames_ < 2 && ++frames_ < 2) return;
     if (!shippedLoaded_) {
         if (!shippedAhead_) {

@@ -25,7 +25,6 @@ class DataManager : public platform::Screen, public platform::CurrentInstance<Da
     // Bytes of a topic file parsed ahead in each idle frame before the topics are first asked for.
     static constexpr size_t kAheadBytesPerFrame = 128u << 10;
 
-    void onFirstFrame() override;
     // From the second frame on, reads the shipped topics and then the user file ahead, a slice a
     // frame, so that neither holds up the menu's first frame nor the tap that opens the topic
     // screen.
