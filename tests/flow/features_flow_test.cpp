@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scene/Theme.h"
 #include "content/XMLFileSaver.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/UiKey.h"
@@ -372,6 +373,48 @@ TEST(ResumeGame, AGameKilledMidTurnOrBetweenTurnsContinuesWithEveryFinishedTurnI
         for (const auto& r : board.rounds[c.round].subrounds[c.side].TotalWordsShown)
             EXPECT_EQ(seen.count(r.word), 0u) << r.word;
         fs::remove_all(dir);
+    }
+}
+
+// Continue stands with the two modes, as big as they are, clear of the screen's edges and of the
+// logo above and the bottom row below, in either reading direction.
+TEST(ResumeGame, ContinueStandsWithTheModesAsOneOfThem) {
+    Party first;
+    WriteTopic(first.DataDir(), "Fruit", 12);
+    first.Start(1, 3);
+    first.StartTwoPlayers();
+    first.ChooseAndPlay("Fruit");
+    first.Answer(true);
+    for (const char* language : {"English", "Farsi"}) {
+        SCOPED_TRACE(language);
+        const std::string dir = first.DataDir() + "-" + language;
+        fs::copy(first.DataDir(), dir, fs::copy_options::recursive);
+        Party again(dir);
+        again.t.preferences.SetString("ACTIVELANGUAGE", language);
+        again.Start(1, 3);
+        ASSERT_TRUE(again.ContinueOffered());
+        platform::Element& menu = *again.S().mainMenu;
+        const platform::Rect go = menu.Find("ContinueButton")->rect;
+        const platform::Rect one = menu.Find("OneOnOneButton")->rect;
+        const platform::Rect teams = menu.Find("TeamPlayButton")->rect;
+        const platform::Rect brand = menu.Find("Brand")->rect;
+        const platform::Rect bottom = menu.Find("BottomRow")->rect;
+        // One of the ways to play: the same pill, straight above the first mode.
+        EXPECT_EQ(go.w, one.w);
+        EXPECT_EQ(go.h, one.h);
+        EXPECT_EQ(go.x, one.x);
+        EXPECT_GE(one.y - (go.y + go.h), 20);
+        EXPECT_LE(one.y - (go.y + go.h), teams.y - (one.y + one.h));
+        EXPECT_EQ(
+            game::theme::ButtonLabel(*menu.Find<platform::Button>("ContinueButton"))->fontSize,
+            game::theme::ButtonLabel(*menu.Find<platform::Button>("OneOnOneButton"))->fontSize);
+        // Under the logo and its name, and everything well inside the screen.
+        EXPECT_GE(go.y, brand.y + brand.h);
+        EXPECT_GE(brand.y, 100);
+        EXPECT_GE(go.x, 60);
+        EXPECT_LE(go.x + go.w, platform::kCanvasSize.x - 60);
+        EXPECT_LE(teams.y + teams.h, bottom.y - 40);
+        EXPECT_LE(bottom.y + bottom.h, platform::kCanvasSize.y - 50);
     }
 }
 
