@@ -52,8 +52,9 @@ Node Confirmation(UiKey headingKey) {
         "", {}, 0,
         {
             // Clear of the close control in the corner, on both sides so it stays centred.
-            describe::Stacked(Bold(Caption("Heading", headingKey, {}, 62, theme::kGold), 48),
-                              kHeadingTop, 140, 170),
+            describe::Stacked(
+                describe::Title(Caption("Heading", headingKey, {}, 62, theme::kGold), 48),
+                kHeadingTop, 140, 170),
             Message(62),
             Answer("YesButton", "Yes", true, Look::SECONDARY_BUTTON),
             Answer("NoButton", "No", false, Look::PRIMARY_BUTTON),
@@ -65,7 +66,8 @@ const Node kAlert = describe::Column(
     {
         // The Farsi sizes are large: a long title or message shrinks rather than run into the
         // next.
-        describe::Stacked(Bold(Text("Title", {}, 68, theme::kGold), 48), kHeadingTop, 150, 60),
+        describe::Stacked(describe::Title(Text("Title", {}, 68, theme::kGold), 48), kHeadingTop,
+                          150, 60),
         Message(68),
         describe::Anchored(
             Rounded(Button("OkButton", "OK",
@@ -79,7 +81,7 @@ const Node kAlert = describe::Column(
 const Node kQuestion = describe::Column(
     "", {}, 0,
     {
-        describe::Stacked(Bold(Shrinks(Text("Heading", {}, 62, theme::kGold), 48), 48), kHeadingTop,
+        describe::Stacked(describe::Title(Text("Heading", {}, 62, theme::kGold), 48), kHeadingTop,
                           140, 170),
         Message(62),
         Shrinks(Answer("SecondButton", "Cancel", true, Look::SECONDARY_BUTTON), 36),

@@ -246,8 +246,8 @@ Node SettingsScreen() {
             "", {}, 0,
             {
                 describe::Stacked(
-                    describe::Displayed(Bold(describe::Sized(
-                        describe::Caption("Heading", "Settings", {}, 100), kSettingsHeading))),
+                    describe::Title(describe::Sized(
+                        describe::Caption("Heading", "Settings", {}, 100), kSettingsHeading)),
                     kHeadingTop, kHeadingHeight, 0, kHeadingWidth),
                 // Language: the active flag, the other languages as flags to tap, and the list.
                 SettingsCard("LanguageCard", kLanguageCardTop, kLanguageCardHeight,

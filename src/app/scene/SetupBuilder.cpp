@@ -64,7 +64,7 @@ Node SliderCard(const std::string& name, UiKey key, Range range, float height) {
                        {
                            CardLabel(key),
                            // Clear of the name above it, whose Farsi text runs large.
-                           describe::Stacked(describe::Displayed(Bold(
+                           describe::Stacked(describe::Numeral(Bold(
                                                  describe::Text("Value", {}, 96, theme::kGold))),
                                              4, 96, kRowSide),
                            // Tall enough for a thumb-sized handle.
@@ -74,11 +74,10 @@ Node SliderCard(const std::string& name, UiKey key, Range range, float height) {
 
 Node Heading(UiKey key) {
     return describe::Margined(
-        describe::Along(
-            describe::Displayed(Bold(
-                describe::Sized(describe::Caption("Heading", key, {}, 88), Role::SCREEN_HEADING),
-                56)),
-            kHeadingHeight, kHeadingWidth),
+        describe::Along(describe::Title(describe::Sized(describe::Caption("Heading", key, {}, 88),
+                                                        Role::SCREEN_HEADING),
+                                        56),
+                        kHeadingHeight, kHeadingWidth),
         {.top = kHeadingTop});
 }
 

@@ -77,7 +77,7 @@ const Node kTotals =
           {
               Sized(Caption("ScoreCaption", "Score", Span(0, 0.25f, 20), 48, theme::kTextDim),
                     theme::CaptionSize{48, 60}),
-              Bold(Text("ScoreText", Span(0.25f, 0.45f), 90, theme::kGold)),
+              describe::Numeral(Bold(Text("ScoreText", Span(0.25f, 0.45f), 90, theme::kGold))),
               Sized(Caption("TimeCaption", "Time", Span(0.45f, 0.62f), 48, theme::kTextDim),
                     theme::CaptionSize{48, 60}),
               Text("TimeText", Span(0.62f, 1, 0, 20), 64),
@@ -94,8 +94,8 @@ Node TurnReview() {
         describe::Column(
             "", {}, 0,
             {
-                describe::Stacked(Bold(Text("Heading", {}, 100, theme::kGold)), kHeadingTop,
-                                  kHeadingHeight, 0, kTextWidth),
+                describe::Stacked(describe::Title(Text("Heading", {}, 100, theme::kGold)),
+                                  kHeadingTop, kHeadingHeight, 0, kTextWidth),
                 // One line under the heading, smaller if it must.
                 describe::Stacked(
                     OneLine(Shrinks(Sized(Caption("Hint", "Tap a word to change its mark", {}, 54,
