@@ -376,21 +376,30 @@ TEST(ResumeGame, AGameKilledMidTurnOrBetweenTurnsContinuesWithEveryFinishedTurnI
     }
 }
 
-// Continue stands with the two modes, as big as they are, clear of the screen's edges and of the
-// logo above and the bottom row below, in either reading direction.
-TEST(ResumeGame, ContinueStandsWithTheModesAsOneOfThem) {
+// Continue stands with the two modes, as big as they are, below the logo and above the bottom
+// row, in either reading direction, and inside the device's safe area where a notch or a home bar
+// reaches into the screen.
+TEST(ResumeGame, ContinueStandsWithTheModesInsideTheSafeArea) {
+    struct Case {
+        const char* language;
+        float notch, homeBar;  // canvas units the safe area leaves out at the top and the foot
+    } cases[] = {{"English", 0, 0}, {"Farsi", 0, 0}, {"English", 150, 90}, {"Farsi", 150, 90}};
     Party first;
     WriteTopic(first.DataDir(), "Fruit", 12);
     first.Start(1, 3);
     first.StartTwoPlayers();
     first.ChooseAndPlay("Fruit");
     first.Answer(true);
-    for (const char* language : {"English", "Farsi"}) {
-        SCOPED_TRACE(language);
-        const std::string dir = first.DataDir() + "-" + language;
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " notch " + std::to_string(c.notch));
+        const std::string dir = first.DataDir() + "-" + std::to_string(run++);
         fs::copy(first.DataDir(), dir, fs::copy_options::recursive);
         Party again(dir);
-        again.t.preferences.SetString("ACTIVELANGUAGE", language);
+        again.t.preferences.SetString("ACTIVELANGUAGE", c.language);
+        // The screen in pixels of the canvas' own size, y up from the bottom.
+        again.t.device.safeArea = {0, c.homeBar, platform::kCanvasSize.x,
+                                   platform::kCanvasSize.y - c.notch};
         again.Start(1, 3);
         ASSERT_TRUE(again.ContinueOffered());
         platform::Element& menu = *again.S().mainMenu;
@@ -408,13 +417,13 @@ TEST(ResumeGame, ContinueStandsWithTheModesAsOneOfThem) {
         EXPECT_EQ(
             game::theme::ButtonLabel(*menu.Find<platform::Button>("ContinueButton"))->fontSize,
             game::theme::ButtonLabel(*menu.Find<platform::Button>("OneOnOneButton"))->fontSize);
-        // Under the logo and its name, and everything well inside the screen.
+        // Under the logo and its name, over the bottom row, and all inside the safe area.
         EXPECT_GE(go.y, brand.y + brand.h);
-        EXPECT_GE(brand.y, 100);
+        EXPECT_LE(teams.y + teams.h, bottom.y - 40);
+        EXPECT_GE(brand.y, std::max(100.f, c.notch));
+        EXPECT_LE(bottom.y + bottom.h, platform::kCanvasSize.y - std::max(50.f, c.homeBar));
         EXPECT_GE(go.x, 60);
         EXPECT_LE(go.x + go.w, platform::kCanvasSize.x - 60);
-        EXPECT_LE(teams.y + teams.h, bottom.y - 40);
-        EXPECT_LE(bottom.y + bottom.h, platform::kCanvasSize.y - 50);
     }
 }
 

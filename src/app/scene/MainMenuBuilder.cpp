@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "localisation/IChangeLanguage.h"
 #include "localisation/LanguageListenerRegistry.h"
 #include "localisation/UILocalizationManager.h"
+#include "platform/Services.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Toggle.h"
 #include "preferences/PreferenceManager.h"
@@ -43,7 +45,7 @@ Node Icon(Node n, const std::string& picture, float margin) {
 // The main menu is one column: the logo on its disc with the name over the disc's foot, the ways
 // to play (Continue first, when a game was left unfinished), and the bottom row in reach of a
 // thumb. The column is sized for three ways to play; with two, the spare room is shared out.
-constexpr float kHaloSize = 600, kLogoSize = 564;
+constexpr float kHaloSize = 580, kLogoSize = 545;
 // The drawn name, in proportion to the disc; its centre below the disc's top.
 constexpr float kBrandScale = kHaloSize / 660;
 constexpr float kWordmarkWidth = 1000 * kBrandScale, kWordmarkHeight = 333 * kBrandScale;
@@ -51,7 +53,7 @@ constexpr float kWordmarkCentre = 770 * kBrandScale;
 constexpr float kBrandHeight = kWordmarkCentre + kWordmarkHeight / 2;
 // The mode captions' size, which the menu gives them at every show; Continue's matches it.
 constexpr theme::CaptionSize kModeCaption{69, 90};
-constexpr float kPlayHeight = 190, kPlayGap = 36, kPlayWidth = 860;
+constexpr float kPlayHeight = 180, kPlayGap = 36, kPlayWidth = 860;
 constexpr float kBottomRowHeight = 150, kBottomRowWidth = 830;
 // Least room above the logo (clear of a notch), under the name, above the bottom row and below it.
 constexpr float kTopRoom = 100, kBrandGap = kPlayGap, kBottomRowGap = 50, kFoot = 60;
@@ -90,6 +92,37 @@ Node Brand() {
             }),
         kTopRoom, kBrandHeight, 0, 1000);
 }
+
+// Below the bottom row: the least room at the foot, and a share of what is left.
+const Node kFootRoom = [] {
+    Node n = describe::Margined(describe::Space(1), {.top = kFoot});
+    n.name = "Foot";
+    return n;
+}();
+
+// Keeps the logo below a notch and the bottom row above a home bar, where the device's safe area
+// reaches into the canvas; the spare room of the column gives way first.
+class SafeRoom : public platform::Screen {
+  public:
+    SafeRoom(platform::Element& brand, platform::Element& foot) : brand_(brand), foot_(foot) {}
+    void onShow() override { onFrame(); }
+    void onFrame() override {
+        const platform::IDevice& device = *platform::Services::Get().device;
+        const platform::Vec2 screen = device.ScreenSize();
+        if (screen.y <= 0) return;
+        // The safe area runs y up from the bottom, in the screen's pixels.
+        const platform::Rect safe = device.SafeArea();
+        const float unit = platform::kCanvasSize.y / screen.y;
+        const float top = std::max(0.f, (screen.y - safe.h) * unit);
+        const float bottom = std::max(0.f, safe.y * unit);
+        brand_.margin.top = std::max(kTopRoom, top);
+        foot_.margin.top = std::max(kFoot, bottom);
+    }
+
+  private:
+    platform::Element& brand_;
+    platform::Element& foot_;
+};
 
 // A way to play: as wide and tall as the others, its caption the size of theirs.
 Node WayToPlay(Node button, float top) {
@@ -150,7 +183,7 @@ Node MainMenu() {
                           kPlayGap),
                 describe::Space(1.5f),
                 kMenuBottom,
-                describe::Margined(describe::Space(1), {.top = kFoot}),
+                kFootRoom,
             }),
         platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }
@@ -345,6 +378,8 @@ void BuildMainMenu(Scene& scene, platform::Element& panel) {
     auto& teams = Get<platform::Button>(panel, "TeamPlayButton");
     menu->m_TeamPlay_Text = theme::ButtonLabel(teams);
     teams.onClick.Add([menu] { menu->TeamVsTeam(); });
+
+    panel.AddBehaviour<SafeRoom>(Get(panel, "Brand"), Get(panel, "Foot"));
 
     auto& volume = Get<platform::Toggle>(panel, "BottomRow/VolumeToggle");
     auto& muted = Get(volume, "Muted");
