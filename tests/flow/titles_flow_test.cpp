@@ -14,9 +14,12 @@ struct Case {
     const char* path;  // below the panel; a bare name is looked for anywhere under it
 };
 
-platform::Label* Find(platform::Element& panel, const std::string& path) {
-    if (path.find('/') != std::string::npos) return panel.Find<platform::Label>(path);
-    return dynamic_cast<platform::Label*>(panel.FindDescendant(path));
+platform::Label* LabelOf(game::Scene& scene, const Case& c) {
+    platform::Element* panel = scene.*c.panel;
+    if (!panel) return nullptr;
+    const std::string path = c.path;
+    if (path.find('/') != std::string::npos) return panel->Find<platform::Label>(path);
+    return dynamic_cast<platform::Label*>(panel->FindDescendant(path));
 }
 
 }  // namespace
@@ -57,18 +60,14 @@ TEST(Titles, EveryTitleTakesTheTitleFaceAndEveryCountTheNumeralFace) {
     t.Start();
     for (const Case& c : titles) {
         SCOPED_TRACE(c.what);
-        platform::Element* panel = t.S().*c.panel;
-        ASSERT_NE(panel, nullptr);
-        platform::Label* title = Find(*panel, c.path);
+        platform::Label* title = LabelOf(t.S(), c);
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->face, game::theme::kTitleFace);
         EXPECT_TRUE(title->bold);
     }
     for (const Case& c : counts) {
         SCOPED_TRACE(c.what);
-        platform::Element* panel = t.S().*c.panel;
-        ASSERT_NE(panel, nullptr);
-        platform::Label* count = Find(*panel, c.path);
+        platform::Label* count = LabelOf(t.S(), c);
         ASSERT_NE(count, nullptr);
         EXPECT_EQ(count->face, game::theme::kNumeralFace);
     }
