@@ -18,6 +18,7 @@ using describe::Bold;
 using describe::Get;
 using describe::Made;
 using describe::Node;
+using describe::Title;
 using theme::Look;
 
 // The options screen is one column: the heading clear of the back button, then a card per
@@ -71,10 +72,9 @@ Node OptionsScreen() {
             {
                 describe::Margined(
                     describe::Along(
-                        describe::Title(
-                            describe::Sized(describe::Caption("Heading", "Game Options", {}, 90),
-                                            theme::CaptionSize{90, 110}),
-                            56),
+                        Title(describe::Sized(describe::Caption("Heading", "Game Options", {}, 90),
+                                              theme::CaptionSize{90, 110}),
+                              56),
                         kHeadingHeight, kHeadingWidth),
                     {.start = kHeadingStart, .top = kHeadingTop}),
                 std::move(first),

@@ -35,6 +35,7 @@ using describe::Shrinks;
 using describe::Sized;
 using describe::Tapped;
 using describe::Text;
+using describe::Title;
 using theme::Look;
 
 // The topic's name, its count, the code on a white card a camera reads at arm's length, and the
@@ -53,10 +54,9 @@ Node SendButton(const char* name, UiKey key) {
 
 const std::vector<Node> kShareScreen{
     // The name centred on the screen, clear of the back arrow.
-    describe::Title(
-        Text("TopicName", At({.width = 680, .height = 200, .centre = OnCanvas(540, 140)}), 72,
-             theme::kGold),
-        44),
+    Title(Text("TopicName", At({.width = 680, .height = 200, .centre = OnCanvas(540, 140)}), 72,
+               theme::kGold),
+          44),
     Shrinks(Text("WordCount", At({.left = 120, .top = 250, .right = 120, .height = 90}), 56,
                  theme::kTextDim),
             40),
