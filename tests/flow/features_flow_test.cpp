@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scene/Theme.h"
 #include "content/XMLFileSaver.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/UiKey.h"
@@ -372,6 +373,57 @@ TEST(ResumeGame, AGameKilledMidTurnOrBetweenTurnsContinuesWithEveryFinishedTurnI
         for (const auto& r : board.rounds[c.round].subrounds[c.side].TotalWordsShown)
             EXPECT_EQ(seen.count(r.word), 0u) << r.word;
         fs::remove_all(dir);
+    }
+}
+
+// Continue stands with the two modes, as big as they are, below the logo and above the bottom
+// row, in either reading direction, and inside the device's safe area where a notch or a home bar
+// reaches into the screen.
+TEST(ResumeGame, ContinueStandsWithTheModesInsideTheSafeArea) {
+    struct Case {
+        const char* language;
+        float notch, homeBar;  // canvas units the safe area leaves out at the top and the foot
+    } cases[] = {{"English", 0, 0}, {"Farsi", 0, 0}, {"English", 150, 90}, {"Farsi", 150, 90}};
+    Party first;
+    WriteTopic(first.DataDir(), "Fruit", 12);
+    first.Start(1, 3);
+    first.StartTwoPlayers();
+    first.ChooseAndPlay("Fruit");
+    first.Answer(true);
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " notch " + std::to_string(c.notch));
+        const std::string dir = first.DataDir() + "-" + std::to_string(run++);
+        fs::copy(first.DataDir(), dir, fs::copy_options::recursive);
+        Party again(dir);
+        again.t.preferences.SetString("ACTIVELANGUAGE", c.language);
+        // The screen in pixels of the canvas' own size, y up from the bottom.
+        again.t.device.safeArea = {0, c.homeBar, platform::kCanvasSize.x,
+                                   platform::kCanvasSize.y - c.notch};
+        again.Start(1, 3);
+        ASSERT_TRUE(again.ContinueOffered());
+        platform::Element& menu = *again.S().mainMenu;
+        const platform::Rect go = menu.Find("ContinueButton")->rect;
+        const platform::Rect one = menu.Find("OneOnOneButton")->rect;
+        const platform::Rect teams = menu.Find("TeamPlayButton")->rect;
+        const platform::Rect brand = menu.Find("Brand")->rect;
+        const platform::Rect bottom = menu.Find("BottomRow")->rect;
+        // One of the ways to play: the same pill, straight above the first mode.
+        EXPECT_EQ(go.w, one.w);
+        EXPECT_EQ(go.h, one.h);
+        EXPECT_EQ(go.x, one.x);
+        EXPECT_GE(one.y - (go.y + go.h), 20);
+        EXPECT_LE(one.y - (go.y + go.h), teams.y - (one.y + one.h));
+        EXPECT_EQ(
+            game::theme::ButtonLabel(*menu.Find<platform::Button>("ContinueButton"))->fontSize,
+            game::theme::ButtonLabel(*menu.Find<platform::Button>("OneOnOneButton"))->fontSize);
+        // Under the logo and its name, over the bottom row, and all inside the safe area.
+        EXPECT_GE(go.y, brand.y + brand.h);
+        EXPECT_LE(teams.y + teams.h, bottom.y - 40);
+        EXPECT_GE(brand.y, std::max(100.f, c.notch));
+        EXPECT_LE(bottom.y + bottom.h, platform::kCanvasSize.y - std::max(50.f, c.homeBar));
+        EXPECT_GE(go.x, 60);
+        EXPECT_LE(go.x + go.w, platform::kCanvasSize.x - 60);
     }
 }
 

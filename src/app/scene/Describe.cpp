@@ -144,6 +144,16 @@ Node Displayed(Node n) {
     return n;
 }
 
+Node Title(Node n, int minFontSize) {
+    n.face = theme::kTitleFace;
+    return Bold(std::move(n), minFontSize);
+}
+
+Node Numeral(Node n) {
+    n.face = theme::kNumeralFace;
+    return n;
+}
+
 Node Shrinks(Node n, int minFontSize) {
     n.minFontSize = minFontSize;
     return n;

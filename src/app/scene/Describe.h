@@ -95,6 +95,11 @@ Node Column(std::string name, Place place, float spacing, std::vector<Node> chil
 Node Bold(Node n, int minFontSize = 0);
 // Drawn in the display face: titles, names called out, big numbers.
 Node Displayed(Node n);
+// The title of a screen or dialog: bold, in the theme's title face; it may shrink to
+// `minFontSize` rather than overflow.
+Node Title(Node n, int minFontSize = 0);
+// A count or score, in the theme's numeral face.
+Node Numeral(Node n);
 // Shrinks the text down to this size rather than overflow.
 Node Shrinks(Node n, int minFontSize);
 Node Sized(Node n, theme::Role role);

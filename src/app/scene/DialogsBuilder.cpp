@@ -23,6 +23,7 @@ using describe::Node;
 using describe::Rounded;
 using describe::Shrinks;
 using describe::Text;
+using describe::Title;
 using theme::Look;
 
 // A dialog's card is a column: its heading clear of the close control, the message taking what
@@ -52,7 +53,7 @@ Node Confirmation(UiKey headingKey) {
         "", {}, 0,
         {
             // Clear of the close control in the corner, on both sides so it stays centred.
-            describe::Stacked(Bold(Caption("Heading", headingKey, {}, 62, theme::kGold), 48),
+            describe::Stacked(Title(Caption("Heading", headingKey, {}, 62, theme::kGold), 48),
                               kHeadingTop, 140, 170),
             Message(62),
             Answer("YesButton", "Yes", true, Look::SECONDARY_BUTTON),
@@ -65,7 +66,7 @@ const Node kAlert = describe::Column(
     {
         // The Farsi sizes are large: a long title or message shrinks rather than run into the
         // next.
-        describe::Stacked(Bold(Text("Title", {}, 68, theme::kGold), 48), kHeadingTop, 150, 60),
+        describe::Stacked(Title(Text("Title", {}, 68, theme::kGold), 48), kHeadingTop, 150, 60),
         Message(68),
         describe::Anchored(
             Rounded(Button("OkButton", "OK",
@@ -79,8 +80,7 @@ const Node kAlert = describe::Column(
 const Node kQuestion = describe::Column(
     "", {}, 0,
     {
-        describe::Stacked(Bold(Shrinks(Text("Heading", {}, 62, theme::kGold), 48), 48), kHeadingTop,
-                          140, 170),
+        describe::Stacked(Title(Text("Heading", {}, 62, theme::kGold), 48), kHeadingTop, 140, 170),
         Message(62),
         Shrinks(Answer("SecondButton", "Cancel", true, Look::SECONDARY_BUTTON), 36),
         Shrinks(Answer("FirstButton", "Add", false, Look::PRIMARY_BUTTON), 36),

@@ -18,6 +18,7 @@ using describe::Bold;
 using describe::Get;
 using describe::Made;
 using describe::Node;
+using describe::Title;
 using theme::Look;
 
 // The options screen is one column: the heading clear of the back button, then a card per
@@ -61,8 +62,9 @@ Node OptionCard(const std::string& name, UiKey titleKey, UiKey textKey, float he
 }
 
 Node OptionsScreen() {
-    Node first = OptionCard("ReviewCard", "Review After Each Turn",
-                            "After each turn, see its words and tap one to fix its mark.", kCardHeight);
+    Node first =
+        OptionCard("ReviewCard", "Review After Each Turn",
+                   "After each turn, see its words and tap one to fix its mark.", kCardHeight);
     first.margin.top = kFirstCardGap;
     return describe::Aligned(
         describe::Column(
@@ -70,9 +72,9 @@ Node OptionsScreen() {
             {
                 describe::Margined(
                     describe::Along(
-                        Bold(describe::Sized(describe::Caption("Heading", "Game Options", {}, 90),
-                                             theme::CaptionSize{90, 110}),
-                             56),
+                        Title(describe::Sized(describe::Caption("Heading", "Game Options", {}, 90),
+                                              theme::CaptionSize{90, 110}),
+                              56),
                         kHeadingHeight, kHeadingWidth),
                     {.start = kHeadingStart, .top = kHeadingTop}),
                 std::move(first),
@@ -90,7 +92,8 @@ Node OptionsScreen() {
                     kCardHeight),
                 // Last, so that where a phone cannot vibrate its card leaves no gap.
                 OptionCard("VibrateCard", "Vibrate",
-                           "A short buzz for each answer, and a long one at time's up.", kCardHeight),
+                           "A short buzz for each answer, and a long one at time's up.",
+                           kCardHeight),
             }),
         platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }

@@ -1,15 +1,18 @@
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "app/GamePlayManager.h"
 #include "app/scene/Describe.h"
+#include "app/scene/Finishing.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "app/scene/Widgets.h"
 #include "localisation/IChangeLanguage.h"
 #include "localisation/LanguageListenerRegistry.h"
 #include "localisation/UILocalizationManager.h"
+#include "platform/Services.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Toggle.h"
 #include "preferences/PreferenceManager.h"
@@ -39,43 +42,92 @@ Node Icon(Node n, const std::string& picture, float margin) {
     return Styled(std::move(n), Look::ROUND_ICON);
 }
 
-// The main menu is one column: the logo on its disc, the two ways to play, and the bottom row
-// in reach of a thumb. The name lies over the foot of the disc, and Continue over the top when a
-// game was left unfinished, each by its own place.
-constexpr float kHaloTop = 230, kHaloSize = 660, kLogoSize = 620;
-constexpr float kPlayTop = 285, kPlayGap = 40, kPlayHeight = 210, kPlayWidth = 860;
-constexpr float kBottomRowTop = 75, kBottomRowHeight = 150, kBottomRowWidth = 830;
+// The main menu is one column: the logo on its disc with the name over the disc's foot, the ways
+// to play (Continue first, when a game was left unfinished), and the bottom row in reach of a
+// thumb. The column is sized for three ways to play; with two, the spare room is shared out.
+constexpr float kHaloSize = 580, kLogoSize = 545;
+// The drawn name, in proportion to the disc; its centre below the disc's top.
+constexpr float kBrandScale = kHaloSize / 660;
+constexpr float kWordmarkWidth = 1000 * kBrandScale, kWordmarkHeight = 333 * kBrandScale;
+constexpr float kWordmarkCentre = 770 * kBrandScale;
+constexpr float kBrandHeight = kWordmarkCentre + kWordmarkHeight / 2;
+// The mode captions' size, which the menu gives them at every show; Continue's matches it.
+constexpr theme::CaptionSize kModeCaption{69, 90};
+constexpr float kPlayHeight = 180, kPlayGap = 36, kPlayWidth = 860;
+constexpr float kBottomRowHeight = 150, kBottomRowWidth = 830;
+// Least room above the logo (clear of a notch), under the name, above the bottom row and below it.
+constexpr float kTopRoom = 100, kBrandGap = kPlayGap, kBottomRowGap = 50, kFoot = 60;
 
-const std::vector<Node> kMenuTop{
-    // The disc behind the logo.
-    describe::Stacked(
-        describe::Overlapping(describe::Rounded(
-            describe::Outlined(describe::Panel("LogoHalo", {}, Look::OUTLINED_CARD), 6),
-            theme::kPill)),
-        kHaloTop, kHaloSize, 0, kHaloSize),
-    describe::Anchored(describe::Picture("Logo", "pictures/logo",
-                                         At({.top = kHaloTop + (kHaloSize - kLogoSize) / 2,
-                                             .width = kLogoSize,
-                                             .height = kLogoSize}))),
-    // The title keeps the name as text, unseen: the drawn name stands in front of it.
-    describe::Anchored(describe::Displayed(
-        Bold(describe::Caption("Title", "Charades",
-                               At({.width = 1000, .height = 220, .centre = OnCanvas(540, 1010)}),
-                               150, platform::Color{255, 200, 61, 0}),
-             90))),
-    // In front of the title; its clear top margin runs over the foot of the logo's disc.
-    describe::Anchored(describe::Overlapping(
-        describe::Picture("Wordmark", "pictures/wordmark/English",
-                          At({.width = 1000, .height = 333, .centre = OnCanvas(540, 1000)})))),
-    describe::Stacked(describe::Tapped(describe::Button("OneOnOneButton", "One vs One", {},
-                                                        Look::PRIMARY_BUTTON, 69)),
-                      kPlayTop, kPlayHeight, 0, kPlayWidth),
-    describe::Stacked(
-        describe::Tapped(describe::Filled(
-            describe::Button("TeamPlayButton", "Team vs Team", {}, Look::PRIMARY_BUTTON, 69),
-            theme::kGold)),
-        kPlayGap, kPlayHeight, 0, kPlayWidth),
+// The logo on its disc and the name over its foot, in a band of their own.
+Node Brand() {
+    return describe::Stacked(
+        finish::Group(
+            "Brand", {},
+            {
+                describe::Overlapping(describe::Rounded(
+                    describe::Outlined(
+                        describe::Panel("LogoHalo",
+                                        At({.top = 0, .width = kHaloSize, .height = kHaloSize}),
+                                        Look::OUTLINED_CARD),
+                        6),
+                    theme::kPill)),
+                describe::Picture("Logo", "pictures/logo",
+                                  At({.top = (kHaloSize - kLogoSize) / 2,
+                                      .width = kLogoSize,
+                                      .height = kLogoSize})),
+                // The title keeps the name as text, unseen: the drawn name stands in front of it.
+                describe::Displayed(
+                    Bold(describe::Caption("Title", "Charades",
+                                           At({.top = kWordmarkCentre - 110 * kBrandScale,
+                                               .width = 1000,
+                                               .height = 220 * kBrandScale}),
+                                           150, platform::Color{255, 200, 61, 0}),
+                         90)),
+                // In front of the title; its clear top margin runs over the foot of the disc.
+                describe::Overlapping(
+                    describe::Picture("Wordmark", "pictures/wordmark/English",
+                                      At({.top = kWordmarkCentre - kWordmarkHeight / 2,
+                                          .width = kWordmarkWidth,
+                                          .height = kWordmarkHeight}))),
+            }),
+        kTopRoom, kBrandHeight, 0, 1000);
+}
+
+// Below the bottom row: the least room at the foot, and a share of what is left.
+const Node kFootRoom = [] {
+    Node n = describe::Margined(describe::Space(1), {.top = kFoot});
+    n.name = "Foot";
+    return n;
+}();
+
+// Keeps the logo below a notch and the bottom row above a home bar, where the device's safe area
+// reaches into the canvas; the spare room of the column gives way first.
+class SafeRoom : public platform::Screen {
+  public:
+    SafeRoom(platform::Element& brand, platform::Element& foot) : brand_(brand), foot_(foot) {}
+    void onShow() override { onFrame(); }
+    void onFrame() override {
+        const platform::IDevice& device = *platform::Services::Get().device;
+        const platform::Vec2 screen = device.ScreenSize();
+        if (screen.y <= 0) return;
+        // The safe area runs y up from the bottom, in the screen's pixels.
+        const platform::Rect safe = device.SafeArea();
+        const float unit = platform::kCanvasSize.y / screen.y;
+        const float top = std::max(0.f, (screen.y - safe.h) * unit);
+        const float bottom = std::max(0.f, safe.y * unit);
+        brand_.margin.top = std::max(kTopRoom, top);
+        foot_.margin.top = std::max(kFoot, bottom);
+    }
+
+  private:
+    platform::Element& brand_;
+    platform::Element& foot_;
 };
+
+// A way to play: as wide and tall as the others, its caption the size of theirs.
+Node WayToPlay(Node button, float top) {
+    return describe::Stacked(describe::Tapped(std::move(button)), top, kPlayHeight, 0, kPlayWidth);
+}
 
 // Bottom row, in reach of a thumb: sound, the language in use (its flag), settings.
 const Node kMenuBottom = describe::Stacked(
@@ -107,21 +159,33 @@ const Node kMenuBottom = describe::Stacked(
                                                   "pictures/settings", 33)),
                             150),
         }),
-    kBottomRowTop, kBottomRowHeight, 0, kBottomRowWidth);
-
-// Above the logo, first thing the eye meets when a game was left unfinished; shown only then.
-const Node kContinue = describe::Anchored(describe::Tapped(describe::Sized(
-    describe::Button("ContinueButton", "Continue",
-                     At({.width = 760, .height = 160, .centre = OnCanvas(540, 125)}),
-                     theme::Look::ALTERNATIVE_BUTTON, 66),
-    theme::CaptionSize{66, 84})));
+    kBottomRowGap, kBottomRowHeight, 0, kBottomRowWidth);
 
 Node MainMenu() {
-    std::vector<Node> parts = kMenuTop;
-    parts.push_back(kMenuBottom);
-    parts.push_back(kContinue);
-    return describe::Aligned(describe::Column("", {}, 0, std::move(parts)),
-                             platform::BoxAlign::START, platform::BoxAlign::CENTER);
+    return describe::Aligned(
+        describe::Column(
+            "", {}, 0,
+            {
+                describe::Space(2),
+                Brand(),
+                describe::Space(1),
+                // Shown only when a game was left unfinished: the first way on, then.
+                WayToPlay(describe::Sized(describe::Button("ContinueButton", "Continue", {},
+                                                           Look::ALTERNATIVE_BUTTON, 69),
+                                          kModeCaption),
+                          kBrandGap),
+                WayToPlay(
+                    describe::Button("OneOnOneButton", "One vs One", {}, Look::PRIMARY_BUTTON, 69),
+                    kBrandGap),
+                WayToPlay(describe::Filled(describe::Button("TeamPlayButton", "Team vs Team", {},
+                                                            Look::PRIMARY_BUTTON, 69),
+                                           theme::kGold),
+                          kPlayGap),
+                describe::Space(1.5f),
+                kMenuBottom,
+                kFootRoom,
+            }),
+        platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }
 
 // The settings screen's caption sizes as it shows, and after a pick from its language list,
@@ -215,8 +279,8 @@ Node SettingsScreen() {
             "", {}, 0,
             {
                 describe::Stacked(
-                    describe::Displayed(Bold(describe::Sized(
-                        describe::Caption("Heading", "Settings", {}, 100), kSettingsHeading))),
+                    describe::Title(describe::Sized(
+                        describe::Caption("Heading", "Settings", {}, 100), kSettingsHeading)),
                     kHeadingTop, kHeadingHeight, 0, kHeadingWidth),
                 // Language: the active flag, the other languages as flags to tap, and the list.
                 SettingsCard("LanguageCard", kLanguageCardTop, kLanguageCardHeight,
@@ -254,16 +318,18 @@ Node SettingsScreen() {
                 // language card, under its flags.
                 describe::Anchored(describe::Overlapping(describe::Rounded(
                     describe::Filled(
-                        describe::Widget(
-                            "LanguageDropdown",
-                            At({.width = 640, .height = 130, .centre = OnCanvas(540, kDropdownCentre)}),
-                            [](platform::Element& parent, const std::string& name) {
-                                auto* list = parent.Add<platform::Dropdown>(name);
-                                list->options.assign(kLanguages.begin(), kLanguages.end());
-                                list->fontSize = 60;
-                                list->listColor = theme::kBackgroundDeep;
-                                return list;
-                            }),
+                        describe::Widget("LanguageDropdown",
+                                         At({.width = 640,
+                                             .height = 130,
+                                             .centre = OnCanvas(540, kDropdownCentre)}),
+                                         [](platform::Element& parent, const std::string& name) {
+                                             auto* list = parent.Add<platform::Dropdown>(name);
+                                             list->options.assign(kLanguages.begin(),
+                                                                  kLanguages.end());
+                                             list->fontSize = 60;
+                                             list->listColor = theme::kBackgroundDeep;
+                                             return list;
+                                         }),
                         theme::kCardLight),
                     32))),
             }),
@@ -304,14 +370,16 @@ void BuildMainMenu(Scene& scene, platform::Element& panel) {
     scene.mainScreenManager = menu;
 
     describe::MakeInto(panel, MainMenu());
-    menu->m_Title_Text = &Get<platform::Label>(panel, "Title");
-    menu->m_Wordmark_Image = &Get<platform::Image>(panel, "Wordmark");
+    menu->m_Title_Text = &Get<platform::Label>(panel, "Brand/Title");
+    menu->m_Wordmark_Image = &Get<platform::Image>(panel, "Brand/Wordmark");
     auto& oneOnOne = Get<platform::Button>(panel, "OneOnOneButton");
     menu->m_OneOnOne_Text = theme::ButtonLabel(oneOnOne);
     oneOnOne.onClick.Add([menu] { menu->OneVsOne(); });
     auto& teams = Get<platform::Button>(panel, "TeamPlayButton");
     menu->m_TeamPlay_Text = theme::ButtonLabel(teams);
     teams.onClick.Add([menu] { menu->TeamVsTeam(); });
+
+    panel.AddBehaviour<SafeRoom>(Get(panel, "Brand"), Get(panel, "Foot"));
 
     auto& volume = Get<platform::Toggle>(panel, "BottomRow/VolumeToggle");
     auto& muted = Get(volume, "Muted");

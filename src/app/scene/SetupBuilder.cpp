@@ -31,50 +31,53 @@ constexpr Range kRounds{1, 10};
 // A set-up screen is one column: its heading, its cards the stage's margin in from the sides,
 // and Next at the foot, in reach of a thumb.
 constexpr float kHeadingTop = 45, kHeadingHeight = 160, kHeadingWidth = 640;
-constexpr float kCardSide = 60;
-constexpr float kSliderCardHeight = 330, kTeamsCardHeight = 290;
+// The cards run nearly the width of the screen, so the pair's longest choice ("Three Teams")
+// keeps its designed size.
+constexpr float kCardSide = 30;
+constexpr float kTeamsCardHeight = 276;
 constexpr float kNextHeight = 180, kNextWidth = 860, kFoot = 80;
 
-// A card of the column: its rows one under another.
+// A card of the column: its rows one under another, the room they leave shared above and below.
 Node Card(const std::string& name, float height, std::vector<Node> children) {
-    return describe::Along(describe::Margined(describe::Column(name, {}, 0, std::move(children)),
-                                              {.start = kCardSide, .end = kCardSide}),
-                           height);
+    return describe::Along(
+        describe::Margined(describe::Aligned(describe::Column(name, {}, 0, std::move(children)),
+                                             platform::BoxAlign::CENTER),
+                           {.start = kCardSide, .end = kCardSide}),
+        height);
 }
 Node Carded(Node card) { return describe::Styled(std::move(card), Look::CARD); }
 
-// The rows of a card keep this far from its sides.
-constexpr float kRowSide = 40;
+// The rows of a card keep this far from its sides; the slider's handle, at either end, as far.
+constexpr float kRowSide = 40, kSliderSide = 72;
 
 Node CardLabel(UiKey key) {
     return describe::Stacked(
         Bold(describe::Sized(describe::Caption("Label", key, {}, 56, theme::kTextDim),
                              Role::SETTING_NAME),
              40),
-        16, 80, kRowSide);
+        0, 80, kRowSide);
 }
 
 // A card with the setting's name, its value in big type and a wide slider under it.
-Node SliderCard(const std::string& name, UiKey key, Range range) {
-    return Carded(Card(name, kSliderCardHeight,
+Node SliderCard(const std::string& name, UiKey key, Range range, float height) {
+    return Carded(Card(name, height,
                        {
                            CardLabel(key),
                            // Clear of the name above it, whose Farsi text runs large.
-                           describe::Stacked(describe::Displayed(Bold(
+                           describe::Stacked(describe::Numeral(Bold(
                                                  describe::Text("Value", {}, 96, theme::kGold))),
                                              4, 96, kRowSide),
                            // Tall enough for a thumb-sized handle.
-                           describe::Stacked(widgets::Slider({}, range), 2, 120, 50),
+                           describe::Stacked(widgets::Slider({}, range), 2, 120, kSliderSide),
                        }));
 }
 
 Node Heading(UiKey key) {
     return describe::Margined(
-        describe::Along(
-            describe::Displayed(Bold(
-                describe::Sized(describe::Caption("Heading", key, {}, 88), Role::SCREEN_HEADING),
-                56)),
-            kHeadingHeight, kHeadingWidth),
+        describe::Along(describe::Title(describe::Sized(describe::Caption("Heading", key, {}, 88),
+                                                        Role::SCREEN_HEADING),
+                                        56),
+                        kHeadingHeight, kHeadingWidth),
         {.top = kHeadingTop});
 }
 
@@ -86,20 +89,23 @@ const Node kNextButton = describe::Margined(
     {.bottom = kFoot});
 
 // The three cards both set-up screens share.
-std::vector<Node> GameSliderCards() {
+std::vector<Node> GameSliderCards(float height) {
     return {
-        SliderCard("TimerCard", "Turn Length (minutes)", kMinutes),
-        SliderCard("WordsCard", "Words per Turn", kWords),
-        SliderCard("RoundsCard", "Rounds", kRounds),
+        SliderCard("TimerCard", "Turn Length (minutes)", kMinutes, height),
+        SliderCard("WordsCard", "Words per Turn", kWords, height),
+        SliderCard("RoundsCard", "Rounds", kRounds, height),
     };
 }
+
+// The pair runs nearly the card's width: each choice at its designed size, clear of its ends.
+constexpr float kPairSide = 16;
 
 // The number of teams is chosen with the pair. The teams slider and its count belong to the
 // same setting but stay out of sight: the pair does not move them, so both on screen would
 // disagree.
 Node TeamsCard() {
     Node pair = widgets::PillPair(
-        "TeamToggles", {}, 10,
+        "TeamToggles", {}, 8,
         {widgets::PillChoice("TwoTeamsToggle", "Two Teams", 56, 40, theme::SizeOf(Role::CHOICE)),
          widgets::PillChoice("ThreeTeamsToggle", "Three Teams", 56, 40,
                              theme::SizeOf(Role::CHOICE))});
@@ -107,14 +113,14 @@ Node TeamsCard() {
         "TeamsCard", kTeamsCardHeight,
         {
             CardLabel("Number of Teams"),
-            describe::Stacked(std::move(pair), 16, 146, kRowSide),
+            describe::Stacked(std::move(pair), 14, 146, kPairSide),
             describe::Anchored(Made<platform::Element>(
                 "TeamsSlider", {}, {widgets::Slider({}, kTeams), describe::Text("Value", {}, 80)})),
         }));
 }
 
 // A set-up screen's column: the heading, `firstGap` down to the cards, `gap` between them, and
-// Next at the foot.
+// Next at the foot; the cards take the height, so little is left over above Next.
 Node SetupScreen(UiKey heading, float firstGap, float gap, std::vector<Node> cards) {
     std::vector<Node> column{Heading(heading)};
     cards.front() = describe::Margined(
@@ -126,8 +132,8 @@ Node SetupScreen(UiKey heading, float firstGap, float gap, std::vector<Node> car
                              platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }
 
-std::vector<Node> WithSliderCards(std::vector<Node> cards) {
-    for (Node& card : GameSliderCards()) cards.push_back(std::move(card));
+std::vector<Node> WithSliderCards(std::vector<Node> cards, float height) {
+    for (Node& card : GameSliderCards(height)) cards.push_back(std::move(card));
     return cards;
 }
 
@@ -159,7 +165,7 @@ void BuildGamePlaySettings(Scene& scene, platform::Element& panel) {
     auto* setup = panel.AddBehaviour<GamePlaySettingsManager>();
     scene.gamePlaySettingsManager = setup;
     BackButton(panel);
-    describe::MakeInto(panel, SetupScreen("One vs One", 85, 70, GameSliderCards()));
+    describe::MakeInto(panel, SetupScreen("One vs One", 60, 50, GameSliderCards(398)));
     WireSliderCards(panel, *setup);
     Get<platform::Button>(panel, "NextButton").onClick.Add([setup] { setup->NextButton(); });
 }
@@ -168,7 +174,8 @@ void BuildTeamGamePlaySettings(Scene& scene, platform::Element& panel) {
     auto* setup = panel.AddBehaviour<TeamGamePlaySettingsManager>();
     scene.teamGamePlaySettingsManager = setup;
     BackButton(panel);
-    describe::MakeInto(panel, SetupScreen("Team vs Team", 45, 25, WithSliderCards({TeamsCard()})));
+    describe::MakeInto(panel,
+                       SetupScreen("Team vs Team", 24, 24, WithSliderCards({TeamsCard()}, 345)));
     auto& pair = Get<platform::ToggleGroup>(panel, "TeamsCard/TeamToggles");
     setup->toggleTwoPlayers = &widgets::WirePillChoice(pair, "TwoTeamsToggle");
     setup->toggleThreePlayers = &widgets::WirePillChoice(pair, "ThreeTeamsToggle");

@@ -117,6 +117,11 @@ void PlayTap(platform::Button& button);
 // going back does.
 platform::Button* BackButton(platform::Element& panel);
 
+// The one face of every title of a screen or dialog, and the one of every count and score. Persian
+// letters and digits, which it lacks, are drawn in the Persian face's bold.
+inline constexpr platform::FontFace kTitleFace = platform::FontFace::DISPLAY;
+inline constexpr platform::FontFace kNumeralFace = platform::FontFace::DISPLAY;
+
 // Every topic tile's name, in two lines at most; only a name whose words do not fit two lines at
 // this size shrinks.
 inline constexpr CaptionSize kTileNameSize{69, 81};

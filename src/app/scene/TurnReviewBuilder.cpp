@@ -21,6 +21,7 @@ using describe::Caption;
 using describe::Filled;
 using describe::Get;
 using describe::Node;
+using describe::Numeral;
 using describe::OneLine;
 using describe::Panel;
 using describe::Place;
@@ -29,6 +30,7 @@ using describe::Shrinks;
 using describe::Sized;
 using describe::Tapped;
 using describe::Text;
+using describe::Title;
 using describe::Widget;
 using finish::Starting;
 using theme::Look;
@@ -77,7 +79,7 @@ const Node kTotals =
           {
               Sized(Caption("ScoreCaption", "Score", Span(0, 0.25f, 20), 48, theme::kTextDim),
                     theme::CaptionSize{48, 60}),
-              Bold(Text("ScoreText", Span(0.25f, 0.45f), 90, theme::kGold)),
+              Numeral(Bold(Text("ScoreText", Span(0.25f, 0.45f), 90, theme::kGold))),
               Sized(Caption("TimeCaption", "Time", Span(0.45f, 0.62f), 48, theme::kTextDim),
                     theme::CaptionSize{48, 60}),
               Text("TimeText", Span(0.62f, 1, 0, 20), 64),
@@ -94,7 +96,7 @@ Node TurnReview() {
         describe::Column(
             "", {}, 0,
             {
-                describe::Stacked(Bold(Text("Heading", {}, 100, theme::kGold)), kHeadingTop,
+                describe::Stacked(Title(Text("Heading", {}, 100, theme::kGold)), kHeadingTop,
                                   kHeadingHeight, 0, kTextWidth),
                 // One line under the heading, smaller if it must.
                 describe::Stacked(
