@@ -209,7 +209,8 @@ class TourRun {
         if (!Capture("13-play-last-seconds")) return false;
 
         for (const char* answer : {"CorrectButton", "CorrectButton", "WrongButton"})
-            if (!PressAfterPause(S().playScreen, std::string("Controls/") + answer)) return false;
+            if (!PressAfterPause(S().playScreen, std::string("Controls/Answers/") + answer))
+                return false;
 
         // The review of player 1's turn: the first word was marked with a slip of the thumb.
         if (!Expect(S().turnReview, "the review of player 1's turn")) return false;
@@ -237,7 +238,7 @@ class TourRun {
         Seconds(1.5f);
 
         // The quit control halts the turn; no goes on with it.
-        if (!Press(S().playScreen, "Controls/QuitButton") ||
+        if (!Press(S().playScreen, "Controls/Top/QuitButton") ||
             !Expect(S().quitPopUp, "the quit question during a turn"))
             return false;
         Frames(2);
@@ -247,7 +248,8 @@ class TourRun {
 
         for (const char* answer : {"CorrectButton", "WrongButton", "WrongButton"}) {
             Seconds(1.5f);
-            if (!PressAfterPause(S().playScreen, std::string("Controls/") + answer)) return false;
+            if (!PressAfterPause(S().playScreen, std::string("Controls/Answers/") + answer))
+                return false;
         }
         if (!Expect(S().turnReview, "the review of player 2's turn")) return false;
         if (!Press(S().turnReview, "DoneButton")) return false;
@@ -370,8 +372,8 @@ class TourRun {
             if (S().resultScreen->IsActiveInHierarchy()) return true;
             if (S().alertBox->IsActiveInHierarchy()) return Fail("an alert stopped the game");
             if (S().playScreen->IsActiveInHierarchy()) {
-                const char* answer =
-                    step % 3 == 0 ? "Controls/WrongButton" : "Controls/CorrectButton";
+                const char* answer = step % 3 == 0 ? "Controls/Answers/WrongButton"
+                                                   : "Controls/Answers/CorrectButton";
                 Seconds(0.4f);
                 if (!Press(S().playScreen, answer)) return false;
             } else if (S().turnReview->IsActiveInHierarchy()) {
@@ -427,7 +429,7 @@ class TourRun {
         if (!Capture("20-play-banner")) return false;
 
         // One answer, and the game is cut off: the next start offers to continue it.
-        if (!Press(S().playScreen, "Controls/CorrectButton")) return false;
+        if (!Press(S().playScreen, "Controls/Answers/CorrectButton")) return false;
         platform::IDataFolder* data = platform::Services::Get().dataFolder;
         const auto kept = data ? data->ReadText(SavedGame::FILE_NAME) : std::nullopt;
         if (!kept) return Fail("no saved game after an answer");

@@ -65,7 +65,7 @@ class Table : public test_support::FlowGame {
         for (int guard = 0; guard < 100 && S().playScreen->IsActiveSelf(); ++guard) {
             dealt.push_back(S().playScreenManager->currentWordShownAtPresent->name);
             t.Run(1);  // the word has been in view a moment before the answer
-            t.PressAfterPause(S().playScreen, "Controls/CorrectButton");
+            t.PressAfterPause(S().playScreen, "Controls/Answers/CorrectButton");
         }
         return dealt;
     }
@@ -96,7 +96,7 @@ TEST(FairTurnFlow, PersianTypedIntoAShippedTopicShowsInDisplayOrderWhenDealt) {
             EXPECT_EQ(play.instanceUserOption->text, game::FarsiFormat::ShapeForDisplay(persian));
         }
         e.t.Run(1);
-        e.t.PressAfterPause(e.S().playScreen, "Controls/CorrectButton");
+        e.t.PressAfterPause(e.S().playScreen, "Controls/Answers/CorrectButton");
     }
     EXPECT_TRUE(seen);
 }
@@ -247,14 +247,14 @@ TEST(FairTurnFlow, ADoubleTapIsOneAction) {
     auto& play = *m.S().playScreenManager;
     m.t.Run(1);
     const std::string first = play.currentWordShownAtPresent->name;
-    m.Press(m.S().playScreen, "Controls/CorrectButton");
+    m.Press(m.S().playScreen, "Controls/Answers/CorrectButton");
     const std::string second = play.currentWordShownAtPresent->name;
-    m.Press(m.S().playScreen, "Controls/CorrectButton");
+    m.Press(m.S().playScreen, "Controls/Answers/CorrectButton");
     const auto& shown = m.Board().rounds[0].subrounds[0].TotalWordsShown;
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].word, first);
     EXPECT_EQ(play.currentWordShownAtPresent->name, second);
-    m.PressAfterPause(m.S().playScreen, "Controls/WrongButton");
+    m.PressAfterPause(m.S().playScreen, "Controls/Answers/WrongButton");
     EXPECT_EQ(shown.size(), 2u);
 
     // The lit word language stays lit when tapped.

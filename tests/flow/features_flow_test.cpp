@@ -71,8 +71,8 @@ class Party : public test_support::FlowGame {
         ASSERT_TRUE(S().playScreen->IsActiveSelf());
     }
     void Answer(bool correct) {
-        PressAfterPause(S().playScreen,
-                        correct ? "Controls/CorrectButton" : "Controls/WrongButton");
+        PressAfterPause(S().playScreen, correct ? "Controls/Answers/CorrectButton"
+                                                : "Controls/Answers/WrongButton");
     }
     void PlayTurn(const std::string& topic, const std::vector<bool>& answers) {
         ChooseAndPlay(topic);
@@ -391,7 +391,7 @@ TEST(ResumeGame, FinishingOrQuittingLeavesNothingToContinue) {
     p.ChooseAndPlay("Fruit");
     p.Answer(true);
     EXPECT_TRUE(SavedFileExists(p.DataDir()));
-    p.Press(p.S().playScreen, "Controls/QuitButton");
+    p.Press(p.S().playScreen, "Controls/Top/QuitButton");
     p.Press(p.S().quitPopUp, "Card/YesButton");
     EXPECT_FALSE(SavedFileExists(p.DataDir()));
     EXPECT_FALSE(p.ContinueOffered());
@@ -524,7 +524,7 @@ TEST(TiltFlow, ReadingsAreIgnoredWhenTiltIsOffOrTheTurnIsHalted) {
     EXPECT_TRUE(p.Marks(0, 0).empty()) << "tilt is off on a fresh install";
 
     game::PreferenceManager::SetTiltAnswers(true);
-    p.Press(p.S().playScreen, "Controls/QuitButton");
+    p.Press(p.S().playScreen, "Controls/Top/QuitButton");
     for (float degrees : {0.f, 70.f}) {
         p.t.device.motion = platform::MotionReading{degrees};
         p.t.Run(1.f);

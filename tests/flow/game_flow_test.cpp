@@ -81,7 +81,8 @@ class Match : public test_support::FlowGame {
         ASSERT_TRUE(S().playScreen->IsActiveSelf());
         for (bool correct : answers)
             ASSERT_NO_FATAL_FAILURE(
-                PressAfterPause(S().playScreen, correct ? "Controls/CorrectButton" : "Controls/WrongButton"));
+                PressAfterPause(S().playScreen, correct ? "Controls/Answers/CorrectButton"
+                                                        : "Controls/Answers/WrongButton"));
         ASSERT_FALSE(S().playScreen->IsActiveSelf());
         t.Frame();
     }

@@ -75,7 +75,7 @@ TEST(TurnFlow, ATwoPlayerGameOfOneRoundFromTopicToResultsAndReplay) {
     ASSERT_NO_FATAL_FAILURE(StartTurn(t));
     EXPECT_FALSE(s.turnMenu->IsActiveSelf());
     for (const char* answer : {"CorrectButton", "CorrectButton", "WrongButton"})
-        ASSERT_TRUE(t.PressAfterPause(s.playScreen, std::string("Controls/") + answer));
+        ASSERT_TRUE(t.PressAfterPause(s.playScreen, std::string("Controls/Answers/") + answer));
     EXPECT_FALSE(s.playScreen->IsActiveSelf());
     ASSERT_TRUE(s.categorySelection->IsActiveSelf());
     EXPECT_EQ(ScoreBoardTwo::GetInstance().currentActiveSubRound, 1);
@@ -86,7 +86,7 @@ TEST(TurnFlow, ATwoPlayerGameOfOneRoundFromTopicToResultsAndReplay) {
     EXPECT_EQ(s.turnManager->instanceTurnNumberTop->text, "Player 2 turn");
     ASSERT_NO_FATAL_FAILURE(StartTurn(t));
     t.Run(2);
-    ASSERT_TRUE(t.PressAfterPause(s.playScreen, "Controls/CorrectButton"));
+    ASSERT_TRUE(t.PressAfterPause(s.playScreen, "Controls/Answers/CorrectButton"));
     t.Run(58.5f);  // time runs out
     ASSERT_TRUE(s.resultScreen->IsActiveSelf());
     EXPECT_FALSE(s.playScreen->IsActiveSelf());

@@ -43,6 +43,7 @@ using describe::Caption;
 using describe::Displayed;
 using describe::Filled;
 using describe::Get;
+using describe::Margined;
 using describe::Node;
 using describe::OnCanvas;
 using describe::OneLine;
@@ -55,6 +56,7 @@ using describe::Rounded;
 using describe::Row;
 using describe::Shrinks;
 using describe::Sized;
+using describe::Stretched;
 using describe::Text;
 using describe::Widget;
 using finish::Edged;
@@ -68,21 +70,13 @@ using finish::ThenLabel;
 using theme::Look;
 using theme::Role;
 
-// Where the rows of a turn sit, with a band of `top` kept free for a banner at the top of the
-// screen and one of `bottom` for a banner at the bottom; the word card gives up those heights, so
-// neither banner covers the word, the eye or the answers; the eye sits midway between the two.
-struct TurnPlaces {
-    Place quit, timer, languages, word, eye, wrong, correct;
-};
-TurnPlaces PlacesOfTurn(float top, float bottom) {
-    return {At({.left = 30, .top = 45 + top, .width = 250, .height = 120}),
-            At({.left = 300, .top = 30 + top, .width = 750, .height = 170}),
-            At({.left = 40, .top = 250 + top, .right = 40, .height = 120}),
-            At({.left = 40, .top = 420 + top, .right = 40, .height = 900 - top - bottom}),
-            At({.top = 1370 - bottom, .width = 300, .height = 170}),
-            At({.left = 40, .bottom = 50 + bottom, .width = 485, .height = 280}),
-            At({.right = 40, .bottom = 50 + bottom, .width = 485, .height = 280})};
-}
+// The turn's rows, top down: the quit control beside the timer, the word languages, the word
+// card, the eye and the answers. A band of `top` kept free for a banner at the top of the screen
+// and one of `bottom` for a banner at the bottom come out of the word card, which takes what the
+// fixed rows leave, so neither banner covers the word, the eye or the answers.
+constexpr float kTurnTopGap = 30, kTurnFoot = 50;
+// The quit control of the in-game screens, top left within thumb reach of the other hand.
+constexpr float kQuitSide = 30, kQuitTop = 45, kQuitWidth = 250, kQuitHeight = 120;
 
 // An answer button with its mark (a tick, a cross) over its caption, so the two answers differ by
 // more than their colour.
@@ -99,8 +93,7 @@ Node Marked(Node n, const char* mark) {
 
 // The quit control of the in-game screens, top left within thumb reach of the other hand.
 Node QuitButton() {
-    return Then(Sized(Button("QuitButton", "Quit Game", PlacesOfTurn(0, 0).quit,
-                             Look::SECONDARY_BUTTON, 44),
+    return Then(Sized(Button("QuitButton", "Quit Game", {}, Look::SECONDARY_BUTTON, 44),
                       Role::IN_GAME_CONTROL),
                 [](platform::Element& e) {
                     // Two short lines crowd the pill; one line across most of its width reads
@@ -332,16 +325,10 @@ class TurnTopic : public platform::Screen {
 constexpr float kBannerBand = 160;
 static_assert(kBannerBand >= TestBannerNetworkB::kBannerHeight);
 
+// The banners' bands lie outside the first and the last row.
 void PlaceTurnControls(platform::Element& controls, float top, float bottom) {
-    const TurnPlaces p = PlacesOfTurn(top, bottom);
-    Put(Get(controls, "QuitButton"), p.quit);
-    Put(Get(controls, "TimerCard"), p.timer);
-    Put(Get(controls, "LanguageBox"), p.languages);
-    Put(Get(controls, "WordCard"), p.word);
-    Put(Get(controls, "Dummy"), p.word);
-    Put(Get(controls, "EyeToggle"), p.eye);
-    Put(Get(controls, "WrongButton"), p.wrong);
-    Put(Get(controls, "CorrectButton"), p.correct);
+    Get(controls, "Top").margin.top = kTurnTopGap + top;
+    Get(controls, "Answers").margin.bottom = kTurnFoot + bottom;
 }
 
 // Keeps the turn's rows clear of the banners: network B's hangs from the top while it is shown;
@@ -380,43 +367,59 @@ Node TapArea() {
     });
 }
 
-std::vector<Node> RoundMenu() {
-    return {
-        TapArea(),
-        Popping(
-            describe::Overlapping(Outlined(
-                Rounded(Panel("Halo", At({.width = 920, .height = 920, .centre = {0.5f, 0.47f}}),
-                              Look::OUTLINED_CARD),
-                        460),
-                10)),
-            0.7f, 0.6f),
-        // Over the disc, under every word: the celebration never hides the round's number.
-        describe::Overlapping(Group("Celebration", {}, {})),
-        Displayed(Bold(Text("RoundName", At({.left = 40, .top = 200, .right = 40, .height = 220}),
-                            80, theme::kGold))),
-        // The round's hero, inside its disc: one line, shrinking rather than breaking or running
-        // past the rim; tall enough for a Persian line at a size well above the title's.
-        Popping(OneLine(Displayed(Bold(
-            Text("MiddleText", At({.width = 780, .height = 620, .centre = {0.5f, 0.47f}}), 280),
-            120)))),
-        Sized(
-            Caption("TapHint", "Tap to continue",
-                    At({.left = 40, .top = 1620, .right = 40, .height = 140}), 60, theme::kTextDim),
-            theme::CaptionSize{60, 80}),
-        QuitButton(),
-    };
+// The quit control as the first part of a screen's column, at its start.
+Node QuitAtTop() {
+    return Margined(Along(QuitButton(), kQuitHeight, kQuitWidth),
+                    {.start = kQuitSide, .top = kQuitTop});
 }
 
-// The turn's screen is one column: whose turn, what to do, and Start; the topic keeps its room
-// under the card while hidden, and the quit control and the count-down have places of their own.
-constexpr float kCardTop = 520, kInstructionHeight = 620, kTopicTop = 1190;
+// The round's screen is one column: quit, the round's name, its number inside the disc and the
+// hint at the foot; the tap target, the disc and the confetti lie under them.
+constexpr float kRoundDiscY = 0.47f * 1920, kRoundNumberHeight = 620;
+Node RoundMenu() {
+    constexpr float kNameTop = 200, kNameHeight = 220;
+    std::vector<Node> parts{
+        describe::Anchored(TapArea()),
+        describe::Anchored(Popping(
+            describe::Overlapping(Outlined(
+                Rounded(
+                    Panel("Halo",
+                          At({.width = 920, .height = 920, .centre = OnCanvas(540, kRoundDiscY)}),
+                          Look::OUTLINED_CARD),
+                    460),
+                10)),
+            0.7f, 0.6f)),
+        // Over the disc, under every word: the celebration never hides the round's number.
+        describe::Anchored(describe::Overlapping(Group("Celebration", {}, {}))),
+        QuitAtTop(),
+        describe::Stacked(Displayed(Bold(Text("RoundName", {}, 80, theme::kGold))),
+                          kNameTop - kQuitTop - kQuitHeight, kNameHeight, 40),
+        // The round's hero, inside its disc: one line, shrinking rather than breaking or running
+        // past the rim; tall enough for a Persian line at a size well above the title's.
+        describe::Stacked(Popping(OneLine(Displayed(Bold(Text("MiddleText", {}, 280), 120)))),
+                          kRoundDiscY - kRoundNumberHeight / 2 - kNameTop - kNameHeight,
+                          kRoundNumberHeight, 150),
+        describe::Space(),
+        Margined(Along(Sized(Caption("TapHint", "Tap to continue", {}, 60, theme::kTextDim),
+                             theme::CaptionSize{60, 80}),
+                       140),
+                 {.start = 40, .end = 40, .bottom = 160}),
+    };
+    return Aligned(describe::Column("", {}, 0, std::move(parts)), platform::BoxAlign::START,
+                   platform::BoxAlign::START);
+}
+
+// The turn's screen is one column: quit, whose turn, what to do, the topic and Start at the
+// foot; the topic's room stays between the card and Start while it is hidden, and the count-down
+// lies over the card.
+constexpr float kCardTop = 520, kInstructionHeight = 620;
 // Inside the card at rest; at the top of its pulse it still keeps clear of the topic.
 constexpr float kCountDisc = 560;
 Node TurnMenu() {
     std::vector<Node> parts{
-        describe::Anchored(QuitButton()),
-        describe::Stacked(Displayed(Bold(Text("TurnNumberTop", {}, 80, theme::kGold))), 230, 240,
-                          40),
+        QuitAtTop(),
+        describe::Stacked(Displayed(Bold(Text("TurnNumberTop", {}, 80, theme::kGold))),
+                          230 - kQuitTop - kQuitHeight, 240, 40),
         describe::Stacked(
             Outlined(Rounded(Panel("InstructionCard", {}, Look::OUTLINED_CARD,
                                    {Shrinks(Text("TurnNumberMiddle",
@@ -425,20 +428,22 @@ Node TurnMenu() {
                              60),
                      6),
             50, kInstructionHeight, 60),
-        // The topic: its picture, then its name, in reading order, centred in the room between
-        // the card and Start.
-        describe::Anchored(Hidden(Aligned(
-            Row("Topic", At({.left = 60, .top = kTopicTop, .right = 60, .height = 140}), 30,
-                {
-                    Along(Picture("Picture", "", {}), 140),
-                    Along(Starting(OneLine(Bold(Text("Name", {}, 72, theme::kGold), 44))), 700),
-                }),
-            platform::BoxAlign::CENTER))),
+        // The topic: its picture, then its name, in reading order.
         describe::Stacked(
-            Rounded(Sized(Button("StartButton", "Start", {}, Look::PRIMARY_BUTTON, 100),
-                          theme::CaptionSize{100, 120}),
-                    140),
-            250, 280, 0, 760),
+            Hidden(Aligned(
+                Row("Topic", {}, 30,
+                    {
+                        Along(Picture("Picture", "", {}), 140),
+                        Along(Starting(OneLine(Bold(Text("Name", {}, 72, theme::kGold), 44))), 700),
+                    }),
+                platform::BoxAlign::CENTER)),
+            50, 140, 60),
+        describe::Space(),
+        Margined(Along(Rounded(Sized(Button("StartButton", "Start", {}, Look::PRIMARY_BUTTON, 100),
+                                     theme::CaptionSize{100, 120}),
+                               140),
+                       280),
+                 {.start = 160, .end = 160, .bottom = 250}),
         // The 3-2-1 digit on a disc inside the card. In the body face: the display face has no
         // Persian digits, and its fallback's stand too high on the disc.
         describe::Anchored(describe::Overlapping(Pulsing(
@@ -453,8 +458,8 @@ Node TurnMenu() {
                   theme::kGold, 14),
             1.25f))),
     };
-    return describe::Aligned(describe::Column("", {}, 0, std::move(parts)),
-                             platform::BoxAlign::START, platform::BoxAlign::CENTER);
+    return Aligned(describe::Column("", {}, 0, std::move(parts)), platform::BoxAlign::START,
+                   platform::BoxAlign::START);
 }
 
 constexpr UiKey kWordLanguages[] = {"English", "Farsi", "Finglish"};
@@ -482,7 +487,7 @@ Node WordLanguage(UiKey language) {
 
 // Timer: the clock and the remaining time, big enough to read across the room. A clock reading:
 // the card moves with the reading order, the clock-then-digits inside it not.
-Node TimerCard(Place place) {
+Node TimerCard() {
     const Node clock = Then(Picture("Clock", "pictures/clock",
                                     At({.left = 20, .top = 10, .width = 150, .height = 150})),
                             [](platform::Element& e) { e.AddBehaviour<ObjectTilter>(); });
@@ -492,13 +497,12 @@ Node TimerCard(Place place) {
             Bold(Text("TimerText", At({.left = 185, .top = 0, .width = 545, .height = 170}), 96))),
         1.15f);
     const Node card =
-        Outlined(Rounded(Panel("TimerCard", place, Look::OUTLINED_CARD, {clock, time}), 70), 6);
+        Outlined(Rounded(Panel("TimerCard", {}, Look::OUTLINED_CARD, {clock, time}), 70), 6);
     return Then(
         card, [](platform::Element& e) { e.direction = platform::LayoutDirection::LEFT_TO_RIGHT; });
 }
 
-std::vector<Node> PlayControls() {
-    const TurnPlaces at = PlacesOfTurn(0, 0);
+Node PlayControls() {
     std::vector<Node> languages;
     for (const UiKey language : kWordLanguages)
         languages.push_back(Along(WordLanguage(language), 320));
@@ -513,45 +517,72 @@ std::vector<Node> PlayControls() {
     Node question = Text("QuestionMark", At({.left = 40, .top = 60, .right = 40, .bottom = 300}),
                          380, theme::kGold);
     question.text = "?";
-    return {
-        QuitButton(),
-        TimerCard(at.timer),
+    // The word's card and the card that hides it take turns in the same room: one of the two is
+    // shown at a time.
+    const auto cardRoom = [](Node card) {
+        return Stretched(Margined(std::move(card), {.start = 40, .top = 50, .end = 40}));
+    };
+    std::vector<Node> rows{
+        Margined(
+            Along(Aligned(Row("Top", {}, 20,
+                              {
+                                  Along(Margined(QuitButton(), {.top = kQuitTop - kTurnTopGap}),
+                                        kQuitWidth, kQuitHeight),
+                                  Along(TimerCard(), 750),
+                              }),
+                          platform::BoxAlign::START, platform::BoxAlign::START),
+                  170),
+            {.start = kQuitSide, .top = kTurnTopGap, .end = kQuitSide}),
         // Word languages, for words of the shipped topics only.
-        Row("LanguageBox", at.languages, 20, std::move(languages)),
+        Margined(Along(Row("LanguageBox", {}, 20, std::move(languages)), 120),
+                 {.start = 40, .top = 50, .end = 40}),
         // The word, and the card that covers it from onlookers.
-        Edged(Rounded(Filled(Panel("WordCard", at.word, Look::CARD,
-                                   {Bold(Text("Word", At({.inset = 40}), 140), 56)}),
-                             theme::kCardLight),
-                      70),
-              theme::kGold, 8),
-        // Held to the card's edges, so they keep their places on a card made shorter for a banner.
-        Hidden(Outlined(
-            Rounded(Panel("Dummy", at.word, Look::OUTLINED_CARD,
+        cardRoom(Edged(Rounded(Filled(Panel("WordCard", {}, Look::CARD,
+                                            {Bold(Text("Word", At({.inset = 40}), 140), 56)}),
+                                      theme::kCardLight),
+                               70),
+                       theme::kGold, 8)),
+        // Its insides held to its edges, so they keep their places on a card made shorter for a
+        // banner.
+        cardRoom(Hidden(Outlined(
+            Rounded(Panel("Dummy", {}, Look::OUTLINED_CARD,
                           {question,
                            Sized(Caption("Hint", "Tap the eye to see the word",
                                          At({.left = 50, .right = 50, .bottom = 60, .height = 220}),
                                          60, theme::kTextDim),
                                  theme::CaptionSize{60, 80})}),
                     70),
-            8)),
+            8))),
         // The eye: shows the word for a few seconds; lit while the word is readable.
-        Edged(Rounded(Filled(LitToggle("EyeToggle", at.eye, theme::kSky, 85,
-                                       {Picture("Eye", "pictures/eye",
-                                                describe::At({.width = 130, .height = 130}))}),
-                             theme::kCard),
-                      85),
-              theme::kSky, 6),
+        Margined(Along(Edged(Rounded(Filled(LitToggle("EyeToggle", {}, theme::kSky, 85,
+                                                      {Picture("Eye", "pictures/eye",
+                                                               At({.width = 130, .height = 130}))}),
+                                            theme::kCard),
+                                     85),
+                             theme::kSky, 6),
+                       170, 300),
+                 {.top = 50}),
         // The answers, big, where the thumb rests.
-        Marked(Rounded(Filled(Button("WrongButton", "Wrong", at.wrong, Look::PRIMARY_BUTTON, 60),
-                              theme::kWrong),
-                       60),
-               "pictures/close"),
-        Marked(
-            Rounded(Filled(Button("CorrectButton", "Correct", at.correct, Look::PRIMARY_BUTTON, 60),
-                           theme::kCorrect),
-                    60),
-            "pictures/check"),
+        Margined(Along(Row("Answers", {}, 30,
+                           {
+                               Along(Marked(Rounded(Filled(Button("WrongButton", "Wrong", {},
+                                                                  Look::PRIMARY_BUTTON, 60),
+                                                           theme::kWrong),
+                                                    60),
+                                            "pictures/close"),
+                                     485),
+                               Along(Marked(Rounded(Filled(Button("CorrectButton", "Correct", {},
+                                                                  Look::PRIMARY_BUTTON, 60),
+                                                           theme::kCorrect),
+                                                    60),
+                                            "pictures/check"),
+                                     485),
+                           }),
+                       280),
+                 {.start = 40, .top = 50, .end = 40, .bottom = kTurnFoot}),
     };
+    return Aligned(describe::Column("Controls", {}, 0, std::move(rows)), platform::BoxAlign::START,
+                   platform::BoxAlign::CENTER);
 }
 
 // The columns of the results, shared by the captions over them and the numbers of every row.
@@ -665,7 +696,7 @@ Node ResultContent() {
 }  // namespace
 
 void BuildRoundMenu(Scene& scene, platform::Element& panel) {
-    describe::Make(panel, RoundMenu());
+    describe::MakeInto(panel, RoundMenu());
     auto* round = panel.AddBehaviour<RoundManager>();
     round->instanceRoundName = &Get<platform::Label>(panel, "RoundName");
     round->instanceMiddleText = &Get<platform::Label>(panel, "MiddleText");
@@ -700,11 +731,11 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     tint.overlapsSiblings = true;
     tint.color = LastSeconds::kTint;
     tint.SetActive(false);
-    auto& controls = *describe::Make(panel, Group("Controls", {}, PlayControls()));
+    auto& controls = *describe::Make(panel, PlayControls());
     play->m_ControlsPanelParent = &controls;
-    WireQuit(controls);
+    WireQuit(Get(controls, "Top"));
 
-    auto& timer = Get(controls, "TimerCard");
+    auto& timer = Get(controls, "Top/TimerCard");
     play->instanceClock = &Get<platform::Image>(timer, "Clock");
     play->instanceTimerText = &Get<platform::Label>(timer, "TimerText");
 
@@ -725,10 +756,10 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     play->instanceUserOption = &Get<platform::Label>(word, "Word");
     play->showHidePassword_Toggle = &eye;
 
-    auto& wrong = Get<platform::Button>(controls, "WrongButton");
+    auto& wrong = Get<platform::Button>(controls, "Answers/WrongButton");
     play->wrong_Text = theme::ButtonLabel(wrong);
     wrong.onClick.Add([play] { play->WrongTapped(); });
-    auto& correct = Get<platform::Button>(controls, "CorrectButton");
+    auto& correct = Get<platform::Button>(controls, "Answers/CorrectButton");
     play->correct_Text = theme::ButtonLabel(correct);
     correct.onClick.Add([play] { play->CorrectTapped(); });
     panel.AddBehaviour<LastSeconds>(scene, *play, *play->instanceTimerText, timer,
