@@ -160,10 +160,10 @@ class TourRun {
         // the edit screen of a shipped topic.
         if (!Expect(S().categorySelection, "the topic screen")) return false;
         Frames(1);
-        if (!Press(S().categorySelection, "NextPage")) return false;
+        if (!Press(S().categorySelection, "Pages/NextPage")) return false;
         S().categoryManager->scrollSnap->scrollX = S().categoryManager->scrollSnap->rect.w;
         Frames(2);
-        if (!Capture("25-topics-page-2") || !Press(S().categorySelection, "PreviousPage"))
+        if (!Capture("25-topics-page-2") || !Press(S().categorySelection, "Pages/PreviousPage"))
             return false;
         S().categoryManager->scrollSnap->scrollX = 0;
         Frames(1);
@@ -575,7 +575,7 @@ class TourRun {
         const int page = list->PageOfItem(at);
         for (int i = 0; i < 10 && list->CurrentPage() != page; ++i)
             if (!Press(S().categorySelection,
-                       list->CurrentPage() < page ? "NextPage" : "PreviousPage"))
+                       list->CurrentPage() < page ? "Pages/NextPage" : "Pages/PreviousPage"))
                 return false;
         if (list->CurrentPage() != page) return Fail("the page arrows did not reach a tile");
         list->scrollX = page * list->rect.w;

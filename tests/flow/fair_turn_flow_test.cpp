@@ -157,7 +157,7 @@ TEST(FairTurnFlow, ChosenWordsKeepEveryTeamsLanguageAndMakeAFullTurn) {
     for (size_t i = 0; i < 3; ++i) {
         if (i == 2) {
             // Two ticked: next stays and says why.
-            ASSERT_NO_FATAL_FAILURE(m.Press(m.S().wordSelection, "NextButton"));
+            ASSERT_NO_FATAL_FAILURE(m.Press(m.S().wordSelection, "Buttons/NextButton"));
             ASSERT_TRUE(m.S().wordSelection->IsActiveSelf());
             EXPECT_EQ(countShown(), "Tick at least 3 words to go on");
             // The hint is told by its text's colour; the line itself stays clear.
@@ -170,7 +170,7 @@ TEST(FairTurnFlow, ChosenWordsKeepEveryTeamsLanguageAndMakeAFullTurn) {
     }
     m.t.Frame();
     EXPECT_EQ(countShown(), "Ticked: 3 of at least 3");
-    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().wordSelection, "NextButton"));
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().wordSelection, "Buttons/NextButton"));
 
     // The language screen comes back showing the choices made, and keeps them.
     ASSERT_TRUE(m.S().languageSelection->IsActiveSelf());
@@ -319,7 +319,7 @@ TEST(FairTurnFlow, TheTopicListStaysOnItsPageAfterTheEditScreenCloses) {
     EditorScene e;
     e.StartFromMenu();
     auto& topics = e.Topics();
-    for (int i = 0; i < 3; ++i) e.t.Press(e.S().categorySelection, "NextPage");
+    for (int i = 0; i < 3; ++i) e.t.Press(e.S().categorySelection, "Pages/NextPage");
     const int page = topics.scrollSnap->CurrentPage();
     ASSERT_GT(page, 0);
     ASSERT_TRUE(e.OpenEdit(topics.m_CategoryView_List.at(2)->category->categoryName));

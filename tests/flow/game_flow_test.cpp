@@ -205,7 +205,7 @@ TEST(GameFlow, ThreeTeamsPlayAWholeGameWithTheirLanguagesAndChosenWords) {
                     ASSERT_TRUE(row->toggle->Click());
                     ticked.insert(row->recievedWord->name);
                 }
-                ASSERT_NO_FATAL_FAILURE(m.Press(m.S().wordSelection, "NextButton"));
+                ASSERT_NO_FATAL_FAILURE(m.Press(m.S().wordSelection, "Buttons/NextButton"));
                 ASSERT_NO_FATAL_FAILURE(
                     m.Tap(m.S().languageSelection, "Teams/Team2/Languages/FarsiToggle"));
                 ASSERT_NO_FATAL_FAILURE(m.Press(m.S().languageSelection, "NextButton"));
