@@ -256,7 +256,7 @@ class TourRun {
         if (!Expect(S().resultScreen, "the results")) return false;
         Frames(5);
         if (!Capture("14-results")) return false;
-        return Press(S().resultScreen, "Content/MainMenuButton") &&
+        return Press(S().resultScreen, "Content/Ways/MainMenuButton") &&
                Gone(S().resultScreen, "the results");
     }
 
@@ -360,7 +360,7 @@ class TourRun {
         if (!PlayToResults()) return false;
         Frames(5);
         if (!Capture("26-results-three-teams")) return false;
-        return Press(S().resultScreen, "Content/MainMenuButton") &&
+        return Press(S().resultScreen, "Content/Ways/MainMenuButton") &&
                Gone(S().resultScreen, "the results");
     }
 

@@ -387,7 +387,7 @@ TEST(ResumeGame, FinishingOrQuittingLeavesNothingToContinue) {
     EXPECT_FALSE(SavedFileExists(p.DataDir()));
 
     // A replayed game quit with the quit question's yes.
-    p.Press(p.S().resultScreen, "Content/ReplayButton");
+    p.Press(p.S().resultScreen, "Content/Ways/ReplayButton");
     p.ChooseAndPlay("Fruit");
     p.Answer(true);
     EXPECT_TRUE(SavedFileExists(p.DataDir()));
@@ -451,7 +451,7 @@ TEST(WordHistoryFlow, ASecondGameDealsNoWordOfTheFirstUntilTheTopicRunsOut) {
             EXPECT_EQ(first.count(r.word), 1u) << r.word;
 
         // Forgotten, the history is gone from the data folder.
-        next.Press(next.S().resultScreen, "Content/MainMenuButton");
+        next.Press(next.S().resultScreen, "Content/Ways/MainMenuButton");
         next.Press(next.S().mainMenu, "BottomRow/SettingsButton");
         next.Press(next.S().settingsScreen, "GameOptionsButton");
         EXPECT_TRUE(next.S().gameOptionsScreenManager->m_Forget_Button->interactable);

@@ -151,7 +151,7 @@ TEST(GameFlow, TwoPlayersPlayAWholeGameAndAReplay) {
     EXPECT_EQ(m.Correct(0, 1) + m.Correct(1, 1), 4);
 
     // Replay: same mode and languages, straight back to the topic screen of a fresh game.
-    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().resultScreen, "Content/ReplayButton"));
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().resultScreen, "Content/Ways/ReplayButton"));
     EXPECT_TRUE(board.gameInProgress);
     EXPECT_TRUE(board.IsGameOneVsOne());
     EXPECT_EQ(board.languagePreferred[1], game::Language::FINGLISH);
@@ -228,7 +228,7 @@ TEST(GameFlow, ThreeTeamsPlayAWholeGameWithTheirLanguagesAndChosenWords) {
               (std::array<game::Language, 3>{game::Language::ENGLISH, game::Language::FARSI,
                                              game::Language::FINGLISH}));
 
-    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().resultScreen, "Content/ReplayButton"));
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().resultScreen, "Content/Ways/ReplayButton"));
     EXPECT_TRUE(board.gameInProgress);
     EXPECT_EQ(board.numberOfTeams, 3);
     EXPECT_FALSE(board.IsGameOneVsOne());

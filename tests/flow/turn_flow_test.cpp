@@ -104,7 +104,7 @@ TEST(TurnFlow, ATwoPlayerGameOfOneRoundFromTopicToResultsAndReplay) {
     EXPECT_TRUE(one->instanceWinner->IsActiveSelf());
     EXPECT_FALSE(two->instanceWinner->IsActiveSelf());
 
-    ASSERT_TRUE(t.Press(s.resultScreen, "Content/ReplayButton"));
+    ASSERT_TRUE(t.Press(s.resultScreen, "Content/Ways/ReplayButton"));
     EXPECT_TRUE(s.categorySelection->IsActiveSelf());
     EXPECT_TRUE(ScoreBoardTwo::GetInstance().gameInProgress);
     EXPECT_EQ(ScoreBoardTwo::GetInstance().rounds[0].subrounds[0].TotalWordsShown.size(), 0u);

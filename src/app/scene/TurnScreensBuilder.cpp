@@ -57,6 +57,7 @@ using describe::Row;
 using describe::Shrinks;
 using describe::Sized;
 using describe::Stretched;
+using describe::Styled;
 using describe::Text;
 using describe::Widget;
 using finish::Edged;
@@ -488,16 +489,20 @@ Node WordLanguage(UiKey language) {
 // Timer: the clock and the remaining time, big enough to read across the room. A clock reading:
 // the card moves with the reading order, the clock-then-digits inside it not.
 Node TimerCard() {
-    const Node clock = Then(Picture("Clock", "pictures/clock",
-                                    At({.left = 20, .top = 10, .width = 150, .height = 150})),
-                            [](platform::Element& e) { e.AddBehaviour<ObjectTilter>(); });
+    const Node clock =
+        Margined(Along(Then(Picture("Clock", "pictures/clock", {}),
+                            [](platform::Element& e) { e.AddBehaviour<ObjectTilter>(); }),
+                       150, 150),
+                 {.start = 20, .top = 10});
     // Room for the pulse to grow the text by 15 % inside the card.
-    const Node time = Pulsing(
-        Displayed(
-            Bold(Text("TimerText", At({.left = 185, .top = 0, .width = 545, .height = 170}), 96))),
-        1.15f);
+    const Node time = Margined(
+        Along(Pulsing(Displayed(Bold(Text("TimerText", {}, 96))), 1.15f), 545), {.start = 15});
     const Node card =
-        Outlined(Rounded(Panel("TimerCard", {}, Look::OUTLINED_CARD, {clock, time}), 70), 6);
+        Outlined(Rounded(Styled(Aligned(Row("TimerCard", {}, 0, {clock, time}),
+                                        platform::BoxAlign::START, platform::BoxAlign::START),
+                                Look::OUTLINED_CARD),
+                         70),
+                 6);
     return Then(
         card, [](platform::Element& e) { e.direction = platform::LayoutDirection::LEFT_TO_RIGHT; });
 }
@@ -514,8 +519,7 @@ Node PlayControls() {
             group->allowSwitchOff = false;  // the lit language stays lit when tapped
             return group;
         }));
-    Node question = Text("QuestionMark", At({.left = 40, .top = 60, .right = 40, .bottom = 300}),
-                         380, theme::kGold);
+    Node question = Text("QuestionMark", {}, 380, theme::kGold);
     question.text = "?";
     // The word's card and the card that hides it take turns in the same room: one of the two is
     // shown at a time.
@@ -545,12 +549,15 @@ Node PlayControls() {
         // Its insides held to its edges, so they keep their places on a card made shorter for a
         // banner.
         cardRoom(Hidden(Outlined(
-            Rounded(Panel("Dummy", {}, Look::OUTLINED_CARD,
-                          {question,
-                           Sized(Caption("Hint", "Tap the eye to see the word",
-                                         At({.left = 50, .right = 50, .bottom = 60, .height = 220}),
-                                         60, theme::kTextDim),
-                                 theme::CaptionSize{60, 80})}),
+            Rounded(Styled(describe::Column(
+                               "Dummy", {}, 0,
+                               {Stretched(Margined(question, {.start = 40, .top = 60, .end = 40})),
+                                Margined(Along(Sized(Caption("Hint", "Tap the eye to see the word",
+                                                             {}, 60, theme::kTextDim),
+                                                     theme::CaptionSize{60, 80}),
+                                               220),
+                                         {.start = 50, .top = 20, .end = 50, .bottom = 60})}),
+                           Look::OUTLINED_CARD),
                     70),
             8))),
         // The eye: shows the word for a few seconds; lit while the word is readable.
@@ -622,26 +629,27 @@ Node ScoreRow() {
                 44),
         theme::kGold, 10)));
     return Along(
-        Rounded(Panel("PlayerScoreView", {}, Look::CARD,
-                      {mark,
-                       Starting(Bold(Text("PlayerName",
-                                          At({.left = 40, .top = 20, .right = 440, .bottom = 150}),
-                                          64))),
-                       Row("Numbers", At({.left = 20, .top = 140, .right = 20, .bottom = 20}),
-                           kColumnGap, std::move(numbers))}),
+        Rounded(Styled(describe::Column(
+                           "PlayerScoreView", {}, 0,
+                           {describe::Anchored(mark),
+                            Margined(Along(Starting(Bold(Text("PlayerName", {}, 64))), 100),
+                                     {.start = 40, .top = 20, .end = 440}),
+                            Margined(Along(Row("Numbers", {}, kColumnGap, std::move(numbers)), 110),
+                                     {.start = 20, .top = 20, .end = 20})}),
+                       Look::CARD),
                 44),
         WinnerSpotlight::kRow);
 }
 
 // One of the two ways on from the results, side by side at the foot.
-Node WayOn(const char* name, UiKey key, Place place, Look look) {
-    return describe::Anchored(
-        Rounded(Sized(Button(name, key, place, look, 64), theme::CaptionSize{64, 76}), 60));
+Node WayOn(const char* name, UiKey key, Look look) {
+    return Along(Rounded(Sized(Button(name, key, {}, look, 64), theme::CaptionSize{64, 76}), 60),
+                 485);
 }
 
-// The results are one column: the trophy, the title and the column captions; the rows under
-// them, the two ways on side by side at the foot, the celebration and the winner's spotlight
-// over the screen keep places of their own.
+// The results are one column: the trophy, the title, the column captions and the two ways on
+// side by side at the foot; the rows under the captions, the celebration and the winner's
+// spotlight over the screen keep places of their own.
 Node ResultContent() {
     std::vector<Node> captions;
     for (const ResultColumn& c : kResultColumns)
@@ -661,10 +669,12 @@ Node ResultContent() {
         describe::Anchored(
             describe::Column("Rows", At({.left = 40, .top = 540, .right = 40, .height = 900}),
                              WinnerSpotlight::kRowGap, {})),
-        WayOn("ReplayButton", "Replay", At({.left = 40, .bottom = 80, .width = 485, .height = 220}),
-              Look::PRIMARY_BUTTON),
-        WayOn("MainMenuButton", "Main Menu",
-              At({.right = 40, .bottom = 80, .width = 485, .height = 220}), Look::SECONDARY_BUTTON),
+        describe::Space(),
+        Margined(Along(Row("Ways", {}, 30,
+                           {WayOn("ReplayButton", "Replay", Look::PRIMARY_BUTTON),
+                            WayOn("MainMenuButton", "Main Menu", Look::SECONDARY_BUTTON)}),
+                       220, 1000),
+                 {.bottom = 80}),
         // In the rows' room below the last row, which the rows leave empty; placed by its
         // controller.
         describe::Anchored(describe::Overlapping(Group(
@@ -794,11 +804,13 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
         return view;
     };
 
-    Get<platform::Button>(content, "ReplayButton").onClick.Add([results] {
+    Get<platform::Button>(content, "Ways/ReplayButton").onClick.Add([results] {
         results->ReplayGame();
     });
     // The main menu lies beneath every screen: leaving the results is enough.
-    Get<platform::Button>(content, "MainMenuButton").onClick.Add([results] { results->Hide(); });
+    Get<platform::Button>(content, "Ways/MainMenuButton").onClick.Add([results] {
+        results->Hide();
+    });
 
     panel.AddBehaviour<WinnerSpotlight>(rows, Get(content, "WinnerSpotlight"),
                                         Get<platform::Label>(content, "WinnerSpotlight/WinnerName"),
@@ -828,13 +840,16 @@ void BuildLoadingIndicator(Scene& scene, platform::Element& panel) {
     panel.raycastTarget = true;  // nothing beneath is usable while a dictionary loads
     describe::Make(
         panel,
-        Rounded(Panel("Card", describe::At({.width = 520, .height = 560}), Look::CARD,
-                      {Picture("Icon", "pictures/loading",
-                               At({.top = 60, .width = 260, .height = 260})),
-                       Sized(Caption("Label", "Loading",
-                                     At({.left = 20, .top = 380, .right = 20, .height = 120}), 56,
-                                     theme::kTextDim),
-                             theme::CaptionSize{56, 72})}),
+        Rounded(Styled(Aligned(describe::Column(
+                                   "Card", describe::At({.width = 520, .height = 560}), 0,
+                                   {describe::Stacked(Picture("Icon", "pictures/loading", {}), 60,
+                                                      260, 0, 260),
+                                    describe::Stacked(
+                                        Sized(Caption("Label", "Loading", {}, 56, theme::kTextDim),
+                                              theme::CaptionSize{56, 72}),
+                                        60, 120, 20)}),
+                               platform::BoxAlign::START, platform::BoxAlign::CENTER),
+                       Look::CARD),
                 60));
     auto* rotator = panel.AddBehaviour<LoadingIconRotator>();
     rotator->loadingIcon = &Get(panel, "Card/Icon");
