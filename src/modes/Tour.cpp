@@ -315,8 +315,8 @@ class TourRun {
             !Expect(S().categoryEdit, "the edit screen of the new topic"))
             return false;
         for (const std::string& word : topic.words)
-            if (!Type(S().categoryEdit, "WordInput", word) ||
-                !PressAfterPause(S().categoryEdit, "AddButton"))
+            if (!Type(S().categoryEdit, "Entry/WordInput", word) ||
+                !PressAfterPause(S().categoryEdit, "Entry/AddButton"))
                 return false;
         Frames(2);
         if (!Capture("19-category-edit")) return false;

@@ -272,8 +272,8 @@ TEST(FairTurnFlow, ADoubleTapInTheEditorAddsOneWordAndDeletesNone) {
 
     e.WordField()->SetText("Fork");
     e.t.Run(1);
-    ASSERT_TRUE(e.t.Press(e.S().categoryEdit, "AddButton"));
-    ASSERT_TRUE(e.t.Press(e.S().categoryEdit, "AddButton"));
+    ASSERT_TRUE(e.t.Press(e.S().categoryEdit, "Entry/AddButton"));
+    ASSERT_TRUE(e.t.Press(e.S().categoryEdit, "Entry/AddButton"));
     EXPECT_FALSE(e.S().alertBox->IsActiveSelf());  // no false "Empty Field"
     EXPECT_EQ(e.Rows(), (std::vector<std::string>{"Pan", "Pot", "Cup", "Fork"}));
 

@@ -37,6 +37,7 @@ using describe::Panel;
 using describe::Picture;
 using describe::Place;
 using describe::Rounded;
+using describe::Row;
 using describe::Shrinks;
 using describe::Sized;
 using describe::Tapped;
@@ -151,41 +152,47 @@ std::unique_ptr<platform::Element> MakeWordRow() {
     return row;
 }
 
-// The edit screen is a column of the topic's name (clear of the back button) and its words; the
-// field and Add keep to the foot, the hint to the empty list, each by its own place.
+// The edit screen is a column of the topic's name (clear of the back button), its words, and the
+// field and Add under them; the hint lies over the empty list and Share in the corner.
 // The name keeps clear of the back arrow and of the Share disc in the other corner.
 constexpr float kNameTop = 25, kNameHeight = 200, kNameWidth = 640, kNameStart = 0;
 constexpr float kListGap = 35, kListHeight = 1330, kListSide = 50;
+constexpr float kEntryTop = 60, kEntryHeight = 160, kEntryGap = 25;
 
 const Node kCategoryEdit = describe::Aligned(
-    Column("", {}, 0,
-           {
-               describe::Margined(describe::Along(Bold(Text("TopicName", {}, 72, theme::kGold), 44),
-                                                  kNameHeight, kNameWidth),
-                                  {.start = kNameStart, .top = kNameTop}),
-               describe::Stacked(
-                   Rounded(Filled(List("WordList", {}, 16, 18), theme::kBackgroundDeep), 40),
-                   kListGap, kListHeight, kListSide),
-               // An empty list says what to do instead of standing blank.
-               describe::Anchored(describe::Overlapping(
-                   Sized(Caption("EmptyListHint", EmptyListHint::kNoWords,
-                                 At({.left = 120, .top = 420, .right = 120, .height = 340}), 56,
-                                 theme::kTextDim),
-                         theme::CaptionSize{56, 68}))),
-               describe::Anchored(Tapped(describe::Styled(
-                   describe::Made<platform::Button>(
-                       "ShareButton", At({.width = 150, .height = 150, .centre = OnCanvas(965, 125)}),
-                       {Picture("Icon", "pictures/share", At({.inset = 33}))}),
-                   Look::ROUND_ICON))),
-               describe::Anchored(
-                   Field("WordInput", At({.left = 50, .top = 1650, .width = 710, .height = 160}))),
-               describe::Anchored(Tapped(
-                   Rounded(Sized(Button("AddButton", "Add",
-                                        At({.left = 785, .top = 1650, .width = 245, .height = 160}),
-                                        Look::PRIMARY_BUTTON, 64),
-                                 theme::CaptionSize{64, 72}),
-                           80))),
-           }),
+    Column(
+        "", {}, 0,
+        {
+            describe::Margined(describe::Along(Bold(Text("TopicName", {}, 72, theme::kGold), 44),
+                                               kNameHeight, kNameWidth),
+                               {.start = kNameStart, .top = kNameTop}),
+            describe::Stacked(
+                Rounded(Filled(List("WordList", {}, 16, 18), theme::kBackgroundDeep), 40), kListGap,
+                kListHeight, kListSide),
+            // An empty list says what to do instead of standing blank.
+            describe::Anchored(describe::Overlapping(
+                Sized(Caption("EmptyListHint", EmptyListHint::kNoWords,
+                              At({.left = 120, .top = 420, .right = 120, .height = 340}), 56,
+                              theme::kTextDim),
+                      theme::CaptionSize{56, 68}))),
+            describe::Anchored(Tapped(describe::Styled(
+                describe::Made<platform::Button>(
+                    "ShareButton", At({.width = 150, .height = 150, .centre = OnCanvas(965, 125)}),
+                    {Picture("Icon", "pictures/share", At({.inset = 33}))}),
+                Look::ROUND_ICON))),
+            // A new word: the field and Add beside it.
+            describe::Stacked(
+                Row("Entry", {}, kEntryGap,
+                    {
+                        describe::Along(Field("WordInput", {}), 710),
+                        describe::Along(Tapped(Rounded(Sized(Button("AddButton", "Add", {},
+                                                                    Look::PRIMARY_BUTTON, 64),
+                                                             theme::CaptionSize{64, 72}),
+                                                       80)),
+                                        245),
+                    }),
+                kEntryTop, kEntryHeight, kListSide),
+        }),
     platform::BoxAlign::START, platform::BoxAlign::CENTER);
 
 // One language a new topic can be written in: a third of the track, lit in coral while chosen.
@@ -274,9 +281,9 @@ void BuildCategoryEdit(Scene& scene, platform::Element& panel) {
     panel.AddBehaviour<EmptyListHint>(*list.content, hint,
                                       *hint.GetBehaviour<ChangeLanguageComponent>(), *screen);
 
-    auto& field = Get<platform::InputField>(panel, "WordInput");
+    auto& field = Get<platform::InputField>(panel, "Entry/WordInput");
     screen->instanceEnglishInputField = &field;
-    Get<platform::Button>(panel, "AddButton").onClick.Add([screen] { screen->CreateWord(); });
+    Get<platform::Button>(panel, "Entry/AddButton").onClick.Add([screen] { screen->CreateWord(); });
     field.onSubmit.Add([screen](const std::string&) { screen->CreateWord(); });
     field.onLimitReached.Add(
         [screen] { editor::ShowWordTooLong(screen->instanceAlertBoxManager); });
