@@ -319,37 +319,48 @@ std::unique_ptr<platform::Element> MakeCreateTile() {
 // --- words ---
 
 // A word with its tick box leading in reading order.
-const std::vector<Node> kWordRow{describe::Rounded(
-    describe::Widget(
-        "Toggle", {},
-        [](platform::Element& parent, const std::string& n) {
-            return parent.Add<platform::Toggle>(n);
-        },
-        {describe::Outlined(
-             describe::Rounded(
-                 describe::Filled(
-                     describe::Panel(
-                         "Box", Place{{0, 0.5f}, {0, 0.5f}, {30, -40}, {110, 40}},
-                         Look::OUTLINED_CARD,
-                         {describe::Rounded(
+describe::Node WordRowToggle() {
+    describe::Node toggle = describe::Rounded(
+        describe::Widget(
+            "Toggle", {},
+            [](platform::Element& parent, const std::string& n) {
+                return parent.Add<platform::Toggle>(n);
+            },
+            {describe::Margined(
+                 describe::Along(
+                     describe::Outlined(
+                         describe::Rounded(
                              describe::Filled(
-                                 describe::Panel("Tick", {}, Look::CARD,
-                                                 {TintedPicture("Mark", "pictures/check",
-                                                                describe::At({.inset = 6}),
-                                                                theme::kTextDark)}),
-                                 theme::kGold),
-                             20)}),
-                     theme::kBackgroundDeep),
-                 20),
-             5),
-         describe::Widget("Word", describe::At({.left = 140, .top = 6, .right = 30, .bottom = 6}),
-                          [](platform::Element& parent, const std::string& n) {
-                              auto* word = theme::Text(parent, n, "", 58);
-                              word->align = platform::HAlign::LEFT;
-                              word->minFontSize = 34;
-                              return word;
-                          })}),
-    34)};
+                                 describe::Panel(
+                                     "Box", {}, Look::OUTLINED_CARD,
+                                     {describe::Rounded(
+                                         describe::Filled(
+                                             describe::Panel("Tick", {}, Look::CARD,
+                                                             {TintedPicture(
+                                                                 "Mark", "pictures/check",
+                                                                 describe::At({.inset = 6}),
+                                                                 theme::kTextDark)}),
+                                             theme::kGold),
+                                         20)}),
+                                 theme::kBackgroundDeep),
+                             20),
+                         5),
+                     80, 80),
+                 {.start = 30}),
+             describe::Stretched(describe::Margined(
+                 describe::Widget("Word", {},
+                                  [](platform::Element& parent, const std::string& n) {
+                                      auto* word = theme::Text(parent, n, "", 58);
+                                      word->align = platform::HAlign::LEFT;
+                                      word->minFontSize = 34;
+                                      return word;
+                                  }),
+                 {.start = 30, .top = 6, .end = 30, .bottom = 6}))}),
+        34);
+    toggle.layout = platform::LayoutKind::HORIZONTAL;  // the toggle lays out its box and word
+    return describe::Aligned(toggle, platform::BoxAlign::START, platform::BoxAlign::CENTER);
+}
+const std::vector<Node> kWordRow{WordRowToggle()};
 
 std::unique_ptr<platform::Element> MakeWordRow() {
     using describe::Get;
