@@ -71,6 +71,13 @@ TEST(TurnFlow, ATwoPlayerGameOfOneRoundFromTopicToResultsAndReplay) {
     EXPECT_EQ(topicPicture->picture, tile->instanceUserImage->picture);
     EXPECT_FALSE(topicPicture->picture.empty());
     EXPECT_EQ(s.turnManager->instanceTurnNumberMiddle->text, firstTopic->description);
+    // Without the topic (as for one with no tile), Start stays where the thumb expects it.
+    platform::Element& topicRow = *s.turnMenu->Find("Topic");
+    const float startTop = s.turnMenu->Find("StartButton")->rect.y;
+    topicRow.SetActive(false);
+    t.Frame();
+    EXPECT_FLOAT_EQ(s.turnMenu->Find("StartButton")->rect.y, startTop);
+    topicRow.SetActive(true);
 
     ASSERT_NO_FATAL_FAILURE(StartTurn(t));
     EXPECT_FALSE(s.turnMenu->IsActiveSelf());

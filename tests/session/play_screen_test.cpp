@@ -233,3 +233,51 @@ TEST(PlayScreen, AFarsiInterfaceMirrorsTheAnswersAndQuitButNotTheClockReading) {
     EXPECT_LT(place("Top/TimerCard/Clock").x, place("Top/TimerCard/TimerText").x);
     EXPECT_LT(place("Top/TimerCard").x, place("Top/QuitButton").x);
 }
+
+// The word's card and the card that hides it take turns in one room, and a banner's band at the
+// top comes out of that room alone: the rows above move down with it, the eye and the answers
+// below stay where they are.
+TEST(PlayScreen, TheHiddenWordTakesTheWordsRoomAndABannerBandComesOutOfIt) {
+    TurnGame g(10, 60);
+    g.OpenTurn({Topic("A", Numbered("w", 10))});
+    g.t.Frame();
+    platform::Element& screen = *g.S().playScreen;
+    auto rect = [&](const char* path) {
+        const platform::Element* e = screen.Find(path);
+        EXPECT_NE(e, nullptr) << path;
+        return e ? e->rect : platform::Rect{};
+    };
+    auto same = [](const platform::Rect& a, const platform::Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    const platform::Rect word = rect("Controls/WordCard"), quit = rect("Controls/Top/QuitButton");
+    const platform::Rect eye = rect("Controls/EyeToggle");
+    const platform::Rect correct = rect("Controls/Answers/CorrectButton");
+    ASSERT_GT(word.h, 0);
+
+    g.t.Run(3.1f);  // the word hides itself
+    ASSERT_TRUE(screen.Find("Controls/Dummy")->IsActiveSelf());
+    EXPECT_TRUE(same(rect("Controls/Dummy"), word));
+    EXPECT_TRUE(same(rect("Controls/EyeToggle"), eye));
+
+    g.S().adsManager->onBannerAdShow.Invoke();
+    g.t.Frame();
+    const float band = rect("Controls/Top/QuitButton").y - quit.y;
+    EXPECT_GT(band, 0);
+    const platform::Rect shorter = rect("Controls/Dummy");
+    EXPECT_FLOAT_EQ(shorter.y, word.y + band);
+    EXPECT_FLOAT_EQ(shorter.y + shorter.h, word.y + word.h);
+    EXPECT_TRUE(same(rect("Controls/EyeToggle"), eye));
+    EXPECT_TRUE(same(rect("Controls/Answers/CorrectButton"), correct));
+
+    ASSERT_TRUE(screen.Find<platform::Toggle>("Controls/EyeToggle")->Click());
+    g.t.Frame();
+    EXPECT_TRUE(same(rect("Controls/WordCard"), shorter));
+
+    // Gone, the band is given back (the controls themselves may move with the safe area).
+    g.S().adsManager->onBannerAdHide.Invoke();
+    g.t.Frame();
+    const platform::Rect back = rect("Controls/WordCard");
+    EXPECT_FLOAT_EQ(back.y - rect("Controls/Top/QuitButton").y, word.y - quit.y);
+    EXPECT_FLOAT_EQ(rect("Controls/EyeToggle").y - (back.y + back.h), eye.y - (word.y + word.h));
+}
