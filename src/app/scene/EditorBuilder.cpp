@@ -195,31 +195,31 @@ const Node kCategoryEdit = describe::Aligned(
         }),
     platform::BoxAlign::START, platform::BoxAlign::CENTER);
 
-// One language a new topic can be written in: a third of the track, lit in coral while chosen.
+// One language a new topic can be written in: its share of the track, lit in coral while chosen.
 // Its caption "Text" carries the key that names the topic's language, clear of the pill's round
 // ends (half its corner radius in from each side).
 constexpr float kTopicLanguageRadius = 75;
 Node TopicLanguage(size_t l) {
     const std::string& language = kTopicLanguages[l];
-    const float x0 = static_cast<float>(l) / 3.f, x1 = static_cast<float>(l + 1) / 3.f;
-    return Rounded(
-        LitToggle(language + "Toggle", {{x0, 0}, {x1, 1}, {8, 10}, {-8, -10}}, theme::kAccent,
-                  kTopicLanguageRadius,
-                  {ThenLabel(Sized(Bold(Caption("Text", UiKey::AtRunTime(language),
-                                                At({.left = kTopicLanguageRadius / 2 + 2,
-                                                    .top = 6,
-                                                    .right = kTopicLanguageRadius / 2 + 2,
-                                                    .bottom = 6}),
-                                                56),
-                                        38),
-                                   theme::CaptionSize{56, 70}),
-                             [](platform::Label& caption) {
-                                 theme::CaptionReadsOnFace(
-                                     static_cast<platform::Toggle&>(*caption.Parent()), caption,
-                                     theme::kAccent);
-                             })},
-                  "Selected"),
-        kTopicLanguageRadius);
+    return describe::Margined(
+        describe::Stretched(Rounded(
+            LitToggle(language + "Toggle", {}, theme::kAccent, kTopicLanguageRadius,
+                      {ThenLabel(Sized(Bold(Caption("Text", UiKey::AtRunTime(language),
+                                                    At({.left = kTopicLanguageRadius / 2 + 2,
+                                                        .top = 6,
+                                                        .right = kTopicLanguageRadius / 2 + 2,
+                                                        .bottom = 6}),
+                                                    56),
+                                            38),
+                                       theme::CaptionSize{56, 70}),
+                                 [](platform::Label& caption) {
+                                     theme::CaptionReadsOnFace(
+                                         static_cast<platform::Toggle&>(*caption.Parent()), caption,
+                                         theme::kAccent);
+                                 })},
+                      "Selected"),
+            kTopicLanguageRadius)),
+        {.start = 8, .top = 10, .end = 8, .bottom = 10});
 }
 
 // The new topic's card is a column: its title clear of the close control, the name with its
@@ -230,36 +230,39 @@ Node NewTopicCard() {
     std::vector<Node> languages;
     for (size_t l = 0; l < kTopicLanguages.size(); ++l) languages.push_back(TopicLanguage(l));
     return describe::Aligned(
-        Column("", {}, 0,
-               {
-                   describe::Stacked(Bold(Sized(Caption("Title", "New Topic", {}, 76, theme::kGold),
-                                                theme::CaptionSize{76, 92})),
-                                     40, 150, 150),
-                   describe::Stacked(
-                       Sized(Caption("NameCaption", "Topic Name", {}, 48, theme::kTextDim),
-                             theme::CaptionSize{48, 60}),
-                       20, kCaptionHeight, kCardSide),
-                   describe::Stacked(Field("NameInput", {}), 10, kFieldHeight, kCardSide),
-                   describe::Stacked(
-                       Sized(Caption("LanguageCaption", "Language", {}, 48, theme::kTextDim),
-                             theme::CaptionSize{48, 60}),
-                       50, kCaptionHeight, kCardSide),
-                   describe::Stacked(
-                       Rounded(Filled(Widget(
-                                          "Languages", {},
-                                          [](platform::Element& parent, const std::string& name) {
-                                              return parent.Add<platform::ToggleGroup>(name);
-                                          },
-                                          std::move(languages)),
-                                      theme::kBackgroundDeep),
-                               85),
-                       10, 170, 50),
-                   describe::Space(),
-                   describe::Margined(describe::Along(Tapped(widgets::DoneButton(
-                                                          {}, 72, theme::CaptionSize{72, 88}, 80)),
-                                                      kFieldHeight, 564),
-                                      {.bottom = 60}),
-               }),
+        Column(
+            "", {}, 0,
+            {
+                describe::Stacked(Bold(Sized(Caption("Title", "New Topic", {}, 76, theme::kGold),
+                                             theme::CaptionSize{76, 92})),
+                                  40, 150, 150),
+                describe::Stacked(
+                    Sized(Caption("NameCaption", "Topic Name", {}, 48, theme::kTextDim),
+                          theme::CaptionSize{48, 60}),
+                    20, kCaptionHeight, kCardSide),
+                describe::Stacked(Field("NameInput", {}), 10, kFieldHeight, kCardSide),
+                describe::Stacked(
+                    Sized(Caption("LanguageCaption", "Language", {}, 48, theme::kTextDim),
+                          theme::CaptionSize{48, 60}),
+                    50, kCaptionHeight, kCardSide),
+                describe::Stacked(
+                    Rounded(Filled(describe::LaidOut(
+                                       Widget(
+                                           "Languages", {},
+                                           [](platform::Element& parent, const std::string& name) {
+                                               return parent.Add<platform::ToggleGroup>(name);
+                                           },
+                                           std::move(languages)),
+                                       platform::LayoutKind::HORIZONTAL),
+                                   theme::kBackgroundDeep),
+                            85),
+                    10, 170, 50),
+                describe::Space(),
+                describe::Margined(describe::Along(Tapped(widgets::DoneButton(
+                                                       {}, 72, theme::CaptionSize{72, 88}, 80)),
+                                                   kFieldHeight, 564),
+                                   {.bottom = 60}),
+            }),
         platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }
 

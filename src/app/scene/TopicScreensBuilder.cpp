@@ -357,8 +357,9 @@ describe::Node WordRowToggle() {
                                   }),
                  {.start = 30, .top = 6, .end = 30, .bottom = 6}))}),
         34);
-    toggle.layout = platform::LayoutKind::HORIZONTAL;  // the toggle lays out its box and word
-    return describe::Aligned(toggle, platform::BoxAlign::START, platform::BoxAlign::CENTER);
+    // The toggle lays out its box and its word.
+    return describe::Aligned(describe::LaidOut(toggle, platform::LayoutKind::HORIZONTAL),
+                             platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }
 const std::vector<Node> kWordRow{WordRowToggle()};
 
@@ -465,15 +466,13 @@ describe::Node LanguageToggles(const char* name, describe::Place place, float ra
                                           radius, size, farsiSize);
                 })),
             margin));
-    describe::Node group = describe::Widget(
-        name, place,
-        [](platform::Element& parent, const std::string& n) {
-            return parent.Add<platform::ToggleGroup>(n);
-        },
-        std::move(toggles));
-    group.layout = layout;
-    group.spacing = spacing;
-    return group;
+    return describe::LaidOut(describe::Widget(
+                                 name, place,
+                                 [](platform::Element& parent, const std::string& n) {
+                                     return parent.Add<platform::ToggleGroup>(n);
+                                 },
+                                 std::move(toggles)),
+                             layout, spacing);
 }
 
 // The team language screen: a card per side, its name above its three languages in a track.

@@ -92,6 +92,13 @@ Node Marked(Node n, const char* mark) {
     });
 }
 
+// One of the two answers, in its colour and with its mark.
+Node Answer(const char* name, UiKey key, Color colour, const char* mark) {
+    return Along(
+        Marked(Rounded(Filled(Button(name, key, {}, Look::PRIMARY_BUTTON, 60), colour), 60), mark),
+        485);
+}
+
 // The quit control of the in-game screens, top left within thumb reach of the other hand.
 Node QuitButton() {
     return Then(Sized(Button("QuitButton", "Quit Game", {}, Look::SECONDARY_BUTTON, 44),
@@ -570,23 +577,14 @@ Node PlayControls() {
                        170, 300),
                  {.top = 50}),
         // The answers, big, where the thumb rests.
-        Margined(Along(Row("Answers", {}, 30,
-                           {
-                               Along(Marked(Rounded(Filled(Button("WrongButton", "Wrong", {},
-                                                                  Look::PRIMARY_BUTTON, 60),
-                                                           theme::kWrong),
-                                                    60),
-                                            "pictures/close"),
-                                     485),
-                               Along(Marked(Rounded(Filled(Button("CorrectButton", "Correct", {},
-                                                                  Look::PRIMARY_BUTTON, 60),
-                                                           theme::kCorrect),
-                                                    60),
-                                            "pictures/check"),
-                                     485),
-                           }),
-                       280),
-                 {.start = 40, .top = 50, .end = 40, .bottom = kTurnFoot}),
+        Margined(
+            Along(Row("Answers", {}, 30,
+                      {
+                          Answer("WrongButton", "Wrong", theme::kWrong, "pictures/close"),
+                          Answer("CorrectButton", "Correct", theme::kCorrect, "pictures/check"),
+                      }),
+                  280),
+            {.start = 40, .top = 50, .end = 40, .bottom = kTurnFoot}),
     };
     return Aligned(describe::Column("Controls", {}, 0, std::move(rows)), platform::BoxAlign::START,
                    platform::BoxAlign::CENTER);
