@@ -55,7 +55,6 @@ constexpr float kChipDisc = 84;
 constexpr float kTick = 52;
 // Two lines of the tile name's own size.
 constexpr float kNameStripHeight = 178;
-constexpr float kNameStripTop = kTileSize - 8 - kNameStripHeight;
 
 // The word languages a side can play in; the first is every side's default.
 const std::array<std::string, 3> kLanguages{"English", "Farsi", "Finglish"};
@@ -182,83 +181,90 @@ Node TileChip(const char* name, Place place, platform::Color fill, const char* i
     return describe::Rounded(describe::Made<platform::Button>(name, place, {disc}), kChip / 2);
 }
 
-// A topic tile: picture, name strip, the toggle over the whole tile (gold frame and tick when
-// on), the edit button, the play-this-topic control and, on top, the overlay that
-// dims the tile while another one is chosen; a tap on it moves the choice here.
-std::vector<Node> TopicTile(bool userTopic) {
-    return {
-        describe::Picture("Picture", userTopic ? kUserTopicPicture : "",
-                          describe::At({.left = kChip,
-                                        .top = kTick + 12,
-                                        .right = kChip,
-                                        .bottom = kTileSize - kNameStripTop + 6})),
-        // Room for two lines of the one name size; only a player's name longer than that shrinks.
-        describe::Rounded(
-            describe::Filled(
-                describe::Panel(
-                    "NameStrip",
-                    describe::At({.left = 8, .right = 8, .bottom = 8, .height = kNameStripHeight}),
-                    Look::CARD,
-                    {describe::Sized(
-                        describe::Bold(
-                            describe::Text(
-                                "CategoryName",
-                                describe::At({.left = 8, .top = 2, .right = 8, .bottom = 2}),
-                                theme::kTileNameSize.english),
-                            28),
-                        theme::kTileNameSize)}),
-                kStrip),
-            34),
-        // The selection frame, over the whole tile.
-        describe::Overlapping(describe::Rounded(
-            describe::Made<platform::Toggle>(
-                "SelectionToggle", {},
-                {finish::Edged(
+// A topic tile is a column of its picture and its name strip. Over them lie the selection toggle
+// (gold frame and tick when on), the edit button, the play-this-topic control and, on top, the
+// overlay that dims the tile while another one is chosen; a tap on it moves the choice here.
+Node TopicTile(bool userTopic) {
+    return describe::Column(
+        "", {}, 0,
+        {
+            describe::Stretched(describe::Margined(
+                describe::Picture("Picture", userTopic ? kUserTopicPicture : "", {}),
+                {.start = kChip, .top = kTick + 12, .end = kChip})),
+            // Room for two lines of the one name size; only a player's name longer than that
+            // shrinks.
+            describe::Margined(
+                describe::Along(
                     describe::Rounded(
-                        describe::Made<platform::Element>(
-                            "Selected", {},
-                            {finish::Edged(
-                                describe::Rounded(
-                                    describe::Filled(describe::Made<platform::Element>(
-                                                         "Tick",
-                                                         describe::At({.top = 8,
-                                                                       .width = kTick,
-                                                                       .height = kTick,
-                                                                       .centre = {0.5f, 0}}),
-                                                         {TintedPicture("Mark", "pictures/check",
-                                                                        describe::At({.inset = 10}),
-                                                                        theme::kTextDark)}),
-                                                     theme::kGold),
-                                    kTick / 2),
-                                theme::kTextDark, 5)}),
-                        kTileRadius),
-                    theme::kGold, 12)}),
-            kTileRadius)),
-        // Bare: shown or hidden with what it holds.
-        finish::Group("EditButtonHolder",
-                      describe::At({.left = 0, .top = 0, .width = kChip, .height = kChip}),
-                      {TileChip("EditButton", {}, theme::kSky, "pictures/edit")}),
-        TileChip("PlayButton",
-                 describe::At({.top = 0, .right = 0, .width = kChip, .height = kChip}),
-                 theme::kAccent, "pictures/play"),
-        // Dims the whole tile while choosing.
-        finish::Then(describe::Overlapping(describe::Rounded(
-                         describe::Filled(describe::Made<platform::Button>("SelectionOverlay", {}),
-                                          kOverlay),
-                         kTileRadius)),
-                     [](platform::Element& e) {
-                         static_cast<platform::Button&>(e).pressedColor = {0, 0, 0, 0};
-                     }),
-    };
+                        describe::Filled(
+                            describe::Panel(
+                                "NameStrip", {}, Look::CARD,
+                                {describe::Sized(
+                                    describe::Bold(
+                                        describe::Text(
+                                            "CategoryName",
+                                            describe::At(
+                                                {.left = 8, .top = 2, .right = 8, .bottom = 2}),
+                                            theme::kTileNameSize.english),
+                                        28),
+                                    theme::kTileNameSize)}),
+                            kStrip),
+                        34),
+                    kNameStripHeight),
+                {.start = 8, .top = 6, .end = 8, .bottom = 8}),
+            // The selection frame, over the whole tile.
+            describe::Anchored(describe::Overlapping(describe::Rounded(
+                describe::Made<platform::Toggle>(
+                    "SelectionToggle", {},
+                    {finish::Edged(
+                        describe::Rounded(
+                            describe::Made<platform::Element>(
+                                "Selected", {},
+                                {finish::Edged(
+                                    describe::Rounded(
+                                        describe::Filled(
+                                            describe::Made<platform::Element>(
+                                                "Tick",
+                                                describe::At({.top = 8,
+                                                              .width = kTick,
+                                                              .height = kTick,
+                                                              .centre = {0.5f, 0}}),
+                                                {TintedPicture("Mark", "pictures/check",
+                                                               describe::At({.inset = 10}),
+                                                               theme::kTextDark)}),
+                                            theme::kGold),
+                                        kTick / 2),
+                                    theme::kTextDark, 5)}),
+                            kTileRadius),
+                        theme::kGold, 12)}),
+                kTileRadius))),
+            // Bare: shown or hidden with what it holds.
+            describe::Anchored(
+                finish::Group("EditButtonHolder",
+                              describe::At({.left = 0, .top = 0, .width = kChip, .height = kChip}),
+                              {TileChip("EditButton", {}, theme::kSky, "pictures/edit")})),
+            describe::Anchored(TileChip(
+                "PlayButton", describe::At({.top = 0, .right = 0, .width = kChip, .height = kChip}),
+                theme::kAccent, "pictures/play")),
+            // Dims the whole tile while choosing.
+            describe::Anchored(finish::Then(
+                describe::Overlapping(describe::Rounded(
+                    describe::Filled(describe::Made<platform::Button>("SelectionOverlay", {}),
+                                     kOverlay),
+                    kTileRadius)),
+                [](platform::Element& e) {
+                    static_cast<platform::Button&>(e).pressedColor = {0, 0, 0, 0};
+                })),
+        });
 }
-const std::vector<Node> kShippedTopicTile = TopicTile(false);
-const std::vector<Node> kUserTopicTile = TopicTile(true);
+const Node kShippedTopicTile = TopicTile(false);
+const Node kUserTopicTile = TopicTile(true);
 
 std::unique_ptr<platform::Element> MakeTopicTile(bool userTopic) {
     using describe::Get;
     auto tile = MakeTileFrame(userTopic ? "UserCategoryView" : "CategoryView");
     auto* view = tile->AddBehaviour<CategoryView>();
-    describe::Make(*tile, userTopic ? kUserTopicTile : kShippedTopicTile);
+    describe::MakeInto(*tile, userTopic ? kUserTopicTile : kShippedTopicTile);
 
     view->instanceUserImage = &Get<platform::Image>(*tile, "Picture");
     view->instanceTextCategoryName = &Get<platform::Label>(*tile, "NameStrip/CategoryName");
