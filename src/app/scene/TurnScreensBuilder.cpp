@@ -50,8 +50,6 @@ using describe::OneLine;
 using describe::Outlined;
 using describe::Panel;
 using describe::Picture;
-using describe::Place;
-using describe::Put;
 using describe::Rounded;
 using describe::Row;
 using describe::Shrinks;
