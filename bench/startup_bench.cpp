@@ -350,7 +350,7 @@ int RunWholeGames(int games, const char* stats) {
                 std::fflush(out);
             }
             if (played == games) break;
-            if (!g.Press(s.resultScreen, "Content/ReplayButton")) return 1;
+            if (!g.Press(s.resultScreen, "Content/Ways/ReplayButton")) return 1;
             continue;
         }
         if (s.categorySelection->IsActiveSelf() &&

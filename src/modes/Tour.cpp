@@ -160,10 +160,10 @@ class TourRun {
         // the edit screen of a shipped topic.
         if (!Expect(S().categorySelection, "the topic screen")) return false;
         Frames(1);
-        if (!Press(S().categorySelection, "NextPage")) return false;
+        if (!Press(S().categorySelection, "Pages/NextPage")) return false;
         S().categoryManager->scrollSnap->scrollX = S().categoryManager->scrollSnap->rect.w;
         Frames(2);
-        if (!Capture("25-topics-page-2") || !Press(S().categorySelection, "PreviousPage"))
+        if (!Capture("25-topics-page-2") || !Press(S().categorySelection, "Pages/PreviousPage"))
             return false;
         S().categoryManager->scrollSnap->scrollX = 0;
         Frames(1);
@@ -209,7 +209,8 @@ class TourRun {
         if (!Capture("13-play-last-seconds")) return false;
 
         for (const char* answer : {"CorrectButton", "CorrectButton", "WrongButton"})
-            if (!PressAfterPause(S().playScreen, std::string("Controls/") + answer)) return false;
+            if (!PressAfterPause(S().playScreen, std::string("Controls/Answers/") + answer))
+                return false;
 
         // The review of player 1's turn: the first word was marked with a slip of the thumb.
         if (!Expect(S().turnReview, "the review of player 1's turn")) return false;
@@ -237,7 +238,7 @@ class TourRun {
         Seconds(1.5f);
 
         // The quit control halts the turn; no goes on with it.
-        if (!Press(S().playScreen, "Controls/QuitButton") ||
+        if (!Press(S().playScreen, "Controls/Top/QuitButton") ||
             !Expect(S().quitPopUp, "the quit question during a turn"))
             return false;
         Frames(2);
@@ -247,14 +248,15 @@ class TourRun {
 
         for (const char* answer : {"CorrectButton", "WrongButton", "WrongButton"}) {
             Seconds(1.5f);
-            if (!PressAfterPause(S().playScreen, std::string("Controls/") + answer)) return false;
+            if (!PressAfterPause(S().playScreen, std::string("Controls/Answers/") + answer))
+                return false;
         }
         if (!Expect(S().turnReview, "the review of player 2's turn")) return false;
         if (!Press(S().turnReview, "DoneButton")) return false;
         if (!Expect(S().resultScreen, "the results")) return false;
         Frames(5);
         if (!Capture("14-results")) return false;
-        return Press(S().resultScreen, "Content/MainMenuButton") &&
+        return Press(S().resultScreen, "Content/Ways/MainMenuButton") &&
                Gone(S().resultScreen, "the results");
     }
 
@@ -313,8 +315,8 @@ class TourRun {
             !Expect(S().categoryEdit, "the edit screen of the new topic"))
             return false;
         for (const std::string& word : topic.words)
-            if (!Type(S().categoryEdit, "WordInput", word) ||
-                !PressAfterPause(S().categoryEdit, "AddButton"))
+            if (!Type(S().categoryEdit, "Entry/WordInput", word) ||
+                !PressAfterPause(S().categoryEdit, "Entry/AddButton"))
                 return false;
         Frames(2);
         if (!Capture("19-category-edit")) return false;
@@ -358,7 +360,7 @@ class TourRun {
         if (!PlayToResults()) return false;
         Frames(5);
         if (!Capture("26-results-three-teams")) return false;
-        return Press(S().resultScreen, "Content/MainMenuButton") &&
+        return Press(S().resultScreen, "Content/Ways/MainMenuButton") &&
                Gone(S().resultScreen, "the results");
     }
 
@@ -370,8 +372,8 @@ class TourRun {
             if (S().resultScreen->IsActiveInHierarchy()) return true;
             if (S().alertBox->IsActiveInHierarchy()) return Fail("an alert stopped the game");
             if (S().playScreen->IsActiveInHierarchy()) {
-                const char* answer =
-                    step % 3 == 0 ? "Controls/WrongButton" : "Controls/CorrectButton";
+                const char* answer = step % 3 == 0 ? "Controls/Answers/WrongButton"
+                                                   : "Controls/Answers/CorrectButton";
                 Seconds(0.4f);
                 if (!Press(S().playScreen, answer)) return false;
             } else if (S().turnReview->IsActiveInHierarchy()) {
@@ -427,7 +429,7 @@ class TourRun {
         if (!Capture("20-play-banner")) return false;
 
         // One answer, and the game is cut off: the next start offers to continue it.
-        if (!Press(S().playScreen, "Controls/CorrectButton")) return false;
+        if (!Press(S().playScreen, "Controls/Answers/CorrectButton")) return false;
         platform::IDataFolder* data = platform::Services::Get().dataFolder;
         const auto kept = data ? data->ReadText(SavedGame::FILE_NAME) : std::nullopt;
         if (!kept) return Fail("no saved game after an answer");
@@ -573,7 +575,7 @@ class TourRun {
         const int page = list->PageOfItem(at);
         for (int i = 0; i < 10 && list->CurrentPage() != page; ++i)
             if (!Press(S().categorySelection,
-                       list->CurrentPage() < page ? "NextPage" : "PreviousPage"))
+                       list->CurrentPage() < page ? "Pages/NextPage" : "Pages/PreviousPage"))
                 return false;
         if (list->CurrentPage() != page) return Fail("the page arrows did not reach a tile");
         list->scrollX = page * list->rect.w;

@@ -110,7 +110,7 @@ class EditorScene {
         return S().newTopicDialog->Find<platform::InputField>("Card/NameInput");
     }
     platform::InputField* WordField() {
-        return S().categoryEdit->Find<platform::InputField>("WordInput");
+        return S().categoryEdit->Find<platform::InputField>("Entry/WordInput");
     }
     platform::Button* DoneButton() {
         return S().newTopicDialog->Find<platform::Button>("Card/DoneButton");
@@ -160,7 +160,7 @@ class EditorScene {
 
     void AddWord(const std::string& typed) {
         WordField()->SetText(typed);
-        ASSERT_TRUE(t.PressAfterPause(S().categoryEdit, "AddButton"));
+        ASSERT_TRUE(t.PressAfterPause(S().categoryEdit, "Entry/AddButton"));
     }
     // The words of the rows, top to bottom.
     std::vector<std::string> Rows() {

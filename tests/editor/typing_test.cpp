@@ -50,7 +50,7 @@ TEST(EditorTyping, EveryEnterAddsWhatWasTypedHoweverFast) {
     t.finger.Type("Pony");
     t.finger.Enter();
     t.finger.Type("Mouse");
-    platform::Button* add = t.e.S().categoryEdit->Find<platform::Button>("AddButton");
+    platform::Button* add = t.e.S().categoryEdit->Find<platform::Button>("Entry/AddButton");
     ASSERT_TRUE(t.finger.TapOn(add));
     ASSERT_TRUE(t.finger.TapOn(add));
     EXPECT_FALSE(t.e.S().alertBox->IsActiveSelf());

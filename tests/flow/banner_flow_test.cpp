@@ -4,10 +4,10 @@
 
 #include "app/scene/Scene.h"
 #include "platform/ui/Layout.h"
+#include "preferences/PreferenceManager.h"
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
 #include "session/TurnFixture.h"
-#include "preferences/PreferenceManager.h"
 #include "test_support/TestGame.h"
 
 using namespace game;
@@ -35,8 +35,7 @@ TEST(BannerFlow, BannersDuringATurnLeaveTheWordAndTheAnswersUncovered) {
     Scene& s = t.S();
     s.playScreenManager->StartGame();
     board.InitializeGamePlay(true);
-    s.playScreenManager->AssignCategory(
-        {turn_test::Topic("Mine", turn_test::Numbered("w", 5))}, 0);
+    s.playScreenManager->AssignCategory({turn_test::Topic("Mine", turn_test::Numbered("w", 5))}, 0);
     s.playScreen->SetActive(true);
     for (int i = 0; i < 120 && s.adBanners->ChildCount() < 2; ++i) t.Frame();
     t.Frame();
@@ -45,9 +44,9 @@ TEST(BannerFlow, BannersDuringATurnLeaveTheWordAndTheAnswersUncovered) {
     platform::Element* controls = s.playScreenManager->m_ControlsPanelParent;
     for (size_t b = 0; b < s.adBanners->ChildCount(); ++b) {
         const platform::Rect banner = s.adBanners->Child(b)->rect;
-        for (const char* name :
-             {"WordCard", "TimerCard", "EyeToggle", "CorrectButton", "WrongButton", "QuitButton"}) {
-            platform::Element* e = controls->FindChild(name);
+        for (const char* name : {"WordCard", "Top/TimerCard", "EyeToggle", "Answers/CorrectButton",
+                                 "Answers/WrongButton", "Top/QuitButton"}) {
+            platform::Element* e = controls->Find(name);
             ASSERT_NE(e, nullptr) << name;
             EXPECT_FALSE(Overlap(banner, e->rect)) << name << " under banner " << b;
         }

@@ -128,7 +128,7 @@ Words PlayTurn(EditorScene& e, int wordsPerTurn) {
     e.t.Run(4);
     for (int i = 0; i < wordsPerTurn && s.playScreen->IsActiveSelf(); ++i) {
         dealt.push_back(s.playScreenManager->currentWordShownAtPresent->name);
-        e.t.PressAfterPause(s.playScreen, "Controls/CorrectButton");
+        e.t.PressAfterPause(s.playScreen, "Controls/Answers/CorrectButton");
     }
     return dealt;
 }

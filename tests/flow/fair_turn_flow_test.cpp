@@ -65,7 +65,7 @@ class Table : public test_support::FlowGame {
         for (int guard = 0; guard < 100 && S().playScreen->IsActiveSelf(); ++guard) {
             dealt.push_back(S().playScreenManager->currentWordShownAtPresent->name);
             t.Run(1);  // the word has been in view a moment before the answer
-            t.PressAfterPause(S().playScreen, "Controls/CorrectButton");
+            t.PressAfterPause(S().playScreen, "Controls/Answers/CorrectButton");
         }
         return dealt;
     }
@@ -96,7 +96,7 @@ TEST(FairTurnFlow, PersianTypedIntoAShippedTopicShowsInDisplayOrderWhenDealt) {
             EXPECT_EQ(play.instanceUserOption->text, game::FarsiFormat::ShapeForDisplay(persian));
         }
         e.t.Run(1);
-        e.t.PressAfterPause(e.S().playScreen, "Controls/CorrectButton");
+        e.t.PressAfterPause(e.S().playScreen, "Controls/Answers/CorrectButton");
     }
     EXPECT_TRUE(seen);
 }
@@ -157,7 +157,7 @@ TEST(FairTurnFlow, ChosenWordsKeepEveryTeamsLanguageAndMakeAFullTurn) {
     for (size_t i = 0; i < 3; ++i) {
         if (i == 2) {
             // Two ticked: next stays and says why.
-            ASSERT_NO_FATAL_FAILURE(m.Press(m.S().wordSelection, "NextButton"));
+            ASSERT_NO_FATAL_FAILURE(m.Press(m.S().wordSelection, "Buttons/NextButton"));
             ASSERT_TRUE(m.S().wordSelection->IsActiveSelf());
             EXPECT_EQ(countShown(), "Tick at least 3 words to go on");
             // The hint is told by its text's colour; the line itself stays clear.
@@ -170,7 +170,7 @@ TEST(FairTurnFlow, ChosenWordsKeepEveryTeamsLanguageAndMakeAFullTurn) {
     }
     m.t.Frame();
     EXPECT_EQ(countShown(), "Ticked: 3 of at least 3");
-    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().wordSelection, "NextButton"));
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().wordSelection, "Buttons/NextButton"));
 
     // The language screen comes back showing the choices made, and keeps them.
     ASSERT_TRUE(m.S().languageSelection->IsActiveSelf());
@@ -247,14 +247,14 @@ TEST(FairTurnFlow, ADoubleTapIsOneAction) {
     auto& play = *m.S().playScreenManager;
     m.t.Run(1);
     const std::string first = play.currentWordShownAtPresent->name;
-    m.Press(m.S().playScreen, "Controls/CorrectButton");
+    m.Press(m.S().playScreen, "Controls/Answers/CorrectButton");
     const std::string second = play.currentWordShownAtPresent->name;
-    m.Press(m.S().playScreen, "Controls/CorrectButton");
+    m.Press(m.S().playScreen, "Controls/Answers/CorrectButton");
     const auto& shown = m.Board().rounds[0].subrounds[0].TotalWordsShown;
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].word, first);
     EXPECT_EQ(play.currentWordShownAtPresent->name, second);
-    m.PressAfterPause(m.S().playScreen, "Controls/WrongButton");
+    m.PressAfterPause(m.S().playScreen, "Controls/Answers/WrongButton");
     EXPECT_EQ(shown.size(), 2u);
 
     // The lit word language stays lit when tapped.
@@ -272,8 +272,8 @@ TEST(FairTurnFlow, ADoubleTapInTheEditorAddsOneWordAndDeletesNone) {
 
     e.WordField()->SetText("Fork");
     e.t.Run(1);
-    ASSERT_TRUE(e.t.Press(e.S().categoryEdit, "AddButton"));
-    ASSERT_TRUE(e.t.Press(e.S().categoryEdit, "AddButton"));
+    ASSERT_TRUE(e.t.Press(e.S().categoryEdit, "Entry/AddButton"));
+    ASSERT_TRUE(e.t.Press(e.S().categoryEdit, "Entry/AddButton"));
     EXPECT_FALSE(e.S().alertBox->IsActiveSelf());  // no false "Empty Field"
     EXPECT_EQ(e.Rows(), (std::vector<std::string>{"Pan", "Pot", "Cup", "Fork"}));
 
@@ -319,7 +319,7 @@ TEST(FairTurnFlow, TheTopicListStaysOnItsPageAfterTheEditScreenCloses) {
     EditorScene e;
     e.StartFromMenu();
     auto& topics = e.Topics();
-    for (int i = 0; i < 3; ++i) e.t.Press(e.S().categorySelection, "NextPage");
+    for (int i = 0; i < 3; ++i) e.t.Press(e.S().categorySelection, "Pages/NextPage");
     const int page = topics.scrollSnap->CurrentPage();
     ASSERT_GT(page, 0);
     ASSERT_TRUE(e.OpenEdit(topics.m_CategoryView_List.at(2)->category->categoryName));

@@ -72,8 +72,8 @@ class Party : public test_support::FlowGame {
         ASSERT_TRUE(S().playScreen->IsActiveSelf());
     }
     void Answer(bool correct) {
-        PressAfterPause(S().playScreen,
-                        correct ? "Controls/CorrectButton" : "Controls/WrongButton");
+        PressAfterPause(S().playScreen, correct ? "Controls/Answers/CorrectButton"
+                                                : "Controls/Answers/WrongButton");
     }
     void PlayTurn(const std::string& topic, const std::vector<bool>& answers) {
         ChooseAndPlay(topic);
@@ -439,11 +439,11 @@ TEST(ResumeGame, FinishingOrQuittingLeavesNothingToContinue) {
     EXPECT_FALSE(SavedFileExists(p.DataDir()));
 
     // A replayed game quit with the quit question's yes.
-    p.Press(p.S().resultScreen, "Content/ReplayButton");
+    p.Press(p.S().resultScreen, "Content/Ways/ReplayButton");
     p.ChooseAndPlay("Fruit");
     p.Answer(true);
     EXPECT_TRUE(SavedFileExists(p.DataDir()));
-    p.Press(p.S().playScreen, "Controls/QuitButton");
+    p.Press(p.S().playScreen, "Controls/Top/QuitButton");
     p.Press(p.S().quitPopUp, "Card/YesButton");
     EXPECT_FALSE(SavedFileExists(p.DataDir()));
     EXPECT_FALSE(p.ContinueOffered());
@@ -503,7 +503,7 @@ TEST(WordHistoryFlow, ASecondGameDealsNoWordOfTheFirstUntilTheTopicRunsOut) {
             EXPECT_EQ(first.count(r.word), 1u) << r.word;
 
         // Forgotten, the history is gone from the data folder.
-        next.Press(next.S().resultScreen, "Content/MainMenuButton");
+        next.Press(next.S().resultScreen, "Content/Ways/MainMenuButton");
         next.Press(next.S().mainMenu, "BottomRow/SettingsButton");
         next.Press(next.S().settingsScreen, "GameOptionsButton");
         EXPECT_TRUE(next.S().gameOptionsScreenManager->m_Forget_Button->interactable);
@@ -576,7 +576,7 @@ TEST(TiltFlow, ReadingsAreIgnoredWhenTiltIsOffOrTheTurnIsHalted) {
     EXPECT_TRUE(p.Marks(0, 0).empty()) << "tilt is off on a fresh install";
 
     game::PreferenceManager::SetTiltAnswers(true);
-    p.Press(p.S().playScreen, "Controls/QuitButton");
+    p.Press(p.S().playScreen, "Controls/Top/QuitButton");
     for (float degrees : {0.f, 70.f}) {
         p.t.device.motion = platform::MotionReading{degrees};
         p.t.Run(1.f);

@@ -81,7 +81,8 @@ class Match : public test_support::FlowGame {
         ASSERT_TRUE(S().playScreen->IsActiveSelf());
         for (bool correct : answers)
             ASSERT_NO_FATAL_FAILURE(
-                PressAfterPause(S().playScreen, correct ? "Controls/CorrectButton" : "Controls/WrongButton"));
+                PressAfterPause(S().playScreen, correct ? "Controls/Answers/CorrectButton"
+                                                        : "Controls/Answers/WrongButton"));
         ASSERT_FALSE(S().playScreen->IsActiveSelf());
         t.Frame();
     }
@@ -150,7 +151,7 @@ TEST(GameFlow, TwoPlayersPlayAWholeGameAndAReplay) {
     EXPECT_EQ(m.Correct(0, 1) + m.Correct(1, 1), 4);
 
     // Replay: same mode and languages, straight back to the topic screen of a fresh game.
-    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().resultScreen, "Content/ReplayButton"));
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().resultScreen, "Content/Ways/ReplayButton"));
     EXPECT_TRUE(board.gameInProgress);
     EXPECT_TRUE(board.IsGameOneVsOne());
     EXPECT_EQ(board.languagePreferred[1], game::Language::FINGLISH);
@@ -204,7 +205,7 @@ TEST(GameFlow, ThreeTeamsPlayAWholeGameWithTheirLanguagesAndChosenWords) {
                     ASSERT_TRUE(row->toggle->Click());
                     ticked.insert(row->recievedWord->name);
                 }
-                ASSERT_NO_FATAL_FAILURE(m.Press(m.S().wordSelection, "NextButton"));
+                ASSERT_NO_FATAL_FAILURE(m.Press(m.S().wordSelection, "Buttons/NextButton"));
                 ASSERT_NO_FATAL_FAILURE(
                     m.Tap(m.S().languageSelection, "Teams/Team2/Languages/FarsiToggle"));
                 ASSERT_NO_FATAL_FAILURE(m.Press(m.S().languageSelection, "NextButton"));
@@ -227,7 +228,7 @@ TEST(GameFlow, ThreeTeamsPlayAWholeGameWithTheirLanguagesAndChosenWords) {
               (std::array<game::Language, 3>{game::Language::ENGLISH, game::Language::FARSI,
                                              game::Language::FINGLISH}));
 
-    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().resultScreen, "Content/ReplayButton"));
+    ASSERT_NO_FATAL_FAILURE(m.Press(m.S().resultScreen, "Content/Ways/ReplayButton"));
     EXPECT_TRUE(board.gameInProgress);
     EXPECT_EQ(board.numberOfTeams, 3);
     EXPECT_FALSE(board.IsGameOneVsOne());

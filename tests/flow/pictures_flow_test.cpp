@@ -78,8 +78,9 @@ TEST(PicturesFlow, PageArrowsPointAlongTheReadingDirection) {
         ASSERT_TRUE(t.Press(t.S().mainMenu, "OneOnOneButton"));
         ASSERT_TRUE(t.Press(t.S().gamePlaySettings, "NextButton"));
         ASSERT_TRUE(t.S().categorySelection->IsActiveInHierarchy());
-        auto* previous = t.S().categorySelection->Find<platform::Image>("PreviousPage/Face/Icon");
-        auto* next = t.S().categorySelection->Find<platform::Image>("NextPage/Face/Icon");
+        auto* previous =
+            t.S().categorySelection->Find<platform::Image>("Pages/PreviousPage/Face/Icon");
+        auto* next = t.S().categorySelection->Find<platform::Image>("Pages/NextPage/Face/Icon");
         ASSERT_TRUE(previous && next);
         EXPECT_EQ(previous->picture, c.previous);
         EXPECT_EQ(next->picture, c.next);

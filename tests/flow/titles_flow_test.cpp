@@ -34,6 +34,8 @@ TEST(Titles, EveryTitleTakesTheTitleFaceAndEveryCountTheNumeralFace) {
         {"one-vs-one set-up", &Scene::gamePlaySettings, "Heading"},
         {"team set-up", &Scene::teamGamePlaySettings, "Heading"},
         {"word selection", &Scene::wordSelection, "Heading"},
+        {"topic selection", &Scene::categorySelection, "Heading"},
+        {"team languages", &Scene::languageSelection, "Heading"},
         {"one-on-one language", &Scene::oneOnOneLanguage, "PlayerName"},
         {"round", &Scene::roundMenu, "RoundName"},
         {"turn", &Scene::turnMenu, "TurnNumberTop"},

@@ -71,11 +71,18 @@ TEST(TurnFlow, ATwoPlayerGameOfOneRoundFromTopicToResultsAndReplay) {
     EXPECT_EQ(topicPicture->picture, tile->instanceUserImage->picture);
     EXPECT_FALSE(topicPicture->picture.empty());
     EXPECT_EQ(s.turnManager->instanceTurnNumberMiddle->text, firstTopic->description);
+    // Without the topic (as for one with no tile), Start stays where the thumb expects it.
+    platform::Element& topicRow = *s.turnMenu->Find("Topic");
+    const float startTop = s.turnMenu->Find("StartButton")->rect.y;
+    topicRow.SetActive(false);
+    t.Frame();
+    EXPECT_FLOAT_EQ(s.turnMenu->Find("StartButton")->rect.y, startTop);
+    topicRow.SetActive(true);
 
     ASSERT_NO_FATAL_FAILURE(StartTurn(t));
     EXPECT_FALSE(s.turnMenu->IsActiveSelf());
     for (const char* answer : {"CorrectButton", "CorrectButton", "WrongButton"})
-        ASSERT_TRUE(t.PressAfterPause(s.playScreen, std::string("Controls/") + answer));
+        ASSERT_TRUE(t.PressAfterPause(s.playScreen, std::string("Controls/Answers/") + answer));
     EXPECT_FALSE(s.playScreen->IsActiveSelf());
     ASSERT_TRUE(s.categorySelection->IsActiveSelf());
     EXPECT_EQ(ScoreBoardTwo::GetInstance().currentActiveSubRound, 1);
@@ -86,7 +93,7 @@ TEST(TurnFlow, ATwoPlayerGameOfOneRoundFromTopicToResultsAndReplay) {
     EXPECT_EQ(s.turnManager->instanceTurnNumberTop->text, "Player 2 turn");
     ASSERT_NO_FATAL_FAILURE(StartTurn(t));
     t.Run(2);
-    ASSERT_TRUE(t.PressAfterPause(s.playScreen, "Controls/CorrectButton"));
+    ASSERT_TRUE(t.PressAfterPause(s.playScreen, "Controls/Answers/CorrectButton"));
     t.Run(58.5f);  // time runs out
     ASSERT_TRUE(s.resultScreen->IsActiveSelf());
     EXPECT_FALSE(s.playScreen->IsActiveSelf());
@@ -104,7 +111,7 @@ TEST(TurnFlow, ATwoPlayerGameOfOneRoundFromTopicToResultsAndReplay) {
     EXPECT_TRUE(one->instanceWinner->IsActiveSelf());
     EXPECT_FALSE(two->instanceWinner->IsActiveSelf());
 
-    ASSERT_TRUE(t.Press(s.resultScreen, "Content/ReplayButton"));
+    ASSERT_TRUE(t.Press(s.resultScreen, "Content/Ways/ReplayButton"));
     EXPECT_TRUE(s.categorySelection->IsActiveSelf());
     EXPECT_TRUE(ScoreBoardTwo::GetInstance().gameInProgress);
     EXPECT_EQ(ScoreBoardTwo::GetInstance().rounds[0].subrounds[0].TotalWordsShown.size(), 0u);

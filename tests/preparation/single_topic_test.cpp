@@ -156,14 +156,14 @@ TEST(WordSelection, ListsTheTopicsWordsUntickedAndNeedsThreeToGoOn) {
     EXPECT_EQ(Ticked(p), 0);
 
     for (int i : {0, 2}) ASSERT_TRUE(rows[i]->toggle->Click());
-    ASSERT_TRUE(p.Press(p.S().wordSelection, "NextButton"));  // two are not enough
+    ASSERT_TRUE(p.Press(p.S().wordSelection, "Buttons/NextButton"));  // two are not enough
     EXPECT_TRUE(p.S().wordSelection->IsActiveSelf());
     EXPECT_FALSE(p.S().alertBox->IsActiveSelf());
     EXPECT_EQ(words->GetSelectedCategoryWord()->listOfWords.size(), 2u);
     EXPECT_TRUE(ChosenNames().empty());
 
     ASSERT_TRUE(rows[4]->toggle->Click());
-    ASSERT_TRUE(p.Press(p.S().wordSelection, "NextButton"));
+    ASSERT_TRUE(p.Press(p.S().wordSelection, "Buttons/NextButton"));
     EXPECT_FALSE(p.S().wordSelection->IsActiveSelf());
     EXPECT_TRUE(p.S().languageSelection->IsActiveSelf());
     const auto& ticked = words->GetSelectedCategoryWord()->listOfWords;
@@ -187,7 +187,7 @@ TEST(WordSelection, SelectAllAlternatesByItsOwnLastPress) {
     ASSERT_TRUE(p.Press(p.S().playCategory, "Card/ChooseWordsButton"));
     const int all = static_cast<int>(Rows(p).size());
     ASSERT_GT(all, 3);
-    auto press = [&] { EXPECT_TRUE(p.Press(p.S().wordSelection, "SelectAllButton")); };
+    auto press = [&] { EXPECT_TRUE(p.Press(p.S().wordSelection, "Buttons/SelectAllButton")); };
     press();
     EXPECT_EQ(Ticked(p), all);
     press();
@@ -207,7 +207,7 @@ TEST(WordSelection, ANewListForgetsEarlierTicksAndBackReturnsToTheTopic) {
     auto* words = p.S().wordSelectionScreenManager;
     OpenSingleTopic(p, "Four");
     ASSERT_TRUE(p.Press(p.S().playCategory, "Card/ChooseWordsButton"));
-    ASSERT_TRUE(p.Press(p.S().wordSelection, "SelectAllButton"));
+    ASSERT_TRUE(p.Press(p.S().wordSelection, "Buttons/SelectAllButton"));
     const auto four = words->category;
 
     ASSERT_TRUE(p.Press(p.S().wordSelection, "BackButton"));
@@ -236,7 +236,7 @@ TEST(WordSelection, TheTeamsLanguageScreenAfterTheWordsLeadsIntoTheTurn) {
     ASSERT_TRUE(p.Press(p.S().playCategory, "Card/ChooseWordsButton"));
     auto rows = Rows(p);
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(rows[i]->toggle->Click());
-    ASSERT_TRUE(p.Press(p.S().wordSelection, "NextButton"));
+    ASSERT_TRUE(p.Press(p.S().wordSelection, "Buttons/NextButton"));
     ASSERT_TRUE(p.S().languageSelection->IsActiveSelf());
 
     // Its back returns to the words, still ticked; next again comes back here.
@@ -245,7 +245,7 @@ TEST(WordSelection, TheTeamsLanguageScreenAfterTheWordsLeadsIntoTheTurn) {
     EXPECT_FALSE(p.S().teamGamePlaySettings->IsActiveSelf());
     EXPECT_TRUE(game::ScoreBoardTwo::GetInstance().gameInProgress);
     EXPECT_EQ(Ticked(p), 4);
-    ASSERT_TRUE(p.Press(p.S().wordSelection, "NextButton"));
+    ASSERT_TRUE(p.Press(p.S().wordSelection, "Buttons/NextButton"));
 
     ASSERT_TRUE(p.Press(p.S().languageSelection, "NextButton"));
     EXPECT_FALSE(p.S().languageSelection->IsActiveSelf());

@@ -95,7 +95,7 @@ TEST(CaptionRoom, EveryCaptionOfTheTurnAndTheNewTopicKeepsClearOfItsEdges) {
         ASSERT_TRUE(s.playScreen->IsActiveSelf());
         EXPECT_EQ(CrampedUnder(g, "PlayScreen"), std::vector<std::string>{});
 
-        ASSERT_TRUE(g.Press(s.playScreen, "Controls/QuitButton"));
+        ASSERT_TRUE(g.Press(s.playScreen, "Controls/Top/QuitButton"));
         ASSERT_TRUE(g.Press(s.quitPopUp, "Card/YesButton"));
         g.Frames(3);
         if (std::string(language) == "English") {

@@ -231,7 +231,7 @@ TEST(DamageTracking, TheGameNeverLeavesStalePixels) {
     check("3-2-1", 200);
     ASSERT_TRUE(g.S().playScreen->IsActiveSelf());
     check("turn", 30);
-    ASSERT_TRUE(g.Press(g.S().playScreen, "Controls/CorrectButton"));
+    ASSERT_TRUE(g.Press(g.S().playScreen, "Controls/Answers/CorrectButton"));
     check("next word", 20);
     g.S().playScreenManager->defaultDuration = 10.2f;
     check("last seconds", 120);

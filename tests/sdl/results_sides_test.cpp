@@ -51,7 +51,7 @@ bool PlayToResults(testsdl::SdlGame& g, int teams) {
             g.Frames(200);  // 3-2-1
         } else if (s.playScreen->IsActiveInHierarchy()) {
             if (!g.PressAfterPause(s.playScreen,
-                                   turn == 2 ? "Controls/CorrectButton" : "Controls/WrongButton"))
+                                   turn == 2 ? "Controls/Answers/CorrectButton" : "Controls/Answers/WrongButton"))
                 return false;
         } else {
             g.Frames(1);
@@ -92,7 +92,7 @@ TEST(ResultsSides, ThreeTeamsCrownTheirWinnerWithTheHeadersOfTwo) {
     g.Frames(3);
     ASSERT_TRUE(PlayToResults(g, 2));
     const Shown two = Results(g);
-    ASSERT_TRUE(g.Press(g.S().resultScreen, "Content/MainMenuButton"));
+    ASSERT_TRUE(g.Press(g.S().resultScreen, "Content/Ways/MainMenuButton"));
     ASSERT_TRUE(PlayToResults(g, 3));
     const Shown three = Results(g);
 

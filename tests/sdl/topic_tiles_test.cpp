@@ -43,10 +43,10 @@ TEST(TopicTiles, NamesShowAtTheDesignedSizeAndOnlyALongOneShrinks) {
         const int pages = static_cast<int>(tiles.size() + 1 + 5) / 6;
         // Back on the first page, wherever the last visit left the list.
         for (int page = 0; page + 1 < pages; ++page)
-            ASSERT_TRUE(g.Press(s.categorySelection, "PreviousPage"));
+            ASSERT_TRUE(g.Press(s.categorySelection, "Pages/PreviousPage"));
         for (int page = 0; page < pages; ++page) {
             if (page > 0) {
-                ASSERT_TRUE(g.Press(s.categorySelection, "NextPage"));
+                ASSERT_TRUE(g.Press(s.categorySelection, "Pages/NextPage"));
             }
             g.Frames(40);  // the page eases in
             for (game::CategoryView* tile : tiles) {

@@ -102,11 +102,11 @@ TEST(PlayScreen, AWordCountEndStoresTheTimeTheTurnTook) {
     TurnGame g(3, 60);
     g.OpenTurn({Topic("A", Numbered("w", 5))});
     g.t.Run(12.5f);
-    ASSERT_TRUE(g.t.Press(g.S().playScreen, "Controls/CorrectButton"));
-    ASSERT_TRUE(g.t.PressAfterPause(g.S().playScreen, "Controls/WrongButton"));
+    ASSERT_TRUE(g.t.Press(g.S().playScreen, "Controls/Answers/CorrectButton"));
+    ASSERT_TRUE(g.t.PressAfterPause(g.S().playScreen, "Controls/Answers/WrongButton"));
     g.t.Run(static_cast<float>(game::TapHold::SECONDS) + 0.05f);
     const float left = g.play().defaultDuration;
-    ASSERT_TRUE(g.t.Press(g.S().playScreen, "Controls/CorrectButton"));
+    ASSERT_TRUE(g.t.Press(g.S().playScreen, "Controls/Answers/CorrectButton"));
     EXPECT_FALSE(g.S().timesUpFlash->IsActiveSelf());  // the words ran out, not the time
     const SubRound& turn = g.board().rounds[0].subrounds[0];
     ASSERT_EQ(turn.TotalWordsShown.size(), 3u);
@@ -123,7 +123,7 @@ TEST(PlayScreen, TheQuitConfirmationFreezesTheCountdownAndNoOrCloseResumesIt) {
     g.OpenTurn({Topic("A", Numbered("w", 10))});
     g.t.Run(5);
     for (const char* answer : {"Card/NoButton", "Card/CloseButton"}) {
-        ASSERT_TRUE(g.t.Press(g.S().playScreen, "Controls/QuitButton"));
+        ASSERT_TRUE(g.t.Press(g.S().playScreen, "Controls/Top/QuitButton"));
         ASSERT_TRUE(g.S().quitPopUp->IsActiveSelf());
         const float frozen = g.play().defaultDuration;
         const std::string shown = g.play().instanceTimerText->text;
@@ -151,7 +151,7 @@ TEST(PlayScreen, TheWordShowsForThreeSecondsAndTheEyeShowsItAgain) {
 
     // An answer deals the next word and shows it for three seconds more.
     g.t.Run(2);
-    ASSERT_TRUE(g.t.PressAfterPause(g.S().playScreen, "Controls/CorrectButton"));
+    ASSERT_TRUE(g.t.PressAfterPause(g.S().playScreen, "Controls/Answers/CorrectButton"));
     g.t.Run(2.5f);
     EXPECT_TRUE(card->IsActiveSelf());
     g.t.Run(0.6f);
@@ -218,8 +218,9 @@ TEST(PlayScreen, AFarsiInterfaceMirrorsTheAnswersAndQuitButNotTheClockReading) {
     platform::Element* controls = g.S().playScreen->Find("Controls");
     ASSERT_NE(controls, nullptr);
     auto place = [&](const char* path) { return controls->Find(path)->rect; };
-    const platform::Rect quit = place("QuitButton"), correct = place("CorrectButton");
-    const platform::Rect clock = place("TimerCard/Clock"), digits = place("TimerCard/TimerText");
+    const platform::Rect quit = place("Top/QuitButton"), correct = place("Answers/CorrectButton");
+    const platform::Rect clock = place("Top/TimerCard/Clock"),
+                         digits = place("Top/TimerCard/TimerText");
     ASSERT_LT(quit.x, 540);
     ASSERT_GT(correct.x, 540);
     ASSERT_LT(clock.x, digits.x);
@@ -227,9 +228,57 @@ TEST(PlayScreen, AFarsiInterfaceMirrorsTheAnswersAndQuitButNotTheClockReading) {
     game::PreferenceManager::SetActiveLanguage("Farsi");
     game::LanguageListenerRegistry::CallUpdateText();
     g.t.Frame();
-    EXPECT_FLOAT_EQ(place("QuitButton").x, 1080 - quit.x - quit.w);
-    EXPECT_FLOAT_EQ(place("CorrectButton").x, 1080 - correct.x - correct.w);
+    EXPECT_FLOAT_EQ(place("Top/QuitButton").x, 1080 - quit.x - quit.w);
+    EXPECT_FLOAT_EQ(place("Answers/CorrectButton").x, 1080 - correct.x - correct.w);
     // The timer card moves to the other side, but still reads clock, then digits.
-    EXPECT_LT(place("TimerCard/Clock").x, place("TimerCard/TimerText").x);
-    EXPECT_LT(place("TimerCard").x, place("QuitButton").x);
+    EXPECT_LT(place("Top/TimerCard/Clock").x, place("Top/TimerCard/TimerText").x);
+    EXPECT_LT(place("Top/TimerCard").x, place("Top/QuitButton").x);
+}
+
+// The word's card and the card that hides it take turns in one room, and a banner's band at the
+// top comes out of that room alone: the rows above move down with it, the eye and the answers
+// below stay where they are.
+TEST(PlayScreen, TheHiddenWordTakesTheWordsRoomAndABannerBandComesOutOfIt) {
+    TurnGame g(10, 60);
+    g.OpenTurn({Topic("A", Numbered("w", 10))});
+    g.t.Frame();
+    platform::Element& screen = *g.S().playScreen;
+    auto rect = [&](const char* path) {
+        const platform::Element* e = screen.Find(path);
+        EXPECT_NE(e, nullptr) << path;
+        return e ? e->rect : platform::Rect{};
+    };
+    auto same = [](const platform::Rect& a, const platform::Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    const platform::Rect word = rect("Controls/WordCard"), quit = rect("Controls/Top/QuitButton");
+    const platform::Rect eye = rect("Controls/EyeToggle");
+    const platform::Rect correct = rect("Controls/Answers/CorrectButton");
+    ASSERT_GT(word.h, 0);
+
+    g.t.Run(3.1f);  // the word hides itself
+    ASSERT_TRUE(screen.Find("Controls/Dummy")->IsActiveSelf());
+    EXPECT_TRUE(same(rect("Controls/Dummy"), word));
+    EXPECT_TRUE(same(rect("Controls/EyeToggle"), eye));
+
+    g.S().adsManager->onBannerAdShow.Invoke();
+    g.t.Frame();
+    const float band = rect("Controls/Top/QuitButton").y - quit.y;
+    EXPECT_GT(band, 0);
+    const platform::Rect shorter = rect("Controls/Dummy");
+    EXPECT_FLOAT_EQ(shorter.y, word.y + band);
+    EXPECT_FLOAT_EQ(shorter.y + shorter.h, word.y + word.h);
+    EXPECT_TRUE(same(rect("Controls/EyeToggle"), eye));
+    EXPECT_TRUE(same(rect("Controls/Answers/CorrectButton"), correct));
+
+    ASSERT_TRUE(screen.Find<platform::Toggle>("Controls/EyeToggle")->Click());
+    g.t.Frame();
+    EXPECT_TRUE(same(rect("Controls/WordCard"), shorter));
+
+    // Gone, the band is given back (the controls themselves may move with the safe area).
+    g.S().adsManager->onBannerAdHide.Invoke();
+    g.t.Frame();
+    const platform::Rect back = rect("Controls/WordCard");
+    EXPECT_FLOAT_EQ(back.y - rect("Controls/Top/QuitButton").y, word.y - quit.y);
+    EXPECT_FLOAT_EQ(rect("Controls/EyeToggle").y - (back.y + back.h), eye.y - (word.y + word.h));
 }

@@ -157,10 +157,10 @@ TEST(Results, RowsShowEverySidesTotalsAndMarkTheWinnerOnly) {
     EXPECT_EQ(spotlight->Find<platform::Label>("WinnerName")->text, "Player 2");
     EXPECT_GT(spotlight->rect.y, rows[1]->element()->rect.y + rows[1]->element()->rect.h);
     EXPECT_LE(spotlight->rect.y + spotlight->rect.h,
-              g.S().resultScreen->Find("Content/ReplayButton")->rect.y);
+              g.S().resultScreen->Find("Content/Ways/ReplayButton")->rect.y);
 
     // Replay: a new game at the topic screen; showing the results again replaces the rows.
-    ASSERT_TRUE(g.t.Press(g.S().resultScreen, "Content/ReplayButton"));
+    ASSERT_TRUE(g.t.Press(g.S().resultScreen, "Content/Ways/ReplayButton"));
     EXPECT_TRUE(g.board().gameInProgress);
     EXPECT_FALSE(g.S().resultScreen->IsActiveSelf());
     if (g.S().categoryManager) {
@@ -176,7 +176,7 @@ TEST(Results, RowsShowEverySidesTotalsAndMarkTheWinnerOnly) {
     EXPECT_EQ(rows[1]->instanceCorrectWord->text, "0");
     EXPECT_EQ(spotlight->Find<platform::Label>("WinnerName")->text, "Player 1");
 
-    ASSERT_TRUE(g.t.Press(g.S().resultScreen, "Content/MainMenuButton"));
+    ASSERT_TRUE(g.t.Press(g.S().resultScreen, "Content/Ways/MainMenuButton"));
     EXPECT_FALSE(g.S().resultScreen->IsActiveSelf());
 }
 

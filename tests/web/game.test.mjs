@@ -82,7 +82,7 @@ test("the browser's Back is the game's back key, and a page put away stops the t
   await tap(page, 'CategorySelection/PlayButton');
   await tap(page, 'RoundMenu/TapArea');
   await tap(page, 'TurnMenu/StartButton');
-  await waitFor(page, 'PlayScreen/Controls/CorrectButton');
+  await waitFor(page, 'PlayScreen/Controls/Answers/CorrectButton');
   await page.waitForTimeout(3600);
   // "mm:ss:cc" as the timer shows it, in seconds.
   const clock = async () => {

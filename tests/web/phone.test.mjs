@@ -44,12 +44,12 @@ test('an emoji word shows in colour', async () => {
   const page = await context.newPage();
   const errors = await openGame(page, server.url);
   await toNewTopic(page, 'My Snacks');
-  await tap(page, 'CategoryEdit/WordInput');
+  await tap(page, 'CategoryEdit/Entry/WordInput');
   await page.keyboard.type('Pizza \u{1F355}');
-  await tap(page, 'CategoryEdit/AddButton');
-  await tap(page, 'CategoryEdit/WordInput');
+  await tap(page, 'CategoryEdit/Entry/AddButton');
+  await tap(page, 'CategoryEdit/Entry/WordInput');
   await page.keyboard.type('Pasta');
-  await tap(page, 'CategoryEdit/AddButton');
+  await tap(page, 'CategoryEdit/Entry/AddButton');
   await waitFor(page, 'WordRow/Word', 1);
   const rows = [await find(page, 'WordRow/Word', 0), await find(page, 'WordRow/Word', 1)];
   const emoji = rows.find((r) => r.text === 'Pizza \u{1F355}');
@@ -67,9 +67,9 @@ test('with the keyboard open on a small phone the game keeps its scale and shows
   const page = await context.newPage();
   const errors = await openGame(page, server.url);
   await toNewTopic(page, 'My Trip');
-  const before = await waitFor(page, 'CategoryEdit/WordInput');
-  const add = await find(page, 'CategoryEdit/AddButton');
-  await tap(page, 'CategoryEdit/WordInput');
+  const before = await waitFor(page, 'CategoryEdit/Entry/WordInput');
+  const add = await find(page, 'CategoryEdit/Entry/AddButton');
+  await tap(page, 'CategoryEdit/Entry/WordInput');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'charades-text');
   // A keyboard of 290 px covers the page's lower part: the visual viewport is what is left.
   const visible = 640 - 290;
@@ -80,7 +80,7 @@ test('with the keyboard open on a small phone the game keeps its scale and shows
     return { top: r.top, height: r.height };
   });
   assert.equal(canvas.height, 640, 'the game shrank');
-  const field = await find(page, 'CategoryEdit/WordInput');
+  const field = await find(page, 'CategoryEdit/Entry/WordInput');
   assert.deepEqual([field.w, field.h], [before.w, before.h], 'the field changed its size');
   for (const r of [field, add]) {
     assert.ok(canvas.top + r.y >= 0, JSON.stringify({ canvas, r }));

@@ -43,7 +43,7 @@ async function playControls(page) {
   await tap(page, 'CategorySelection/PlayButton');
   await tap(page, 'RoundMenu/TapArea');
   await tap(page, 'TurnMenu/StartButton');
-  await waitFor(page, 'PlayScreen/Controls/CorrectButton');
+  await waitFor(page, 'PlayScreen/Controls/Answers/CorrectButton');
   const end = Date.now() + 15000;
   let banner = null;
   while (!(banner && banner.w > 0) && Date.now() < end) {
@@ -53,7 +53,7 @@ async function playControls(page) {
   assert.ok(banner && banner.w > 0, 'no test banner on the play screen');
   await page.waitForTimeout(200);
   return { controls: await find(page, 'PlayScreen/Controls'), canvas: await find(page, 'PlayScreen'),
-           quit: await find(page, 'PlayScreen/Controls/QuitButton') };
+           quit: await find(page, 'PlayScreen/Controls/Top/QuitButton') };
 }
 
 const near = (a, b, what) => assert.ok(Math.abs(a - b) < 1.5, `${what}: ${a}, wanted ${b}`);

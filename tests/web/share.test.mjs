@@ -30,9 +30,9 @@ async function makeTopic(page) {
   await tap(page, 'Card/DoneButton');
   await waitForScreen(page, 'CategoryEdit');
   for (const word of words) {
-    await tap(page, 'CategoryEdit/WordInput');
+    await tap(page, 'CategoryEdit/Entry/WordInput');
     await page.keyboard.type(word);
-    await tap(page, 'CategoryEdit/AddButton');
+    await tap(page, 'CategoryEdit/Entry/AddButton');
   }
 }
 

@@ -48,9 +48,9 @@ test('a Persian topic typed on the keyboard, with its words, is still there afte
   await tap(page, 'Card/DoneButton');
   await waitForScreen(page, 'CategoryEdit');
   for (const word of words) {
-    await tap(page, 'CategoryEdit/WordInput');
+    await tap(page, 'CategoryEdit/Entry/WordInput');
     await page.keyboard.type(word);
-    await tap(page, 'CategoryEdit/AddButton');
+    await tap(page, 'CategoryEdit/Entry/AddButton');
   }
   // Saved means kept: IndexedDB holds the topic and both words before anything else happens.
   const stored = JSON.parse(await storedFile(page, userFile));

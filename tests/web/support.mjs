@@ -149,10 +149,10 @@ export async function waitGone(page, name, timeout = 15000) {
 export async function playTurn(page, answers) {
   if ((await screens(page)).includes('RoundMenu')) await tap(page, 'RoundMenu/TapArea');
   await tap(page, 'TurnMenu/StartButton');
-  await waitFor(page, 'PlayScreen/Controls/CorrectButton', 0, 10000);
+  await waitFor(page, 'PlayScreen/Controls/Answers/CorrectButton', 0, 10000);
   await page.waitForTimeout(3200);  // the 3-2-1 (answers before the first word count for nothing)
   for (const correct of answers)
-    await tap(page, correct ? 'PlayScreen/Controls/CorrectButton' : 'PlayScreen/Controls/WrongButton');
+    await tap(page, correct ? 'PlayScreen/Controls/Answers/CorrectButton' : 'PlayScreen/Controls/Answers/WrongButton');
 }
 
 // From the main menu to the results of a two-player game of two rounds, three words a turn;
@@ -166,7 +166,7 @@ export async function playTwoPlayerGame(page, firstTurnStarted = false) {
   for (const [i, answers] of turns.entries()) {
     if (i === 0 && firstTurnStarted) {
       for (const correct of answers)
-        await tap(page, correct ? 'PlayScreen/Controls/CorrectButton' : 'PlayScreen/Controls/WrongButton');
+        await tap(page, correct ? 'PlayScreen/Controls/Answers/CorrectButton' : 'PlayScreen/Controls/Answers/WrongButton');
       continue;
     }
     await waitForScreen(page, 'CategorySelection');

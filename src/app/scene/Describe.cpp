@@ -218,6 +218,12 @@ Node Padded(Node n, float padding) {
     return n;
 }
 
+Node LaidOut(Node n, platform::LayoutKind layout, float spacing) {
+    n.layout = layout;
+    n.spacing = spacing;
+    return n;
+}
+
 Node Aligned(Node n, platform::BoxAlign main, platform::BoxAlign cross) {
     n.mainAlign = main;
     n.crossAlign = cross;

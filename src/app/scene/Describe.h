@@ -119,6 +119,8 @@ Node Overlapping(Node n);
 // Placed where its place says even inside a row or column, taking no room there.
 Node Anchored(Node n);
 Node Padded(Node n, float padding);
+// Any node (a widget such as a toggle group) laying out its children as a row or a column does.
+Node LaidOut(Node n, platform::LayoutKind layout, float spacing = 0);
 Node Aligned(Node n, platform::BoxAlign main, platform::BoxAlign cross = platform::BoxAlign::FILL);
 
 // Inside a column: `height` tall, `top` below what comes before it, `side` in from both sides

@@ -37,6 +37,7 @@ using describe::Panel;
 using describe::Picture;
 using describe::Place;
 using describe::Rounded;
+using describe::Row;
 using describe::Shrinks;
 using describe::Sized;
 using describe::Tapped;
@@ -151,11 +152,12 @@ std::unique_ptr<platform::Element> MakeWordRow() {
     return row;
 }
 
-// The edit screen is a column of the topic's name (clear of the back button) and its words; the
-// field and Add keep to the foot, the hint to the empty list, each by its own place.
+// The edit screen is a column of the topic's name (clear of the back button), its words, and the
+// field and Add under them; the hint lies over the empty list and Share in the corner.
 // The name keeps clear of the back arrow and of the Share disc in the other corner.
 constexpr float kNameTop = 25, kNameHeight = 200, kNameWidth = 640, kNameStart = 0;
 constexpr float kListGap = 35, kListHeight = 1330, kListSide = 50;
+constexpr float kEntryTop = 60, kEntryHeight = 160, kEntryGap = 25;
 
 const Node kCategoryEdit = describe::Aligned(
     Column(
@@ -179,42 +181,46 @@ const Node kCategoryEdit = describe::Aligned(
                     "ShareButton", At({.width = 150, .height = 150, .centre = OnCanvas(965, 125)}),
                     {Picture("Icon", "pictures/share", At({.inset = 33}))}),
                 Look::ROUND_ICON))),
-            describe::Anchored(
-                Field("WordInput", At({.left = 50, .top = 1650, .width = 710, .height = 160}))),
-            describe::Anchored(Tapped(
-                Rounded(Sized(Button("AddButton", "Add",
-                                     At({.left = 785, .top = 1650, .width = 245, .height = 160}),
-                                     Look::PRIMARY_BUTTON, 64),
-                              theme::CaptionSize{64, 72}),
-                        80))),
+            // A new word: the field and Add beside it.
+            describe::Stacked(
+                Row("Entry", {}, kEntryGap,
+                    {
+                        describe::Along(Field("WordInput", {}), 710),
+                        describe::Along(Tapped(Rounded(Sized(Button("AddButton", "Add", {},
+                                                                    Look::PRIMARY_BUTTON, 64),
+                                                             theme::CaptionSize{64, 72}),
+                                                       80)),
+                                        245),
+                    }),
+                kEntryTop, kEntryHeight, kListSide),
         }),
     platform::BoxAlign::START, platform::BoxAlign::CENTER);
 
-// One language a new topic can be written in: a third of the track, lit in coral while chosen.
+// One language a new topic can be written in: its share of the track, lit in coral while chosen.
 // Its caption "Text" carries the key that names the topic's language, clear of the pill's round
 // ends (half its corner radius in from each side).
 constexpr float kTopicLanguageRadius = 75;
 Node TopicLanguage(size_t l) {
     const std::string& language = kTopicLanguages[l];
-    const float x0 = static_cast<float>(l) / 3.f, x1 = static_cast<float>(l + 1) / 3.f;
-    return Rounded(
-        LitToggle(language + "Toggle", {{x0, 0}, {x1, 1}, {8, 10}, {-8, -10}}, theme::kAccent,
-                  kTopicLanguageRadius,
-                  {ThenLabel(Sized(Bold(Caption("Text", UiKey::AtRunTime(language),
-                                                At({.left = kTopicLanguageRadius / 2 + 2,
-                                                    .top = 6,
-                                                    .right = kTopicLanguageRadius / 2 + 2,
-                                                    .bottom = 6}),
-                                                56),
-                                        38),
-                                   theme::CaptionSize{56, 70}),
-                             [](platform::Label& caption) {
-                                 theme::CaptionReadsOnFace(
-                                     static_cast<platform::Toggle&>(*caption.Parent()), caption,
-                                     theme::kAccent);
-                             })},
-                  "Selected"),
-        kTopicLanguageRadius);
+    return describe::Margined(
+        describe::Stretched(Rounded(
+            LitToggle(language + "Toggle", {}, theme::kAccent, kTopicLanguageRadius,
+                      {ThenLabel(Sized(Bold(Caption("Text", UiKey::AtRunTime(language),
+                                                    At({.left = kTopicLanguageRadius / 2 + 2,
+                                                        .top = 6,
+                                                        .right = kTopicLanguageRadius / 2 + 2,
+                                                        .bottom = 6}),
+                                                    56),
+                                            38),
+                                       theme::CaptionSize{56, 70}),
+                                 [](platform::Label& caption) {
+                                     theme::CaptionReadsOnFace(
+                                         static_cast<platform::Toggle&>(*caption.Parent()), caption,
+                                         theme::kAccent);
+                                 })},
+                      "Selected"),
+            kTopicLanguageRadius)),
+        {.start = 8, .top = 10, .end = 8, .bottom = 10});
 }
 
 // The new topic's card is a column: its title clear of the close control, the name with its
@@ -225,37 +231,40 @@ Node NewTopicCard() {
     std::vector<Node> languages;
     for (size_t l = 0; l < kTopicLanguages.size(); ++l) languages.push_back(TopicLanguage(l));
     return describe::Aligned(
-        Column("", {}, 0,
-               {
-                   describe::Stacked(
-                       describe::Title(Sized(Caption("Title", "New Topic", {}, 76, theme::kGold),
-                                             theme::CaptionSize{76, 92})),
-                       40, 150, 150),
-                   describe::Stacked(
-                       Sized(Caption("NameCaption", "Topic Name", {}, 48, theme::kTextDim),
-                             theme::CaptionSize{48, 60}),
-                       20, kCaptionHeight, kCardSide),
-                   describe::Stacked(Field("NameInput", {}), 10, kFieldHeight, kCardSide),
-                   describe::Stacked(
-                       Sized(Caption("LanguageCaption", "Language", {}, 48, theme::kTextDim),
-                             theme::CaptionSize{48, 60}),
-                       50, kCaptionHeight, kCardSide),
-                   describe::Stacked(
-                       Rounded(Filled(Widget(
-                                          "Languages", {},
-                                          [](platform::Element& parent, const std::string& name) {
-                                              return parent.Add<platform::ToggleGroup>(name);
-                                          },
-                                          std::move(languages)),
-                                      theme::kBackgroundDeep),
-                               85),
-                       10, 170, 50),
-                   describe::Space(),
-                   describe::Margined(describe::Along(Tapped(widgets::DoneButton(
-                                                          {}, 72, theme::CaptionSize{72, 88}, 80)),
-                                                      kFieldHeight, 564),
-                                      {.bottom = 60}),
-               }),
+        Column(
+            "", {}, 0,
+            {
+                describe::Stacked(
+                    describe::Title(Sized(Caption("Title", "New Topic", {}, 76, theme::kGold),
+                                          theme::CaptionSize{76, 92})),
+                    40, 150, 150),
+                describe::Stacked(
+                    Sized(Caption("NameCaption", "Topic Name", {}, 48, theme::kTextDim),
+                          theme::CaptionSize{48, 60}),
+                    20, kCaptionHeight, kCardSide),
+                describe::Stacked(Field("NameInput", {}), 10, kFieldHeight, kCardSide),
+                describe::Stacked(
+                    Sized(Caption("LanguageCaption", "Language", {}, 48, theme::kTextDim),
+                          theme::CaptionSize{48, 60}),
+                    50, kCaptionHeight, kCardSide),
+                describe::Stacked(
+                    Rounded(Filled(describe::LaidOut(
+                                       Widget(
+                                           "Languages", {},
+                                           [](platform::Element& parent, const std::string& name) {
+                                               return parent.Add<platform::ToggleGroup>(name);
+                                           },
+                                           std::move(languages)),
+                                       platform::LayoutKind::HORIZONTAL),
+                                   theme::kBackgroundDeep),
+                            85),
+                    10, 170, 50),
+                describe::Space(),
+                describe::Margined(describe::Along(Tapped(widgets::DoneButton(
+                                                       {}, 72, theme::CaptionSize{72, 88}, 80)),
+                                                   kFieldHeight, 564),
+                                   {.bottom = 60}),
+            }),
         platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }
 
@@ -277,9 +286,9 @@ void BuildCategoryEdit(Scene& scene, platform::Element& panel) {
     panel.AddBehaviour<EmptyListHint>(*list.content, hint,
                                       *hint.GetBehaviour<ChangeLanguageComponent>(), *screen);
 
-    auto& field = Get<platform::InputField>(panel, "WordInput");
+    auto& field = Get<platform::InputField>(panel, "Entry/WordInput");
     screen->instanceEnglishInputField = &field;
-    Get<platform::Button>(panel, "AddButton").onClick.Add([screen] { screen->CreateWord(); });
+    Get<platform::Button>(panel, "Entry/AddButton").onClick.Add([screen] { screen->CreateWord(); });
     field.onSubmit.Add([screen](const std::string&) { screen->CreateWord(); });
     field.onLimitReached.Add(
         [screen] { editor::ShowWordTooLong(screen->instanceAlertBoxManager); });

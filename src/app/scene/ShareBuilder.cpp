@@ -27,7 +27,6 @@ using describe::Button;
 using describe::Caption;
 using describe::Get;
 using describe::Node;
-using describe::OnCanvas;
 using describe::Panel;
 using describe::Picture;
 using describe::Rounded;
@@ -38,39 +37,43 @@ using describe::Text;
 using describe::Title;
 using theme::Look;
 
-// The topic's name, its count, the code on a white card a camera reads at arm's length, and the
-// one way to send it this phone has; one of the code and the line saying it is too large shows.
-constexpr float kQrCentre = 900, kQrSize = 860, kSendFoot = 240, kSendWidth = 756,
-                kSendHeight = 180;
+// The share screen is one column: the topic's name, its count, the code on a white card a camera
+// reads at arm's length, and the one way to send it this phone has at the foot. One of the code
+// and the line saying it is too large shows, and one of the two ways, each in the room it
+// takes.
+constexpr float kQrSize = 860, kSendFoot = 240, kSendWidth = 756, kSendHeight = 180;
 
 Node SendButton(const char* name, UiKey key) {
-    return Tapped(Rounded(
-        Sized(
-            Button(name, key, At({.bottom = kSendFoot, .width = kSendWidth, .height = kSendHeight}),
-                   Look::PRIMARY_BUTTON, 72),
-            theme::CaptionSize{72, 88}),
-        80));
+    return describe::Margined(
+        describe::Along(Tapped(Rounded(Sized(Button(name, key, {}, Look::PRIMARY_BUTTON, 72),
+                                             theme::CaptionSize{72, 88}),
+                                       80)),
+                        kSendHeight, kSendWidth),
+        {.bottom = kSendFoot});
 }
 
-const std::vector<Node> kShareScreen{
-    // The name centred on the screen, clear of the back arrow.
-    Title(Text("TopicName", At({.width = 680, .height = 200, .centre = OnCanvas(540, 140)}), 72,
-               theme::kGold),
-          44),
-    Shrinks(Text("WordCount", At({.left = 120, .top = 250, .right = 120, .height = 90}), 56,
-                 theme::kTextDim),
-            40),
-    Rounded(Panel("QrCard",
-                  At({.width = kQrSize, .height = kQrSize, .centre = OnCanvas(540, kQrCentre)}),
-                  Look::CARD, {Picture("QrCode", "", At({.inset = 30}))}),
-            40),
-    Shrinks(Sized(Caption("TooLarge", ShareScreenManager::kTooLarge,
-                          At({.left = 120, .top = 700, .right = 120, .height = 400}), 60),
-                  theme::CaptionSize{60, 72}),
-            40),
-    SendButton("ShareButton", "Share"),
-    SendButton("CopyButton", "Copy Link"),
-};
+const Node kShareScreen = describe::Aligned(
+    describe::Column(
+        "", {}, 0,
+        {
+            // The name centred on the screen, clear of the back arrow.
+            describe::Stacked(Title(Shrinks(Text("TopicName", {}, 72, theme::kGold), 44), 44), 40,
+                              200, 0, 680),
+            describe::Stacked(Shrinks(Text("WordCount", {}, 56, theme::kTextDim), 40), 10, 90, 120),
+            describe::Stacked(
+                Rounded(Panel("QrCard", {}, Look::CARD, {Picture("QrCode", "", At({.inset = 30}))}),
+                        40),
+                130, kQrSize, 0, kQrSize),
+            describe::Stacked(
+                Shrinks(Sized(Caption("TooLarge", ShareScreenManager::kTooLarge, {}, 60),
+                              theme::CaptionSize{60, 72}),
+                        40),
+                360, 400, 120),
+            describe::Space(),
+            SendButton("ShareButton", "Share"),
+            SendButton("CopyButton", "Copy Link"),
+        }),
+    platform::BoxAlign::START, platform::BoxAlign::CENTER);
 
 // The editor's Share shows while the topic holds words of the player's own to send.
 class ShareButtonShown : public platform::Screen {
@@ -96,7 +99,7 @@ void BuildShareScreen(Scene& scene, platform::Element& panel) {
     auto* share = panel.AddBehaviour<ShareScreenManager>();
     scene.shareScreenManager = share;
     theme::BackButton(panel)->onClick.Add([share] { share->Hide(); });
-    describe::Make(panel, kShareScreen);
+    describe::MakeInto(panel, kShareScreen);
     share->instanceTopicName = &Get<platform::Label>(panel, "TopicName");
     share->instanceWordCount = &Get<platform::Label>(panel, "WordCount");
     share->instanceTooLarge = &Get<platform::Label>(panel, "TooLarge");

@@ -34,7 +34,6 @@ namespace game {
 
 namespace {
 
-using describe::OnCanvas;
 using theme::BackButton;
 using theme::Look;
 using theme::PlayTap;
@@ -56,7 +55,6 @@ constexpr float kChipDisc = 84;
 constexpr float kTick = 52;
 // Two lines of the tile name's own size.
 constexpr float kNameStripHeight = 178;
-constexpr float kNameStripTop = kTileSize - 8 - kNameStripHeight;
 
 // The word languages a side can play in; the first is every side's default.
 const std::array<std::string, 3> kLanguages{"English", "Farsi", "Finglish"};
@@ -94,25 +92,30 @@ const std::vector<std::string> kTopicPictures{"pictures/topics/sayings",
 const std::string kGenericTopicPicture = "pictures/topics/generic";
 const std::string kUserTopicPicture = "pictures/topics/custom";
 
-// A heading beside the back button; its size is set by the screen.
-platform::Label* Heading(platform::Element& panel, int fontSize) {
-    return static_cast<platform::Label*>(describe::Make(
-        panel, describe::Bold(
-                   describe::Text(
-                       "Heading",
-                       describe::At({.width = 800, .height = 200, .centre = OnCanvas(600, 125)}),
-                       fontSize),
-                   48)));
+// A screen of this file is one column: its heading beside the back button, its parts, and
+// its way on at the foot; the back button keeps the screen's corner.
+constexpr float kHeadingTop = 25, kHeadingHeight = 200, kHeadingStart = 200, kHeadingEnd = 80;
+describe::Node Screen(std::vector<describe::Node> parts) {
+    return describe::Aligned(describe::Column("", {}, 0, std::move(parts)),
+                             platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }
 
-platform::Button* NextButton(platform::Element& panel, UiKey key = "Next") {
-    return static_cast<platform::Button*>(describe::Make(
-        panel, describe::Tapped(describe::Sized(
-                   describe::Button(
-                       "NextButton", key,
-                       describe::At({.width = 860, .height = 180, .centre = OnCanvas(540, 1765)}),
-                       Look::PRIMARY_BUTTON, 0),
-                   Role::PRIMARY_ACTION))));
+// A heading beside the back button; its size is set by the screen.
+describe::Node Heading(int fontSize) {
+    return describe::Margined(
+        describe::Along(describe::Title(describe::Text("Heading", {}, fontSize), 48),
+                        kHeadingHeight),
+        {.start = kHeadingStart, .top = kHeadingTop, .end = kHeadingEnd});
+}
+
+// The screen's way on, wide at the foot.
+describe::Node NextButton(UiKey key = "Next") {
+    return describe::Margined(
+        describe::Along(describe::Tapped(describe::Sized(
+                            describe::Button("NextButton", key, {}, Look::PRIMARY_BUTTON, 0),
+                            Role::PRIMARY_ACTION)),
+                        180, 860),
+        {.bottom = 65});
 }
 
 // A language toggle: its lit face, and its caption "Text", whose key is the language.
@@ -178,83 +181,90 @@ Node TileChip(const char* name, Place place, platform::Color fill, const char* i
     return describe::Rounded(describe::Made<platform::Button>(name, place, {disc}), kChip / 2);
 }
 
-// A topic tile: picture, name strip, the toggle over the whole tile (gold frame and tick when
-// on), the edit button, the play-this-topic control and, on top, the overlay that
-// dims the tile while another one is chosen; a tap on it moves the choice here.
-std::vector<Node> TopicTile(bool userTopic) {
-    return {
-        describe::Picture("Picture", userTopic ? kUserTopicPicture : "",
-                          describe::At({.left = kChip,
-                                        .top = kTick + 12,
-                                        .right = kChip,
-                                        .bottom = kTileSize - kNameStripTop + 6})),
-        // Room for two lines of the one name size; only a player's name longer than that shrinks.
-        describe::Rounded(
-            describe::Filled(
-                describe::Panel(
-                    "NameStrip",
-                    describe::At({.left = 8, .right = 8, .bottom = 8, .height = kNameStripHeight}),
-                    Look::CARD,
-                    {describe::Sized(
-                        describe::Bold(
-                            describe::Text(
-                                "CategoryName",
-                                describe::At({.left = 8, .top = 2, .right = 8, .bottom = 2}),
-                                theme::kTileNameSize.english),
-                            28),
-                        theme::kTileNameSize)}),
-                kStrip),
-            34),
-        // The selection frame, over the whole tile.
-        describe::Overlapping(describe::Rounded(
-            describe::Made<platform::Toggle>(
-                "SelectionToggle", {},
-                {finish::Edged(
+// A topic tile is a column of its picture and its name strip. Over them lie the selection toggle
+// (gold frame and tick when on), the edit button, the play-this-topic control and, on top, the
+// overlay that dims the tile while another one is chosen; a tap on it moves the choice here.
+Node TopicTile(bool userTopic) {
+    return describe::Column(
+        "", {}, 0,
+        {
+            describe::Stretched(describe::Margined(
+                describe::Picture("Picture", userTopic ? kUserTopicPicture : "", {}),
+                {.start = kChip, .top = kTick + 12, .end = kChip})),
+            // Room for two lines of the one name size; only a player's name longer than that
+            // shrinks.
+            describe::Margined(
+                describe::Along(
                     describe::Rounded(
-                        describe::Made<platform::Element>(
-                            "Selected", {},
-                            {finish::Edged(
-                                describe::Rounded(
-                                    describe::Filled(describe::Made<platform::Element>(
-                                                         "Tick",
-                                                         describe::At({.top = 8,
-                                                                       .width = kTick,
-                                                                       .height = kTick,
-                                                                       .centre = {0.5f, 0}}),
-                                                         {TintedPicture("Mark", "pictures/check",
-                                                                        describe::At({.inset = 10}),
-                                                                        theme::kTextDark)}),
-                                                     theme::kGold),
-                                    kTick / 2),
-                                theme::kTextDark, 5)}),
-                        kTileRadius),
-                    theme::kGold, 12)}),
-            kTileRadius)),
-        // Bare: shown or hidden with what it holds.
-        finish::Group("EditButtonHolder",
-                      describe::At({.left = 0, .top = 0, .width = kChip, .height = kChip}),
-                      {TileChip("EditButton", {}, theme::kSky, "pictures/edit")}),
-        TileChip("PlayButton",
-                 describe::At({.top = 0, .right = 0, .width = kChip, .height = kChip}),
-                 theme::kAccent, "pictures/play"),
-        // Dims the whole tile while choosing.
-        finish::Then(describe::Overlapping(describe::Rounded(
-                         describe::Filled(describe::Made<platform::Button>("SelectionOverlay", {}),
-                                          kOverlay),
-                         kTileRadius)),
-                     [](platform::Element& e) {
-                         static_cast<platform::Button&>(e).pressedColor = {0, 0, 0, 0};
-                     }),
-    };
+                        describe::Filled(
+                            describe::Panel(
+                                "NameStrip", {}, Look::CARD,
+                                {describe::Sized(
+                                    describe::Bold(
+                                        describe::Text(
+                                            "CategoryName",
+                                            describe::At(
+                                                {.left = 8, .top = 2, .right = 8, .bottom = 2}),
+                                            theme::kTileNameSize.english),
+                                        28),
+                                    theme::kTileNameSize)}),
+                            kStrip),
+                        34),
+                    kNameStripHeight),
+                {.start = 8, .top = 6, .end = 8, .bottom = 8}),
+            // The selection frame, over the whole tile.
+            describe::Anchored(describe::Overlapping(describe::Rounded(
+                describe::Made<platform::Toggle>(
+                    "SelectionToggle", {},
+                    {finish::Edged(
+                        describe::Rounded(
+                            describe::Made<platform::Element>(
+                                "Selected", {},
+                                {finish::Edged(
+                                    describe::Rounded(
+                                        describe::Filled(
+                                            describe::Made<platform::Element>(
+                                                "Tick",
+                                                describe::At({.top = 8,
+                                                              .width = kTick,
+                                                              .height = kTick,
+                                                              .centre = {0.5f, 0}}),
+                                                {TintedPicture("Mark", "pictures/check",
+                                                               describe::At({.inset = 10}),
+                                                               theme::kTextDark)}),
+                                            theme::kGold),
+                                        kTick / 2),
+                                    theme::kTextDark, 5)}),
+                            kTileRadius),
+                        theme::kGold, 12)}),
+                kTileRadius))),
+            // Bare: shown or hidden with what it holds.
+            describe::Anchored(
+                finish::Group("EditButtonHolder",
+                              describe::At({.left = 0, .top = 0, .width = kChip, .height = kChip}),
+                              {TileChip("EditButton", {}, theme::kSky, "pictures/edit")})),
+            describe::Anchored(TileChip(
+                "PlayButton", describe::At({.top = 0, .right = 0, .width = kChip, .height = kChip}),
+                theme::kAccent, "pictures/play")),
+            // Dims the whole tile while choosing.
+            describe::Anchored(finish::Then(
+                describe::Overlapping(describe::Rounded(
+                    describe::Filled(describe::Made<platform::Button>("SelectionOverlay", {}),
+                                     kOverlay),
+                    kTileRadius)),
+                [](platform::Element& e) {
+                    static_cast<platform::Button&>(e).pressedColor = {0, 0, 0, 0};
+                })),
+        });
 }
-const std::vector<Node> kShippedTopicTile = TopicTile(false);
-const std::vector<Node> kUserTopicTile = TopicTile(true);
+const Node kShippedTopicTile = TopicTile(false);
+const Node kUserTopicTile = TopicTile(true);
 
 std::unique_ptr<platform::Element> MakeTopicTile(bool userTopic) {
     using describe::Get;
     auto tile = MakeTileFrame(userTopic ? "UserCategoryView" : "CategoryView");
     auto* view = tile->AddBehaviour<CategoryView>();
-    describe::Make(*tile, userTopic ? kUserTopicTile : kShippedTopicTile);
+    describe::MakeInto(*tile, userTopic ? kUserTopicTile : kShippedTopicTile);
 
     view->instanceUserImage = &Get<platform::Image>(*tile, "Picture");
     view->instanceTextCategoryName = &Get<platform::Label>(*tile, "NameStrip/CategoryName");
@@ -315,37 +325,49 @@ std::unique_ptr<platform::Element> MakeCreateTile() {
 // --- words ---
 
 // A word with its tick box leading in reading order.
-const std::vector<Node> kWordRow{describe::Rounded(
-    describe::Widget(
-        "Toggle", {},
-        [](platform::Element& parent, const std::string& n) {
-            return parent.Add<platform::Toggle>(n);
-        },
-        {describe::Outlined(
-             describe::Rounded(
-                 describe::Filled(
-                     describe::Panel(
-                         "Box", Place{{0, 0.5f}, {0, 0.5f}, {30, -40}, {110, 40}},
-                         Look::OUTLINED_CARD,
-                         {describe::Rounded(
+describe::Node WordRowToggle() {
+    describe::Node toggle = describe::Rounded(
+        describe::Widget(
+            "Toggle", {},
+            [](platform::Element& parent, const std::string& n) {
+                return parent.Add<platform::Toggle>(n);
+            },
+            {describe::Margined(
+                 describe::Along(
+                     describe::Outlined(
+                         describe::Rounded(
                              describe::Filled(
-                                 describe::Panel("Tick", {}, Look::CARD,
-                                                 {TintedPicture("Mark", "pictures/check",
-                                                                describe::At({.inset = 6}),
-                                                                theme::kTextDark)}),
-                                 theme::kGold),
-                             20)}),
-                     theme::kBackgroundDeep),
-                 20),
-             5),
-         describe::Widget("Word", describe::At({.left = 140, .top = 6, .right = 30, .bottom = 6}),
-                          [](platform::Element& parent, const std::string& n) {
-                              auto* word = theme::Text(parent, n, "", 58);
-                              word->align = platform::HAlign::LEFT;
-                              word->minFontSize = 34;
-                              return word;
-                          })}),
-    34)};
+                                 describe::Panel(
+                                     "Box", {}, Look::OUTLINED_CARD,
+                                     {describe::Rounded(
+                                         describe::Filled(
+                                             describe::Panel("Tick", {}, Look::CARD,
+                                                             {TintedPicture(
+                                                                 "Mark", "pictures/check",
+                                                                 describe::At({.inset = 6}),
+                                                                 theme::kTextDark)}),
+                                             theme::kGold),
+                                         20)}),
+                                 theme::kBackgroundDeep),
+                             20),
+                         5),
+                     80, 80),
+                 {.start = 30}),
+             describe::Stretched(describe::Margined(
+                 describe::Widget("Word", {},
+                                  [](platform::Element& parent, const std::string& n) {
+                                      auto* word = theme::Text(parent, n, "", 58);
+                                      word->align = platform::HAlign::LEFT;
+                                      word->minFontSize = 34;
+                                      return word;
+                                  }),
+                 {.start = 30, .top = 6, .end = 30, .bottom = 6}))}),
+        34);
+    // The toggle lays out its box and its word.
+    return describe::Aligned(describe::LaidOut(toggle, platform::LayoutKind::HORIZONTAL),
+                             platform::BoxAlign::START, platform::BoxAlign::CENTER);
+}
+const std::vector<Node> kWordRow{WordRowToggle()};
 
 std::unique_ptr<platform::Element> MakeWordRow() {
     using describe::Get;
@@ -399,112 +421,125 @@ const describe::Node kSingleTopicCard = describe::Column(
     });
 
 // The word selection: what is chosen from above the list, the count and the two ways on below.
-const std::vector<describe::Node> kWordSelectionTop{
-    describe::Displayed(describe::Bold(describe::Sized(
-        describe::Caption("Heading", "Choose Words",
-                          describe::At({.width = 800, .height = 110, .centre = OnCanvas(600, 90)}),
-                          0),
-        Role::LIST_HEADING))),
-    describe::Bold(
-        describe::Text("TopicName",
-                       describe::At({.width = 800, .height = 90, .centre = OnCanvas(600, 190)}), 60,
-                       theme::kGold),
-        40),
-};
-const std::vector<describe::Node> kWordSelectionBottom{
-    describe::Shrinks(
-        describe::Text("TickCount",
-                       describe::At({.width = 960, .height = 56, .centre = OnCanvas(540, 1616)}),
-                       46, theme::kTextDim),
-        32),
+const describe::Node kWordSelection = Screen({
+    describe::Margined(describe::Along(describe::Displayed(describe::Bold(describe::Sized(
+                                           describe::Caption("Heading", "Choose Words", {}, 0),
+                                           Role::LIST_HEADING))),
+                                       110),
+                       {.start = kHeadingStart, .top = 35, .end = kHeadingEnd}),
+    describe::Margined(
+        describe::Along(describe::Bold(describe::Text("TopicName", {}, 60, theme::kGold), 40), 90),
+        {.start = kHeadingStart, .end = kHeadingEnd}),
+    // Nine whole rows and their gaps: the list never ends on a cut row, and the count below it
+    // has a band of its own.
+    describe::Stacked(describe::Widget("WordList", {},
+                                       [](platform::Element& parent, const std::string& n) {
+                                           auto* list = parent.Add<platform::ScrollList>(n);
+                                           list->content->spacing = 16;
+                                           list->content->padding = 8;
+                                           return list;
+                                       }),
+                      35, 1310, 60),
+    describe::Stacked(describe::Shrinks(describe::Text("TickCount", {}, 46, theme::kTextDim), 32),
+                      8, 56, 0, 960),
     // Two to a row: its Farsi caption grows less than a lone button's.
-    TopicAction("SelectAllButton", "Select All",
-                describe::At({.width = 430, .height = 180, .centre = OnCanvas(285, 1765)}),
-                Look::ALTERNATIVE_BUTTON, theme::CaptionSize{62, 64}),
-    TopicAction("NextButton", "Next",
-                describe::At({.width = 430, .height = 180, .centre = OnCanvas(795, 1765)}),
-                Look::PRIMARY_BUTTON, theme::SizeOf(Role::PRIMARY_ACTION)),
-};
+    describe::Stacked(
+        describe::Row(
+            "Buttons", {}, 80,
+            {
+                describe::Along(TopicAction("SelectAllButton", "Select All", {},
+                                            Look::ALTERNATIVE_BUTTON, theme::CaptionSize{62, 64}),
+                                430),
+                describe::Along(TopicAction("NextButton", "Next", {}, Look::PRIMARY_BUTTON,
+                                            theme::SizeOf(Role::PRIMARY_ACTION)),
+                                430),
+            }),
+        31, 180, 70),
+});
 
-// The word languages as toggles of a group, each in its place.
+// The word languages as toggles of a group, in equal shares of a row or a column, each with
+// `margin` round it.
 describe::Node LanguageToggles(const char* name, describe::Place place, float radius, int size,
-                               int farsiSize, std::vector<describe::Place> places) {
+                               int farsiSize, platform::LayoutKind layout, float spacing,
+                               platform::Margins margin) {
     std::vector<describe::Node> toggles;
-    for (size_t l = 0; l < kLanguages.size(); ++l)
-        toggles.push_back(describe::Widget(kLanguages[l] + "Toggle", places[l],
-                                           [language = kLanguages[l], radius, size, farsiSize](
-                                               platform::Element& group, const std::string&) {
-                                               return LanguageToggle(
-                                                   static_cast<platform::ToggleGroup&>(group),
-                                                   language, radius, size, farsiSize);
-                                           }));
-    return describe::Widget(
-        name, place,
-        [](platform::Element& parent, const std::string& n) {
-            return parent.Add<platform::ToggleGroup>(n);
-        },
-        std::move(toggles));
+    for (const std::string& language : kLanguages)
+        toggles.push_back(describe::Margined(
+            describe::Stretched(describe::Widget(
+                language + "Toggle", {},
+                [language, radius, size, farsiSize](platform::Element& group, const std::string&) {
+                    return LanguageToggle(static_cast<platform::ToggleGroup&>(group), language,
+                                          radius, size, farsiSize);
+                })),
+            margin));
+    return describe::LaidOut(describe::Widget(
+                                 name, place,
+                                 [](platform::Element& parent, const std::string& n) {
+                                     return parent.Add<platform::ToggleGroup>(n);
+                                 },
+                                 std::move(toggles)),
+                             layout, spacing);
 }
 
 // The team language screen: a card per side, its name above its three languages in a track.
 describe::Node TeamCard(int i) {
-    const auto third = [](size_t l) {
-        const float x0 = static_cast<float>(l) / 3.f, x1 = static_cast<float>(l + 1) / 3.f;
-        return describe::Place{{x0, 0}, {x1, 1}, {8, 10}, {-8, -10}};
-    };
-    return describe::Panel(
-        "Team" + std::to_string(i + 1), {}, Look::CARD,
-        {describe::Bold(describe::Text(
-             "Name", describe::At({.left = 40, .top = 24, .right = 40, .height = 116}), 70,
-             theme::kGold)),
-         describe::Rounded(
-             describe::Filled(
-                 LanguageToggles("Languages",
-                                 describe::At({.left = 36, .top = 160, .right = 36, .height = 180}),
-                                 80, 58, 72, {third(0), third(1), third(2)}),
-                 theme::kBackgroundDeep),
-             90)});
+    return describe::Column(
+        "Team" + std::to_string(i + 1), {}, 0,
+        {describe::Stacked(describe::Bold(describe::Text("Name", {}, 70, theme::kGold)), 24, 116,
+                           40),
+         describe::Stacked(
+             describe::Rounded(
+                 describe::Filled(
+                     // A third of the track each, in reading order.
+                     LanguageToggles("Languages", {}, 80, 58, 72, platform::LayoutKind::HORIZONTAL,
+                                     0, {.start = 8, .top = 10, .end = 8, .bottom = 10}),
+                     theme::kBackgroundDeep),
+                 90),
+             20, 180, 36)});
 }
 // The cards one under another below the heading; a side not in the game leaves its room empty.
 constexpr float kTeamCardHeight = 380, kTeamCardGap = 40;
-describe::Node TeamCards() {
+const describe::Node kTeamLanguages = [] {
     std::vector<describe::Node> cards;
-    for (int i = 0; i < 3; ++i) cards.push_back(describe::Along(TeamCard(i), kTeamCardHeight));
-    return describe::Column("Teams",
-                            describe::At({.left = 60,
-                                          .top = 290,
-                                          .right = 60,
-                                          .height = 3 * kTeamCardHeight + 2 * kTeamCardGap}),
-                            kTeamCardGap, std::move(cards));
-}
-const std::vector<describe::Node> kTeamLanguages{TeamCards()};
+    for (int i = 0; i < 3; ++i)
+        cards.push_back(
+            describe::Along(describe::Styled(TeamCard(i), Look::CARD), kTeamCardHeight));
+    return Screen({
+        Heading(80),
+        describe::Stacked(describe::Column("Teams", {}, kTeamCardGap, std::move(cards)), 65,
+                          3 * kTeamCardHeight + 2 * kTeamCardGap, 60),
+        describe::Space(),
+        NextButton(),
+    });
+}();
 
 // The two-player language screen: who plays, and the three languages one above the other.
-const std::vector<describe::Node> kOneOnOneLanguage{
-    describe::Displayed(describe::Bold(describe::Text(
-        "PlayerName", describe::At({.width = 960, .height = 160, .centre = OnCanvas(540, 520)}), 96,
-        theme::kGold))),
-    describe::Rounded(
-        describe::Filled(
-            LanguageToggles(
-                "Languages",
-                describe::At({.width = 820, .height = 660, .centre = OnCanvas(540, 1010)}), 80, 66,
-                80,
-                {describe::At({.left = 30, .top = 30, .right = 30, .height = 190}),
-                 describe::At({.left = 30, .top = 235, .right = 30, .height = 190}),
-                 describe::At({.left = 30, .top = 440, .right = 30, .height = 190})}),
-            theme::kCard),
-        60),
-};
+const describe::Node kOneOnOneLanguage = Screen({
+    Heading(80),
+    describe::Stacked(
+        describe::Displayed(describe::Bold(describe::Text("PlayerName", {}, 96, theme::kGold))),
+        215, 160, 0, 960),
+    describe::Stacked(
+        describe::Padded(
+            describe::Rounded(
+                describe::Filled(LanguageToggles("Languages", {}, 80, 66, 80,
+                                                 platform::LayoutKind::VERTICAL, 15, {}),
+                                 theme::kCard),
+                60),
+            30),
+        80, 660, 0, 820),
+    describe::Space(),
+    NextButton("Start"),
+});
 
 // The topic selection: the pages of tiles, arrows beside the page dots for a mouse or a quick
 // thumb, and play.
 // The arrows sit in the band between the tiles and play, clear of both.
 // A finger-tall target round a slimmer pill, so the pill keeps clear of the tiles and of play.
-describe::Node PageArrow(const char* name, float cx, const char* icon) {
+describe::Node PageArrow(const char* name, const char* icon) {
     return describe::Overlapping(describe::Rounded(
         describe::Widget(
-            name, describe::At({.width = 150, .height = 120, .centre = OnCanvas(cx, 1649)}),
+            name, {},
             [](platform::Element& parent, const std::string& n) {
                 return theme::MakeButton(parent, n, "", {0, 0, 0, 0}, 40, theme::kTextDim);
             },
@@ -524,36 +559,30 @@ describe::Node PageArrow(const char* name, float cx, const char* icon) {
                 theme::kPill)}),
         theme::kPill));
 }
-const std::vector<describe::Node> kTopicSelection{
-    describe::Widget("TopicList", describe::At({.left = 0, .top = 250, .right = 0, .height = 1330}),
-                     [](platform::Element& parent, const std::string& n) {
-                         auto* list = parent.Add<platform::PageScrollList>(n);
-                         list->itemSize = {kTileSize, kTileSize};
-                         list->itemSpacing = kTileSpacing;
-                         return list;
-                     }),
-    PageArrow("PreviousPage", 170, "pictures/arrows/prev"),
-    PageArrow("NextPage", 910, "pictures/arrows/next"),
-    describe::Tapped(describe::Sized(
-        describe::Button("PlayButton", "Play",
-                         describe::At({.width = 860, .height = 170, .centre = OnCanvas(540, 1808)}),
-                         Look::PRIMARY_BUTTON, 0),
-        Role::BIG_ACTION)),
-};
-
-// The words of the topic, a row each.
-const std::vector<describe::Node> kWordList{
-    describe::Widget("WordList",
-                     // Nine whole rows and their gaps: the list never ends on a cut row,
-                     // and the count below it has a band of its own.
-                     describe::At({.left = 60, .top = 270, .right = 60, .height = 1310}),
-                     [](platform::Element& parent, const std::string& n) {
-                         auto* list = parent.Add<platform::ScrollList>(n);
-                         list->content->spacing = 16;
-                         list->content->padding = 8;
-                         return list;
-                     }),
-};
+const describe::Node kTopicSelection = Screen({
+    Heading(69),
+    describe::Stacked(describe::Widget("TopicList", {},
+                                       [](platform::Element& parent, const std::string& n) {
+                                           auto* list = parent.Add<platform::PageScrollList>(n);
+                                           list->itemSize = {kTileSize, kTileSize};
+                                           list->itemSpacing = kTileSpacing;
+                                           return list;
+                                       }),
+                      kHeadingTop, 1330),
+    describe::Stacked(
+        describe::Row("Pages", {}, 0,
+                      {describe::Along(PageArrow("PreviousPage", "pictures/arrows/prev"), 150),
+                       describe::Space(),
+                       describe::Along(PageArrow("NextPage", "pictures/arrows/next"), 150)}),
+        9, 120, 95),
+    describe::Space(),
+    describe::Margined(
+        describe::Along(describe::Tapped(describe::Sized(
+                            describe::Button("PlayButton", "Play", {}, Look::PRIMARY_BUTTON, 0),
+                            Role::BIG_ACTION)),
+                        170, 860),
+        {.bottom = 27}),
+});
 
 }  // namespace
 
@@ -563,9 +592,8 @@ void BuildLanguageSelection(Scene& scene, platform::Element& panel) {
     auto* screen = panel.AddBehaviour<LanguageSelectionScreenManager>();
     scene.languageSelectionScreenManager = screen;
     BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
-    screen->m_Heading_Text = Heading(panel, 80);
-
-    describe::Make(panel, kTeamLanguages);
+    describe::MakeInto(panel, kTeamLanguages);
+    screen->m_Heading_Text = &describe::Get<platform::Label>(panel, "Heading");
     auto& holder = describe::Get(panel, "Teams");
     screen->playerScoreViewHolder = &holder;
     for (size_t i = 0; i < 3; ++i) {
@@ -581,20 +609,24 @@ void BuildLanguageSelection(Scene& scene, platform::Element& panel) {
         screen->teamUI[i] = &team;
         screen->teamNames[i] = &describe::Get<platform::Label>(team, "Name");
     }
-    NextButton(panel)->onClick.Add([screen] { screen->NextButton(); });
+    describe::Get<platform::Button>(panel, "NextButton").onClick.Add([screen] {
+        screen->NextButton();
+    });
 }
 
 void BuildOneOnOneLanguage(Scene& scene, platform::Element& panel) {
     auto* screen = panel.AddBehaviour<OneOnOneLanguageSelectionScreenManager>();
     scene.oneOnOneLanguageManager = screen;
     BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
-    screen->m_Heading_Text = Heading(panel, 80);
-    describe::Make(panel, kOneOnOneLanguage);
+    describe::MakeInto(panel, kOneOnOneLanguage);
+    screen->m_Heading_Text = &describe::Get<platform::Label>(panel, "Heading");
     screen->instancePlayerName = &describe::Get<platform::Label>(panel, "PlayerName");
     auto& group = describe::Get<platform::ToggleGroup>(panel, "Languages");
     group.Toggles().front()->SetIsOnWithoutNotify(true);
     screen->instanceToggleGroup = &group;
-    NextButton(panel, "Start")->onClick.Add([screen] { screen->OnNextButton(); });
+    describe::Get<platform::Button>(panel, "NextButton").onClick.Add([screen] {
+        screen->OnNextButton();
+    });
 }
 
 void WireLanguageScreens(Scene& scene) {
@@ -615,10 +647,9 @@ void BuildCategorySelection(Scene& scene, platform::Element& panel) {
     auto* screen = panel.AddBehaviour<CategoryManager>();
     scene.categoryManager = screen;
     BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
-    screen->instanceDisclaimer = Heading(panel, 69);
-
-    describe::Make(panel, kTopicSelection);
+    describe::MakeInto(panel, kTopicSelection);
     using describe::Get;
+    screen->instanceDisclaimer = &Get<platform::Label>(panel, "Heading");
     auto* list = &Get<platform::PageScrollList>(panel, "TopicList");
     screen->scrollSnap = list;
     screen->instanceCategoryViewHolder = list->content;
@@ -647,12 +678,14 @@ void BuildCategorySelection(Scene& scene, platform::Element& panel) {
     }
 
     // Each arrow points the way its page lies in the reading direction.
-    Get(panel, "PreviousPage/Face/Icon")
+    Get(panel, "Pages/PreviousPage/Face/Icon")
         .AddBehaviour<DirectionalCaption>("pictures/arrows/prev", "pictures/arrows/next");
-    Get<platform::Button>(panel, "PreviousPage").onClick.Add([list] { list->PreviousPage(); });
-    Get(panel, "NextPage/Face/Icon")
+    Get<platform::Button>(panel, "Pages/PreviousPage").onClick.Add([list] {
+        list->PreviousPage();
+    });
+    Get(panel, "Pages/NextPage/Face/Icon")
         .AddBehaviour<DirectionalCaption>("pictures/arrows/next", "pictures/arrows/prev");
-    Get<platform::Button>(panel, "NextPage").onClick.Add([list] { list->NextPage(); });
+    Get<platform::Button>(panel, "Pages/NextPage").onClick.Add([list] { list->NextPage(); });
 
     auto& play = Get<platform::Button>(panel, "PlayButton");
     play.interactable = false;
@@ -699,19 +732,20 @@ void BuildWordSelection(Scene& scene, platform::Element& panel) {
     scene.wordSelectionScreenManager = screen;
     BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
     using describe::Get;
-    describe::Make(panel, kWordSelectionTop);
+    describe::MakeInto(panel, kWordSelection);
     screen->instanceCategoryName = &Get<platform::Label>(panel, "TopicName");
-
-    describe::Make(panel, kWordList);
     screen->instanceWordViewHolder = Get<platform::ScrollList>(panel, "WordList").content;
     screen->templateWordWithToggleView = [] { return MakeWordRow(); };
 
-    describe::Make(panel, kWordSelectionBottom);
     screen->instanceTickCount = &Get<platform::Label>(panel, "TickCount");
     screen->tickCountColor = theme::kTextDim;
     screen->hintColor = theme::kAccent;
-    Get<platform::Button>(panel, "SelectAllButton").onClick.Add([screen] { screen->SetToggle(); });
-    Get<platform::Button>(panel, "NextButton").onClick.Add([screen] { screen->NextButton(); });
+    Get<platform::Button>(panel, "Buttons/SelectAllButton").onClick.Add([screen] {
+        screen->SetToggle();
+    });
+    Get<platform::Button>(panel, "Buttons/NextButton").onClick.Add([screen] {
+        screen->NextButton();
+    });
 }
 
 void WireTopicScreens(Scene& scene) {

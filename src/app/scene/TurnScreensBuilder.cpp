@@ -43,18 +43,19 @@ using describe::Caption;
 using describe::Displayed;
 using describe::Filled;
 using describe::Get;
+using describe::Margined;
 using describe::Node;
 using describe::OnCanvas;
 using describe::OneLine;
 using describe::Outlined;
 using describe::Panel;
 using describe::Picture;
-using describe::Place;
-using describe::Put;
 using describe::Rounded;
 using describe::Row;
 using describe::Shrinks;
 using describe::Sized;
+using describe::Stretched;
+using describe::Styled;
 using describe::Text;
 using describe::Widget;
 using finish::Edged;
@@ -68,21 +69,13 @@ using finish::ThenLabel;
 using theme::Look;
 using theme::Role;
 
-// Where the rows of a turn sit, with a band of `top` kept free for a banner at the top of the
-// screen and one of `bottom` for a banner at the bottom; the word card gives up those heights, so
-// neither banner covers the word, the eye or the answers; the eye sits midway between the two.
-struct TurnPlaces {
-    Place quit, timer, languages, word, eye, wrong, correct;
-};
-TurnPlaces PlacesOfTurn(float top, float bottom) {
-    return {At({.left = 30, .top = 45 + top, .width = 250, .height = 120}),
-            At({.left = 300, .top = 30 + top, .width = 750, .height = 170}),
-            At({.left = 40, .top = 250 + top, .right = 40, .height = 120}),
-            At({.left = 40, .top = 420 + top, .right = 40, .height = 900 - top - bottom}),
-            At({.top = 1370 - bottom, .width = 300, .height = 170}),
-            At({.left = 40, .bottom = 50 + bottom, .width = 485, .height = 280}),
-            At({.right = 40, .bottom = 50 + bottom, .width = 485, .height = 280})};
-}
+// The turn's rows, top down: the quit control beside the timer, the word languages, the word
+// card, the eye and the answers. A band of `top` kept free for a banner at the top of the screen
+// and one of `bottom` for a banner at the bottom come out of the word card, which takes what the
+// fixed rows leave, so neither banner covers the word, the eye or the answers.
+constexpr float kTurnTopGap = 30, kTurnFoot = 50;
+// The quit control of the in-game screens, top left within thumb reach of the other hand.
+constexpr float kQuitSide = 30, kQuitTop = 45, kQuitWidth = 250, kQuitHeight = 120;
 
 // An answer button with its mark (a tick, a cross) over its caption, so the two answers differ by
 // more than their colour.
@@ -97,10 +90,16 @@ Node Marked(Node n, const char* mark) {
     });
 }
 
+// One of the two answers, in its colour and with its mark.
+Node Answer(const char* name, UiKey key, Color colour, const char* mark) {
+    return Along(
+        Marked(Rounded(Filled(Button(name, key, {}, Look::PRIMARY_BUTTON, 60), colour), 60), mark),
+        485);
+}
+
 // The quit control of the in-game screens, top left within thumb reach of the other hand.
 Node QuitButton() {
-    return Then(Sized(Button("QuitButton", "Quit Game", PlacesOfTurn(0, 0).quit,
-                             Look::SECONDARY_BUTTON, 44),
+    return Then(Sized(Button("QuitButton", "Quit Game", {}, Look::SECONDARY_BUTTON, 44),
                       Role::IN_GAME_CONTROL),
                 [](platform::Element& e) {
                     // Two short lines crowd the pill; one line across most of its width reads
@@ -332,16 +331,10 @@ class TurnTopic : public platform::Screen {
 constexpr float kBannerBand = 160;
 static_assert(kBannerBand >= TestBannerNetworkB::kBannerHeight);
 
+// The banners' bands lie outside the first and the last row.
 void PlaceTurnControls(platform::Element& controls, float top, float bottom) {
-    const TurnPlaces p = PlacesOfTurn(top, bottom);
-    Put(Get(controls, "QuitButton"), p.quit);
-    Put(Get(controls, "TimerCard"), p.timer);
-    Put(Get(controls, "LanguageBox"), p.languages);
-    Put(Get(controls, "WordCard"), p.word);
-    Put(Get(controls, "Dummy"), p.word);
-    Put(Get(controls, "EyeToggle"), p.eye);
-    Put(Get(controls, "WrongButton"), p.wrong);
-    Put(Get(controls, "CorrectButton"), p.correct);
+    Get(controls, "Top").margin.top = kTurnTopGap + top;
+    Get(controls, "Answers").margin.bottom = kTurnFoot + bottom;
 }
 
 // Keeps the turn's rows clear of the banners: network B's hangs from the top while it is shown;
@@ -380,43 +373,59 @@ Node TapArea() {
     });
 }
 
-std::vector<Node> RoundMenu() {
-    return {
-        TapArea(),
-        Popping(
-            describe::Overlapping(Outlined(
-                Rounded(Panel("Halo", At({.width = 920, .height = 920, .centre = {0.5f, 0.47f}}),
-                              Look::OUTLINED_CARD),
-                        460),
-                10)),
-            0.7f, 0.6f),
-        // Over the disc, under every word: the celebration never hides the round's number.
-        describe::Overlapping(Group("Celebration", {}, {})),
-        Displayed(Bold(Text("RoundName", At({.left = 40, .top = 200, .right = 40, .height = 220}),
-                            80, theme::kGold))),
-        // The round's hero, inside its disc: one line, shrinking rather than breaking or running
-        // past the rim; tall enough for a Persian line at a size well above the title's.
-        Popping(OneLine(Displayed(Bold(
-            Text("MiddleText", At({.width = 780, .height = 620, .centre = {0.5f, 0.47f}}), 280),
-            120)))),
-        Sized(
-            Caption("TapHint", "Tap to continue",
-                    At({.left = 40, .top = 1620, .right = 40, .height = 140}), 60, theme::kTextDim),
-            theme::CaptionSize{60, 80}),
-        QuitButton(),
-    };
+// The quit control as the first part of a screen's column, at its start.
+Node QuitAtTop() {
+    return Margined(Along(QuitButton(), kQuitHeight, kQuitWidth),
+                    {.start = kQuitSide, .top = kQuitTop});
 }
 
-// The turn's screen is one column: whose turn, what to do, and Start; the topic keeps its room
-// under the card while hidden, and the quit control and the count-down have places of their own.
-constexpr float kCardTop = 520, kInstructionHeight = 620, kTopicTop = 1190;
+// The round's screen is one column: quit, the round's name, its number inside the disc and the
+// hint at the foot; the tap target, the disc and the confetti lie under them.
+constexpr float kRoundDiscY = 0.47f * 1920, kRoundNumberHeight = 620;
+Node RoundMenu() {
+    constexpr float kNameTop = 200, kNameHeight = 220;
+    std::vector<Node> parts{
+        describe::Anchored(TapArea()),
+        describe::Anchored(Popping(
+            describe::Overlapping(Outlined(
+                Rounded(
+                    Panel("Halo",
+                          At({.width = 920, .height = 920, .centre = OnCanvas(540, kRoundDiscY)}),
+                          Look::OUTLINED_CARD),
+                    460),
+                10)),
+            0.7f, 0.6f)),
+        // Over the disc, under every word: the celebration never hides the round's number.
+        describe::Anchored(describe::Overlapping(Group("Celebration", {}, {}))),
+        QuitAtTop(),
+        describe::Stacked(Displayed(Bold(Text("RoundName", {}, 80, theme::kGold))),
+                          kNameTop - kQuitTop - kQuitHeight, kNameHeight, 40),
+        // The round's hero, inside its disc: one line, shrinking rather than breaking or running
+        // past the rim; tall enough for a Persian line at a size well above the title's.
+        describe::Stacked(Popping(OneLine(Displayed(Bold(Text("MiddleText", {}, 280), 120)))),
+                          kRoundDiscY - kRoundNumberHeight / 2 - kNameTop - kNameHeight,
+                          kRoundNumberHeight, 150),
+        describe::Space(),
+        Margined(Along(Sized(Caption("TapHint", "Tap to continue", {}, 60, theme::kTextDim),
+                             theme::CaptionSize{60, 80}),
+                       140),
+                 {.start = 40, .end = 40, .bottom = 160}),
+    };
+    return Aligned(describe::Column("", {}, 0, std::move(parts)), platform::BoxAlign::START,
+                   platform::BoxAlign::START);
+}
+
+// The turn's screen is one column: quit, whose turn, what to do, the topic and Start at the
+// foot; the topic's room stays between the card and Start while it is hidden, and the count-down
+// lies over the card.
+constexpr float kCardTop = 520, kInstructionHeight = 620;
 // Inside the card at rest; at the top of its pulse it still keeps clear of the topic.
 constexpr float kCountDisc = 560;
 Node TurnMenu() {
     std::vector<Node> parts{
-        describe::Anchored(QuitButton()),
-        describe::Stacked(Displayed(Bold(Text("TurnNumberTop", {}, 80, theme::kGold))), 230, 240,
-                          40),
+        QuitAtTop(),
+        describe::Stacked(Displayed(Bold(Text("TurnNumberTop", {}, 80, theme::kGold))),
+                          230 - kQuitTop - kQuitHeight, 240, 40),
         describe::Stacked(
             Outlined(Rounded(Panel("InstructionCard", {}, Look::OUTLINED_CARD,
                                    {Shrinks(Text("TurnNumberMiddle",
@@ -425,20 +434,22 @@ Node TurnMenu() {
                              60),
                      6),
             50, kInstructionHeight, 60),
-        // The topic: its picture, then its name, in reading order, centred in the room between
-        // the card and Start.
-        describe::Anchored(Hidden(Aligned(
-            Row("Topic", At({.left = 60, .top = kTopicTop, .right = 60, .height = 140}), 30,
-                {
-                    Along(Picture("Picture", "", {}), 140),
-                    Along(Starting(OneLine(Bold(Text("Name", {}, 72, theme::kGold), 44))), 700),
-                }),
-            platform::BoxAlign::CENTER))),
+        // The topic: its picture, then its name, in reading order.
         describe::Stacked(
-            Rounded(Sized(Button("StartButton", "Start", {}, Look::PRIMARY_BUTTON, 100),
-                          theme::CaptionSize{100, 120}),
-                    140),
-            250, 280, 0, 760),
+            Hidden(Aligned(
+                Row("Topic", {}, 30,
+                    {
+                        Along(Picture("Picture", "", {}), 140),
+                        Along(Starting(OneLine(Bold(Text("Name", {}, 72, theme::kGold), 44))), 700),
+                    }),
+                platform::BoxAlign::CENTER)),
+            50, 140, 60),
+        describe::Space(),
+        Margined(Along(Rounded(Sized(Button("StartButton", "Start", {}, Look::PRIMARY_BUTTON, 100),
+                                     theme::CaptionSize{100, 120}),
+                               140),
+                       280),
+                 {.start = 160, .end = 160, .bottom = 250}),
         // The 3-2-1 digit on a disc inside the card. In the body face: the display face has no
         // Persian digits, and its fallback's stand too high on the disc.
         describe::Anchored(describe::Overlapping(Pulsing(
@@ -453,8 +464,8 @@ Node TurnMenu() {
                   theme::kGold, 14),
             1.25f))),
     };
-    return describe::Aligned(describe::Column("", {}, 0, std::move(parts)),
-                             platform::BoxAlign::START, platform::BoxAlign::CENTER);
+    return Aligned(describe::Column("", {}, 0, std::move(parts)), platform::BoxAlign::START,
+                   platform::BoxAlign::START);
 }
 
 constexpr UiKey kWordLanguages[] = {"English", "Farsi", "Finglish"};
@@ -482,23 +493,26 @@ Node WordLanguage(UiKey language) {
 
 // Timer: the clock and the remaining time, big enough to read across the room. A clock reading:
 // the card moves with the reading order, the clock-then-digits inside it not.
-Node TimerCard(Place place) {
-    const Node clock = Then(Picture("Clock", "pictures/clock",
-                                    At({.left = 20, .top = 10, .width = 150, .height = 150})),
-                            [](platform::Element& e) { e.AddBehaviour<ObjectTilter>(); });
+Node TimerCard() {
+    const Node clock =
+        Margined(Along(Then(Picture("Clock", "pictures/clock", {}),
+                            [](platform::Element& e) { e.AddBehaviour<ObjectTilter>(); }),
+                       150, 150),
+                 {.start = 20, .top = 10});
     // Room for the pulse to grow the text by 15 % inside the card.
-    const Node time = Pulsing(
-        Displayed(
-            Bold(Text("TimerText", At({.left = 185, .top = 0, .width = 545, .height = 170}), 96))),
-        1.15f);
+    const Node time = Margined(
+        Along(Pulsing(Displayed(Bold(Text("TimerText", {}, 96))), 1.15f), 545), {.start = 15});
     const Node card =
-        Outlined(Rounded(Panel("TimerCard", place, Look::OUTLINED_CARD, {clock, time}), 70), 6);
+        Outlined(Rounded(Styled(Aligned(Row("TimerCard", {}, 0, {clock, time}),
+                                        platform::BoxAlign::START, platform::BoxAlign::START),
+                                Look::OUTLINED_CARD),
+                         70),
+                 6);
     return Then(
         card, [](platform::Element& e) { e.direction = platform::LayoutDirection::LEFT_TO_RIGHT; });
 }
 
-std::vector<Node> PlayControls() {
-    const TurnPlaces at = PlacesOfTurn(0, 0);
+Node PlayControls() {
     std::vector<Node> languages;
     for (const UiKey language : kWordLanguages)
         languages.push_back(Along(WordLanguage(language), 320));
@@ -510,48 +524,68 @@ std::vector<Node> PlayControls() {
             group->allowSwitchOff = false;  // the lit language stays lit when tapped
             return group;
         }));
-    Node question = Text("QuestionMark", At({.left = 40, .top = 60, .right = 40, .bottom = 300}),
-                         380, theme::kGold);
+    Node question = Text("QuestionMark", {}, 380, theme::kGold);
     question.text = "?";
-    return {
-        QuitButton(),
-        TimerCard(at.timer),
-        // Word languages, for words of the shipped topics only.
-        Row("LanguageBox", at.languages, 20, std::move(languages)),
-        // The word, and the card that covers it from onlookers.
-        Edged(Rounded(Filled(Panel("WordCard", at.word, Look::CARD,
-                                   {Bold(Text("Word", At({.inset = 40}), 140), 56)}),
-                             theme::kCardLight),
-                      70),
-              theme::kGold, 8),
-        // Held to the card's edges, so they keep their places on a card made shorter for a banner.
-        Hidden(Outlined(
-            Rounded(Panel("Dummy", at.word, Look::OUTLINED_CARD,
-                          {question,
-                           Sized(Caption("Hint", "Tap the eye to see the word",
-                                         At({.left = 50, .right = 50, .bottom = 60, .height = 220}),
-                                         60, theme::kTextDim),
-                                 theme::CaptionSize{60, 80})}),
-                    70),
-            8)),
-        // The eye: shows the word for a few seconds; lit while the word is readable.
-        Edged(Rounded(Filled(LitToggle("EyeToggle", at.eye, theme::kSky, 85,
-                                       {Picture("Eye", "pictures/eye",
-                                                describe::At({.width = 130, .height = 130}))}),
-                             theme::kCard),
-                      85),
-              theme::kSky, 6),
-        // The answers, big, where the thumb rests.
-        Marked(Rounded(Filled(Button("WrongButton", "Wrong", at.wrong, Look::PRIMARY_BUTTON, 60),
-                              theme::kWrong),
-                       60),
-               "pictures/close"),
-        Marked(
-            Rounded(Filled(Button("CorrectButton", "Correct", at.correct, Look::PRIMARY_BUTTON, 60),
-                           theme::kCorrect),
-                    60),
-            "pictures/check"),
+    // The word's card and the card that hides it take turns in the same room: one of the two is
+    // shown at a time.
+    const auto cardRoom = [](Node card) {
+        return Stretched(Margined(std::move(card), {.start = 40, .top = 50, .end = 40}));
     };
+    std::vector<Node> rows{
+        Margined(
+            Along(Aligned(Row("Top", {}, 20,
+                              {
+                                  Along(Margined(QuitButton(), {.top = kQuitTop - kTurnTopGap}),
+                                        kQuitWidth, kQuitHeight),
+                                  Along(TimerCard(), 750),
+                              }),
+                          platform::BoxAlign::START, platform::BoxAlign::START),
+                  170),
+            {.start = kQuitSide, .top = kTurnTopGap, .end = kQuitSide}),
+        // Word languages, for words of the shipped topics only.
+        Margined(Along(Row("LanguageBox", {}, 20, std::move(languages)), 120),
+                 {.start = 40, .top = 50, .end = 40}),
+        // The word, and the card that covers it from onlookers.
+        cardRoom(Edged(Rounded(Filled(Panel("WordCard", {}, Look::CARD,
+                                            {Bold(Text("Word", At({.inset = 40}), 140), 56)}),
+                                      theme::kCardLight),
+                               70),
+                       theme::kGold, 8)),
+        // Its insides held to its edges, so they keep their places on a card made shorter for a
+        // banner.
+        cardRoom(Hidden(Outlined(
+            Rounded(Styled(describe::Column(
+                               "Dummy", {}, 0,
+                               {Stretched(Margined(question, {.start = 40, .top = 60, .end = 40})),
+                                Margined(Along(Sized(Caption("Hint", "Tap the eye to see the word",
+                                                             {}, 60, theme::kTextDim),
+                                                     theme::CaptionSize{60, 80}),
+                                               220),
+                                         {.start = 50, .top = 20, .end = 50, .bottom = 60})}),
+                           Look::OUTLINED_CARD),
+                    70),
+            8))),
+        // The eye: shows the word for a few seconds; lit while the word is readable.
+        Margined(Along(Edged(Rounded(Filled(LitToggle("EyeToggle", {}, theme::kSky, 85,
+                                                      {Picture("Eye", "pictures/eye",
+                                                               At({.width = 130, .height = 130}))}),
+                                            theme::kCard),
+                                     85),
+                             theme::kSky, 6),
+                       170, 300),
+                 {.top = 50}),
+        // The answers, big, where the thumb rests.
+        Margined(
+            Along(Row("Answers", {}, 30,
+                      {
+                          Answer("WrongButton", "Wrong", theme::kWrong, "pictures/close"),
+                          Answer("CorrectButton", "Correct", theme::kCorrect, "pictures/check"),
+                      }),
+                  280),
+            {.start = 40, .top = 50, .end = 40, .bottom = kTurnFoot}),
+    };
+    return Aligned(describe::Column("Controls", {}, 0, std::move(rows)), platform::BoxAlign::START,
+                   platform::BoxAlign::CENTER);
 }
 
 // The columns of the results, shared by the captions over them and the numbers of every row.
@@ -591,26 +625,27 @@ Node ScoreRow() {
                 44),
         theme::kGold, 10)));
     return Along(
-        Rounded(Panel("PlayerScoreView", {}, Look::CARD,
-                      {mark,
-                       Starting(Bold(Text("PlayerName",
-                                          At({.left = 40, .top = 20, .right = 440, .bottom = 150}),
-                                          64))),
-                       Row("Numbers", At({.left = 20, .top = 140, .right = 20, .bottom = 20}),
-                           kColumnGap, std::move(numbers))}),
+        Rounded(Styled(describe::Column(
+                           "PlayerScoreView", {}, 0,
+                           {describe::Anchored(mark),
+                            Margined(Along(Starting(Bold(Text("PlayerName", {}, 64))), 100),
+                                     {.start = 40, .top = 20, .end = 440}),
+                            Margined(Along(Row("Numbers", {}, kColumnGap, std::move(numbers)), 110),
+                                     {.start = 20, .top = 20, .end = 20})}),
+                       Look::CARD),
                 44),
         WinnerSpotlight::kRow);
 }
 
 // One of the two ways on from the results, side by side at the foot.
-Node WayOn(const char* name, UiKey key, Place place, Look look) {
-    return describe::Anchored(
-        Rounded(Sized(Button(name, key, place, look, 64), theme::CaptionSize{64, 76}), 60));
+Node WayOn(const char* name, UiKey key, Look look) {
+    return Along(Rounded(Sized(Button(name, key, {}, look, 64), theme::CaptionSize{64, 76}), 60),
+                 485);
 }
 
-// The results are one column: the trophy, the title and the column captions; the rows under
-// them, the two ways on side by side at the foot, the celebration and the winner's spotlight
-// over the screen keep places of their own.
+// The results are one column: the trophy, the title, the column captions and the two ways on
+// side by side at the foot; the rows under the captions, the celebration and the winner's
+// spotlight over the screen keep places of their own.
 Node ResultContent() {
     std::vector<Node> captions;
     for (const ResultColumn& c : kResultColumns)
@@ -630,10 +665,12 @@ Node ResultContent() {
         describe::Anchored(
             describe::Column("Rows", At({.left = 40, .top = 540, .right = 40, .height = 900}),
                              WinnerSpotlight::kRowGap, {})),
-        WayOn("ReplayButton", "Replay", At({.left = 40, .bottom = 80, .width = 485, .height = 220}),
-              Look::PRIMARY_BUTTON),
-        WayOn("MainMenuButton", "Main Menu",
-              At({.right = 40, .bottom = 80, .width = 485, .height = 220}), Look::SECONDARY_BUTTON),
+        describe::Space(),
+        Margined(Along(Row("Ways", {}, 30,
+                           {WayOn("ReplayButton", "Replay", Look::PRIMARY_BUTTON),
+                            WayOn("MainMenuButton", "Main Menu", Look::SECONDARY_BUTTON)}),
+                       220, 1000),
+                 {.bottom = 80}),
         // In the rows' room below the last row, which the rows leave empty; placed by its
         // controller.
         describe::Anchored(describe::Overlapping(Group(
@@ -665,7 +702,7 @@ Node ResultContent() {
 }  // namespace
 
 void BuildRoundMenu(Scene& scene, platform::Element& panel) {
-    describe::Make(panel, RoundMenu());
+    describe::MakeInto(panel, RoundMenu());
     auto* round = panel.AddBehaviour<RoundManager>();
     round->instanceRoundName = &Get<platform::Label>(panel, "RoundName");
     round->instanceMiddleText = &Get<platform::Label>(panel, "MiddleText");
@@ -700,11 +737,11 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     tint.overlapsSiblings = true;
     tint.color = LastSeconds::kTint;
     tint.SetActive(false);
-    auto& controls = *describe::Make(panel, Group("Controls", {}, PlayControls()));
+    auto& controls = *describe::Make(panel, PlayControls());
     play->m_ControlsPanelParent = &controls;
-    WireQuit(controls);
+    WireQuit(Get(controls, "Top"));
 
-    auto& timer = Get(controls, "TimerCard");
+    auto& timer = Get(controls, "Top/TimerCard");
     play->instanceClock = &Get<platform::Image>(timer, "Clock");
     play->instanceTimerText = &Get<platform::Label>(timer, "TimerText");
 
@@ -725,10 +762,10 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     play->instanceUserOption = &Get<platform::Label>(word, "Word");
     play->showHidePassword_Toggle = &eye;
 
-    auto& wrong = Get<platform::Button>(controls, "WrongButton");
+    auto& wrong = Get<platform::Button>(controls, "Answers/WrongButton");
     play->wrong_Text = theme::ButtonLabel(wrong);
     wrong.onClick.Add([play] { play->WrongTapped(); });
-    auto& correct = Get<platform::Button>(controls, "CorrectButton");
+    auto& correct = Get<platform::Button>(controls, "Answers/CorrectButton");
     play->correct_Text = theme::ButtonLabel(correct);
     correct.onClick.Add([play] { play->CorrectTapped(); });
     panel.AddBehaviour<LastSeconds>(scene, *play, *play->instanceTimerText, timer,
@@ -763,11 +800,13 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
         return view;
     };
 
-    Get<platform::Button>(content, "ReplayButton").onClick.Add([results] {
+    Get<platform::Button>(content, "Ways/ReplayButton").onClick.Add([results] {
         results->ReplayGame();
     });
     // The main menu lies beneath every screen: leaving the results is enough.
-    Get<platform::Button>(content, "MainMenuButton").onClick.Add([results] { results->Hide(); });
+    Get<platform::Button>(content, "Ways/MainMenuButton").onClick.Add([results] {
+        results->Hide();
+    });
 
     panel.AddBehaviour<WinnerSpotlight>(rows, Get(content, "WinnerSpotlight"),
                                         Get<platform::Label>(content, "WinnerSpotlight/WinnerName"),
@@ -797,13 +836,16 @@ void BuildLoadingIndicator(Scene& scene, platform::Element& panel) {
     panel.raycastTarget = true;  // nothing beneath is usable while a dictionary loads
     describe::Make(
         panel,
-        Rounded(Panel("Card", describe::At({.width = 520, .height = 560}), Look::CARD,
-                      {Picture("Icon", "pictures/loading",
-                               At({.top = 60, .width = 260, .height = 260})),
-                       Sized(Caption("Label", "Loading",
-                                     At({.left = 20, .top = 380, .right = 20, .height = 120}), 56,
-                                     theme::kTextDim),
-                             theme::CaptionSize{56, 72})}),
+        Rounded(Styled(Aligned(describe::Column(
+                                   "Card", describe::At({.width = 520, .height = 560}), 0,
+                                   {describe::Stacked(Picture("Icon", "pictures/loading", {}), 60,
+                                                      260, 0, 260),
+                                    describe::Stacked(
+                                        Sized(Caption("Label", "Loading", {}, 56, theme::kTextDim),
+                                              theme::CaptionSize{56, 72}),
+                                        60, 120, 20)}),
+                               platform::BoxAlign::START, platform::BoxAlign::CENTER),
+                       Look::CARD),
                 60));
     auto* rotator = panel.AddBehaviour<LoadingIconRotator>();
     rotator->loadingIcon = &Get(panel, "Card/Icon");
