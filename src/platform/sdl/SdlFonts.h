@@ -22,8 +22,8 @@ struct FontRun {
     FontSlot slot = FontSlot::BODY;
 };
 
-// Vertical measures of a text's lines in output pixels: the same for every line of one text, so
-// lines stack evenly whatever faces each holds.
+// Vertical measures of a text's lines in output pixels (a Persian run's as far as its letters
+// reach): the same for every line of one text, so lines stack evenly whatever faces each holds.
 struct LineMetrics {
     int ascent = 0;
     int descent = 0;  // below the baseline, positive
@@ -84,7 +84,12 @@ class SdlFonts {
     bool Provides(FontSlot slot, char32_t cp);
     // How much the emoji face's bitmaps are scaled to sit in text of pixelSize.
     float EmojiScale(int pixelSize);
-    void RunMetrics(FontSlot slot, int pixelSize, int* ascent, int* descent);
+    void RunMetrics(FontSlot slot, int pixelSize, const std::string& run, int* ascent,
+                    int* descent);
+    // How far the letters of a Persian run reach above and below the baseline; false when the
+    // run holds a mark or the face cannot say.
+    bool PersianInk(FontSlot slot, int pixelSize, const std::string& run, int* ascent,
+                    int* descent);
 
     // FindWorkingFile that also hands over the file's bytes when `keep` is given.
     static std::string FindWorking(const std::string& assetsDir, const std::string& file,
