@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "localisation/LanguageListenerRegistry.h"
 #include "localisation/UILocalizationManager.h"
@@ -127,6 +128,35 @@ TEST(Results, TheConfettiStaysAboveTheColumnCaptionsThroughout) {
         }
     }
     EXPECT_GT(shown, 200);  // the band is still full of falling pieces
+}
+
+// The round's celebration falls around its disc, never over it: a piece between the number and
+// the word closed the gap of "دور ۱" into "دور۱".
+TEST(Results, TheRoundsConfettiKeepsOffItsDisc) {
+    TurnGame g(10, 60);
+    g.S().roundMenu->SetActive(true);
+    const platform::Element* disc = g.S().roundMenu->Find("Halo");
+    const platform::Element* confetti = g.S().roundMenu->Find("Celebration/Confetti");
+    ASSERT_NE(disc, nullptr);
+    ASSERT_NE(confetti, nullptr);
+    int shown = 0;
+    for (int step = 0; step < 14; ++step) {
+        g.t.Frame(0.25f);
+        g.t.Frame(0);  // the pieces' places laid out where they were drawn
+        if (!confetti->IsActiveInHierarchy()) break;
+        const float radius = disc->rect.w / 2;
+        ASSERT_GT(radius, 100);
+        const float cx = disc->rect.x + radius, cy = disc->rect.y + disc->rect.h / 2;
+        for (const auto& piece : confetti->Children()) {
+            if (piece->color.a == 0) continue;
+            ++shown;
+            const platform::Rect& r = piece->rect;
+            const float reach = std::hypot(r.w, r.h) / 2;
+            EXPECT_GE(std::hypot(r.x + r.w / 2 - cx, r.y + r.h / 2 - cy), radius + reach - 0.5f)
+                << "step " << step;
+        }
+    }
+    EXPECT_GT(shown, 150);  // the rest of the screen still celebrates
 }
 
 TEST(Results, RowsShowEverySidesTotalsAndMarkTheWinnerOnly) {
