@@ -14,8 +14,9 @@ const types = {
   '.data': 'application/octet-stream', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
 };
 
-// A static server on 127.0.0.1 only, on a free port, over `dir` (setDir swaps in another build).
-export async function serve(dir = siteDir) {
+// A static server on 127.0.0.1 only, on `port` (0: a free one), over `dir` (setDir swaps in
+// another build).
+export async function serve(dir = siteDir, port = 0) {
   const server = createServer(async (req, res) => {
     const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = normalize(join(dir, path.endsWith('/') ? path + 'index.html' : path));
@@ -30,7 +31,7 @@ export async function serve(dir = siteDir) {
       res.writeHead(404).end();
     }
   });
-  await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
+  await new Promise((ok) => server.listen(port, '127.0.0.1', ok));
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close(),
            setDir: (d) => { dir = resolve(d); } };
 }
