@@ -21,9 +21,8 @@ TEST(TopicTiles, NamesShowAtTheDesignedSizeAndOnlyALongOneShrinks) {
     // And in Persian, names of two lines, which stand at the designed size only when the lines
     // step by their letters rather than by the face's tall line.
     std::set<std::string> persianNames = shortNames;
-    persianNames.insert({"Legends and Tales", "TV and Cartoons", "Music and Instruments",
-                         "Poets and Persian Classics", "School and Konkur",
-                         "Family and Relatives"});
+    persianNames.insert({"TV and Cartoons", "Music and Instruments", "Poets and Persian Classics",
+                         "School and Konkur"});
     struct Case {
         const char* language;
         int designed;

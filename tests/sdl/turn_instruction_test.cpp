@@ -52,13 +52,17 @@ TEST(TurnInstruction, EveryShippedFarsiInstructionKeepsItsLinesAndNoLoneLastWord
         std::string letters;
         for (char c : shown)
             if (c != ' ' && c != '\n') letters.push_back(c);
-        middle.text = letters;
-        g.Frames(1);
-        const float one = drawer.ShownTextRect(middle).h;
+        const auto height = [&](const std::string& text) {
+            middle.text = text;
+            g.Frames(1);
+            return drawer.ShownTextRect(middle).h;
+        };
+        const float one = height(letters), step = height(letters + "\n" + letters) - one;
         middle.fontSize = size;
         middle.minFontSize = least;
         ASSERT_GT(one, 0);
-        EXPECT_NEAR(all / one, static_cast<float>(lines.size()), 0.25f) << shown;
+        ASSERT_GE(step, one);
+        EXPECT_NEAR((all - one) / step + 1, static_cast<float>(lines.size()), 0.25f) << shown;
         s.turnMenu->SetActive(false);
     }
 }

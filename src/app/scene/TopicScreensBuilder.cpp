@@ -199,7 +199,7 @@ std::vector<Node> TopicTile(bool userTopic) {
                         describe::Bold(
                             describe::Text(
                                 "CategoryName",
-                                describe::At({.left = 8, .top = 2, .right = 8, .bottom = 2}),
+                                describe::At({.left = 8, .top = 0, .right = 8, .bottom = 0}),
                                 theme::kTileNameSize.english),
                             28),
                         theme::kTileNameSize)}),

@@ -43,6 +43,8 @@ constexpr float kPersianAscent = 0.95f;
 constexpr float kPersianDescent = 0.45f;
 constexpr char32_t kTallLetter = 0x0627, kDeepLetter = 0xFEAD;
 constexpr float kInkRoom = 0.01f;
+// Lines so measured would touch: the gap between them, a part of the size.
+constexpr float kPersianLineGap = 0.2f;
 // Emoji bitmaps are scaled to this many times the text's pixel size.
 constexpr float kEmojiHeight = 1.05f;
 
@@ -388,8 +390,7 @@ float SdlFonts::EmojiScale(int pixelSize) {
                       : 1.f;
 }
 
-bool SdlFonts::PersianInk(FontSlot slot, int pixelSize, const std::string& run, int* ascent,
-                          int* descent) {
+bool SdlFonts::PersianInk(FontSlot slot, int pixelSize, const std::string& run, LineMetrics* m) {
     TTF_Font* font = Open(slot, pixelSize);
     if (!font) return false;
     int top = 0, bottom = 0;
@@ -418,34 +419,33 @@ bool SdlFonts::PersianInk(FontSlot slot, int pixelSize, const std::string& run, 
             bottom = std::max(bottom, rows.second + 1 - TTF_FontAscent(font));
         }
     }
-    const int room = static_cast<int>(std::ceil(static_cast<float>(pixelSize) * kInkRoom));
-    *ascent = top + room;
-    *descent = bottom + room;
+    const float px = static_cast<float>(pixelSize);
+    const int room = static_cast<int>(std::ceil(px * kInkRoom));
+    m->ascent = top + room;
+    m->descent = bottom + room;
+    m->gap = static_cast<int>(std::lround(px * kPersianLineGap));
     return true;
 }
 
-void SdlFonts::RunMetrics(FontSlot slot, int pixelSize, const std::string& run, int* ascent,
-                          int* descent) {
+void SdlFonts::RunMetrics(FontSlot slot, int pixelSize, const std::string& run, LineMetrics* m) {
     const float px = static_cast<float>(pixelSize);
+    *m = {};
     if (slot == FontSlot::PERSIAN || slot == FontSlot::PERSIAN_BOLD) {
-        if (PersianInk(slot, pixelSize, run, ascent, descent)) return;
-        *ascent = static_cast<int>(std::ceil(px * kPersianAscent));
-        *descent = static_cast<int>(std::ceil(px * kPersianDescent));
+        if (PersianInk(slot, pixelSize, run, m)) return;
+        m->ascent = static_cast<int>(std::ceil(px * kPersianAscent));
+        m->descent = static_cast<int>(std::ceil(px * kPersianDescent));
         return;
     }
     if (IsEmojiFace(slot) && BrowserDrawsEmoji()) {
-        *ascent = static_cast<int>(std::ceil(px * kBrowserEmojiAscent));
-        *descent = static_cast<int>(std::ceil(px * kBrowserEmojiDescent));
+        m->ascent = static_cast<int>(std::ceil(px * kBrowserEmojiAscent));
+        m->descent = static_cast<int>(std::ceil(px * kBrowserEmojiDescent));
         return;
     }
     TTF_Font* font = Open(slot, pixelSize);
-    if (!font) {
-        *ascent = *descent = 0;
-        return;
-    }
+    if (!font) return;
     const float k = IsEmojiFace(slot) ? EmojiScale(pixelSize) : 1.f;
-    *ascent = static_cast<int>(std::lround(static_cast<float>(TTF_FontAscent(font)) * k));
-    *descent = static_cast<int>(std::lround(static_cast<float>(-TTF_FontDescent(font)) * k));
+    m->ascent = static_cast<int>(std::lround(static_cast<float>(TTF_FontAscent(font)) * k));
+    m->descent = static_cast<int>(std::lround(static_cast<float>(-TTF_FontDescent(font)) * k));
 }
 
 LineMetrics SdlFonts::Metrics(const std::string& text, FontFace face, bool bold, int pixelSize) {
@@ -462,10 +462,11 @@ LineMetrics SdlFonts::Metrics(const std::string& text, FontFace face, bool bold,
     });
     if (runs.empty()) runs.push_back({"", Primary(face, bold)});
     for (const FontRun& run : runs) {
-        int ascent = 0, descent = 0;
-        RunMetrics(run.slot, pixelSize, run.text, &ascent, &descent);
-        m.ascent = std::max(m.ascent, ascent);
-        m.descent = std::max(m.descent, descent);
+        LineMetrics r;
+        RunMetrics(run.slot, pixelSize, run.text, &r);
+        m.ascent = std::max(m.ascent, r.ascent);
+        m.descent = std::max(m.descent, r.descent);
+        m.gap = std::max(m.gap, r.gap);
     }
     return m;
 }

@@ -80,7 +80,7 @@ int SdlTextCache::FittedSize(const std::string& text, const TextStyle& style, fl
         for (const std::string& line : lines)
             widest = std::max(widest, fonts_.Width(line, style.face, style.bold, px));
         const LineMetrics m = fonts_.Metrics(text, style.face, style.bold, px);
-        const float height = static_cast<float>(m.Height()) * static_cast<float>(lines.size());
+        const float height = static_cast<float>(m.Stacked(lines.size()));
         return static_cast<float>(widest) <= widthPx && height <= heightPx;
     };
     // Largest size that fits, by bisection; 0 when none does.
@@ -130,8 +130,8 @@ TextImage SdlTextCache::Render(const std::string& text, const TextStyle& style, 
         rendered.push_back(s);
         if (s) width = std::max(width, s->w);
     }
-    const int skip = metrics.Height();
-    const int height = skip * static_cast<int>(std::max<size_t>(1, lines.size()));
+    const int skip = metrics.Height() + metrics.gap;
+    const int height = metrics.Stacked(lines.size());
     SDL_Surface* sheet = nullptr;
     if (width > 0 && rendered.size() == 1) {
         sheet = rendered[0];
