@@ -4,7 +4,7 @@
 // Pictures go to OUT_DIR/<width>x<height>/<language>/NN-name.png.
 import { mkdir, writeFile } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
-import { serve, launch, siteDir, waitUntilPlaying, tap, find, waitFor, waitForScreen, waitGone } from './support.mjs';
+import { serve, launch, siteDir, waitUntilPlaying, tap, find, waitFor, waitForScreen, waitGone, toNewTopic } from './support.mjs';
 
 const [outArg, siteArg, portArg] = process.argv.slice(2);
 if (!outArg) {
@@ -86,17 +86,10 @@ async function walk(browser, url, [width, height], language) {
 
   // The editor last, so its new topic is not among the ones played.
   await tap(page, 'MainMenuButton');
-  await tap(page, 'MainMenu/OneOnOneButton');
-  await tap(page, 'GamePlaySettings/NextButton');
-  await waitForScreen(page, 'CategorySelection');
-  await tap(page, 'CreateNewTopic');
-  await waitForScreen(page, 'NewTopicDialog');
-  await tap(page, 'Card/NameInput');
-  await page.keyboard.type(language === 'Farsi' ? 'سفر' : 'My Trip');
-  await shot('new-topic');
-  await page.keyboard.press('Enter');
-  await tap(page, 'Card/DoneButton');
-  await waitForScreen(page, 'CategoryEdit');
+  await toNewTopic(page, language === 'Farsi' ? 'سفر' : 'My Trip', async () => {
+    await shot('new-topic');
+    await page.keyboard.press('Enter');
+  });
   for (const word of language === 'Farsi' ? ['چمدان', 'New York'] : ['Suitcase', 'Pizza \u{1F355}']) {
     await tap(page, 'CategoryEdit/WordInput');
     await page.keyboard.type(word);

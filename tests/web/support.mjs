@@ -216,3 +216,16 @@ export async function toTopicScreen(page) {
   await tap(page, 'GamePlaySettings/NextButton');
   await waitForScreen(page, 'CategorySelection');
 }
+
+// From the main menu to a new topic of the player's, on its edit screen; `onDialog` runs once
+// the name is typed, before Done.
+export async function toNewTopic(page, name, onDialog = async () => {}) {
+  await toTopicScreen(page);
+  await tap(page, 'CreateNewTopic');
+  await waitForScreen(page, 'NewTopicDialog');
+  await tap(page, 'Card/NameInput');
+  await page.keyboard.type(name);
+  await onDialog();
+  await tap(page, 'Card/DoneButton');
+  await waitForScreen(page, 'CategoryEdit');
+}
