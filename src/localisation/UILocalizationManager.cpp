@@ -12,6 +12,19 @@
 
 namespace game {
 
+namespace {
+
+// A word put beside a number, shaped without the spaces a translation may carry at its ends: the
+// space between them is the caller's.
+std::string ShapedWord(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const size_t last = text.find_last_not_of(' ');
+    return FarsiFormat::ShapeForDisplay(text.substr(first, last - first + 1));
+}
+
+}  // namespace
+
 void UILocalizationManager::onCreate() {
     ConstructDictionary();
     if (instanceMainScreenManager) instanceMainScreenManager->Show();
@@ -47,8 +60,9 @@ std::string UILocalizationManager::GetAppropriateText(UiKey key) const {
 std::string UILocalizationManager::GetAppropriateText(UiKey key, int number) const {
     const std::string* text = Find(key);
     if (!text) return NO_VALUE;
-    // Display order: the number stands left of the shaped text, at the end in reading order.
-    if (IsFarsi()) return GetAppropriateNumber(number) + FarsiFormat::ShapeForDisplay(*text);
+    // Display order: the number stands left of the shaped text, at the end in reading order,
+    // one space apart whether or not the translation ends in a space.
+    if (IsFarsi()) return GetAppropriateNumber(number) + " " + ShapedWord(*text);
     return *text + " " + std::to_string(number);
 }
 
@@ -58,8 +72,7 @@ std::string UILocalizationManager::GetAppropriateText(UiKey key, int number, UiK
     const std::string* text1 = Find(key1);
     const std::string second = text1 ? *text1 : NO_VALUE;
     if (IsFarsi())
-        return FarsiFormat::ShapeForDisplay(second) + GetAppropriateNumber(number) +
-               FarsiFormat::ShapeForDisplay(*text);
+        return ShapedWord(second) + " " + GetAppropriateNumber(number) + " " + ShapedWord(*text);
     return *text + " " + std::to_string(number) + " " + second;
 }
 

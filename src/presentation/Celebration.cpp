@@ -22,6 +22,15 @@ float Delta() {
     return clock ? clock->DeltaTime() : 0.f;
 }
 
+// Whether a piece centred at (x, y), reaching `reach` from its centre however it turns, touches
+// the rounded rectangle `r` (corner radius `radius`).
+bool Touches(float x, float y, float reach, const platform::Rect& r, float radius) {
+    radius = std::clamp(radius, 0.f, std::min(r.w, r.h) / 2);
+    const float dx = std::max(std::abs(x - (r.x + r.w / 2)) - (r.w / 2 - radius), 0.f);
+    const float dy = std::max(std::abs(y - (r.y + r.h / 2)) - (r.h / 2 - radius), 0.f);
+    return std::hypot(dx, dy) - radius < reach;
+}
+
 }  // namespace
 
 void Confetti::onShow() {
@@ -72,6 +81,15 @@ void Confetti::Place() {
             const float span = std::max(band, 0.f) + 200;
             y = -200 + std::fmod(span * Fixed(i, 6) + speed * time_, span);
             shown = y + piece <= band;
+        }
+        // The clear element's place, in the layer's own places (both are laid out on the canvas);
+        // before its first layout it has none, and no piece is shown.
+        if (clear_ && shown) {
+            const platform::Rect& c = clear_->rect;
+            const platform::Rect local{c.x - layer_->rect.x, c.y - layer_->rect.y, c.w, c.h};
+            shown = c.w > 0 && c.h > 0 &&
+                    !Touches(x + size / 2, y + piece / 2, std::hypot(size, piece) / 2, local,
+                             clear_->cornerRadius);
         }
         p.SetAnchors({0, 0}, {0, 0}, {x, y}, {x + size, y + piece});
         p.localEulerAngles.z = 360 * Fixed(i, 7) + 240 * time_ * (Fixed(i, 8) < 0.5f ? -1 : 1);

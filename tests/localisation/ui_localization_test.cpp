@@ -12,7 +12,6 @@
 #include "localisation/MixedScript.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/UiKey.h"
-#include "platform/ui/Host.h"
 #include "platform/text/Shaper.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/Label.h"
@@ -78,9 +77,10 @@ TEST_F(UiTextTest, LookupsInEnglishAndFarsi) {
     const std::string round = FarsiFormat::ShapeForDisplay("دور");
     EXPECT_NE(round, "دور");
     EXPECT_EQ(manager.GetAppropriateText("Round"), round);
-    EXPECT_EQ(manager.GetAppropriateText("Round", 2), U8(U"\u0662") + round);
+    // The number one space from its word, though this translation ends in none.
+    EXPECT_EQ(manager.GetAppropriateText("Round", 2), U8(U"\u0662 ") + round);
     EXPECT_EQ(manager.GetAppropriateText("Round", 12, "Team"),
-              FarsiFormat::ShapeForDisplay("تیم") + U8(U"\u0661\u0662") + round);
+              FarsiFormat::ShapeForDisplay("تیم") + U8(U" \u0661\u0662 ") + round);
     EXPECT_EQ(manager.GetAppropriateTextWithoutArabicFix("Round"), "دور");
     EXPECT_EQ(manager.GetAppropriateNumber(305), U8(U"\u0663\u0660\u0665"));
 }

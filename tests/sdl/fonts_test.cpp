@@ -2,8 +2,11 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -219,6 +222,93 @@ TEST_F(FontsTest, ClockDigitsTakeTheDisplayFace) {
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
+}
+
+// Every shipped Persian text: interface texts, topic names and words, in display order.
+std::vector<std::string> ShippedPersian() {
+    const char* env = std::getenv("CHARADES_ASSETS");
+    const std::string root = std::string(env ? env : "assets") + "/XMLSerialization/gamedefault/";
+    std::vector<std::string> texts;
+    const auto add = [&](const nlohmann::json& value) {
+        std::string t = value.get<std::string>();
+        std::replace(t.begin(), t.end(), '\n', ' ');
+        if (platform::Shaper::ContainsRtl(t)) texts.push_back(platform::Shaper::ToDisplay(t));
+    };
+    const auto ui = nlohmann::json::parse(std::ifstream(root + "Farsi.json"));
+    for (const auto& v : ui["languageValues"]) add(v["value"]);
+    const auto words =
+        nlohmann::json::parse(std::ifstream(root + "categories/wordlist-Farsi.json"));
+    for (const auto& topic : words["categoryInfo"]) {
+        add(topic["category"]["value"]);
+        for (const auto& word : topic["languageValues"]) add(word["value"]);
+    }
+    return texts;
+}
+
+// The rows of a sheet that hold ink: [first, last], or {-1, -1} for none.
+std::pair<int, int> InkRows(SDL_Surface* s) {
+    std::pair<int, int> rows{-1, -1};
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] >> 24) {
+                if (rows.first < 0) rows.first = y;
+                rows.second = y;
+                break;
+            }
+    }
+    SDL_UnlockSurface(s);
+    return rows;
+}
+
+// Persian lines step by how far their own letters reach, not by the face's tall line, so two
+// lines of a name fit where one and a half did; yet no letter, dot or mark of any shipped text
+// is cut off by its line.
+TEST_F(FontsTest, PersianLinesAreAsTallAsTheirLettersAndHoldAllTheirInk) {
+    SdlFonts fonts;
+    ASSERT_TRUE(fonts.Load(""));
+    ASSERT_TRUE(fonts.Has(FontSlot::PERSIAN_BOLD));
+    constexpr int kPx = 81;
+    const std::vector<std::string> texts = ShippedPersian();
+    ASSERT_GT(texts.size(), 500u);
+    for (const bool bold : {true, false}) {
+        for (const std::string& text : texts) {
+            const platform::sdl::LineMetrics m = fonts.Metrics(text, FontFace::BODY, bold, kPx);
+            // Drawn on a sheet a whole size taller above and below: any ink outside the line's
+            // own band would have been cut off.
+            const platform::sdl::LineMetrics roomy{m.ascent + kPx, m.descent + kPx};
+            SDL_Surface* s =
+                fonts.RenderLine(text, FontFace::BODY, bold, kPx, {255, 255, 255, 255}, roomy);
+            ASSERT_NE(s, nullptr) << text;
+            const auto [first, last] = InkRows(s);
+            SDL_FreeSurface(s);
+            EXPECT_GE(first, kPx) << text << (bold ? " bold" : "");
+            EXPECT_LT(last, kPx + m.Height()) << text << (bold ? " bold" : "");
+        }
+    }
+    // The face's own line is 2.1 sizes tall; letters alone take far less, and a mark set over
+    // a tall letter takes the room it reaches.
+    struct Case {
+        const char* logical;
+        float mostSizes, leastSizes;
+    };
+    const Case cases[] = {
+        {"حیوانات", 1.05f, 0.9f},  // tall alef, shallow tails
+        {"در خانه", 1.05f, 0.9f},  // short letters stand as tall as an alef line
+        {"سریال‌ها و فیلم‌ها", 1.3f,
+         1.0f},                              // the deep tail of a final yeh, and a half-space
+        {"لطفاً", 1.5f, 1.3f},                // a double stroke over an alef
+        {"نوبت Player 2 است", 1.45f, 1.1f},  // a Latin run stands as tall as its own face
+    };
+    for (const Case& c : cases) {
+        const std::string shown = platform::Shaper::ToDisplay(c.logical);
+        const float sizes =
+            static_cast<float>(fonts.Metrics(shown, FontFace::BODY, true, kPx).Height()) / kPx;
+        EXPECT_LE(sizes, c.mostSizes) << c.logical;
+        EXPECT_GE(sizes, c.leastSizes) << c.logical;
+    }
 }
 
 }  // namespace

@@ -12,18 +12,26 @@
 #include "test_support/ShippedTopics.h"
 
 // In each interface language the tile names are set at the designed size (69, Farsi 81), and
-// drawn at it wherever the name's words fit two lines of the tile: the short names of this table
-// never shrink, and a long word shrinks only its own name, never to the small size of old.
+// drawn at it wherever the name's words fit two lines of the tile: the names of this table never
+// shrink, and a long word shrinks only its own name, never to the small size of old.
 TEST(TopicTiles, NamesShowAtTheDesignedSizeAndOnlyALongOneShrinks) {
+    // Shipped topics whose names fit two lines at the designed size in every language.
+    const std::set<std::string> shortNames{"Animals", "Places", "Sports",
+                                           "Food",    "Movies", "At Home"};
+    // And in Persian, names of two lines, which stand at the designed size only when the lines
+    // step by their letters rather than by the face's tall line.
+    std::set<std::string> persianNames = shortNames;
+    persianNames.insert({"TV and Cartoons", "Music and Instruments", "Poets and Persian Classics",
+                         "School and Konkur"});
     struct Case {
         const char* language;
         int designed;
         int smallestShown;
+        const std::set<std::string>& unshrunk;
     };
-    const Case cases[] = {{"English", 69, 44}, {"Finglish", 69, 44}, {"Farsi", 81, 56}};
-    // Shipped topics whose names fit two lines at the designed size in every language.
-    const std::set<std::string> shortNames{"Animals", "Places", "Sports",
-                                           "Food",    "Movies", "At Home"};
+    const Case cases[] = {{"English", 69, 44, shortNames},
+                          {"Finglish", 69, 44, shortNames},
+                          {"Farsi", 81, 56, persianNames}};
     testsdl::SdlGame g;
     ASSERT_TRUE(g.Opened());
     g.Frames(3);
@@ -60,14 +68,14 @@ TEST(TopicTiles, NamesShowAtTheDesignedSizeAndOnlyALongOneShrinks) {
                 EXPECT_EQ(name.fontSize, c.designed);
                 const int shown = g.app.Drawer()->ShownFontSize(name);
                 EXPECT_GE(shown, c.smallestShown);
-                if (shortNames.count(topic)) {
+                if (c.unshrunk.count(topic)) {
                     shortSeen.insert(topic);
-                    EXPECT_EQ(shown, c.designed) << "a short name shrinks";
+                    EXPECT_EQ(shown, c.designed) << "a name that fits two lines shrinks";
                 }
             }
         }
         EXPECT_EQ(seen.size(), tiles.size());
-        EXPECT_EQ(shortSeen, shortNames);
+        EXPECT_EQ(shortSeen, c.unshrunk);
         ASSERT_TRUE(g.Press(s.categorySelection, "BackButton"));
         ASSERT_TRUE(g.Press(s.gamePlaySettings, "BackButton"));
     }

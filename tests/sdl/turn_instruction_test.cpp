@@ -44,11 +44,25 @@ TEST(TurnInstruction, EveryShippedFarsiInstructionKeepsItsLinesAndNoLoneLastWord
             EXPECT_GE(WordCount(lines.back()), 2u) << shown;
         }
         const float all = drawer.ShownTextRect(middle).h;
-        middle.text = lines.front();  // one line's height
-        g.Frames(1);
-        const float one = drawer.ShownTextRect(middle).h;
+        // One line's height: every letter of the text run together (a line stands as tall as
+        // its text's letters reach), at the size shown, where nothing breaks or shrinks it.
+        const int size = middle.fontSize, least = middle.minFontSize;
+        middle.fontSize = drawer.ShownFontSize(middle);
+        middle.minFontSize = 0;
+        std::string letters;
+        for (char c : shown)
+            if (c != ' ' && c != '\n') letters.push_back(c);
+        const auto height = [&](const std::string& text) {
+            middle.text = text;
+            g.Frames(1);
+            return drawer.ShownTextRect(middle).h;
+        };
+        const float one = height(letters), step = height(letters + "\n" + letters) - one;
+        middle.fontSize = size;
+        middle.minFontSize = least;
         ASSERT_GT(one, 0);
-        EXPECT_NEAR(all / one, static_cast<float>(lines.size()), 0.25f) << shown;
+        ASSERT_GE(step, one);
+        EXPECT_NEAR((all - one) / step + 1, static_cast<float>(lines.size()), 0.25f) << shown;
         s.turnMenu->SetActive(false);
     }
 }

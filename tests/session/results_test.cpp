@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
 
 #include "localisation/LanguageListenerRegistry.h"
 #include "localisation/UILocalizationManager.h"
@@ -105,6 +108,25 @@ TEST(Results, TheConfettiFallsBehindTheRowsAndTheRoundsTitle) {
     }
 }
 
+// Steps a celebration `steps` times by `seconds`, handing `check` the place of every piece shown
+// after each step (laid out where it was drawn), while it lasts; how many were shown.
+int EachShownPiece(TurnGame& g, const platform::Element& confetti, int steps, float seconds,
+                   const std::function<void(const platform::Rect&)>& check) {
+    int shown = 0;
+    for (int step = 0; step < steps; ++step) {
+        g.t.Frame(seconds);
+        g.t.Frame(0);
+        if (!confetti.IsActiveInHierarchy()) break;
+        SCOPED_TRACE("step " + std::to_string(step));
+        for (const auto& piece : confetti.Children()) {
+            if (piece->color.a == 0) continue;
+            ++shown;
+            check(piece->rect);
+        }
+    }
+    return shown;
+}
+
 TEST(Results, TheConfettiStaysAboveTheColumnCaptionsThroughout) {
     TurnGame g(10, 60);
     Record(g.board(), 0, 6, 2, 95.5f);
@@ -114,19 +136,30 @@ TEST(Results, TheConfettiStaysAboveTheColumnCaptionsThroughout) {
     const platform::Element* confetti = g.S().resultScreen->Find("Content/Celebration/Confetti");
     ASSERT_NE(header, nullptr);
     ASSERT_NE(confetti, nullptr);
-    int shown = 0;
     // Across the whole celebration, long after the first burst would have reached the rows.
-    for (int step = 0; step < 16; ++step) {
-        g.t.Frame(0.3f);
-        g.t.Frame(0);  // the pieces' places laid out where they were drawn
-        if (!confetti->IsActiveInHierarchy()) break;
-        for (const auto& piece : confetti->Children()) {
-            if (piece->color.a == 0) continue;
-            ++shown;
-            EXPECT_LE(piece->rect.y + piece->rect.h, header->rect.y + 0.5f) << "step " << step;
-        }
-    }
+    const int shown = EachShownPiece(g, *confetti, 16, 0.3f, [&](const platform::Rect& r) {
+        EXPECT_LE(r.y + r.h, header->rect.y + 0.5f);
+    });
     EXPECT_GT(shown, 200);  // the band is still full of falling pieces
+}
+
+// The round's celebration falls around its disc, never over it: a piece between the number and
+// the word closed the gap of "دور ۱" into "دور۱".
+TEST(Results, TheRoundsConfettiKeepsOffItsDisc) {
+    TurnGame g(10, 60);
+    g.S().roundMenu->SetActive(true);
+    const platform::Element* disc = g.S().roundMenu->Find("Halo");
+    const platform::Element* confetti = g.S().roundMenu->Find("Celebration/Confetti");
+    ASSERT_NE(disc, nullptr);
+    ASSERT_NE(confetti, nullptr);
+    const int shown = EachShownPiece(g, *confetti, 14, 0.25f, [&](const platform::Rect& r) {
+        const float radius = disc->rect.w / 2;
+        ASSERT_GT(radius, 100);
+        const float cx = disc->rect.x + radius, cy = disc->rect.y + disc->rect.h / 2;
+        const float reach = std::hypot(r.w, r.h) / 2;
+        EXPECT_GE(std::hypot(r.x + r.w / 2 - cx, r.y + r.h / 2 - cy), radius + reach - 0.5f);
+    });
+    EXPECT_GT(shown, 150);  // the rest of the screen still celebrates
 }
 
 TEST(Results, RowsShowEverySidesTotalsAndMarkTheWinnerOnly) {

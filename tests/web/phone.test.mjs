@@ -2,7 +2,7 @@
 // its scale with the field in view, and a loading screen in the player's language.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, phone, openGame, tap, find, inPixels, waitFor, waitForScreen } from './support.mjs';
+import { serve, launch, phone, openGame, tap, find, inPixels, waitFor, waitForScreen, toNewTopic as newTopic } from './support.mjs';
 
 let server, browser;
 before(async () => { server = await serve(); browser = await launch(); });
@@ -11,18 +11,7 @@ after(async () => { await browser?.close(); server?.close(); });
 const small = { ...phone, viewport: { width: 360, height: 640 } };
 
 // From the main menu to a new topic of the player's, on its edit screen.
-async function toNewTopic(page, name) {
-  await tap(page, 'MainMenu/OneOnOneButton');
-  await tap(page, 'GamePlaySettings/NextButton');
-  await waitForScreen(page, 'CategorySelection');
-  await tap(page, 'CreateNewTopic');
-  await waitForScreen(page, 'NewTopicDialog');
-  await tap(page, 'Card/NameInput');
-  await page.keyboard.type(name);
-  await page.keyboard.press('Enter');
-  await tap(page, 'Card/DoneButton');
-  await waitForScreen(page, 'CategoryEdit');
-}
+const toNewTopic = (page, name) => newTopic(page, name, () => page.keyboard.press('Enter'));
 
 // Pixels of a page rectangle (CSS pixels) that are strongly coloured: neither grey nor the
 // game's navy, as a colour emoji is and an outline or an empty box is not.

@@ -2,7 +2,7 @@
 // second page opened at that link asks about it and adds it, and a reload does not ask again.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, phone, openGame, tap, find, screens, waitFor, waitForScreen, waitGone, storedFile } from './support.mjs';
+import { serve, launch, phone, openGame, tap, find, screens, waitFor, waitForScreen, waitGone, storedFile, toNewTopic } from './support.mjs';
 
 let server, browser;
 before(async () => { server = await serve(); browser = await launch(); });
@@ -19,16 +19,7 @@ async function storedTopics(page) {
 }
 
 async function makeTopic(page) {
-  await tap(page, 'MainMenu/OneOnOneButton');
-  await tap(page, 'GamePlaySettings/NextButton');
-  await waitForScreen(page, 'CategorySelection');
-  await tap(page, 'CreateNewTopic');
-  await waitForScreen(page, 'NewTopicDialog');
-  await tap(page, 'Card/NameInput');
-  await page.keyboard.type(name);
-  await tap(page, 'Card/Languages/EnglishToggle');
-  await tap(page, 'Card/DoneButton');
-  await waitForScreen(page, 'CategoryEdit');
+  await toNewTopic(page, name, () => tap(page, 'Card/Languages/EnglishToggle'));
   for (const word of words) {
     await tap(page, 'CategoryEdit/Entry/WordInput');
     await page.keyboard.type(word);

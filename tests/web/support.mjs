@@ -14,8 +14,9 @@ const types = {
   '.data': 'application/octet-stream', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
 };
 
-// A static server on 127.0.0.1 only, on a free port, over `dir` (setDir swaps in another build).
-export async function serve(dir = siteDir) {
+// A static server on 127.0.0.1 only, on `port` (0: a free one), over `dir` (setDir swaps in
+// another build).
+export async function serve(dir = siteDir, port = 0) {
   const server = createServer(async (req, res) => {
     const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = normalize(join(dir, path.endsWith('/') ? path + 'index.html' : path));
@@ -30,7 +31,7 @@ export async function serve(dir = siteDir) {
       res.writeHead(404).end();
     }
   });
-  await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
+  await new Promise((ok) => server.listen(port, '127.0.0.1', ok));
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close(),
            setDir: (d) => { dir = resolve(d); } };
 }
@@ -214,4 +215,17 @@ export async function toTopicScreen(page) {
   await tap(page, 'MainMenu/OneOnOneButton');
   await tap(page, 'GamePlaySettings/NextButton');
   await waitForScreen(page, 'CategorySelection');
+}
+
+// From the main menu to a new topic of the player's, on its edit screen; `onDialog` runs once
+// the name is typed, before Done.
+export async function toNewTopic(page, name, onDialog = async () => {}) {
+  await toTopicScreen(page);
+  await tap(page, 'CreateNewTopic');
+  await waitForScreen(page, 'NewTopicDialog');
+  await tap(page, 'Card/NameInput');
+  await page.keyboard.type(name);
+  await onDialog();
+  await tap(page, 'Card/DoneButton');
+  await waitForScreen(page, 'CategoryEdit');
 }

@@ -204,7 +204,7 @@ Node TopicTile(bool userTopic) {
                                         describe::Text(
                                             "CategoryName",
                                             describe::At(
-                                                {.left = 8, .top = 2, .right = 8, .bottom = 2}),
+                                                {.left = 8, .top = 0, .right = 8, .bottom = 0}),
                                             theme::kTileNameSize.english),
                                         28),
                                     theme::kTileNameSize)}),

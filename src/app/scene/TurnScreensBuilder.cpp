@@ -708,7 +708,9 @@ void BuildRoundMenu(Scene& scene, platform::Element& panel) {
     round->instanceMiddleText = &Get<platform::Label>(panel, "MiddleText");
     Get<platform::Button>(panel, "TapArea").onClick.Add([round] { round->Tapped(); });
     WireQuit(panel);
-    Get(panel, "Celebration").AddBehaviour<Confetti>(kRoundConfettiColours);
+    // Around the disc, not over it: a piece in the gap of "دور ۱" made it read "دور۱".
+    Get(panel, "Celebration")
+        .AddBehaviour<Confetti>(kRoundConfettiColours, 60, 4.f, nullptr, &Get(panel, "Halo"));
     scene.roundManager = round;
 }
 

@@ -34,9 +34,17 @@ static_assert(std::size(kFaces) == static_cast<size_t>(FontSlot::COUNT));
 constexpr size_t kMaxOpen = 48;
 constexpr int kProbeSize = 32;
 // Persian letters reach higher and lower than Latin ones, but Noto's own line measures leave
-// almost twice the room the letters need; these hold every letter, its dots and marks.
+// almost twice the room the letters need: a Persian run is measured by its own letters'
+// outlines (one with marks, whose place over a letter is the shaper's, by its drawn ink), and at
+// least by an alef's height and a reh's depth, so a line of short letters does not stand lower
+// than its neighbours; plus a little room for the edge of the smoothing. These hold every
+// letter, its dots and most marks when the face cannot say.
 constexpr float kPersianAscent = 0.95f;
 constexpr float kPersianDescent = 0.45f;
+constexpr char32_t kTallLetter = 0x0627, kDeepLetter = 0xFEAD;
+constexpr float kInkRoom = 0.01f;
+// Lines so measured would touch: the gap between them, a part of the size.
+constexpr float kPersianLineGap = 0.2f;
 // Emoji bitmaps are scaled to this many times the text's pixel size.
 constexpr float kEmojiHeight = 1.05f;
 
@@ -69,21 +77,25 @@ TTF_Font* OpenFace(FontSlot slot, const std::string& path, const std::vector<cha
                           pixelSize);
 }
 
-bool HasInk(SDL_Surface* s) {
-    if (!s || SDL_LockSurface(s) != 0) return false;
-    bool ink = false;
-    for (int y = 0; y < s->h && !ink; ++y) {
+// The first and last rows of a picture that hold ink; {-1, -1} when none does.
+std::pair<int, int> InkRows(SDL_Surface* s) {
+    std::pair<int, int> rows{-1, -1};
+    if (!s || s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) return rows;
+    for (int y = 0; y < s->h; ++y) {
         const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < s->w && !ink; ++x) {
+        for (int x = 0; x < s->w; ++x) {
             Uint32 pixel = 0;
             std::memcpy(&pixel, row + x * 4, 4);
             Uint8 r, g, b, a;
             SDL_GetRGBA(pixel, s->format, &r, &g, &b, &a);
-            ink = a > 0;
+            if (a == 0) continue;
+            if (rows.first < 0) rows.first = y;
+            rows.second = y;
+            break;
         }
     }
     SDL_UnlockSurface(s);
-    return ink;
+    return rows;
 }
 
 // The face opens, knows the probe letter and puts ink on a picture of it.
@@ -95,7 +107,7 @@ bool Draws(FontSlot slot, const std::string& path, const std::vector<char>& data
     bool ok = !cps.empty() && TTF_GlyphIsProvided32(font, static_cast<Uint32>(cps[0])) != 0;
     if (ok) {
         SDL_Surface* s = TTF_RenderUTF8_Blended(font, probe.c_str(), {255, 255, 255, 255});
-        ok = s && s->format->BytesPerPixel == 4 && HasInk(s);
+        ok = InkRows(s).first >= 0;
         if (s) SDL_FreeSurface(s);
     }
     TTF_CloseFont(font);
@@ -130,6 +142,13 @@ bool IsNeutral(char32_t cp) {
 }
 
 bool IsEmojiPlane(char32_t cp) { return cp >= 0x1F000 && cp <= 0x1FAFF; }
+
+// Arabic-script marks set over or under the letter before them.
+bool IsArabicMark(char32_t cp) {
+    return (cp >= 0x0610 && cp <= 0x061A) || (cp >= 0x064B && cp <= 0x065F) || cp == 0x0670 ||
+           (cp >= 0x06D6 && cp <= 0x06ED) || (cp >= 0x08D3 && cp <= 0x08FF) ||
+           (cp >= 0xFE70 && cp <= 0xFE7F);
+}
 
 }  // namespace
 
@@ -325,14 +344,28 @@ std::vector<FontRun> SdlFonts::Runs(const std::string& line, FontFace face, bool
         if (!current.empty()) runs.push_back({Utf32ToUtf8(current), slot});
         current.clear();
     };
+    // Whether the first letter from i on that is not a neutral mark is a Persian one.
+    const auto persianAhead = [&](size_t i) {
+        while (i < cps.size() && (IsNeutral(cps[i]) || IsInvisible(cps[i]))) ++i;
+        return i < cps.size() && IsArabicScript(cps[i]);
+    };
     for (size_t i = 0; i < cps.size(); ++i) {
         const char32_t cp = cps[i];
         if (IsInvisible(cp)) continue;
+        // A line break draws nothing: it stays in the run it ends.
+        if (cp == U'\n' && !current.empty()) {
+            current.push_back(cp);
+            continue;
+        }
+        const bool lineStart = current.empty() || current.back() == U'\n';
         const bool asksEmoji = IsEmojiPlane(cp) || (i + 1 < cps.size() && cps[i + 1] == 0xFE0F);
         FontSlot next = primary;
         if (asksEmoji && (Provides(FontSlot::EMOJI, cp) || BrowserDrawsEmoji()))
             next = FontSlot::EMOJI;
         else if (IsArabicScript(cp) && Provides(persian, cp))
+            next = persian;
+        // A mark that begins a Persian line (its "!" or "." in display order) is the line's.
+        else if (lineStart && IsNeutral(cp) && persianAhead(i) && Provides(persian, cp))
             next = persian;
         else if (!current.empty() && slot != FontSlot::EMOJI && IsNeutral(cp) && Provides(slot, cp))
             next = slot;
@@ -357,26 +390,62 @@ float SdlFonts::EmojiScale(int pixelSize) {
                       : 1.f;
 }
 
-void SdlFonts::RunMetrics(FontSlot slot, int pixelSize, int* ascent, int* descent) {
+bool SdlFonts::PersianInk(FontSlot slot, int pixelSize, const std::string& run, LineMetrics* m) {
+    TTF_Font* font = Open(slot, pixelSize);
+    if (!font) return false;
+    int top = 0, bottom = 0;
+    const auto reach = [&](char32_t cp) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy,
+                               &advance) != 0)
+            return false;
+        top = std::max(top, maxy);
+        bottom = std::max(bottom, -miny);
+        return true;
+    };
+    if (!reach(kTallLetter) || !reach(kDeepLetter)) return false;
+    bool marked = false;
+    for (char32_t cp : Utf8ToUtf32(run)) {
+        marked = marked || IsArabicMark(cp);
+        if (!IsInvisible(cp)) reach(cp);
+    }
+    if (marked) {
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, run.c_str(), {255, 255, 255, 255});
+        if (!s) return false;
+        const std::pair<int, int> rows = InkRows(s);
+        SDL_FreeSurface(s);
+        if (rows.first >= 0) {
+            top = std::max(top, TTF_FontAscent(font) - rows.first);
+            bottom = std::max(bottom, rows.second + 1 - TTF_FontAscent(font));
+        }
+    }
     const float px = static_cast<float>(pixelSize);
+    const int room = static_cast<int>(std::ceil(px * kInkRoom));
+    m->ascent = top + room;
+    m->descent = bottom + room;
+    m->gap = static_cast<int>(std::lround(px * kPersianLineGap));
+    return true;
+}
+
+void SdlFonts::RunMetrics(FontSlot slot, int pixelSize, const std::string& run, LineMetrics* m) {
+    const float px = static_cast<float>(pixelSize);
+    *m = {};
     if (slot == FontSlot::PERSIAN || slot == FontSlot::PERSIAN_BOLD) {
-        *ascent = static_cast<int>(std::ceil(px * kPersianAscent));
-        *descent = static_cast<int>(std::ceil(px * kPersianDescent));
+        if (PersianInk(slot, pixelSize, run, m)) return;
+        m->ascent = static_cast<int>(std::ceil(px * kPersianAscent));
+        m->descent = static_cast<int>(std::ceil(px * kPersianDescent));
         return;
     }
     if (IsEmojiFace(slot) && BrowserDrawsEmoji()) {
-        *ascent = static_cast<int>(std::ceil(px * kBrowserEmojiAscent));
-        *descent = static_cast<int>(std::ceil(px * kBrowserEmojiDescent));
+        m->ascent = static_cast<int>(std::ceil(px * kBrowserEmojiAscent));
+        m->descent = static_cast<int>(std::ceil(px * kBrowserEmojiDescent));
         return;
     }
     TTF_Font* font = Open(slot, pixelSize);
-    if (!font) {
-        *ascent = *descent = 0;
-        return;
-    }
+    if (!font) return;
     const float k = IsEmojiFace(slot) ? EmojiScale(pixelSize) : 1.f;
-    *ascent = static_cast<int>(std::lround(static_cast<float>(TTF_FontAscent(font)) * k));
-    *descent = static_cast<int>(std::lround(static_cast<float>(-TTF_FontDescent(font)) * k));
+    m->ascent = static_cast<int>(std::lround(static_cast<float>(TTF_FontAscent(font)) * k));
+    m->descent = static_cast<int>(std::lround(static_cast<float>(-TTF_FontDescent(font)) * k));
 }
 
 LineMetrics SdlFonts::Metrics(const std::string& text, FontFace face, bool bold, int pixelSize) {
@@ -385,13 +454,19 @@ LineMetrics SdlFonts::Metrics(const std::string& text, FontFace face, bool bold,
         open_.clear();
     }
     LineMetrics m;
-    std::vector<FontSlot> used{Primary(face, bold)};
-    for (const FontRun& run : Runs(text, face, bold)) used.push_back(run.slot);
-    for (FontSlot slot : used) {
-        int ascent = 0, descent = 0;
-        RunMetrics(slot, pixelSize, &ascent, &descent);
-        m.ascent = std::max(m.ascent, ascent);
-        m.descent = std::max(m.descent, descent);
+    // Spaces and line breaks draw nothing, so a face that only they would use adds no height;
+    // a text with nothing to draw stands as tall as its own face's line.
+    std::vector<FontRun> runs = Runs(text, face, bold);
+    std::erase_if(runs, [](const FontRun& run) {
+        return run.text.find_first_not_of(" \n") == std::string::npos;
+    });
+    if (runs.empty()) runs.push_back({"", Primary(face, bold)});
+    for (const FontRun& run : runs) {
+        LineMetrics r;
+        RunMetrics(run.slot, pixelSize, run.text, &r);
+        m.ascent = std::max(m.ascent, r.ascent);
+        m.descent = std::max(m.descent, r.descent);
+        m.gap = std::max(m.gap, r.gap);
     }
     return m;
 }

@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -22,12 +23,18 @@ struct FontRun {
     FontSlot slot = FontSlot::BODY;
 };
 
-// Vertical measures of a text's lines in output pixels: the same for every line of one text, so
-// lines stack evenly whatever faces each holds.
+// Vertical measures of a text's lines in output pixels (a Persian run's as far as its letters
+// reach): the same for every line of one text, so lines stack evenly whatever faces each holds.
 struct LineMetrics {
     int ascent = 0;
     int descent = 0;  // below the baseline, positive
+    int gap = 0;      // between one line's descent and the next one's ascent
     int Height() const { return ascent + descent; }
+    // `lines` lines stacked.
+    int Stacked(size_t lines) const {
+        const int n = static_cast<int>(std::max<size_t>(1, lines));
+        return n * Height() + (n - 1) * gap;
+    }
 };
 
 // Every font file of the game, found and checked once, opened at the pixel sizes asked for.
@@ -84,7 +91,11 @@ class SdlFonts {
     bool Provides(FontSlot slot, char32_t cp);
     // How much the emoji face's bitmaps are scaled to sit in text of pixelSize.
     float EmojiScale(int pixelSize);
-    void RunMetrics(FontSlot slot, int pixelSize, int* ascent, int* descent);
+    // A run's measures; `gap` is only set by a Persian run measured by its letters.
+    void RunMetrics(FontSlot slot, int pixelSize, const std::string& run, LineMetrics* m);
+    // How far the letters of a Persian run reach above and below the baseline; false when the
+    // run holds a mark or the face cannot say.
+    bool PersianInk(FontSlot slot, int pixelSize, const std::string& run, LineMetrics* m);
 
     // FindWorkingFile that also hands over the file's bytes when `keep` is given.
     static std::string FindWorking(const std::string& assetsDir, const std::string& file,

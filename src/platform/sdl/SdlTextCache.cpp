@@ -68,31 +68,39 @@ int SdlTextCache::FittedSize(const std::string& text, const TextStyle& style, fl
     const auto pixels = [&](int s) {
         return std::max(1, static_cast<int>(std::lround(static_cast<float>(s) * scale_)));
     };
-    const auto fits = [&](int s) {
+    // A text broken into lines by hand keeps them: it shrinks until every one of its lines fits
+    // whole before any is broken again, unless none fits even at the smallest size.
+    const size_t handLines =
+        style.wrap ? static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1 : 0;
+    const auto fits = [&](int s, bool keepLines) {
         const int px = pixels(s);
         const std::vector<std::string> lines = Lines(text, style, px, style.wrap ? widthPx : 0);
+        if (keepLines && lines.size() > handLines) return false;
         int widest = 0;
         for (const std::string& line : lines)
             widest = std::max(widest, fonts_.Width(line, style.face, style.bold, px));
         const LineMetrics m = fonts_.Metrics(text, style.face, style.bold, px);
-        const float height = static_cast<float>(m.Height()) * static_cast<float>(lines.size());
+        const float height = static_cast<float>(m.Stacked(lines.size()));
         return static_cast<float>(widest) <= widthPx && height <= heightPx;
     };
-    int best = size;
-    if (!fits(size)) {
-        // Largest size that fits, by bisection; the smallest allowed when none does.
-        int lo = style.minFontSize, hi = size - 1;
-        best = style.minFontSize;
+    // Largest size that fits, by bisection; 0 when none does.
+    const auto largest = [&](bool keepLines) {
+        if (fits(size, keepLines)) return size;
+        int lo = style.minFontSize, hi = size - 1, found = 0;
         while (lo <= hi) {
             const int mid = (lo + hi) / 2;
-            if (fits(mid)) {
-                best = mid;
+            if (fits(mid, keepLines)) {
+                found = mid;
                 lo = mid + 1;
             } else {
                 hi = mid - 1;
             }
         }
-    }
+        return found;
+    };
+    int best = handLines > 1 ? largest(true) : 0;
+    if (best == 0) best = largest(false);
+    if (best == 0) best = style.minFontSize;
     // A few screens' worth of captions; starting over costs one measuring each.
     if (fitted_.size() >= kMaxEntries) fitted_.clear();
     fitted_[key] = best;
@@ -122,8 +130,8 @@ TextImage SdlTextCache::Render(const std::string& text, const TextStyle& style, 
         rendered.push_back(s);
         if (s) width = std::max(width, s->w);
     }
-    const int skip = metrics.Height();
-    const int height = skip * static_cast<int>(std::max<size_t>(1, lines.size()));
+    const int skip = metrics.Height() + metrics.gap;
+    const int height = metrics.Stacked(lines.size());
     SDL_Surface* sheet = nullptr;
     if (width > 0 && rendered.size() == 1) {
         sheet = rendered[0];
