@@ -127,18 +127,24 @@ int EachShownPiece(TurnGame& g, const platform::Element& confetti, int steps, fl
     return shown;
 }
 
-TEST(Results, TheConfettiStaysAboveTheColumnCaptionsThroughout) {
+TEST(Results, TheConfettiStaysAboveTheColumnCaptionsAndOffTheTitleThroughout) {
     TurnGame g(10, 60);
     Record(g.board(), 0, 6, 2, 95.5f);
     Record(g.board(), 1, 4, 3, 80.25f);
     g.S().resultScreen->SetActive(true);
     const platform::Element* header = g.S().resultScreen->Find("Content/Header");
+    const platform::Element* title = g.S().resultScreen->Find("Content/Title");
     const platform::Element* confetti = g.S().resultScreen->Find("Content/Celebration/Confetti");
     ASSERT_NE(header, nullptr);
+    ASSERT_NE(title, nullptr);
     ASSERT_NE(confetti, nullptr);
     // Across the whole celebration, long after the first burst would have reached the rows.
     const int shown = EachShownPiece(g, *confetti, 16, 0.3f, [&](const platform::Rect& r) {
         EXPECT_LE(r.y + r.h, header->rect.y + 0.5f);
+        // A piece's box may graze the title's corner; its centre never lies on the title.
+        const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+        const platform::Rect& t = title->rect;
+        EXPECT_FALSE(cx > t.x && cx < t.x + t.w && cy > t.y && cy < t.y + t.h);
     });
     EXPECT_GT(shown, 200);  // the band is still full of falling pieces
 }

@@ -813,9 +813,10 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
     panel.AddBehaviour<WinnerSpotlight>(rows, Get(content, "WinnerSpotlight"),
                                         Get<platform::Label>(content, "WinnerSpotlight/WinnerName"),
                                         Get(content, "WinnerSpotlight/TieNote"));
-    // Only over the trophy and the title: never over the column captions or between the rows.
+    // Only around the trophy: never over the title, the column captions or between the rows.
     Get(content, "Celebration")
-        .AddBehaviour<Confetti>(kConfettiColours, 90, 5.f, &Get(content, "Header"));
+        .AddBehaviour<Confetti>(kConfettiColours, 90, 5.f, &Get(content, "Header"),
+                                &Get(content, "Title"));
 
     scene.resultScreenManager = results;
 }
