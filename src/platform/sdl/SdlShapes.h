@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cmath>
 #include <compare>
 #include <cstdint>
 #include <vector>
@@ -9,6 +10,10 @@
 #include "platform/ui/Geometry.h"
 
 namespace platform::sdl {
+
+// The output pixel a coordinate in pixels rounds to, halves up on either side of the canvas's
+// left and top edges alike, so something moved by whole pixels lands on the same pixels moved.
+inline int RoundPixel(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
 
 // Flat shapes in canvas units: rounded rectangles, rounded outlines and discs, anti-aliased.
 // Corners come from a white ring per pixel radius, tinted to each colour by modulation (one ring
