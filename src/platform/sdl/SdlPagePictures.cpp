@@ -19,7 +19,6 @@ SdlPagePictures::Picture* SdlPagePictures::Get(const void* list, int page, int w
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    ++made_;
     return &pictures_.Insert(key, {texture, w, h, {}}, static_cast<size_t>(w) * h * 4);
 }
 

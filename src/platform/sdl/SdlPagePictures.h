@@ -35,15 +35,14 @@ class SdlPagePictures {
     // The picture of the page at that size in pixels, made blank when there is none of that size;
     // null when no target texture can be made.
     Picture* Get(const void* list, int page, int w, int h);
+    // Marks the page's picture, if any, as used in this frame: it stays while others are made.
+    void Keep(const void* list, int page) { pictures_.Find({list, page}); }
     void BeginFrame() { pictures_.BeginFrame(); }
     void Clear() { pictures_.Clear(); }
     size_t Bytes() const { return pictures_.Bytes(); }
-    // Pictures made so far.
-    size_t Made() const { return made_; }
 
   private:
     SDL_Renderer* renderer_;
-    size_t made_ = 0;
     ByteCappedCache<std::pair<const void*, int>, Picture> pictures_;
 };
 

@@ -110,9 +110,10 @@ class SdlRenderer : public IPicturesAhead {
                                       SdlPictureCache::kSourceBytes + SdlPictureCache::kSizedBytes +
                                           SdlPictureCache::kTurnedBytes,
                                       0};
-    // Pictures of moving pages made so far, and what those kept hold (under
-    // SdlPagePictures::kBytes).
-    size_t PagePicturesMade() const { return pagePictures_.Made(); }
+    // Pages of moving page lists drawn into pictures so far, the pictures copied onto frames so
+    // far, and what the pictures kept hold (under SdlPagePictures::kBytes).
+    size_t PagePicturesDrawn() const { return pagesDrawn_; }
+    size_t PagePicturesCopied() const { return pagesCopied_; }
     size_t PagePictureBytes() const { return pagePictures_.Bytes(); }
     // Text textures and rings made so far.
     size_t TextRendered() const { return text_.Rendered(); }
@@ -276,6 +277,7 @@ class SdlRenderer : public IPicturesAhead {
     std::vector<PageMove> moves_;
     uint64_t frame_ = 0, movesFrame_ = 0;  // frames prepared, and the one moves_ is of
     bool direct_ = false;                  // every page drawn from its items
+    size_t pagesDrawn_ = 0, pagesCopied_ = 0;
     SdlPagePictures pagePictures_;
 };
 

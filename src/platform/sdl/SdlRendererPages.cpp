@@ -99,6 +99,10 @@ void SdlRenderer::MakePagePictures() {
         return;
     }
     pagePictures_.BeginFrame();
+    // The pictures still in view are kept before any new one can push one of them out.
+    for (const PageMove& move : moves_)
+        for (int p = move.firstPage; p < move.firstPage + move.pages; ++p)
+            pagePictures_.Keep(move.list, p);
     for (PageMove& move : moves_) {
         if (!move.usable) continue;
         for (int p = move.firstPage; p < move.firstPage + move.pages && move.usable; ++p)
@@ -165,6 +169,7 @@ bool SdlRenderer::DrawPagePicture(PageMove& move, int page) {
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetLogicalSize(renderer_, logicalW, logicalH);
     picture->drawn.Swap(sig);
+    ++pagesDrawn_;
     return true;
 }
 
@@ -182,6 +187,7 @@ void SdlRenderer::CopyPagePictures(const PageMove& move) {
         const SDL_FRect dst =
             shapes_.FromPixels(move.px0 + PagePixelOffset(move, p), move.py0, move.pw, move.ph);
         SDL_RenderCopyF(renderer_, picture->texture, nullptr, &dst);
+        ++pagesCopied_;
     }
 }
 
