@@ -55,15 +55,16 @@ struct TopicPages {
         m.drawn = drawer.PagePicturesDrawn() - drawn;
         return m;
     }
-    // A finger dragging the list towards the next page in reading order, then letting go.
-    void Swipe() {
+    // A finger dragging the list by `by` a frame towards the next page in reading order (back
+    // when negative), then letting go.
+    void Swipe(float by = 90) {
         const float towardsNext = list->IsRightToLeft() ? -1 : 1;
         for (int i = 0; i < 4; ++i) {
-            list->DragBy(towardsNext * 90);
+            list->DragBy(towardsNext * by);
             g.Frames(1);
             EXPECT_EQ(drawer.StalePixels(g.game->Root()), 0) << "dragging, frame " << i;
         }
-        list->EndDrag(towardsNext * 1500);
+        list->EndDrag(towardsNext * (by > 0 ? 1500 : 0));
     }
 };
 
@@ -93,6 +94,9 @@ TEST(PagePictures, MovingPagesShowWhatTheirTilesDraw) {
         EXPECT_EQ(t.list->CurrentPage(), 2);
         // From there back to the first page: the three pages passed by.
         moved(t.MoveComparing("back to the first", [&] { t.list->GoToPage(0); }), 3);
+        EXPECT_EQ(t.list->CurrentPage(), 0);
+        // Pulled back past the first page, the list shows bare ground beside it.
+        moved(t.MoveComparing("past the first", [&] { t.Swipe(-60); }), 2);
         EXPECT_EQ(t.list->CurrentPage(), 0);
         EXPECT_EQ(t.drawer.PagePictureBytes(), 0u);
     }

@@ -388,8 +388,7 @@ void SdlRenderer::PaintRegion(Element& root, const Rect& region) {
     SetClip(whole);  // cut to the region
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
-    const SDL_FRect all{region.x, region.y, region.w, region.h};
-    SDL_RenderFillRectF(renderer_, &all);
+    FillClearAround(region);
     Walk(root, {}, whole, 1);
     SetClip(whole);
     for (const OpenList& open : openDropdowns_)

@@ -234,6 +234,9 @@ class SdlRenderer : public IPicturesAhead {
     // The plan of this frame for that content, when its pictures are there.
     const PageMove* MovingPagesOf(const Element& content) const;
     void CopyPagePictures(const PageMove& move);
+    // Fills the region with the current colour, but for what the pictures of moving pages cover
+    // whole: they are opaque and copied over it.
+    void FillClearAround(const Rect& region);
     // How far, in output pixels, the page is drawn to the right of the resting list.
     int PagePixelOffset(const PageMove& move, int page) const;
 

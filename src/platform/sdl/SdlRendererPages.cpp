@@ -8,6 +8,7 @@
 // page, upright and unfaded; otherwise the pages are drawn as usual.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/ui/Label.h"
@@ -66,6 +67,47 @@ SdlRenderer::PageMove* SdlRenderer::PlanPageMove(const Element& content, const A
         return nullptr;
     moves_.push_back(move);
     return &moves_.back();
+}
+
+void SdlRenderer::FillClearAround(const Rect& region) {
+    const auto fill = [this](float x0, float y0, float x1, float y1) {
+        if (x1 <= x0 || y1 <= y0) return;
+        const SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderFillRectF(renderer_, &r);
+    };
+    const float rx1 = region.x + region.w, ry1 = region.y + region.h;
+    // The pages in view sit side by side; their span, a pixel in from every edge.
+    Rect covered;
+    if (!direct_ && movesFrame_ == frame_)
+        for (const PageMove& move : moves_) {
+            if (!move.usable) continue;
+            const int left = PagePixelOffset(move, move.firstPage);
+            const int right = PagePixelOffset(move, move.firstPage + move.pages - 1);
+            bool together = true;
+            for (int p = move.firstPage + 1; p < move.firstPage + move.pages; ++p)
+                together = together && std::abs(PagePixelOffset(move, p) -
+                                                PagePixelOffset(move, p - 1)) <= move.pw;
+            if (!together) continue;
+            const int x0 = move.px0 + std::min(left, right) + 1;
+            const int x1 = move.px0 + std::max(left, right) + move.pw - 1;
+            const Rect span{
+                static_cast<float>(x0) / scale_, static_cast<float>(move.py0 + 1) / scale_,
+                static_cast<float>(x1 - x0) / scale_, static_cast<float>(move.ph - 2) / scale_};
+            const float inset = 1 / scale_;
+            const Rect view{move.view.x + inset, move.view.y + inset, move.view.w - 2 * inset,
+                            move.view.h - 2 * inset};
+            covered = Intersect(Intersect(span, view), region);
+            break;
+        }
+    if (Empty(covered)) {
+        fill(region.x, region.y, rx1, ry1);
+        return;
+    }
+    const float cx1 = covered.x + covered.w, cy1 = covered.y + covered.h;
+    fill(region.x, region.y, rx1, covered.y);
+    fill(region.x, cy1, rx1, ry1);
+    fill(region.x, covered.y, covered.x, cy1);
+    fill(cx1, covered.y, rx1, cy1);
 }
 
 int SdlRenderer::PagePixelOffset(const PageMove& move, int page) const {
