@@ -8,10 +8,13 @@ namespace platform::sdl {
 namespace {
 // Keeps a coordinate safely inside its pixel when the renderer converts back to whole pixels.
 constexpr float kInside = 0.02f;
-// The software renderer truncates towards zero, so left of the canvas's edge the nudge goes the
-// other way.
-float Inside(int v) { return static_cast<float>(v) + (v < 0 ? -kInside : kInside); }
 }  // namespace
+
+// The software renderer truncates towards zero, so left of the canvas's edge the nudge goes the
+// other way there; a GPU samples at pixel centres, where one nudge suits every place.
+float SdlShapes::Inside(int v) const {
+    return static_cast<float>(v) + (v < 0 && truncates_ ? -kInside : kInside);
+}
 
 SdlShapes::PixelBox SdlShapes::ToPixels(const Rect& r) const {
     return {RoundPixel(r.x * scale_), RoundPixel(r.y * scale_), RoundPixel((r.x + r.w) * scale_),

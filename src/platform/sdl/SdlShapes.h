@@ -30,7 +30,11 @@ class SdlShapes {
     explicit SdlShapes(SDL_Renderer* renderer)
         : renderer_(renderer), rings_(kRingBytes, [](RingArt& art) {
               if (art.texture) SDL_DestroyTexture(art.texture);
-          }) {}
+          }) {
+        SDL_RendererInfo info{};
+        truncates_ =
+            SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     ~SdlShapes() = default;
     SdlShapes(const SdlShapes&) = delete;
     SdlShapes& operator=(const SdlShapes&) = delete;
@@ -68,6 +72,7 @@ class SdlShapes {
         int x0, y0, x1, y1;
     };
     PixelBox ToPixels(const Rect& r) const;
+    float Inside(int v) const;
     void FillPixels(int x, int y, int w, int h);
     bool OutsideClip(const SDL_FRect& r) const;
     // A part of one corner (the top left; the others mirror it), in pixels from the ring's
@@ -92,6 +97,7 @@ class SdlShapes {
     void Emit(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst);
 
     SDL_Renderer* renderer_;
+    bool truncates_ = false;  // the software renderer's conversion to whole pixels
     float scale_ = 1;
     size_t ringsMade_ = 0;
     bool measuring_ = false;

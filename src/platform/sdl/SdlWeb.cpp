@@ -267,6 +267,13 @@ EMSCRIPTEN_KEEPALIVE double charades_web_test_painted() {
                   : -1;
 }
 
+// Pictures of moving pages copied onto frames so far.
+EMSCRIPTEN_KEEPALIVE double charades_web_test_page_pictures() {
+    const platform::sdl::SdlRenderer* drawer =
+        testHooks && attached ? attached->Drawer() : nullptr;
+    return drawer ? static_cast<double>(drawer->PagePicturesCopied()) : -1;
+}
+
 // Draws the last frame's tree whole onto the canvas as it stands (no time passes), to compare
 // with what the frame itself drew.
 EMSCRIPTEN_KEEPALIVE int charades_web_test_paint_whole() {
