@@ -87,6 +87,7 @@ class SdlRenderer : public IPicturesAhead {
     void ForgetScreen() {
         shown_.Clear();
         keptValid_ = false;
+        pagePictures_.Clear();  // target textures may have lost their pixels too
     }
     // Queued; one is decoded in each frame that shows the kept picture unchanged.
     void DecodeAhead(const std::string& path) override { ahead_.push_back(path); }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/PageScrollList.h"
@@ -130,6 +131,8 @@ bool SdlRenderer::ItemsStayOnTheirPages(const PageMove& move) const {
         }
         // Turned or scaled drawing samples by its place, so it is not moved as pixels.
         if (r.inexact || r.caret || r.alpha != 1 || r.hidden) return false;
+        // An open list is drawn above everything, apart from the page.
+        if (dynamic_cast<const Dropdown*>(r.element)) return false;
         if (!Empty(r.bounds) && !Holds(page, r.bounds)) return false;
     }
     return true;
