@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-
 #include <string>
 #include <vector>
 
@@ -203,8 +202,7 @@ TEST(PageScrollList, OnlyThePagesInViewAreLaidOut) {
     p.list->GoToPage(3);
     p.list->scrollX = 2.5f * 1000;
     EXPECT_EQ(p.InView(), (std::vector<size_t>{12, 13, 15, 16, 18, 19, 21, 22}));
-    EXPECT_FLOAT_EQ(p.list->content->Child(12)->rect.x - p.list->content->Child(18)->rect.x,
-                    -1000);
+    EXPECT_FLOAT_EQ(p.list->content->Child(12)->rect.x - p.list->content->Child(18)->rect.x, -1000);
     p.list->scrollX = 3 * 1000;
     EXPECT_EQ(p.InView(), (std::vector<size_t>{18, 19, 21, 22}));
     EXPECT_EQ(p.list->content->Child(18)->rect.x, p.list->content->Child(0)->rect.x + 0);
@@ -219,6 +217,34 @@ TEST(PageScrollList, OnlyThePagesInViewAreLaidOut) {
     PagedList empty(0);
     EXPECT_EQ(empty.InView(), (std::vector<size_t>{}));
     EXPECT_EQ(empty.list->LaidOutPages(), 1);
+}
+
+// With a pixel grid set, pages away from their resting place move by whole pixels, so a page
+// drawn once can be moved as a picture; a page can be laid out at rest elsewhere and put back.
+TEST(PageScrollList, MovingPagesKeepToWholePixelsAndLayOutApart) {
+    PagedList p(30);
+    p.InView();
+    const Rect rest = p.list->content->Child(0)->rect;
+    p.list->pixelSnap = 0.5f;  // two canvas units a pixel
+    p.list->GoToPage(1);
+    p.list->scrollX = 333.3f;
+    ASSERT_EQ(p.InView(), (std::vector<size_t>{0, 1, 3, 4, 6, 7, 9, 10}));
+    EXPECT_TRUE(p.list->Moving());
+    // -166.65 and 333.35 pixels from rest, rounded.
+    EXPECT_EQ(p.list->content->Child(0)->rect.x, rest.x - 334);
+    EXPECT_EQ(p.list->content->Child(6)->rect.x, rest.x + 666);
+    EXPECT_EQ(p.list->content->Child(6)->rect.y, rest.y);
+
+    LayoutPageAt(*p.list, 1, {-20, 30});
+    EXPECT_EQ(p.list->content->Child(6)->rect, (Rect{rest.x - 20, rest.y + 30, 400, 400}));
+    EXPECT_EQ(p.list->content->Child(0)->rect.x, rest.x - 334) << "other pages stay";
+    LayoutPages(*p.list);
+    EXPECT_EQ(p.list->content->Child(6)->rect.x, rest.x + 666);
+
+    p.list->scrollX = 1000;  // at rest on page 1
+    EXPECT_FALSE(p.list->Moving());
+    EXPECT_EQ(p.InView(), (std::vector<size_t>{6, 7, 9, 10}));
+    EXPECT_EQ(p.list->content->Child(6)->rect, rest);
 }
 
 }  // namespace

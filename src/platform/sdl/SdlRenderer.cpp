@@ -117,7 +117,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const IResources& resources, Ve
       shapes_(renderer),
       text_(renderer),
       digits_(renderer),
-      pictures_(renderer, resources) {}
+      pictures_(renderer, resources),
+      pagePictures_(renderer) {}
 
 SdlRenderer::~SdlRenderer() {
     if (kept_) SDL_DestroyTexture(kept_);
@@ -189,6 +190,7 @@ void SdlRenderer::DrawScreen(Element& root, float dt) {
 
 void SdlRenderer::PaintChanges(Element& root) {
     Measure(root);
+    MakePagePictures();
     std::vector<Rect> damage;
     const bool whole =
         !keptValid_ || clear_ != shownClear_ || bars_ != shownBars_ || !FindDamage(damage);
@@ -219,7 +221,9 @@ int SdlRenderer::StalePixels(Element& root) {
     std::vector<Uint32> a(static_cast<size_t>(keptW_) * keptH_), b(a.size());
     SDL_SetRenderTarget(renderer_, fresh);
     SDL_RenderSetLogicalSize(renderer_, logicalW, logicalH);
+    direct_ = true;  // the whole tree, moving pages included, drawn from its elements
     Paint(root);
+    direct_ = false;
     SDL_RenderSetLogicalSize(renderer_, 0, 0);
     SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, b.data(), keptW_ * 4);
     SDL_SetRenderTarget(renderer_, kept_);
@@ -284,6 +288,7 @@ void SdlRenderer::ShowKept() {
 void SdlRenderer::Prepare(Element& root, float dt) {
     time_ += dt;
     dt_ = dt;
+    ++frame_;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     scale_ = sx > 0 ? sx : 1;
@@ -318,8 +323,10 @@ void SdlRenderer::Note(Element& e) {
     if (!e.IsActiveSelf()) return;
     if (auto* pages = dynamic_cast<PageScrollList*>(&e)) {
         const float before = pages->scrollX;
+        const bool snapped = pages->pixelSnap == scale_;
+        pages->pixelSnap = scale_;
         pages->Animate(dt_);
-        if (pages->scrollX != before) LayoutTree(*pages, pages->rect);
+        if (pages->scrollX != before || !snapped) LayoutTree(*pages, pages->rect);
     }
     // Noted even when scrolled out of view, so the keyboard stays open.
     auto* field = dynamic_cast<InputField*>(&e);
@@ -381,8 +388,7 @@ void SdlRenderer::PaintRegion(Element& root, const Rect& region) {
     SetClip(whole);  // cut to the region
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
-    const SDL_FRect all{region.x, region.y, region.w, region.h};
-    SDL_RenderFillRectF(renderer_, &all);
+    FillClearAround(region);
     Walk(root, {}, whole, 1);
     SetClip(whole);
     for (const OpenList& open : openDropdowns_)
@@ -394,6 +400,8 @@ void SdlRenderer::PaintRegion(Element& root, const Rect& region) {
 void SdlRenderer::Measure(Element& root) {
     BeginPass(root);
     records_.clear();
+    moves_.clear();
+    movesFrame_ = frame_;
     region_ = nullptr;
     shapes_.SetMeasuring(true);
     const Clip whole{{0, 0, canvas_.x, canvas_.y}, false};
@@ -552,6 +560,13 @@ void SdlRenderer::Walk(Element& e, const Affine& parent, const Clip& clip, float
         DrawSelf(e, m, clip, own);
     if (measuring) records_[index].bounds = shapes_.TakeMeasured();
 
+    // Moving pages are copied from their pictures; the walk steps over what their items add.
+    if (const PageMove* move = measuring ? nullptr : MovingPagesOf(e)) {
+        CopyPagePictures(*move);
+        walked_ += move->records;
+        return;
+    }
+    PageMove* move = measuring ? PlanPageMove(e, m, clip, own) : nullptr;
     const auto [first, end] = ChildrenInView(e);
     if (e.clipChildren) {
         const Clip inner{clip.on ? Intersect(clip.rect, bounds) : bounds, true};
@@ -562,6 +577,10 @@ void SdlRenderer::Walk(Element& e, const Affine& parent, const Clip& clip, float
         }
     } else {
         for (size_t i = first; i < end; ++i) Walk(*e.Child(i), m, clip, own);
+    }
+    if (move) {
+        move->records = records_.size() - move->firstRecord;
+        move->usable = ItemsStayOnTheirPages(*move);
     }
     if (auto* pages = dynamic_cast<const PageScrollList*>(&e);
         pages && !hidden_ && pages->LaidOutPages() > 1 && wanted) {
@@ -669,8 +688,8 @@ bool SdlRenderer::DrawDigits(const Label& label, const Affine& m, Color color) {
     if (label.verticalAlign == VAlign::MIDDLE) y += (box.h - ch) / 2;
     if (label.verticalAlign == VAlign::BOTTOM) y += box.h - ch;
     // Whole output pixels, so the glyphs meet as they do in one line of text.
-    int px = static_cast<int>(std::lround(x * scale_));
-    const int py = static_cast<int>(std::lround(y * scale_));
+    int px = RoundPixel(x * scale_);
+    const int py = RoundPixel(y * scale_);
     // While measuring, each glyph's box is kept for the damage of a changed number.
     Record* record = shapes_.Measuring() && m.IsIdentity() && !records_.empty() &&
                              records_.back().element == &label
@@ -714,10 +733,8 @@ void SdlRenderer::DrawImage(const Image& image, const Affine& m, float alpha) {
         return;
     }
     // Resampled to its laid-out pixel size; scale on top is the renderer's.
-    const int w = static_cast<int>(std::lround((dst.x + dst.w) * scale_)) -
-                  static_cast<int>(std::lround(dst.x * scale_));
-    const int h = static_cast<int>(std::lround((dst.y + dst.h) * scale_)) -
-                  static_cast<int>(std::lround(dst.y * scale_));
+    const int w = RoundPixel((dst.x + dst.w) * scale_) - RoundPixel(dst.x * scale_);
+    const int h = RoundPixel((dst.y + dst.h) * scale_) - RoundPixel(dst.y * scale_);
     if (SDL_Texture* texture = pictures_.Get(image.picture, w, h))
         Copy(texture, dst, m, Fade(image.tint, alpha), w, h,
              image.mirrorWithDirection && image.IsRightToLeft());
@@ -873,9 +890,8 @@ void SdlRenderer::Copy(SDL_Texture* texture, const Rect& local, const Affine& m,
     if (tint.a == 0 || local.w <= 0 || local.h <= 0) return;
     if (shapes_.Measuring()) {
         if (m.IsIdentity() && pixelW > 0) {
-            shapes_.AddMeasured(shapes_.FromPixels(static_cast<int>(std::lround(local.x * scale_)),
-                                                   static_cast<int>(std::lround(local.y * scale_)),
-                                                   pixelW, pixelH));
+            shapes_.AddMeasured(shapes_.FromPixels(RoundPixel(local.x * scale_),
+                                                   RoundPixel(local.y * scale_), pixelW, pixelH));
         } else {
             const Rect b = Bounds(local, m);
             shapes_.AddMeasured({b.x, b.y, b.w, b.h});
@@ -886,11 +902,10 @@ void SdlRenderer::Copy(SDL_Texture* texture, const Rect& local, const Affine& m,
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     if (m.IsIdentity()) {
-        const SDL_FRect dst =
-            pixelW > 0 ? shapes_.FromPixels(static_cast<int>(std::lround(local.x * scale_)),
-                                            static_cast<int>(std::lround(local.y * scale_)), pixelW,
-                                            pixelH)
-                       : shapes_.Snap(local);
+        const SDL_FRect dst = pixelW > 0
+                                  ? shapes_.FromPixels(RoundPixel(local.x * scale_),
+                                                       RoundPixel(local.y * scale_), pixelW, pixelH)
+                                  : shapes_.Snap(local);
         if (mirror)
             SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
         else

@@ -11,6 +11,7 @@
 
 #include "platform/sdl/FrameSignature.h"
 #include "platform/sdl/SdlDigitGlyphs.h"
+#include "platform/sdl/SdlPagePictures.h"
 #include "platform/sdl/SdlPictureCache.h"
 #include "platform/sdl/SdlShapes.h"
 #include "platform/sdl/SdlTextCache.h"
@@ -86,6 +87,7 @@ class SdlRenderer : public IPicturesAhead {
     void ForgetScreen() {
         shown_.Clear();
         keptValid_ = false;
+        pagePictures_.Clear();  // target textures may have lost their pixels too
     }
     // Queued; one is decoded in each frame that shows the kept picture unchanged.
     void DecodeAhead(const std::string& path) override { ahead_.push_back(path); }
@@ -109,6 +111,11 @@ class SdlRenderer : public IPicturesAhead {
                                       SdlPictureCache::kSourceBytes + SdlPictureCache::kSizedBytes +
                                           SdlPictureCache::kTurnedBytes,
                                       0};
+    // Pages of moving page lists drawn into pictures so far, the pictures copied onto frames so
+    // far, and what the pictures kept hold (under SdlPagePictures::kBytes).
+    size_t PagePicturesDrawn() const { return pagesDrawn_; }
+    size_t PagePicturesCopied() const { return pagesCopied_; }
+    size_t PagePictureBytes() const { return pagePictures_.Bytes(); }
     // Text textures and rings made so far.
     size_t TextRendered() const { return text_.Rendered(); }
     size_t RingsMade() const { return shapes_.RingsMade(); }
@@ -203,6 +210,37 @@ class SdlRenderer : public IPicturesAhead {
     void SetClip(const Clip& clip);
     const std::string& Shaped(const std::string& logical);
 
+    // Pages of a page list that moves, drawn once as pictures and copied at their offsets
+    // (SdlRendererPages.cpp). Planned while measuring, when what lies under the list is the
+    // frame's clear colour; the passes of that frame then copy the pictures instead of walking
+    // the pages' items.
+    struct PageMove {
+        PageScrollList* list = nullptr;
+        const Element* content = nullptr;
+        Rect view;                            // the list's rect cut to its clip
+        int px0 = 0, py0 = 0;                 // the resting list's top left corner, output pixels
+        int pw = 0, ph = 0;                   // a page's picture, output pixels
+        int firstPage = 0, pages = 0;         // in view
+        size_t firstRecord = 0, records = 0;  // what walking the items adds to the walk
+        bool usable = false;                  // its pictures are drawn and may be copied
+    };
+    // While measuring the content of a page list: a plan when its pages can move as pictures.
+    PageMove* PlanPageMove(const Element& content, const Affine& m, const Clip& clip, float alpha);
+    // After measuring its items: whether each drew inside its own page.
+    bool ItemsStayOnTheirPages(const PageMove& move) const;
+    // Draws the pictures that are missing or out of date; a move without them is drawn as usual.
+    void MakePagePictures();
+    bool DrawPagePicture(PageMove& move, int page);
+    void SignPageItem(FrameSignature& sig, const Element& e);
+    // The plan of this frame for that content, when its pictures are there.
+    const PageMove* MovingPagesOf(const Element& content) const;
+    void CopyPagePictures(const PageMove& move);
+    // Fills the region with the current colour, but for what the pictures of moving pages cover
+    // whole: they are opaque and copied over it.
+    void FillClearAround(const Rect& region);
+    // How far, in output pixels, the page is drawn to the right of the resting list.
+    int PagePixelOffset(const PageMove& move, int page) const;
+
     SDL_Renderer* renderer_;
     Vec2 canvas_;
     SdlShapes shapes_;
@@ -240,6 +278,11 @@ class SdlRenderer : public IPicturesAhead {
     uint64_t layoutCalls_ = 0;  // the count of layouts after this drawer's last one
     std::unordered_map<std::string, std::string> shaped_;
     std::unordered_map<const ToggleGroup*, int> groupCaptionSizes_;  // of the frame prepared
+    std::vector<PageMove> moves_;
+    uint64_t frame_ = 0, movesFrame_ = 0;  // frames prepared, and the one moves_ is of
+    bool direct_ = false;                  // every page drawn from its items
+    size_t pagesDrawn_ = 0, pagesCopied_ = 0;
+    SdlPagePictures pagePictures_;
 };
 
 }  // namespace platform::sdl

@@ -10,16 +10,19 @@ namespace {
 constexpr float kInside = 0.02f;
 }  // namespace
 
+// The software renderer truncates towards zero, so left of the canvas's edge the nudge goes the
+// other way there; a GPU samples at pixel centres, where one nudge suits every place.
+float SdlShapes::Inside(int v) const {
+    return static_cast<float>(v) + (v < 0 && truncates_ ? -kInside : kInside);
+}
+
 SdlShapes::PixelBox SdlShapes::ToPixels(const Rect& r) const {
-    return {static_cast<int>(std::lround(r.x * scale_)),
-            static_cast<int>(std::lround(r.y * scale_)),
-            static_cast<int>(std::lround((r.x + r.w) * scale_)),
-            static_cast<int>(std::lround((r.y + r.h) * scale_))};
+    return {RoundPixel(r.x * scale_), RoundPixel(r.y * scale_), RoundPixel((r.x + r.w) * scale_),
+            RoundPixel((r.y + r.h) * scale_)};
 }
 
 SDL_FRect SdlShapes::FromPixels(int x, int y, int w, int h) const {
-    return {(static_cast<float>(x) + kInside) / scale_, (static_cast<float>(y) + kInside) / scale_,
-            (static_cast<float>(w) + kInside) / scale_, (static_cast<float>(h) + kInside) / scale_};
+    return {Inside(x) / scale_, Inside(y) / scale_, Inside(w) / scale_, Inside(h) / scale_};
 }
 
 SDL_FRect SdlShapes::Snap(const Rect& r) const {
@@ -169,8 +172,8 @@ void SdlShapes::Disc(Vec2 centre, float radius, Color color) {
     if (color.a == 0) return;
     const int rad = static_cast<int>(std::lround(radius * scale_));
     if (rad <= 0) return;
-    const int x = static_cast<int>(std::lround(centre.x * scale_)) - rad;
-    const int y = static_cast<int>(std::lround(centre.y * scale_)) - rad;
+    const int x = RoundPixel(centre.x * scale_) - rad;
+    const int y = RoundPixel(centre.y * scale_) - rad;
     const SDL_FRect dst = FromPixels(x, y, 2 * rad, 2 * rad);
     if (measuring_) {
         AddMeasured(dst);

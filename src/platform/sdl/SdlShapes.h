@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cmath>
 #include <compare>
 #include <cstdint>
 #include <vector>
@@ -9,6 +10,10 @@
 #include "platform/ui/Geometry.h"
 
 namespace platform::sdl {
+
+// The output pixel a coordinate in pixels rounds to, halves up on either side of the canvas's
+// left and top edges alike, so something moved by whole pixels lands on the same pixels moved.
+inline int RoundPixel(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
 
 // Flat shapes in canvas units: rounded rectangles, rounded outlines and discs, anti-aliased.
 // Corners come from a white ring per pixel radius, tinted to each colour by modulation (one ring
@@ -25,7 +30,11 @@ class SdlShapes {
     explicit SdlShapes(SDL_Renderer* renderer)
         : renderer_(renderer), rings_(kRingBytes, [](RingArt& art) {
               if (art.texture) SDL_DestroyTexture(art.texture);
-          }) {}
+          }) {
+        SDL_RendererInfo info{};
+        truncates_ =
+            SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     ~SdlShapes() = default;
     SdlShapes(const SdlShapes&) = delete;
     SdlShapes& operator=(const SdlShapes&) = delete;
@@ -63,6 +72,7 @@ class SdlShapes {
         int x0, y0, x1, y1;
     };
     PixelBox ToPixels(const Rect& r) const;
+    float Inside(int v) const;
     void FillPixels(int x, int y, int w, int h);
     bool OutsideClip(const SDL_FRect& r) const;
     // A part of one corner (the top left; the others mirror it), in pixels from the ring's
@@ -87,6 +97,7 @@ class SdlShapes {
     void Emit(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst);
 
     SDL_Renderer* renderer_;
+    bool truncates_ = false;  // the software renderer's conversion to whole pixels
     float scale_ = 1;
     size_t ringsMade_ = 0;
     bool measuring_ = false;

@@ -261,10 +261,15 @@ EMSCRIPTEN_KEEPALIVE const char* charades_web_test_find(const char* path, int nt
 
 // Share of the canvas the last frame drew (0 when it drew nothing).
 EMSCRIPTEN_KEEPALIVE double charades_web_test_painted() {
-    const platform::sdl::SdlRenderer* drawer =
-        testHooks && attached ? attached->Drawer() : nullptr;
+    const platform::sdl::SdlRenderer* drawer = testHooks && attached ? attached->Drawer() : nullptr;
     return drawer ? drawer->LastPaintedArea() / (platform::kCanvasSize.x * platform::kCanvasSize.y)
                   : -1;
+}
+
+// Pictures of moving pages copied onto frames so far.
+EMSCRIPTEN_KEEPALIVE double charades_web_test_page_pictures() {
+    const platform::sdl::SdlRenderer* drawer = testHooks && attached ? attached->Drawer() : nullptr;
+    return drawer ? static_cast<double>(drawer->PagePicturesCopied()) : -1;
 }
 
 // Draws the last frame's tree whole onto the canvas as it stands (no time passes), to compare

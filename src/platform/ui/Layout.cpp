@@ -101,6 +101,22 @@ void LayoutBox(Element& e, bool rtl) {
     }
 }
 
+// The k-th item of a page in the grid of a page resting at `view`, moved by `shift` along the
+// pages. `rtl`: whether the list reads right to left.
+void PlacePageItem(const PageScrollList& pages, Element& item, int k, const Rect& view, float shift,
+                   bool rtl) {
+    const int cols = pages.Columns(), rows = pages.Rows();
+    const float sp = pages.itemSpacing;
+    const float gridW = cols * pages.itemSize.x + (cols - 1) * sp;
+    const float gridH = rows * pages.itemSize.y + (rows - 1) * sp;
+    const float x =
+        (view.x + shift) + ((view.w - gridW) / 2 + (k % cols) * (pages.itemSize.x + sp));
+    const float y = view.y + (view.h - gridH) / 2 + (k / cols) * (pages.itemSize.y + sp);
+    const Rect place{x, y, pages.itemSize.x, pages.itemSize.y};
+    const bool itemsRtl = ReadsRightToLeft(*pages.content, rtl);
+    Place(item, itemsRtl ? Mirrored(place, view) : place, itemsRtl);
+}
+
 void LayoutChildren(Element& e, bool rtl) {
     const Rect& r = e.rect;
     auto put = [&](Element& c, const Rect& place) {
@@ -133,16 +149,11 @@ void LayoutChildren(Element& e, bool rtl) {
             const int pageCount = std::max(1, (shown + per - 1) / per);
             const Rect contentPlace{r.x - pages->scrollX, r.y, r.w * pageCount, r.h};
             content.rect = rtl ? Mirrored(contentPlace, r) : contentPlace;
-            const bool itemsRtl = ReadsRightToLeft(content, rtl);
             // Only the pages the view overlaps are laid out: a list of thousands costs what a
             // page costs.
             const float at = r.w > 0 ? pages->scrollX / r.w : 0;
             const int firstPage = std::clamp(static_cast<int>(std::floor(at)), 0, pageCount - 1);
             const int lastPage = std::clamp(static_cast<int>(std::ceil(at)), 0, pageCount - 1);
-            const int cols = pages->Columns(), rows = pages->Rows();
-            const float sp = pages->itemSpacing;
-            const float gridW = cols * pages->itemSize.x + (cols - 1) * sp;
-            const float gridH = rows * pages->itemSize.y + (rows - 1) * sp;
             size_t first = items.size(), end = items.size();
             int n = 0;
             for (size_t i = 0; i < items.size(); ++i) {
@@ -156,14 +167,10 @@ void LayoutChildren(Element& e, bool rtl) {
                     break;
                 }
                 if (first == items.size()) first = i;
-                const float x = contentPlace.x + page * r.w + (r.w - gridW) / 2 +
-                                (k % cols) * (pages->itemSize.x + sp);
-                const float y = r.y + (r.h - gridH) / 2 + (k / cols) * (pages->itemSize.y + sp);
-                const Rect place{x, y, pages->itemSize.x, pages->itemSize.y};
-                Place(item, itemsRtl ? Mirrored(place, r) : place, itemsRtl);
+                PlacePageItem(*pages, item, k, r, pages->PageShift(page), rtl);
             }
             if (first == items.size()) end = first;
-            pages->SetItemsInView(pageCount, first, end);
+            pages->SetItemsInView(pageCount, first, end, firstPage);
         }
         return;
     }
@@ -196,5 +203,25 @@ bool LastLaidOut(const Element& root, Rect rootRect) {
 }
 
 uint64_t LayoutCalls() { return layoutCalls; }
+
+void LayoutPageAt(PageScrollList& pages, int page, Vec2 origin) {
+    const Rect view{origin.x, origin.y, pages.rect.w, pages.rect.h};
+    const int per = pages.ItemsPerPage();
+    const bool rtl = pages.IsRightToLeft();
+    // From the items in view, so a long list costs what a page costs.
+    const auto& items = pages.content->Children();
+    int n = pages.FirstPageInView() * per;
+    for (size_t i = pages.FirstItemInView(); i < pages.EndOfItemsInView() && i < items.size();
+         ++i) {
+        Element& item = *items[i];
+        if (!item.IsActiveSelf()) continue;
+        const int at = n++;
+        if (at / per < page) continue;
+        if (at / per > page) break;
+        PlacePageItem(pages, item, at % per, view, 0, rtl);
+    }
+}
+
+void LayoutPages(PageScrollList& pages) { LayoutChildren(pages, pages.IsRightToLeft()); }
 
 }  // namespace platform

@@ -14,4 +14,11 @@ void LayoutTree(Element& root, Rect rootRect);
 bool LastLaidOut(const Element& root, Rect rootRect);
 uint64_t LayoutCalls();
 
+class PageScrollList;
+// Lays out only the items of `page` (one of the pages in view), as they rest in view, with the
+// list's top left corner at `origin`: a page drawn apart from the screen. LayoutPages puts them
+// back where the list's scroll has them.
+void LayoutPageAt(PageScrollList& pages, int page, Vec2 origin);
+void LayoutPages(PageScrollList& pages);
+
 }  // namespace platform

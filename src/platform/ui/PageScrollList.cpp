@@ -27,6 +27,11 @@ int PageScrollList::PageCount() const {
     return std::max(1, (shown + per - 1) / per);
 }
 
+float PageScrollList::PageShift(int page) const {
+    const float d = page * rect.w - scrollX;
+    return pixelSnap > 0 ? std::round(d * pixelSnap) / pixelSnap : d;
+}
+
 int PageScrollList::PageOfItem(int n) const { return n / ItemsPerPage(); }
 
 void PageScrollList::GoToPage(int page) { page_ = std::clamp(page, 0, PageCount() - 1); }

@@ -10,7 +10,7 @@ namespace platform {
 // Pages of equal items that snap: the content's children are laid out in a grid of itemSize
 // cells, as many columns and rows as fit the view, one page after another to the right.
 class PageScrollList : public Element {
-public:
+  public:
     explicit PageScrollList(std::string n = "");
     Element* content = nullptr;
     Vec2 itemSize{400, 400};
@@ -29,8 +29,8 @@ public:
     // Page holding the n-th shown item.
     int PageOfItem(int n) const;
 
-    // Offset towards the later pages in canvas units; while dragging it follows the finger, otherwise it eases
-    // to the current page.
+    // Offset towards the later pages in canvas units; while dragging it follows the finger,
+    // otherwise it eases to the current page.
     float scrollX = 0;
     bool dragging = false;
     void DragBy(float dx);
@@ -38,6 +38,11 @@ public:
     void EndDrag(float velocityX);
     // Eases scrollX to the page; called every frame by the backend.
     void Animate(float dt);
+    // Whether the pages are under the finger or easing to the current one.
+    bool Moving() const { return dragging || scrollX != page_ * rect.w; }
+    // Output pixels per canvas unit, set by the backend: pages out of their resting place are
+    // moved by whole pixels, so a page drawn once moves as a picture with the same pixels.
+    float pixelSnap = 0;
 
     // Set by the layout: the pages there were, and the children of `content` that lie on the
     // pages in view (the current one, and its neighbour while the list moves between them).
@@ -45,18 +50,25 @@ public:
     int LaidOutPages() const { return laidOutPages_; }
     size_t FirstItemInView() const { return firstInView_; }
     size_t EndOfItemsInView() const { return endInView_; }
-    void SetItemsInView(int pages, size_t first, size_t end) {
+    // The page of the first item in view.
+    int FirstPageInView() const { return firstPageInView_; }
+    void SetItemsInView(int pages, size_t first, size_t end, int firstPage = 0) {
         if (first != firstInView_ || end != endInView_) ++viewVersion_;
         laidOutPages_ = pages;
         firstInView_ = first;
         endInView_ = end;
+        firstPageInView_ = firstPage;
     }
+    // How far the page is moved from its resting place in view, along the pages in reading order
+    // (negative: towards the start), in whole pixels once pixelSnap is set.
+    float PageShift(int page) const;
     // Changes whenever any page list's items in view change.
     static uint64_t ViewVersion() { return viewVersion_; }
 
-private:
+  private:
     int page_ = 0;
     int laidOutPages_ = 1;
+    int firstPageInView_ = 0;
     size_t firstInView_ = 0, endInView_ = 0;
     static inline uint64_t viewVersion_ = 0;
 };

@@ -1,0 +1,25 @@
+#include "platform/sdl/SdlPagePictures.h"
+
+namespace platform::sdl {
+
+SdlPagePictures::Picture* SdlPagePictures::Get(const void* list, int page, int w, int h) {
+    const auto key = std::make_pair(list, page);
+    if (Picture* p = pictures_.Find(key); p && p->w == w && p->h == h) return p;
+    // A page of another size is made again (the window changed); its old one goes first.
+    if (pictures_.Find(key)) {
+        pictures_.Clear();
+    }
+    if (static_cast<size_t>(w) * static_cast<size_t>(h) * 4 > kBytes) return nullptr;
+    // The window's own format copies fastest.
+    const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer_));
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!texture)
+        texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return &pictures_.Insert(key, {texture, w, h, {}}, static_cast<size_t>(w) * h * 4);
+}
+
+}  // namespace platform::sdl
