@@ -87,7 +87,7 @@ TEST(PagePictures, MovingPagesShowWhatTheirTilesDraw) {
             EXPECT_LE(m.drawn, most) << "each page once, not every frame";
             EXPECT_GT(m.copying, m.frames / 2) << "the frames copy the pictures";
         };
-        const auto arrow = [&] { EXPECT_TRUE(t.g.Press(t.g.S().categorySelection, "NextPage")); };
+        const auto arrow = [&] { EXPECT_TRUE(t.g.Press(t.g.S().categorySelection, "Pages/NextPage")); };
         moved(t.MoveComparing("arrow", arrow), 2);
         EXPECT_EQ(t.drawer.PagePictureBytes(), 0u) << "freed at rest";
         moved(t.MoveComparing("swipe", [&] { t.Swipe(); }), 2);
