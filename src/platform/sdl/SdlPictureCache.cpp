@@ -15,10 +15,28 @@ namespace {
 
 constexpr int kLargest = 4096;
 
-// Half the size, each pixel the alpha-weighted mean of four (so clear pixels add no dark fringe).
+// 32-bit formats with alpha in the top byte: the three colour bytes below it are treated alike
+// by halving and stretching, so a picture decoded in either order is resampled as decoded and
+// turned to the drawn order only at its drawn size.
+bool AlphaOnTop(const SDL_Surface* s) {
+    return s->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+           s->format->format == SDL_PIXELFORMAT_ABGR8888;
+}
+
+// A surface in the drawn order (ARGB8888): the one given or, if in another order, a converted
+// copy, the given one freed. Null when the conversion fails.
+SDL_Surface* InDrawnOrder(SDL_Surface* s) {
+    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return converted;
+}
+
+// Half the size, each pixel the alpha-weighted mean of four (so clear pixels add no dark fringe),
+// in the source's own pixel format.
 SDL_Surface* Halve(SDL_Surface* src) {
     const int w = std::max(1, src->w / 2), h = std::max(1, src->h / 2);
-    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, src->format->format);
     if (!dst) return nullptr;
     for (int y = 0; y < h; ++y) {
         const auto* r0 = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(src->pixels) +
@@ -99,6 +117,8 @@ SDL_Surface* SdlPictureCache::Load(const std::string& file, std::string* error) 
         *error = "picture unreadable: " + file + " (" + IMG_GetError() + ")";
         return nullptr;
     }
+    // A PNG with alpha decodes to RGBA bytes: kept so, rather than reordered at its full size.
+    if (AlphaOnTop(loaded)) return loaded;
     SDL_Surface* source = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!source) *error = "picture could not be converted: " + file;
@@ -218,16 +238,16 @@ SDL_Surface* SdlPictureCache::Fitted(const std::string& path, int w, int h) {
         at = half;
     }
     if (at->w == w && at->h == h) {
-        if (at != source) return at;
+        if (at != source) return InDrawnOrder(at);
         return SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);  // a copy
     }
-    SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, at->format->format);
     if (fitted && SDL_SoftStretchLinear(at, nullptr, fitted, nullptr) != 0) {
         SDL_FreeSurface(fitted);
         fitted = nullptr;
     }
     if (at != source) SDL_FreeSurface(at);
-    return fitted;
+    return InDrawnOrder(fitted);
 }
 
 SDL_Texture* SdlPictureCache::Get(const std::string& path, int w, int h) {

@@ -50,8 +50,9 @@ class SdlPictureCache {
   private:
     static constexpr size_t kMostHelpers = 3;
     SDL_Surface* Source(const std::string& path);
-    // A decoded copy of a file in the pixel format drawn from (the caller owns it); null with
-    // the reason in *error. Safe on any thread.
+    // A decoded copy of a file, 32 bits a pixel with alpha in the top byte (ARGB, or RGBA bytes
+    // as PNG decodes them); the caller owns it. Null with the reason in *error. Safe on any
+    // thread.
     static SDL_Surface* Load(const std::string& file, std::string* error);
     // Keeps a decoded source (or logs why there is none); the source, or null.
     SDL_Surface* Keep(const std::string& path, SDL_Surface* source, const std::string& error);
