@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -141,6 +142,70 @@ TEST(PictureSizes, ATurnedPictureKeepsItsColours) {
     const Uint32 first = px[row + w * 7 / 8], third = px[row + w * 3 / 8];
     EXPECT_EQ(first, 0xFFFF0000u) << "red, now on the right";
     EXPECT_EQ(third, 0xFF0000FFu) << "blue, now second from the left";
+}
+
+// A start whose first screen was drawn before: its pictures come from the copies kept at their
+// drawn sizes, pixel for pixel as decoding made them, while a copy made from another file, or
+// one cut short, is passed over and the file decoded again.
+TEST(PictureSizes, TheFirstScreenIsDrawnFromCopiesKeptAtTheSizesDrawnBefore) {
+    Fixture f;
+    ASSERT_TRUE(f.renderer);
+    const std::string path = "pictures/rgba", copies = f.dir.path + "/copies";
+    const std::vector<std::string> first = {path};
+    const auto firstFrame = [&](platform::sdl::SdlPictureCache& cache) {
+        cache.KeepDrawnCopiesIn(copies);
+        cache.DecodeTogether(first);
+        cache.BeginFrame();
+        SDL_Texture* a = cache.Get(path, 32, 16);
+        SDL_Texture* b = cache.Get(path, 24, 12);
+        return std::make_pair(a ? f.Read(a, 32, 16) : std::vector<Uint32>{},
+                              b ? f.Read(b, 24, 12) : std::vector<Uint32>{});
+    };
+    std::pair<std::vector<Uint32>, std::vector<Uint32>> decoded;
+    {
+        platform::sdl::SdlPictureCache cache(f.renderer, *f.resources);
+        decoded = firstFrame(cache);
+        ASSERT_FALSE(decoded.first.empty());
+        ASSERT_FALSE(decoded.second.empty());
+        cache.BeginFrame();  // the next frame saves them
+    }
+    const auto copyFile = [&] {
+        for (const auto& e : std::filesystem::directory_iterator(copies)) return e.path().string();
+        return std::string();
+    };
+    ASSERT_FALSE(copyFile().empty());
+    {
+        platform::sdl::SdlPictureCache cache(f.renderer, *f.resources);
+        const auto again = firstFrame(cache);
+        EXPECT_EQ(cache.Bytes(), (32u * 16 + 24u * 12) * 4) << "no full-size decode";
+        EXPECT_EQ(again, decoded);
+    }  // saved on the way out too: a run of one frame keeps its copies
+    ASSERT_FALSE(copyFile().empty());
+
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        Uint32 firstBand;
+    };
+    const Case cases[] = {
+        {"cut short", [&] { std::filesystem::resize_file(copyFile(), 200); }, 0xFFFF0000u},
+        {"made from another file",
+         [&] {
+             Kind other = kKinds[0];
+             other.bands[0] = {255, 255, 0, 255};
+             f.Write(other);
+         },
+         0xFFFFFF00u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spoil();
+        platform::sdl::SdlPictureCache cache(f.renderer, *f.resources);
+        const auto fresh = firstFrame(cache);
+        EXPECT_GE(cache.Bytes(), 64u * 32 * 4) << "decoded from the file";
+        ASSERT_FALSE(fresh.first.empty());
+        EXPECT_EQ(fresh.first[8 * 32 + 2], c.firstBand);
+    }
 }
 
 }  // namespace
