@@ -8,7 +8,10 @@
                                            # header differs from what the sources make
 
 Colours in the SVGs are written var(--name) with names from art/palette.json; they are put in
-before rsvg-convert (librsvg2-bin) draws the picture at the size its width and height give.
+before rsvg-convert (librsvg2-bin) draws the picture at the size its width and height give,
+and optipng then recompresses it losslessly: a smaller file decodes faster at start-up. The
+check compares decoded pixels (pngtopam from netpbm), not bytes, so another optipng or zlib
+version that packs the same picture differently still passes.
 The PNGs are committed, so building the game needs no librsvg.
 """
 
@@ -67,6 +70,22 @@ def render(source, palette, out_path):
         sys.exit(f'render_art: rsvg-convert failed on {source}: {result.stderr.decode().strip()}')
 
 
+# Lossless: colour type, bit depth and palette are kept, so every pixel decodes as before.
+OPTIPNG = ['optipng', '-quiet', '-o2', '-nc', '-nb', '-np', '-strip', 'all']
+
+
+def recompress(path):
+    result = subprocess.run(OPTIPNG + [path], capture_output=True)
+    if result.returncode != 0:
+        sys.exit(f'render_art: optipng failed on {path}: {result.stderr.decode().strip()}')
+
+
+def pixels(path):
+    """The picture's size and RGBA pixels as a PAM file, whatever the PNG's compression."""
+    result = subprocess.run(['pngtopam', '-alphapam', path], capture_output=True)
+    return result.stdout if result.returncode == 0 else None
+
+
 def camel_to_constant(name):
     return 'k' + name[0].upper() + name[1:]
 
@@ -95,14 +114,18 @@ def png_path(root, source):
 def main(argv):
     check = '--check' in argv
     wanted = [a for a in argv[1:] if a != '--check']
-    if subprocess.run(['sh', '-c', 'command -v rsvg-convert'], capture_output=True).returncode:
-        sys.exit('render_art: rsvg-convert is missing (apt-get install librsvg2-bin)')
+    needed = [('rsvg-convert', 'librsvg2-bin')]
+    needed.append(('pngtopam', 'netpbm') if check else ('optipng', 'optipng'))
+    for tool, package in needed:
+        if subprocess.run(['sh', '-c', f'command -v {tool}'], capture_output=True).returncode:
+            sys.exit(f'render_art: {tool} is missing (apt-get install {package})')
     palette = load_palette()
     chosen = [s for s in sources() if not wanted or any(w in s for w in wanted)]
 
     if not check:
         for source in chosen:
             render(source, palette, png_path(PICTURES, source))
+            recompress(png_path(PICTURES, source))
             print(f'art/{source} -> {os.path.relpath(png_path(PICTURES, source), ROOT)}')
         with open(HEADER, 'w', encoding='utf-8') as f:
             f.write(header_text(palette))
@@ -117,9 +140,11 @@ def main(argv):
             if not os.path.exists(committed):
                 stale.append(f'{os.path.relpath(committed, ROOT)} is missing')
                 continue
-            with open(fresh, 'rb') as a, open(committed, 'rb') as b:
-                if a.read() != b.read():
-                    stale.append(f'{os.path.relpath(committed, ROOT)} differs from art/{source}')
+            want, have = pixels(fresh), pixels(committed)
+            if want is None:
+                sys.exit(f'render_art: pngtopam cannot read what rsvg-convert made of art/{source}')
+            if have != want:
+                stale.append(f'{os.path.relpath(committed, ROOT)} differs from art/{source}')
     if not os.path.exists(HEADER) or open(HEADER, encoding='utf-8').read() != header_text(palette):
         stale.append(f'{os.path.relpath(HEADER, ROOT)} differs from art/palette.json')
     for line in stale:

@@ -6,7 +6,7 @@ packages=(build-essential cmake pkg-config
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
           libfribidi-dev nlohmann-json3-dev googletest libgtest-dev libbenchmark-dev
           fonts-dejavu-core fonts-noto-core fonts-comfortaa fonts-noto-color-emoji
-          librsvg2-bin python3 unicode-data
+          librsvg2-bin optipng netpbm python3 unicode-data linux-perf
           zlib1g-dev libqrencode-dev libzbar-dev)
 
 missing=()

@@ -164,6 +164,9 @@ bool SdlApp::Open(const SdlAppOptions& options) {
 
     drawer_ = std::make_unique<SdlRenderer>(renderer_, *resources_, services_.canvasSize);
     drawer_->WindowKeepsPicture(web::DrawingBufferKept());
+#ifndef __EMSCRIPTEN__
+    drawer_->Pictures().KeepDrawnCopiesIn(data + "/drawn-pictures");
+#endif
     drawer_->LoadFonts(assets);
     services_.picturesAhead = drawer_.get();
     input_ = std::make_unique<SdlInput>(*device_, services_.canvasSize);

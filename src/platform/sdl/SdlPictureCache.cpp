@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/device/Log.h"
 #include "platform/ui/MadePictures.h"
@@ -14,11 +18,75 @@ namespace platform::sdl {
 namespace {
 
 constexpr int kLargest = 4096;
+constexpr char kCopiesMagic[8] = {'C', 'H', 'D', 'R', 'A', 'W', 'N', '1'};
+constexpr uint32_t kMostCopies = 8;  // sizes of one picture on the first screen
 
-// Half the size, each pixel the alpha-weighted mean of four (so clear pixels add no dark fringe).
+uint64_t Fnv1a(const std::string& bytes) {
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+bool ReadAll(const std::string& file, std::string* out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// Reads fixed-size fields from a byte string; fails from the first read past its end on.
+struct Fields {
+    const std::string& bytes;
+    size_t at = 0;
+    bool ok = true;
+    template <class T>
+    T Take() {
+        T v{};
+        if (!ok || bytes.size() - at < sizeof v) {
+            ok = false;
+            return v;
+        }
+        std::memcpy(&v, bytes.data() + at, sizeof v);
+        at += sizeof v;
+        return v;
+    }
+    const char* Skip(size_t n) {
+        if (!ok || bytes.size() - at < n) {
+            ok = false;
+            return nullptr;
+        }
+        at += n;
+        return bytes.data() + at - n;
+    }
+};
+
+template <class T>
+void Put(std::string& out, T v) {
+    out.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+// 32-bit formats with alpha in the top byte: the three colour bytes below it are treated alike
+// by halving and stretching, so a picture decoded in either order is resampled as decoded and
+// turned to the drawn order only at its drawn size.
+bool AlphaOnTop(const SDL_Surface* s) {
+    return s->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+           s->format->format == SDL_PIXELFORMAT_ABGR8888;
+}
+
+// A surface in the drawn order (ARGB8888): the one given or, if in another order, a converted
+// copy, the given one freed. Null when the conversion fails.
+SDL_Surface* InDrawnOrder(SDL_Surface* s) {
+    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return converted;
+}
+
+// Half the size, each pixel the alpha-weighted mean of four (so clear pixels add no dark fringe),
+// in the source's own pixel format.
 SDL_Surface* Halve(SDL_Surface* src) {
     const int w = std::max(1, src->w / 2), h = std::max(1, src->h / 2);
-    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, src->format->format);
     if (!dst) return nullptr;
     for (int y = 0; y < h; ++y) {
         const auto* r0 = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(src->pixels) +
@@ -52,9 +120,108 @@ SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer, const IResources& resou
       sized_(kSizedBytes, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }),
       turned_(kTurnedBytes, [](Turned& t) { SDL_DestroyTexture(t.texture); }) {}
 
-SdlPictureCache::~SdlPictureCache() = default;
+SdlPictureCache::~SdlPictureCache() {
+    if (framesToSave_ > 0) SaveDrawnCopies();  // a run of one frame
+    for (auto& [path, drawn] : drawing_)
+        for (SDL_Surface* s : drawn.sizes) SDL_FreeSurface(s);
+}
+
+void SdlPictureCache::KeepDrawnCopiesIn(std::string folder) { copiesFolder_ = std::move(folder); }
+
+std::string SdlPictureCache::DrawnCopiesFile(const std::string& path) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.px", static_cast<unsigned long long>(Fnv1a(path)));
+    return copiesFolder_ + "/" + name;
+}
+
+bool SdlPictureCache::UseDrawnCopies(const std::string& path, const std::string& file) {
+    std::string source;
+    if (!ReadAll(file, &source)) return false;
+    const uint64_t hash = Fnv1a(source);
+    drawing_[path] = {hash, {}};
+    std::string bytes;
+    if (!ReadAll(DrawnCopiesFile(path), &bytes)) return false;
+    Fields in{bytes};
+    const char* magic = in.Skip(sizeof kCopiesMagic);
+    if (!magic || std::memcmp(magic, kCopiesMagic, sizeof kCopiesMagic) != 0) return false;
+    const auto madeFrom = in.Take<uint64_t>();
+    const auto pathLength = in.Take<uint32_t>();
+    const char* keptPath = in.Skip(pathLength);
+    const auto count = in.Take<uint32_t>();
+    if (!in.ok || madeFrom != hash || std::string(keptPath, pathLength) != path || count == 0 ||
+        count > kMostCopies)
+        return false;
+    struct Copy {
+        int w, h;
+        const char* pixels;
+    };
+    std::vector<Copy> copies;
+    for (uint32_t i = 0; i < count; ++i) {
+        const auto w = in.Take<uint32_t>(), h = in.Take<uint32_t>();
+        if (!in.ok || w == 0 || h == 0 || w > kLargest || h > kLargest) return false;
+        const char* pixels = in.Skip(static_cast<size_t>(w) * h * 4);
+        if (!pixels) return false;
+        copies.push_back({static_cast<int>(w), static_cast<int>(h), pixels});
+    }
+    if (in.at != bytes.size()) return false;
+    for (const Copy& c : copies) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<char*>(c.pixels), c.w, c.h,
+                                                            32, c.w * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Texture* texture = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+        SDL_FreeSurface(s);
+        if (!texture) continue;  // made from the file when drawn, then
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        sized_.Insert(std::make_tuple(path, c.w, c.h), texture, static_cast<size_t>(c.w) * c.h * 4);
+    }
+    return true;
+}
+
+void SdlPictureCache::SaveDrawnCopies() {
+    framesToSave_ = 0;
+    std::error_code ec;
+    bool folderMade = false;
+    for (auto& [path, drawn] : drawing_) {
+        if (drawn.sizes.empty()) continue;
+        if (!folderMade) {
+            std::filesystem::create_directories(copiesFolder_, ec);
+            folderMade = true;
+        }
+        std::string out(kCopiesMagic, sizeof kCopiesMagic);
+        Put<uint64_t>(out, drawn.hash);
+        Put<uint32_t>(out, static_cast<uint32_t>(path.size()));
+        out += path;
+        const auto count = std::min<size_t>(drawn.sizes.size(), kMostCopies);
+        Put<uint32_t>(out, static_cast<uint32_t>(count));
+        for (size_t i = 0; i < count; ++i) {
+            const SDL_Surface* s = drawn.sizes[i];
+            Put<uint32_t>(out, static_cast<uint32_t>(s->w));
+            Put<uint32_t>(out, static_cast<uint32_t>(s->h));
+            for (int y = 0; y < s->h; ++y)
+                out.append(static_cast<const char*>(s->pixels) + y * s->pitch,
+                           static_cast<size_t>(s->w) * 4);
+        }
+        for (SDL_Surface* s : drawn.sizes) SDL_FreeSurface(s);
+        drawn.sizes.clear();
+        // Whole or not at all: a copy cut short by a crash is never read.
+        const std::string file = DrawnCopiesFile(path), part = file + ".part";
+        {
+            std::ofstream o(part, std::ios::binary | std::ios::trunc);
+            o.write(out.data(), static_cast<std::streamsize>(out.size()));
+            if (!o.flush()) {
+                o.close();
+                std::filesystem::remove(part, ec);
+                continue;
+            }
+        }
+        std::filesystem::rename(part, file, ec);
+        if (ec) std::filesystem::remove(part, ec);
+    }
+    drawing_.clear();
+}
 
 void SdlPictureCache::BeginFrame() {
+    // The first screen's sizes are saved once its frame is on screen.
+    if (framesToSave_ > 0 && --framesToSave_ == 0) SaveDrawnCopies();
     sources_.BeginFrame();
     sized_.BeginFrame();
     turned_.BeginFrame();
@@ -99,6 +266,8 @@ SDL_Surface* SdlPictureCache::Load(const std::string& file, std::string* error) 
         *error = "picture unreadable: " + file + " (" + IMG_GetError() + ")";
         return nullptr;
     }
+    // A PNG with alpha decodes to RGBA bytes: kept so, rather than reordered at its full size.
+    if (AlphaOnTop(loaded)) return loaded;
     SDL_Surface* source = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!source) *error = "picture could not be converted: " + file;
@@ -125,13 +294,16 @@ void SdlPictureCache::DecodeTogether(const std::vector<std::string>& paths) {
         SDL_Surface* surface = nullptr;
     };
     std::vector<Job> jobs;
+    if (!copiesFolder_.empty()) framesToSave_ = 2;  // this frame, and saved at the next one
     for (const std::string& path : paths) {
         if (sources_.Find(path)) continue;
         if (auto it = natural_.find(path); it != natural_.end() && it->second.first == 0) continue;
         if (std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.path == path; }))
             continue;
         const std::string file = resources_.Locate(path, ".png");
-        if (!file.empty()) jobs.push_back({path, file, "", nullptr});
+        if (file.empty() || drawing_.count(path)) continue;
+        if (!copiesFolder_.empty() && UseDrawnCopies(path, file)) continue;
+        jobs.push_back({path, file, "", nullptr});
     }
 #ifdef __EMSCRIPTEN__
     const size_t helpers = 0;  // the page has one thread
@@ -218,16 +390,16 @@ SDL_Surface* SdlPictureCache::Fitted(const std::string& path, int w, int h) {
         at = half;
     }
     if (at->w == w && at->h == h) {
-        if (at != source) return at;
+        if (at != source) return InDrawnOrder(at);
         return SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);  // a copy
     }
-    SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, at->format->format);
     if (fitted && SDL_SoftStretchLinear(at, nullptr, fitted, nullptr) != 0) {
         SDL_FreeSurface(fitted);
         fitted = nullptr;
     }
     if (at != source) SDL_FreeSurface(at);
-    return fitted;
+    return InDrawnOrder(fitted);
 }
 
 SDL_Texture* SdlPictureCache::Get(const std::string& path, int w, int h) {
@@ -237,7 +409,11 @@ SDL_Texture* SdlPictureCache::Get(const std::string& path, int w, int h) {
     SDL_Surface* fitted = Fitted(path, w, h);
     if (!fitted) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, fitted);
-    SDL_FreeSurface(fitted);
+    auto drawn = framesToSave_ > 0 ? drawing_.find(path) : drawing_.end();
+    if (texture && drawn != drawing_.end() && drawn->second.sizes.size() < kMostCopies)
+        drawn->second.sizes.push_back(fitted);  // saved after the frame
+    else
+        SDL_FreeSurface(fitted);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     sized_.Insert(key, texture, static_cast<size_t>(w) * h * 4);

@@ -18,6 +18,9 @@ namespace platform::sdl {
 // a copy turned once per angle (to a tenth of a degree), which the software renderer would
 // otherwise turn again every frame. Decoded files, sized and turned copies are each kept up to
 // a cap in bytes. A picture that cannot be loaded is logged once and then draws nothing.
+// Given a folder, the first screen's pictures are also kept there at the size they were drawn,
+// beside a hash of the file they came from: the next start draws its first frame from those
+// copies instead of decoding every file at full size.
 class SdlPictureCache {
   public:
     static constexpr size_t kSourceBytes = 8u << 20;
@@ -44,20 +47,30 @@ class SdlPictureCache {
     SDL_Texture* GetTurned(const std::string& path, int w, int h, double degrees, bool mirrored,
                            int* outW, int* outH);
 
+    // The folder for drawn copies of the first screen's pictures (native builds only).
+    void KeepDrawnCopiesIn(std::string folder);
+
     void BeginFrame();
     size_t Bytes() const { return sources_.Bytes() + sized_.Bytes() + turned_.Bytes(); }
 
   private:
     static constexpr size_t kMostHelpers = 3;
     SDL_Surface* Source(const std::string& path);
-    // A decoded copy of a file in the pixel format drawn from (the caller owns it); null with
-    // the reason in *error. Safe on any thread.
+    // A decoded copy of a file, 32 bits a pixel with alpha in the top byte (ARGB, or RGBA bytes
+    // as PNG decodes them); the caller owns it. Null with the reason in *error. Safe on any
+    // thread.
     static SDL_Surface* Load(const std::string& file, std::string* error);
     // Keeps a decoded source (or logs why there is none); the source, or null.
     SDL_Surface* Keep(const std::string& path, SDL_Surface* source, const std::string& error);
     static bool HeaderSize(const std::string& file, int* w, int* h);
     // A new surface of the picture at w x h (the caller frees it).
     SDL_Surface* Fitted(const std::string& path, int w, int h);
+
+    // The drawn copies kept for `path` put in place of decoding it; false when there are none
+    // or they were made from another file.
+    bool UseDrawnCopies(const std::string& path, const std::string& file);
+    void SaveDrawnCopies();
+    std::string DrawnCopiesFile(const std::string& path) const;
 
     struct Turned {
         SDL_Texture* texture;
@@ -69,6 +82,15 @@ class SdlPictureCache {
     ByteCappedCache<std::string, SDL_Surface*> sources_;
     ByteCappedCache<std::tuple<std::string, int, int>, SDL_Texture*> sized_;
     ByteCappedCache<std::tuple<std::string, int, int, int, bool>, Turned> turned_;
+    std::string copiesFolder_;
+    // The first screen's pictures by path, with the hash of their file, while its sizes are
+    // being drawn; then those sizes, saved after the frame.
+    struct Drawn {
+        uint64_t hash;
+        std::vector<SDL_Surface*> sizes;
+    };
+    std::unordered_map<std::string, Drawn> drawing_;
+    int framesToSave_ = 0;
 };
 
 }  // namespace platform::sdl
