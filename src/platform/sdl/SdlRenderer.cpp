@@ -117,7 +117,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const IResources& resources, Ve
       shapes_(renderer),
       text_(renderer),
       digits_(renderer),
-      pictures_(renderer, resources) {}
+      pictures_(renderer, resources),
+      scaled_(renderer) {}
 
 SdlRenderer::~SdlRenderer() {
     if (kept_) SDL_DestroyTexture(kept_);
@@ -353,6 +354,7 @@ void SdlRenderer::BeginCacheFrame() {
     text_.BeginFrame();
     digits_.BeginFrame();
     pictures_.BeginFrame();
+    scaled_.BeginFrame();
 }
 
 void SdlRenderer::Paint(Element& root) {
@@ -443,6 +445,8 @@ bool SdlRenderer::FindDamage(std::vector<Rect>& damage) {
             now.caret == then.caret && std::memcmp(&now.m, &then.m, sizeof now.m) == 0 &&
             next_.Slice(now.sigBegin, now.sigEnd) == shown_.Slice(then.sigBegin, then.sigEnd))
             continue;
+        // A card's edge pulsing: only the bands along its edges.
+        if (OutlineBands(now, then, damage)) continue;
         // The turn's clock: only the digits that changed (a hundredth's two) are drawn again.
         if (OnlyDigitsDiffer(now, then)) {
             for (size_t i = 0; i < now.digits.size(); ++i)
@@ -503,6 +507,35 @@ bool SdlRenderer::FindDamage(std::vector<Rect>& damage) {
     float area = 0;
     for (const Rect& d : damage) area += d.w * d.h;
     return area < canvas.w * canvas.h * 0.6f;
+}
+
+bool SdlRenderer::OutlineBands(const Record& now, const Record& then,
+                               std::vector<Rect>& damage) const {
+    const Element& e = *now.element;
+    float nowWidth = 0, thenWidth = 0;
+    if (now.bounds != then.bounds || now.alpha != then.alpha || now.hidden != then.hidden ||
+        now.caret != then.caret || !now.m.IsIdentity() || !then.m.IsIdentity() ||
+        dynamic_cast<const InputField*>(&e) || e.rect.w <= 0 || e.rect.h <= 0 ||
+        !FrameSignature::OnlyOutlineDiffers(next_.Slice(now.sigBegin, now.sigEnd),
+                                            shown_.Slice(then.sigBegin, then.sigEnd), &nowWidth,
+                                            &thenWidth))
+        return false;
+    // Whole canvas units around whole output pixels, and boxes that do not overlap, so they stay
+    // four bands instead of joining into the whole card.
+    const float margin = std::ceil(2.f / std::min(1.f, scale_));
+    const float band = std::ceil(std::max({e.cornerRadius, nowWidth, thenWidth, 0.f})) + 2 * margin;
+    const float x0 = std::floor(e.rect.x) - margin, y0 = std::floor(e.rect.y) - margin;
+    const float x1 = std::ceil(e.rect.x + e.rect.w) + margin;
+    const float y1 = std::ceil(e.rect.y + e.rect.h) + margin;
+    if (2 * band >= std::min(x1 - x0, y1 - y0)) return false;  // bands meet: the whole box
+    const Rect canvas{0, 0, canvas_.x, canvas_.y};
+    for (const Rect& r : {Rect{x0, y0, x1 - x0, band}, Rect{x0, y1 - band, x1 - x0, band},
+                          Rect{x0, y0 + band, band, y1 - y0 - 2 * band},
+                          Rect{x1 - band, y0 + band, band, y1 - y0 - 2 * band}}) {
+        const Rect cut = Intersect(r, canvas);
+        if (cut.w > 0 && cut.h > 0) damage.push_back(cut);
+    }
+    return true;
 }
 
 bool SdlRenderer::OnlyDigitsDiffer(const Record& now, const Record& then) const {
@@ -900,6 +933,7 @@ void SdlRenderer::Copy(SDL_Texture* texture, const Rect& local, const Affine& m,
     if (m.IsUpright()) {
         const SDL_FRect dst{m.a * local.x + m.tx, m.d * local.y + m.ty, m.a * local.w,
                             m.d * local.h};
+        if (!mirror && CopyResized(texture, dst)) return;
         if (mirror)
             SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
         else
@@ -914,6 +948,26 @@ void SdlRenderer::Copy(SDL_Texture* texture, const Rect& local, const Affine& m,
     const SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
     SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+bool SdlRenderer::CopyResized(SDL_Texture* texture, const SDL_FRect& dst) {
+    const int x0 = static_cast<int>(std::lround(dst.x * scale_));
+    const int y0 = static_cast<int>(std::lround(dst.y * scale_));
+    const int w = static_cast<int>(std::lround((dst.x + dst.w) * scale_)) - x0;
+    const int h = static_cast<int>(std::lround((dst.y + dst.h) * scale_)) - y0;
+    // Cut at the canvas's top and left, where whole pixels round the other way.
+    if (x0 < 0 || y0 < 0) return false;
+    const SdlScaledCopies::Copy* copy = scaled_.Get(texture, w, h);
+    if (!copy) return false;
+    if (!copy->texture) return true;  // nothing of it shows
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_SetTextureColorMod(copy->texture, r, g, b);
+    SDL_SetTextureAlphaMod(copy->texture, a);
+    const SDL_FRect at = shapes_.FromPixels(x0 + copy->x, y0 + copy->y, copy->w, copy->h);
+    SDL_RenderCopyF(renderer_, copy->texture, nullptr, &at);
+    return true;
 }
 
 void SdlRenderer::SetClip(const Clip& clip) {

@@ -12,6 +12,7 @@
 #include "platform/sdl/FrameSignature.h"
 #include "platform/sdl/SdlDigitGlyphs.h"
 #include "platform/sdl/SdlPictureCache.h"
+#include "platform/sdl/SdlScaledCopies.h"
 #include "platform/sdl/SdlShapes.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/storage/Resources.h"
@@ -98,21 +99,29 @@ class SdlRenderer : public IPicturesAhead {
     float LastPaintedArea() const { return lastPainted_; }
     // What the caches hold, against their caps.
     struct CacheBytes {
-        size_t rings, text, digits, pictures, kept;
+        size_t rings, text, digits, pictures, kept, scaled;
     };
     CacheBytes Bytes() const {
-        return {shapes_.Bytes(), text_.Bytes(), digits_.Bytes(), pictures_.Bytes(),
-                static_cast<size_t>(keptW_) * static_cast<size_t>(keptH_) * 4};
+        return {shapes_.Bytes(),
+                text_.Bytes(),
+                digits_.Bytes(),
+                pictures_.Bytes(),
+                static_cast<size_t>(keptW_) * static_cast<size_t>(keptH_) * 4,
+                scaled_.Bytes()};
     }
-    static constexpr CacheBytes kCaps{SdlShapes::kRingBytes, SdlTextCache::kBytes,
+    static constexpr CacheBytes kCaps{SdlShapes::kRingBytes,
+                                      SdlTextCache::kBytes,
                                       SdlDigitGlyphs::kBytes,
                                       SdlPictureCache::kSourceBytes + SdlPictureCache::kSizedBytes +
                                           SdlPictureCache::kTurnedBytes,
-                                      0};
+                                      0,
+                                      SdlScaledCopies::kBytes};
     // Text textures and rings made so far.
     size_t TextRendered() const { return text_.Rendered(); }
     size_t RingsMade() const { return shapes_.RingsMade(); }
     size_t RingCount() const { return shapes_.Rings(); }
+    // Resized copies of textures made so far.
+    size_t ScaledCopiesMade() const { return scaled_.Made(); }
     // The size the label is drawn at, after shrinking to fit its box and to its toggle group's one
     // caption size; as of the last frame prepared.
     int ShownFontSize(const Label& label);
@@ -148,6 +157,9 @@ class SdlRenderer : public IPicturesAhead {
         std::string digits;
         std::vector<Rect> digitBoxes;
     };
+    // When the two records differ only in the element's outline, the bands along its edges
+    // that the outline's corners and sides cover, old and new, go to `damage`; else false.
+    bool OutlineBands(const Record& now, const Record& then, std::vector<Rect>& damage) const;
     // Whether the two records differ only in digits of a number drawn in the same boxes.
     bool OnlyDigitsDiffer(const Record& now, const Record& then) const;
     struct OpenList {
@@ -200,6 +212,8 @@ class SdlRenderer : public IPicturesAhead {
     // `mirror` flips it left for right.
     void Copy(SDL_Texture* texture, const Rect& local, const Affine& m, Color tint, int pixelW = 0,
               int pixelH = 0, bool mirror = false);
+    // An upright scaled copy from a kept resized copy, pixel for pixel; false when there is none.
+    bool CopyResized(SDL_Texture* texture, const SDL_FRect& dst);
     void SetClip(const Clip& clip);
     const std::string& Shaped(const std::string& logical);
 
@@ -209,6 +223,7 @@ class SdlRenderer : public IPicturesAhead {
     SdlTextCache text_;
     SdlDigitGlyphs digits_;
     SdlPictureCache pictures_;
+    SdlScaledCopies scaled_;
     float scale_ = 1;
     double time_ = 0;
     float dt_ = 0;
