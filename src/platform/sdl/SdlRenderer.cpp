@@ -5,7 +5,6 @@
 #include <cstring>
 #include <limits>
 #include <typeinfo>
-#include <utility>
 
 #include "platform/text/Shaper.h"
 #include "platform/ui/Button.h"
@@ -95,25 +94,6 @@ float MinScale(const Affine& m) { return m.IsIdentity() ? 1.f : std::min(m.Scale
 
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-// A clip from `from` to `to` in whole canvas units (start and length) that, on an output of
-// `scale` pixels a unit, takes in every pixel the span touches: the renderer rounds a clip's
-// start and length down to whole pixels each, which on a smaller output would drop the last
-// pixel of a span that starts inside one.
-std::pair<int, int> ClipSpan(float from, float to, float scale) {
-    const int a = static_cast<int>(std::floor(from)), b = static_cast<int>(std::ceil(to));
-    if (scale >= 1 || scale <= 0) return {a, std::max(1, b - a)};
-    const int first = static_cast<int>(std::floor(static_cast<float>(a) * scale));
-    const int last = static_cast<int>(std::ceil(static_cast<float>(b) * scale));
-    const auto pixels = [scale](int units) {
-        return static_cast<int>(static_cast<float>(units) * scale);
-    };
-    int start = static_cast<int>(std::floor(static_cast<float>(first) / scale));
-    while (pixels(start) < first) ++start;
-    int length = static_cast<int>(std::floor(static_cast<float>(last - first) / scale));
-    while (pixels(length) < last - first) ++length;
-    return {start, std::max(1, length)};
 }
 
 bool Contains(const Rect& outer, const Rect& inner) {
@@ -218,7 +198,7 @@ void SdlRenderer::PaintChanges(Element& root) {
         lastPainted_ = canvas_.x * canvas_.y;
     } else {
         for (const Rect& r : damage) {
-            PaintAround(root, r);
+            PaintRegion(root, r);
             lastPainted_ += r.w * r.h;
         }
     }
@@ -396,77 +376,21 @@ void SdlRenderer::Paint(Element& root) {
     for (const OpenList& open : openDropdowns_) DrawDropdownList(*open.dropdown, open.alpha);
 }
 
-const Element* SdlRenderer::FindCover(const Rect& region, Rect& solid) const {
-    const float margin = std::ceil(2.f / std::min(1.f, scale_));
-    const float enough = region.w * region.h / 4;
-    const Element* found = nullptr;
-    for (const Record& r : records_) {
-        const Element& e = *r.element;
-        if (r.hidden || r.alpha != 1 || e.color.a != 255 || !r.m.IsUpright() ||
-            (typeid(e) != typeid(Element) && typeid(e) != typeid(Label)) ||
-            !Overlaps(r.bounds, region))
-            continue;
-        const Rect box = Upright(e.rect, r.m);
-        const float k = MinScale(r.m);
-        const float radius = std::min({e.cornerRadius * k, box.w / 2, box.h / 2});
-        const float edge = e.outlineWidth > 0 && e.outlineColor.a > 0 ? e.outlineWidth * k : 0;
-        // Clear of the outline and of the corners' curve (at 45 degrees it is radius * 0.29
-        // from both sides), and of the pixels their edges are rounded to.
-        const float in = edge + radius * (1 - 0.70710678f) + margin;
-        const float x0 = std::ceil(box.x + in), y0 = std::ceil(box.y + in);
-        const float x1 = std::floor(box.x + box.w - in), y1 = std::floor(box.y + box.h - in);
-        if (x1 <= x0 || y1 <= y0) continue;
-        const Rect cut = Intersect(Intersect({x0, y0, x1 - x0, y1 - y0}, r.bounds), region);
-        if (cut.w * cut.h < enough) continue;
-        found = &e;  // the last in drawing order: the most left undrawn
-        solid = cut;
-    }
-    return found;
-}
-
-void SdlRenderer::PaintAround(Element& root, const Rect& region) {
-    Rect in;
-    const Element* cover = FindCover(region, in);
-    if (!cover) {
-        PaintRegion(root, region, nullptr);
-        return;
-    }
-    PaintRegion(root, in, cover);
-    // The parts around reach a little into it: clips are whole pixels, and a pixel that two
-    // neighbouring clips both round away would be left as it was.
-    const float reach = std::ceil(2.f / std::min(1.f, scale_)) + 1;
-    const float inRight = in.x + in.w, inBottom = in.y + in.h;
-    const float top = in.y + reach, bottom = inBottom - reach;
-    const Rect around[4] = {
-        {region.x, region.y, region.w, top - region.y},
-        {region.x, bottom, region.w, region.y + region.h - bottom},
-        {region.x, in.y, in.x + reach - region.x, in.h},
-        {inRight - reach, in.y, region.x + region.w - inRight + reach, in.h},
-    };
-    for (const Rect& r : around)
-        if (r.w > 0 && r.h > 0) PaintRegion(root, r, nullptr);
-}
-
-void SdlRenderer::PaintRegion(Element& root, const Rect& region, const Element* cover) {
+void SdlRenderer::PaintRegion(Element& root, const Rect& region) {
     BeginPass(root);
     region_ = &region;
-    cover_ = cover;
-    covered_ = cover != nullptr;
     const Clip whole{{0, 0, canvas_.x, canvas_.y}, false};
     SetClip(whole);  // cut to the region
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    const Color ground = cover ? cover->color : clear_;
-    SDL_SetRenderDrawColor(renderer_, ground.r, ground.g, ground.b, 255);
-    // Every pixel of the clip, which a rectangle of fractional pixels would miss at its edges.
-    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
+    const SDL_FRect all{region.x, region.y, region.w, region.h};
+    SDL_RenderFillRectF(renderer_, &all);
     Walk(root, {}, whole, 1);
     SetClip(whole);
     for (const OpenList& open : openDropdowns_)
         if (Overlaps(records_[open.record].bounds, region))
             DrawDropdownList(*open.dropdown, open.alpha);
     region_ = nullptr;
-    cover_ = nullptr;
-    covered_ = false;
 }
 
 void SdlRenderer::Measure(Element& root) {
@@ -655,17 +579,10 @@ void SdlRenderer::Walk(Element& e, const Affine& parent, const Clip& clip, float
     // Between passes of one frame the walk is the same, so the index finds the element's box.
     const bool wanted = !region_ || (index < records_.size() && records_[index].element == &e &&
                                      Overlaps(records_[index].bounds, *region_));
-    const bool seen = !hidden_ && wanted && (!clip.on || Overlaps(bounds, clip.rect));
-    if (&e == backdrop_) {
+    if (&e == backdrop_)
         hidden_ = false;  // its fill was the clear
-    } else if (&e == cover_) {
-        covered_ = false;  // so was its fill, here
-        skipFill_ = true;
-        if (seen) DrawSelf(e, m, clip, own);
-        skipFill_ = false;
-    } else if (seen && !covered_) {
+    else if (!hidden_ && wanted && (!clip.on || Overlaps(bounds, clip.rect)))
         DrawSelf(e, m, clip, own);
-    }
     if (measuring) records_[index].bounds = shapes_.TakeMeasured();
 
     const auto [first, end] = ChildrenInView(e);
@@ -680,7 +597,7 @@ void SdlRenderer::Walk(Element& e, const Affine& parent, const Clip& clip, float
         for (size_t i = first; i < end; ++i) Walk(*e.Child(i), m, clip, own);
     }
     if (auto* pages = dynamic_cast<const PageScrollList*>(&e);
-        pages && !hidden_ && !covered_ && pages->LaidOutPages() > 1 && wanted) {
+        pages && !hidden_ && pages->LaidOutPages() > 1 && wanted) {
         if (measuring) shapes_.TakeMeasured();
         DrawPageDots(*pages, own);
         if (measuring)
@@ -717,7 +634,7 @@ void SdlRenderer::DrawSelf(Element& e, const Affine& m, const Clip& clip, float 
 void SdlRenderer::Panel(const Element& e, const Affine& m, Color fill, float alpha) {
     const Rect r = Upright(e.rect, m);
     const float k = MinScale(m);
-    if (!skipFill_) shapes_.Fill(r, e.cornerRadius * k, Fade(fill, alpha));
+    shapes_.Fill(r, e.cornerRadius * k, Fade(fill, alpha));
     shapes_.Outline(r, e.cornerRadius * k, e.outlineWidth * k, Fade(e.outlineColor, alpha));
 }
 
@@ -1065,9 +982,11 @@ void SdlRenderer::SetClip(const Clip& clip) {
         if (!shapes_.Measuring()) SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const auto [x0, w] = ClipSpan(want.x, want.x + want.w, scale_);
-    const auto [y0, h] = ClipSpan(want.y, want.y + want.h, scale_);
-    const SDL_Rect r{x0, y0, w, h};
+    const int x0 = static_cast<int>(std::floor(want.x));
+    const int y0 = static_cast<int>(std::floor(want.y));
+    const int x1 = static_cast<int>(std::ceil(want.x + want.w));
+    const int y1 = static_cast<int>(std::ceil(want.y + want.h));
+    const SDL_Rect r{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
     shapes_.SetClip(&r);
     if (!shapes_.Measuring()) SDL_RenderSetClipRect(renderer_, &r);
 }

@@ -171,16 +171,8 @@ class SdlRenderer : public IPicturesAhead {
     void BeginPass(Element& root);
     // Clears the current target and draws the prepared tree onto it.
     void Paint(Element& root);
-    // Clears the region of `kept_` and draws what overlaps it, cut to it. Under a `cover`, an
-    // opaque fill over the whole region, the region is cleared to its colour and nothing before
-    // it in drawing order is drawn, nor its own fill.
-    void PaintRegion(Element& root, const Rect& region, const Element* cover);
-    // Draws the region again: where an opaque panel fills a good part of it (the 3-2-1's disc
-    // over its card), that part from the panel on, and the rest around it whole.
-    void PaintAround(Element& root, const Rect& region);
-    // The last element in drawing order whose solid fill covers a quarter of the region or more,
-    // with the part of the region it covers; null when none does.
-    const Element* FindCover(const Rect& region, Rect& solid) const;
+    // Clears the region of `kept_` and draws what overlaps it, cut to it.
+    void PaintRegion(Element& root, const Rect& region);
     // Measures the prepared tree and draws onto the current target what changed since the
     // picture it holds, or all of it; that picture is then this frame's.
     void PaintChanges(Element& root);
@@ -239,9 +231,6 @@ class SdlRenderer : public IPicturesAhead {
     InputField* focused_ = nullptr;
     const Element* backdrop_ = nullptr;  // full-canvas opaque panel the frame clears to
     bool hidden_ = false;                // still walking what the backdrop covers
-    const Element* cover_ = nullptr;     // over the whole region being drawn again, if any
-    bool covered_ = false;               // still walking what the cover hides
-    bool skipFill_ = false;              // drawing the cover, whose fill was the clear
     InputField* caretField_ = nullptr;
     double caretSince_ = 0;
     bool caretOn_ = false;
