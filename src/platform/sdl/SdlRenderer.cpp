@@ -555,11 +555,17 @@ bool SdlRenderer::OnlyDigitsDiffer(const Record& now, const Record& then) const 
 
 void SdlRenderer::Walk(Element& e, const Affine& parent, const Clip& clip, float alpha) {
     if (!e.IsActiveSelf()) return;
+    const size_t index = walked_++;
+    // A subtree that draws nothing in the region being drawn again is passed over whole.
+    if (region_ && index < records_.size() && records_[index].element == &e &&
+        !records_[index].pinned && !Overlaps(records_[index].tree, *region_)) {
+        walked_ = records_[index].end;
+        return;
+    }
     const Affine m = Affine::HasLocal(e) ? parent * Affine::Local(e) : parent;
     const Rect bounds = Bounds(e.rect, m);
     const float own = Unusable(e) ? alpha * kUnusableAlpha : alpha;
     const bool measuring = shapes_.Measuring();
-    const size_t index = walked_++;
     if (measuring) {
         Record r;
         r.element = &e;
@@ -602,6 +608,19 @@ void SdlRenderer::Walk(Element& e, const Affine& parent, const Clip& clip, float
         DrawPageDots(*pages, own);
         if (measuring)
             records_[index].bounds = Union(records_[index].bounds, shapes_.TakeMeasured());
+    }
+    if (measuring) {
+        // What the subtree covers, and whether walking it changes the pass for what follows
+        // (the backdrop ends what it hides) or adds what lies above everything (an open list).
+        Record& r = records_[index];
+        r.end = walked_;
+        r.tree = r.bounds;
+        const auto* dropdown = dynamic_cast<const Dropdown*>(&e);
+        r.pinned = &e == backdrop_ || (dropdown && dropdown->expanded);
+        for (size_t i = index + 1; i < r.end; i = records_[i].end) {  // its children, summed up
+            r.tree = Union(r.tree, records_[i].tree);
+            r.pinned = r.pinned || records_[i].pinned;
+        }
     }
 }
 

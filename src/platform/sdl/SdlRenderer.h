@@ -153,6 +153,11 @@ class SdlRenderer : public IPicturesAhead {
         bool inexact = false;               // scaled or turned: pixels differ when cut
         size_t sigBegin = 0, sigEnd = 0;    // its own bytes in the frame's signature
         size_t textAt = std::string::npos;  // a label's text among them
+        // Its subtree: the records up to `end`, all they cover, and whether one of them must be
+        // walked in every pass.
+        size_t end = 0;
+        Rect tree;
+        bool pinned = false;
         // A number drawn upright from digit glyphs: its characters and each one's box.
         std::string digits;
         std::vector<Rect> digitBoxes;
