@@ -64,7 +64,6 @@ void WriteUserTopics(const std::string& dataDir, int topics) {
     platform::Services::Install({});
 }
 
-
 // The game as main.cpp runs it, on the window size the backend picks.
 struct GameOnSdl : testsdl::SdlGame {
     explicit GameOnSdl(const std::string& dataDir = DataDir()) : SdlGame(nullptr, dataDir) {}
@@ -100,11 +99,12 @@ void ReportPhone(benchmark::State& state, const Figures& mine) {
 }
 
 // Per-frame figures of a loop of `state`, one Step of `g` an iteration after `before`; with the
-// share of the canvas drawn again and the text textures and rings made, a frame.
+// share of the canvas drawn again and the text textures, rings and resized copies made, a frame.
 template <typename Before>
 Figures FrameLoop(benchmark::State& state, testsdl::SdlGame& g, Before before) {
     const platform::sdl::SdlRenderer& drawer = *g.app.Drawer();
     const size_t texts = drawer.TextRendered(), rings = drawer.RingsMade();
+    const size_t resized = drawer.ScaledCopiesMade();
     double area = 0;
     const double cpu = CpuSeconds(), wall = WallSeconds();
     for (auto _ : state) {
@@ -119,6 +119,8 @@ Figures FrameLoop(benchmark::State& state, testsdl::SdlGame& g, Before before) {
     state.counters["rings"] = static_cast<double>(drawer.RingsMade() - rings) / n;
     state.counters["ring_kb"] = static_cast<double>(drawer.Bytes().rings) / 1024;
     state.counters["ring_n"] = static_cast<double>(drawer.RingCount());
+    state.counters["resized"] = static_cast<double>(drawer.ScaledCopiesMade() - resized) / n;
+    state.counters["resized_kb"] = static_cast<double>(drawer.Bytes().scaled) / 1024;
     return f;
 }
 

@@ -23,6 +23,13 @@ class ButtonSizeHandler : public platform::Screen {
     void onFrame() override;
 
     void SetAnimationState(bool shouldAnimate);
+
+    // The scale shown moves in steps of this size, so every beat goes through the same few
+    // sizes and the drawing made for each can be kept; the easing itself is continuous.
+    static constexpr float SCALE_STEP = 1.f / 64;
+
+  private:
+    platform::Vec3 easing_{1, 1, 1};
 };
 
 }  // namespace game

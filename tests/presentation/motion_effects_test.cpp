@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 #include "platform/Context.h"
 #include "platform/Services.h"
 #include "platform/device/Device.h"
@@ -41,8 +44,8 @@ TEST_F(EffectsFixture, PulseEasesToEachValueInTurnAndAFrameOfATenthJumpsStraight
     auto* pulse = target->AddBehaviour<ButtonSizeHandler>();
     Frame(0.016f);
     pulse->SetAnimationState(true);
-    Frame(0.05f);  // half-way: 1 + 0.15 * 0.5
-    EXPECT_NEAR(target->localScale.x, 1.075f, 1e-5f);
+    Frame(0.05f);  // half-way: 1 + 0.15 * 0.5, to the nearest step
+    EXPECT_NEAR(target->localScale.x, 1.075f, ButtonSizeHandler::SCALE_STEP / 2);
     Frame(0.1f);
     EXPECT_EQ(target->localScale, (Vec3{1.15f, 1.15f, 1}));
     Frame(0.1f);  // there: the next value becomes the target
@@ -53,6 +56,32 @@ TEST_F(EffectsFixture, PulseEasesToEachValueInTurnAndAFrameOfATenthJumpsStraight
     Frame(0.1f);
     EXPECT_EQ(pulse->counter, 0);
     EXPECT_EQ(target->localScale, (Vec3{1.15f, 1.15f, 1}));
+}
+
+// However the frames fall, a pulse shows only a few scales, each a whole step or one of its
+// values, and beat after beat the same ones (what the drawing keeps is made once per scale).
+TEST_F(EffectsFixture, APulseGoesThroughTheSameFewStepsEveryBeat) {
+    auto* pulse = target->AddBehaviour<ButtonSizeHandler>();
+    pulse->m_ScaleValues_VectorArray = {{1.25f, 1.25f, 1}, {1, 1, 1}};
+    pulse->onCreate();
+    Frame(0.016f);
+    pulse->SetAnimationState(true);
+    for (const float dt : {1.f / 60, 1.f / 57, 0.021f}) {
+        std::set<float> early, late;
+        for (int i = 0; i < 600; ++i) {
+            Frame(dt);
+            const Vec3 s = target->localScale;
+            EXPECT_EQ(s.x, s.y);
+            const float steps = s.x / ButtonSizeHandler::SCALE_STEP;
+            EXPECT_TRUE(s.x == 1.25f || s.x == 1 || steps == std::round(steps)) << s.x;
+            (i < 300 ? early : late).insert(s.x);
+        }
+        EXPECT_LE(late.size(), 17u) << dt;  // 1 to 1.25 in 1/64ths
+        EXPECT_GE(late.size(), 5u) << dt;   // still a pulse
+        for (const float s : late) EXPECT_TRUE(early.count(s)) << s << " first shown late";
+        EXPECT_GT(*late.rbegin(), 1.18f);
+        EXPECT_LT(*late.begin(), 1.07f);
+    }
 }
 
 TEST_F(EffectsFixture, StoppingOrHidingThePulseRestoresTheScaleAndARestartBeginsAtTheFirstValue) {

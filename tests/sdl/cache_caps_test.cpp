@@ -4,6 +4,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/ui/Label.h"
 #include "session/PlayScreenManager.h"
+#include "session/TurnManager.h"
 
 namespace {
 
@@ -23,8 +24,13 @@ TEST(RendererCaches, StayUnderTheirByteCapsThroughATurn) {
         EXPECT_LE(b.text, cap.text) << when;
         EXPECT_LE(b.digits, cap.digits) << when;
         EXPECT_LE(b.pictures, cap.pictures) << when;
-        most = {std::max(most.rings, b.rings), std::max(most.text, b.text),
-                std::max(most.digits, b.digits), std::max(most.pictures, b.pictures), b.kept};
+        EXPECT_LE(b.scaled, cap.scaled) << when;
+        most = {std::max(most.rings, b.rings),
+                std::max(most.text, b.text),
+                std::max(most.digits, b.digits),
+                std::max(most.pictures, b.pictures),
+                b.kept,
+                std::max(most.scaled, b.scaled)};
     };
     ASSERT_TRUE(g.IntoCountdown());
     for (int i = 0; i < 100; ++i) {
@@ -71,6 +77,34 @@ TEST(RendererCaches, ATurnMakesNoTextTexturePerFrame) {
         EXPECT_NE(timer->text, shown);  // the clock ran
         EXPECT_EQ(r.TextRendered(), before) << "from " << from << " seconds";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The 3-2-1 disc and its digit pulse through the same few sizes every beat: once the first beats
+// have been drawn, no frame makes a ring or resizes a digit again, whichever digit shows.
+TEST(RendererCaches, ThePulsingCountdownMakesEachSizeOnce) {
+    testsdl::SdlGame g;
+    ASSERT_TRUE(g.Opened());
+    ASSERT_TRUE(g.IntoCountdown());
+    game::TurnManager& turn = *g.S().turnManager;
+    const SdlRenderer& r = *g.app.Drawer();
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            if (turn.counter < 2) turn.counter = 3;  // the count never runs out
+            g.Frames(1);
+        }
+    };
+    frames(150);  // every digit through a few beats
+    const size_t rings = r.RingsMade(), copies = r.ScaledCopiesMade();
+    EXPECT_GT(copies, 0u);
+    frames(300);
+    ASSERT_TRUE(g.S().turnMenu->IsActiveSelf());
+    EXPECT_EQ(r.RingsMade(), rings);
+    EXPECT_EQ(r.ScaledCopiesMade(), copies);
+    EXPECT_LE(r.Bytes().scaled, SdlRenderer::kCaps.scaled);
 }
 
 }  // namespace

@@ -111,7 +111,25 @@ TEST(DamageTracking, EveryChangedFrameEqualsAWholeRedraw) {
              s.badge->color = {60, 200, 90, 255};
          },
          true},
+        {"the card's edge widened, under the labels' ends",
+         [](Screen& s) { s.card->outlineWidth = 14; }, true},
+        {"the card's edge recoloured and narrowed",
+         [](Screen& s) {
+             s.card->outlineColor = {255, 72, 72, 255};
+             s.card->outlineWidth = 4;
+         },
+         true},
         {"scaled",
+         [](Screen& s) {
+             s.title->localScale = {1.2f, 1.2f, 1};
+         },
+         true},
+        {"scaled again, to a size seen before",
+         [](Screen& s) {
+             s.title->localScale = {1.25f, 1.25f, 1};
+         },
+         true},
+        {"back to the size before",
          [](Screen& s) {
              s.title->localScale = {1.2f, 1.2f, 1};
          },

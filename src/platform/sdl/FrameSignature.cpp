@@ -1,5 +1,6 @@
 #include "platform/sdl/FrameSignature.h"
 
+#include <cstring>
 #include <typeinfo>
 
 #include "platform/ui/Button.h"
@@ -12,6 +13,28 @@
 #include "platform/ui/Toggle.h"
 
 namespace platform::sdl {
+
+namespace {
+
+// Where Begin puts the outline: after the type, rect, pivot, scale, rotation, colour and radius.
+constexpr size_t kOutlineAt = sizeof(size_t) + sizeof(Element::rect) + sizeof(Element::pivot) +
+                              sizeof(Element::localScale) + sizeof(Element::localEulerAngles) +
+                              sizeof(Element::color) + sizeof(Element::cornerRadius);
+constexpr size_t kWidthAt = kOutlineAt + sizeof(Element::outlineColor);
+constexpr size_t kOutlineEnd = kWidthAt + sizeof(Element::outlineWidth);
+
+}  // namespace
+
+bool FrameSignature::OnlyOutlineDiffers(std::string_view now, std::string_view then,
+                                        float* nowWidth, float* thenWidth) {
+    if (now.size() != then.size() || now.size() < kOutlineEnd ||
+        now.substr(0, kOutlineAt) != then.substr(0, kOutlineAt) ||
+        now.substr(kOutlineEnd) != then.substr(kOutlineEnd))
+        return false;
+    std::memcpy(nowWidth, now.data() + kWidthAt, sizeof(float));
+    std::memcpy(thenWidth, then.data() + kWidthAt, sizeof(float));
+    return true;
+}
 
 void FrameSignature::Begin(const Element& e) {
     const std::type_info& type = typeid(e);

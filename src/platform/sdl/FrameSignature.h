@@ -33,6 +33,11 @@ class FrameSignature {
     // Where the last label's text was written (its length first), or npos.
     size_t TextAt() const { return textAt_; }
 
+    // Whether two elements' own bytes differ at most in their outline's colour and width; with
+    // the width each gives.
+    static bool OnlyOutlineDiffers(std::string_view now, std::string_view then, float* nowWidth,
+                                   float* thenWidth);
+
     bool operator==(const FrameSignature&) const = default;
     size_t Size() const { return bytes_.size(); }
     std::string_view Slice(size_t begin, size_t end) const {

@@ -118,6 +118,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const IResources& resources, Ve
       text_(renderer),
       digits_(renderer),
       pictures_(renderer, resources),
+      scaled_(renderer),
       pagePictures_(renderer) {}
 
 SdlRenderer::~SdlRenderer() {
@@ -360,6 +361,7 @@ void SdlRenderer::BeginCacheFrame() {
     text_.BeginFrame();
     digits_.BeginFrame();
     pictures_.BeginFrame();
+    scaled_.BeginFrame();
 }
 
 void SdlRenderer::Paint(Element& root) {
@@ -451,6 +453,8 @@ bool SdlRenderer::FindDamage(std::vector<Rect>& damage) {
             now.caret == then.caret && std::memcmp(&now.m, &then.m, sizeof now.m) == 0 &&
             next_.Slice(now.sigBegin, now.sigEnd) == shown_.Slice(then.sigBegin, then.sigEnd))
             continue;
+        // A card's edge pulsing: only the bands along its edges.
+        if (OutlineBands(now, then, damage)) continue;
         // The turn's clock: only the digits that changed (a hundredth's two) are drawn again.
         if (OnlyDigitsDiffer(now, then)) {
             for (size_t i = 0; i < now.digits.size(); ++i)
@@ -513,6 +517,35 @@ bool SdlRenderer::FindDamage(std::vector<Rect>& damage) {
     return area < canvas.w * canvas.h * 0.6f;
 }
 
+bool SdlRenderer::OutlineBands(const Record& now, const Record& then,
+                               std::vector<Rect>& damage) const {
+    const Element& e = *now.element;
+    float nowWidth = 0, thenWidth = 0;
+    if (now.bounds != then.bounds || now.alpha != then.alpha || now.hidden != then.hidden ||
+        now.caret != then.caret || !now.m.IsIdentity() || !then.m.IsIdentity() ||
+        dynamic_cast<const InputField*>(&e) || e.rect.w <= 0 || e.rect.h <= 0 ||
+        !FrameSignature::OnlyOutlineDiffers(next_.Slice(now.sigBegin, now.sigEnd),
+                                            shown_.Slice(then.sigBegin, then.sigEnd), &nowWidth,
+                                            &thenWidth))
+        return false;
+    // Whole canvas units around whole output pixels, and boxes that do not overlap, so they stay
+    // four bands instead of joining into the whole card.
+    const float margin = std::ceil(2.f / std::min(1.f, scale_));
+    const float band = std::ceil(std::max({e.cornerRadius, nowWidth, thenWidth, 0.f})) + 2 * margin;
+    const float x0 = std::floor(e.rect.x) - margin, y0 = std::floor(e.rect.y) - margin;
+    const float x1 = std::ceil(e.rect.x + e.rect.w) + margin;
+    const float y1 = std::ceil(e.rect.y + e.rect.h) + margin;
+    if (2 * band >= std::min(x1 - x0, y1 - y0)) return false;  // bands meet: the whole box
+    const Rect canvas{0, 0, canvas_.x, canvas_.y};
+    for (const Rect& r : {Rect{x0, y0, x1 - x0, band}, Rect{x0, y1 - band, x1 - x0, band},
+                          Rect{x0, y0 + band, band, y1 - y0 - 2 * band},
+                          Rect{x1 - band, y0 + band, band, y1 - y0 - 2 * band}}) {
+        const Rect cut = Intersect(r, canvas);
+        if (cut.w > 0 && cut.h > 0) damage.push_back(cut);
+    }
+    return true;
+}
+
 bool SdlRenderer::OnlyDigitsDiffer(const Record& now, const Record& then) const {
     if (now.digits.empty() || now.digits.size() != then.digits.size() ||
         now.digitBoxes != then.digitBoxes || now.bounds != then.bounds || now.alpha != then.alpha ||
@@ -530,11 +563,17 @@ bool SdlRenderer::OnlyDigitsDiffer(const Record& now, const Record& then) const 
 
 void SdlRenderer::Walk(Element& e, const Affine& parent, const Clip& clip, float alpha) {
     if (!e.IsActiveSelf()) return;
+    const size_t index = walked_++;
+    // A subtree that draws nothing in the region being drawn again is passed over whole.
+    if (region_ && index < records_.size() && records_[index].element == &e &&
+        !records_[index].pinned && !Overlaps(records_[index].tree, *region_)) {
+        walked_ = records_[index].end;
+        return;
+    }
     const Affine m = Affine::HasLocal(e) ? parent * Affine::Local(e) : parent;
     const Rect bounds = Bounds(e.rect, m);
     const float own = Unusable(e) ? alpha * kUnusableAlpha : alpha;
     const bool measuring = shapes_.Measuring();
-    const size_t index = walked_++;
     if (measuring) {
         Record r;
         r.element = &e;
@@ -588,6 +627,21 @@ void SdlRenderer::Walk(Element& e, const Affine& parent, const Clip& clip, float
         DrawPageDots(*pages, own);
         if (measuring)
             records_[index].bounds = Union(records_[index].bounds, shapes_.TakeMeasured());
+    }
+    if (measuring) {
+        // What the subtree covers, and whether walking it changes the pass for what follows
+        // (the backdrop ends what it hides) or adds what lies above everything (an open list).
+        Record& r = records_[index];
+        r.end = walked_;
+        r.tree = r.bounds;
+        const auto* dropdown = dynamic_cast<const Dropdown*>(&e);
+        // Moving pages are copied as whole opaque pictures, gaps between their items included,
+        // and nothing is cleared under them: a region anywhere on them must reach the copy.
+        r.pinned = &e == backdrop_ || (dropdown && dropdown->expanded) || (move && move->usable);
+        for (size_t i = index + 1; i < r.end; i = records_[i].end) {  // its children, summed up
+            r.tree = Union(r.tree, records_[i].tree);
+            r.pinned = r.pinned || records_[i].pinned;
+        }
     }
 }
 
@@ -915,6 +969,7 @@ void SdlRenderer::Copy(SDL_Texture* texture, const Rect& local, const Affine& m,
     if (m.IsUpright()) {
         const SDL_FRect dst{m.a * local.x + m.tx, m.d * local.y + m.ty, m.a * local.w,
                             m.d * local.h};
+        if (!mirror && CopyResized(texture, dst)) return;
         if (mirror)
             SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
         else
@@ -929,6 +984,26 @@ void SdlRenderer::Copy(SDL_Texture* texture, const Rect& local, const Affine& m,
     const SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
     SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+bool SdlRenderer::CopyResized(SDL_Texture* texture, const SDL_FRect& dst) {
+    const int x0 = static_cast<int>(std::lround(dst.x * scale_));
+    const int y0 = static_cast<int>(std::lround(dst.y * scale_));
+    const int w = static_cast<int>(std::lround((dst.x + dst.w) * scale_)) - x0;
+    const int h = static_cast<int>(std::lround((dst.y + dst.h) * scale_)) - y0;
+    // Cut at the canvas's top and left, where whole pixels round the other way.
+    if (x0 < 0 || y0 < 0) return false;
+    const SdlScaledCopies::Copy* copy = scaled_.Get(texture, w, h);
+    if (!copy) return false;
+    if (!copy->texture) return true;  // nothing of it shows
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_SetTextureColorMod(copy->texture, r, g, b);
+    SDL_SetTextureAlphaMod(copy->texture, a);
+    const SDL_FRect at = shapes_.FromPixels(x0 + copy->x, y0 + copy->y, copy->w, copy->h);
+    SDL_RenderCopyF(renderer_, copy->texture, nullptr, &at);
+    return true;
 }
 
 void SdlRenderer::SetClip(const Clip& clip) {

@@ -13,6 +13,7 @@
 #include "platform/sdl/SdlDigitGlyphs.h"
 #include "platform/sdl/SdlPagePictures.h"
 #include "platform/sdl/SdlPictureCache.h"
+#include "platform/sdl/SdlScaledCopies.h"
 #include "platform/sdl/SdlShapes.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/storage/Resources.h"
@@ -100,17 +101,23 @@ class SdlRenderer : public IPicturesAhead {
     float LastPaintedArea() const { return lastPainted_; }
     // What the caches hold, against their caps.
     struct CacheBytes {
-        size_t rings, text, digits, pictures, kept;
+        size_t rings, text, digits, pictures, kept, scaled;
     };
     CacheBytes Bytes() const {
-        return {shapes_.Bytes(), text_.Bytes(), digits_.Bytes(), pictures_.Bytes(),
-                static_cast<size_t>(keptW_) * static_cast<size_t>(keptH_) * 4};
+        return {shapes_.Bytes(),
+                text_.Bytes(),
+                digits_.Bytes(),
+                pictures_.Bytes(),
+                static_cast<size_t>(keptW_) * static_cast<size_t>(keptH_) * 4,
+                scaled_.Bytes()};
     }
-    static constexpr CacheBytes kCaps{SdlShapes::kRingBytes, SdlTextCache::kBytes,
+    static constexpr CacheBytes kCaps{SdlShapes::kRingBytes,
+                                      SdlTextCache::kBytes,
                                       SdlDigitGlyphs::kBytes,
                                       SdlPictureCache::kSourceBytes + SdlPictureCache::kSizedBytes +
                                           SdlPictureCache::kTurnedBytes,
-                                      0};
+                                      0,
+                                      SdlScaledCopies::kBytes};
     // Pages of moving page lists drawn into pictures so far, the pictures copied onto frames so
     // far, and what the pictures kept hold (under SdlPagePictures::kBytes).
     size_t PagePicturesDrawn() const { return pagesDrawn_; }
@@ -120,6 +127,8 @@ class SdlRenderer : public IPicturesAhead {
     size_t TextRendered() const { return text_.Rendered(); }
     size_t RingsMade() const { return shapes_.RingsMade(); }
     size_t RingCount() const { return shapes_.Rings(); }
+    // Resized copies of textures made so far.
+    size_t ScaledCopiesMade() const { return scaled_.Made(); }
     // The size the label is drawn at, after shrinking to fit its box and to its toggle group's one
     // caption size; as of the last frame prepared.
     int ShownFontSize(const Label& label);
@@ -151,10 +160,18 @@ class SdlRenderer : public IPicturesAhead {
         bool inexact = false;               // scaled or turned: pixels differ when cut
         size_t sigBegin = 0, sigEnd = 0;    // its own bytes in the frame's signature
         size_t textAt = std::string::npos;  // a label's text among them
+        // Its subtree: the records up to `end`, all they cover, and whether one of them must be
+        // walked in every pass.
+        size_t end = 0;
+        Rect tree;
+        bool pinned = false;
         // A number drawn upright from digit glyphs: its characters and each one's box.
         std::string digits;
         std::vector<Rect> digitBoxes;
     };
+    // When the two records differ only in the element's outline, the bands along its edges
+    // that the outline's corners and sides cover, old and new, go to `damage`; else false.
+    bool OutlineBands(const Record& now, const Record& then, std::vector<Rect>& damage) const;
     // Whether the two records differ only in digits of a number drawn in the same boxes.
     bool OnlyDigitsDiffer(const Record& now, const Record& then) const;
     struct OpenList {
@@ -207,6 +224,8 @@ class SdlRenderer : public IPicturesAhead {
     // `mirror` flips it left for right.
     void Copy(SDL_Texture* texture, const Rect& local, const Affine& m, Color tint, int pixelW = 0,
               int pixelH = 0, bool mirror = false);
+    // An upright scaled copy from a kept resized copy, pixel for pixel; false when there is none.
+    bool CopyResized(SDL_Texture* texture, const SDL_FRect& dst);
     void SetClip(const Clip& clip);
     const std::string& Shaped(const std::string& logical);
 
@@ -247,6 +266,7 @@ class SdlRenderer : public IPicturesAhead {
     SdlTextCache text_;
     SdlDigitGlyphs digits_;
     SdlPictureCache pictures_;
+    SdlScaledCopies scaled_;
     float scale_ = 1;
     double time_ = 0;
     float dt_ = 0;

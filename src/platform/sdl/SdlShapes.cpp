@@ -100,10 +100,18 @@ void SdlShapes::Corners(const RingArt& ring, int rad, const PixelBox& b, Color c
     // A wholly covered pixel blended from the ring is the colour's own fill: the colour itself
     // when opaque, and the same sum as the blended fill when not.
     (void)color;
+    // A corner wholly outside the clip is skipped whole: a region drawn again beside a big disc
+    // would otherwise ask about every piece of it.
+    bool corner[4];
+    for (int i = 0; i < 4; ++i) {
+        const int x = i == 1 || i == 3 ? b.x1 - rad : b.x0, y = i >= 2 ? b.y1 - rad : b.y0;
+        corner[i] = !OutsideClip(FromPixels(x, y, rad, rad));
+    }
     for (const Piece& p : ring.pieces) {
         const int xs[4] = {b.x0 + p.x, b.x1 - p.x - p.w, b.x0 + p.x, b.x1 - p.x - p.w};
         const int ys[4] = {b.y0 + p.y, b.y0 + p.y, b.y1 - p.y - p.h, b.y1 - p.y - p.h};
         for (int i = 0; i < 4; ++i) {
+            if (!corner[i]) continue;
             if (p.solid) {
                 FillPixels(xs[i], ys[i], p.w, p.h);
             } else {
@@ -116,7 +124,6 @@ void SdlShapes::Corners(const RingArt& ring, int rad, const PixelBox& b, Color c
             }
         }
     }
-    (void)rad;
 }
 
 void SdlShapes::Fill(const Rect& r, float radius, Color color) {
