@@ -10,7 +10,6 @@
 #include "localisation/FarsiFormat.h"
 #include "localisation/WordConversion.h"
 #include "platform/device/Log.h"
-#include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
 #include "presentation/Required.h"
 
@@ -78,7 +77,7 @@ void CategoryEditScreenManager::SetCategoryName() {
     instanceCategoryName->text =
         category->isEditable ? FarsiFormat::TypedForDisplay(category->categoryName)
                              : WordConversion::GetTranslation(
-                                   category->categoryName, PreferenceManager::GetActiveLanguage(),
+                                   category->categoryName, preferences_.GetActiveLanguage(),
                                    category->categoryName)
                                    .name;
 }

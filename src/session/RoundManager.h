@@ -2,6 +2,7 @@
 #include "platform/host/Screen.h"
 #include "platform/ui/Label.h"
 #include "presentation/TapHold.h"
+#include "session/ScoreBoardTwo.h"
 
 namespace game {
 
@@ -9,6 +10,9 @@ namespace game {
 // the turn announcement. In every other turn it passes straight on.
 class RoundManager : public platform::Screen {
   public:
+    RoundManager(ScoreBoardTwo& board, const platform::FrameClock& clock)
+        : board_(board), hold_(clock) {}
+
     platform::Label* instanceRoundName = nullptr;
     platform::Label* instanceMiddleText = nullptr;
     platform::Element* instanceTurnManager = nullptr;
@@ -21,6 +25,7 @@ class RoundManager : public platform::Screen {
     void ShowInterstitialAd() {}
 
   private:
+    ScoreBoardTwo& board_;
     TapHold hold_;
 };
 

@@ -3,17 +3,20 @@
 #include <string>
 
 #include "platform/host/CallbackList.h"
+#include "platform/device/Device.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
+#include "preferences/Preferences.h"
 
 namespace game {
 
 class ITopicChoice;
 class GamePlaySettingsManager;
 class PlayScreenManager;
+class ScoreBoardTwo;
 class TeamGamePlaySettingsManager;
 
 // The main menu: the lowest screen, shown once at start-up and never hidden. Starts either kind
@@ -21,6 +24,9 @@ class TeamGamePlaySettingsManager;
 // is the top screen.
 class MainScreenManager : public platform::Screen {
   public:
+    MainScreenManager(Preferences preferences, ScoreBoardTwo& board, platform::IDevice& device)
+        : preferences_(preferences), board_(board), device_(device) {}
+
     GamePlaySettingsManager* instanceGamePlaySettingsManager = nullptr;
     TeamGamePlaySettingsManager* instanceTeamGamePlaySettingsManager = nullptr;
     platform::Label* m_OneOnOne_Text = nullptr;
@@ -63,6 +69,9 @@ class MainScreenManager : public platform::Screen {
   private:
     void SetCaptionSizes();
     void ShowWordmark();
+    Preferences preferences_;
+    ScoreBoardTwo& board_;
+    platform::IDevice& device_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/GamePlayManager.h"
+#include "app/scene/Handed.h"
 #include "app/scene/Describe.h"
 #include "app/scene/Finishing.h"
 #include "app/scene/SceneBuilders.h"
@@ -259,7 +260,7 @@ Node NewTopicCard() {
 }  // namespace
 
 void BuildCategoryEdit(Scene& scene, platform::Element& panel) {
-    auto* screen = panel.AddBehaviour<CategoryEditScreenManager>();
+    auto* screen = panel.AddBehaviour<CategoryEditScreenManager>(StoredSettings(), *Platform().clock);
     scene.categoryEditScreenManager = screen;
 
     theme::BackButton(panel)->onClick.Add([screen] { screen->CloseButton(); });

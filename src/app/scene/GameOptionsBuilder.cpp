@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scene/Handed.h"
 #include "app/scene/Describe.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
@@ -98,7 +99,7 @@ Node OptionsScreen() {
 }  // namespace
 
 void BuildGameOptions(Scene& scene, platform::Element& panel) {
-    auto* options = panel.AddBehaviour<GameOptionsScreenManager>();
+    auto* options = panel.AddBehaviour<GameOptionsScreenManager>(StoredSettings(), Platform());
     scene.gameOptionsScreenManager = options;
 
     theme::BackButton(panel)->onClick.Add([options] { options->Hide(); });

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/GamePlayManager.h"
+#include "app/scene/Handed.h"
 #include "app/scene/Describe.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
@@ -156,7 +157,7 @@ void WireSliderCards(platform::Element& panel, GameSetupScreen& setup) {
 }  // namespace
 
 void BuildGamePlaySettings(Scene& scene, platform::Element& panel) {
-    auto* setup = panel.AddBehaviour<GamePlaySettingsManager>();
+    auto* setup = panel.AddBehaviour<GamePlaySettingsManager>(StoredSettings(), Board());
     scene.gamePlaySettingsManager = setup;
     BackButton(panel);
     describe::MakeInto(panel, SetupScreen("One vs One", 85, 70, GameSliderCards()));
@@ -165,7 +166,7 @@ void BuildGamePlaySettings(Scene& scene, platform::Element& panel) {
 }
 
 void BuildTeamGamePlaySettings(Scene& scene, platform::Element& panel) {
-    auto* setup = panel.AddBehaviour<TeamGamePlaySettingsManager>();
+    auto* setup = panel.AddBehaviour<TeamGamePlaySettingsManager>(StoredSettings(), Board());
     scene.teamGamePlaySettingsManager = setup;
     BackButton(panel);
     describe::MakeInto(panel, SetupScreen("Team vs Team", 45, 25, WithSliderCards({TeamsCard()})));

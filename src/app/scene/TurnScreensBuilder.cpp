@@ -6,6 +6,7 @@
 #include "ads/AdsManager.h"
 #include "ads/testnetworks/TestBannerNetworkB.h"
 #include "app/GamePlayManager.h"
+#include "app/scene/Handed.h"
 #include "app/scene/Describe.h"
 #include "app/scene/Finishing.h"
 #include "app/scene/SceneBuilders.h"
@@ -666,7 +667,7 @@ Node ResultContent() {
 
 void BuildRoundMenu(Scene& scene, platform::Element& panel) {
     describe::Make(panel, RoundMenu());
-    auto* round = panel.AddBehaviour<RoundManager>();
+    auto* round = panel.AddBehaviour<RoundManager>(Board(), *Platform().clock);
     round->instanceRoundName = &Get<platform::Label>(panel, "RoundName");
     round->instanceMiddleText = &Get<platform::Label>(panel, "MiddleText");
     Get<platform::Button>(panel, "TapArea").onClick.Add([round] { round->Tapped(); });
@@ -677,7 +678,8 @@ void BuildRoundMenu(Scene& scene, platform::Element& panel) {
 
 void BuildTurnMenu(Scene& scene, platform::Element& panel) {
     describe::MakeInto(panel, TurnMenu());
-    auto* turn = panel.AddBehaviour<TurnManager>();
+    auto* turn = panel.AddBehaviour<TurnManager>(StoredSettings(), Board(), *Platform().scheduler,
+                                              *Platform().clock);
     WireQuit(panel);
     turn->instanceTurnNumberTop = &Get<platform::Label>(panel, "TurnNumberTop");
     turn->instanceTurnNumberMiddle =
@@ -692,7 +694,8 @@ void BuildTurnMenu(Scene& scene, platform::Element& panel) {
 }
 
 void BuildPlayScreen(Scene& scene, platform::Element& panel) {
-    auto* play = panel.AddBehaviour<PlayScreenManager>();
+    auto* play = panel.AddBehaviour<PlayScreenManager>(StoredSettings(), Board(), *Platform().random,
+                                                    *Platform().clock, *Platform().device);
     auto* showHide = panel.AddBehaviour<ShowHideText>();
     // Before the controls, so the last seconds' tint lies under every one of them.
     auto& tint = *panel.Add<platform::Element>("Tint");
