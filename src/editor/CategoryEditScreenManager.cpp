@@ -75,11 +75,11 @@ void CategoryEditScreenManager::SetCategoryName() {
         return;
     }
     instanceCategoryName->text =
-        category->isEditable ? FarsiFormat::TypedForDisplay(category->categoryName)
-                             : WordConversion::GetTranslation(
-                                   category->categoryName, preferences_.GetActiveLanguage(),
-                                   category->categoryName)
-                                   .name;
+        category->isEditable
+            ? FarsiFormat::TypedForDisplay(category->categoryName)
+            : WordConversion::GetTranslation(
+                  category->categoryName, preferences_.GetActiveLanguage(), category->categoryName)
+                  .name;
 }
 
 CategoryPtr CategoryEditScreenManager::UserFileEntry() const {

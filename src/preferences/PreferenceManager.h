@@ -10,7 +10,7 @@ namespace game {
 // stored and returned unchanged; every screen reads them afresh when it needs them. The scene
 // hands the controllers a Preferences over the same store; these static forms serve the rest.
 class PreferenceManager {
-public:
+  public:
     // The settings over the current game's store.
     static Preferences Current();
 

@@ -13,7 +13,7 @@ namespace game {
 // its default, a stored value outside what the game can play reading as that default. A small
 // handle: a controller is given one when the scene is built and reads the store afresh each time.
 class Preferences {
-public:
+  public:
     explicit Preferences(platform::IPreferenceStore& store) : store_(&store) {}
 
     void SetTotalPlayers(int number);
@@ -39,7 +39,7 @@ public:
     void SetVibrate(bool on);
     bool GetVibrate() const;
 
-private:
+  private:
     int InRange(const std::string& key, int defaultValue, int min, int max) const;
     void SetSwitch(const std::string& key, bool on);
     bool GetSwitch(const std::string& key) const;

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class ScoreBoardTwo;
+
 class CategoryManager;
 class PlayCategoryManager;
 class PlayScreenManager;
@@ -13,6 +15,8 @@ class PlayScreenManager;
 // play screen with the topics chosen on the topic selection screen.
 class OneOnOneLanguageSelectionScreenManager : public platform::Screen {
   public:
+    explicit OneOnOneLanguageSelectionScreenManager(ScoreBoardTwo& board) : board_(board) {}
+
     platform::ToggleGroup* instanceToggleGroup = nullptr;
     PlayScreenManager* instancePlayScreen = nullptr;
     CategoryManager* instanceCategoryManager = nullptr;
@@ -25,6 +29,9 @@ class OneOnOneLanguageSelectionScreenManager : public platform::Screen {
 
     void OnNextButton();
     void BackButton();
+
+  private:
+    ScoreBoardTwo& board_;
 };
 
 }  // namespace game

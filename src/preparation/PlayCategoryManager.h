@@ -6,6 +6,8 @@
 
 namespace game {
 
+class ScoreBoardTwo;
+
 class CategoryManager;
 class OneOnOneLanguageSelectionScreenManager;
 class WordSelectionScreenManager;
@@ -14,6 +16,8 @@ class WordSelectionScreenManager;
 // the topic at once, choose its words (team game) or choose the word language (two-player game).
 class PlayCategoryManager : public platform::Screen {
   public:
+    explicit PlayCategoryManager(ScoreBoardTwo& board) : board_(board) {}
+
     platform::Label* instanceCategoryName = nullptr;
     CategoryPtr category;
     int referenceToCategory = -1;
@@ -41,6 +45,7 @@ class PlayCategoryManager : public platform::Screen {
     // choice is left as it was and the alert is up.
     bool ChooseTopicForTurn();
     void ShowModeControls();
+    ScoreBoardTwo& board_;
 };
 
 }  // namespace game

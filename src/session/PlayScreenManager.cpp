@@ -179,8 +179,8 @@ void PlayScreenManager::DisplayWord() {
         }
         if (!language) {
             const ScoreBoardTwo& board = board_;
-            language = board.IsGameOneVsOne() ? preferences_.GetLanguage()
-                                              : board.GetPlayerLanguage();
+            language =
+                board.IsGameOneVsOne() ? preferences_.GetLanguage() : board.GetPlayerLanguage();
         }
         Required(instanceLanguageSelectionBox, "PlayScreenManager::instanceLanguageSelectionBox")
             ->SetActive(!currentWordShownAtPresent->isEditable);
@@ -460,8 +460,8 @@ void PlayScreenManager::SaveDealtWord() {
 }
 
 void PlayScreenManager::SetTimeInSeconds(float timeDuration) {
-    board_.SetSubRoundTime(
-        static_cast<float>(preferences_.GetTimerDurationSeconds()) - timeDuration);
+    board_.SetSubRoundTime(static_cast<float>(preferences_.GetTimerDurationSeconds()) -
+                           timeDuration);
 }
 
 void PlayScreenManager::LoadNextRoundSubRound() {

@@ -67,8 +67,7 @@ std::string NamedInstruction(const UILocalizationManager& texts, const std::stri
     const size_t at = raw.find("{}");
     if (raw == UILocalizationManager::NO_VALUE || at == std::string::npos)
         return FarsiFormat::TypedForDisplay(name);
-    if (farsi)
-        return FarsiFormat::ShapeForDisplay(raw.substr(0, at) + name + raw.substr(at + 2));
+    if (farsi) return FarsiFormat::ShapeForDisplay(raw.substr(0, at) + name + raw.substr(at + 2));
     // A left-to-right sentence: only a Persian name needs its display order.
     return raw.substr(0, at) + FarsiFormat::TypedForDisplay(name) + raw.substr(at + 2);
 }
@@ -158,8 +157,7 @@ void TurnManager::CountDownTimer() {
 bool TurnManager::CountDownStep() {
     auto showDigit = [this] {
         if (!instanceContinueTimerText) return;
-        instanceContinueTimerText->text =
-            UILocalizationManager::ins->GetAppropriateNumber(counter);
+        instanceContinueTimerText->text = UILocalizationManager::ins->GetAppropriateNumber(counter);
         if (auto* pulse = instanceContinueTimerText->GetBehaviour<ButtonSizeHandler>())
             pulse->SetAnimationState(true);
     };
@@ -174,8 +172,7 @@ bool TurnManager::CountDownStep() {
     if (!continueCounter) return false;
     // While the quit confirmation asks, the countdown holds its digit: the turn must not open
     // (and its clock run) beneath the question.
-    if (m_QuitPopUpPanel && m_QuitPopUpPanel->IsActiveInHierarchy())
-        return true;
+    if (m_QuitPopUpPanel && m_QuitPopUpPanel->IsActiveInHierarchy()) return true;
     counter -= 1;
     if (counter <= 0) {
         counter = 0;

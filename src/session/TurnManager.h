@@ -2,10 +2,10 @@
 #include <string>
 
 #include "platform/audio/AudioPlayer.h"
+#include "platform/host/Scheduler.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/host/Scheduler.h"
 #include "preferences/Preferences.h"
 #include "presentation/TapHold.h"
 #include "session/ITopicChoice.h"
@@ -19,8 +19,8 @@ class ScoreBoardTwo;
 // button deals the first word and counts 3-2-1 before the play screen opens.
 class TurnManager : public platform::Screen {
   public:
-    TurnManager(Preferences preferences, const ScoreBoardTwo& board,
-                platform::Scheduler& scheduler, const platform::FrameClock& clock)
+    TurnManager(Preferences preferences, const ScoreBoardTwo& board, platform::Scheduler& scheduler,
+                const platform::FrameClock& clock)
         : preferences_(preferences), board_(board), scheduler_(scheduler), hold_(clock) {}
 
     platform::Label* instanceTurnNumberTop = nullptr;

@@ -8,8 +8,7 @@ namespace game {
 void GameOptionsScreenManager::onShow() {
     // The switches show the stored choices; showing them is not a choice.
     if (m_Review_Toggle) m_Review_Toggle->SetIsOnWithoutNotify(preferences_.GetReviewTurns());
-    if (m_History_Toggle)
-        m_History_Toggle->SetIsOnWithoutNotify(preferences_.GetWordHistory());
+    if (m_History_Toggle) m_History_Toggle->SetIsOnWithoutNotify(preferences_.GetWordHistory());
     if (m_Tilt_Toggle) m_Tilt_Toggle->SetIsOnWithoutNotify(preferences_.GetTiltAnswers());
     if (m_Tilt_Card) m_Tilt_Card->SetActive(services_.device->HasMotionSensor());
     if (m_Vibrate_Toggle) m_Vibrate_Toggle->SetIsOnWithoutNotify(preferences_.GetVibrate());

@@ -14,8 +14,7 @@
 
 namespace game {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void MainScreenManager::onShow() {
     if (m_Volume_Toggle) m_Volume_Toggle->SetIsOn(preferences_.GetSoundOnOff() == 0);
@@ -27,8 +26,7 @@ void MainScreenManager::onFirstFrame() {
     // Finds out once whether a kept game can go on; a damaged one is set aside here.
     SavedGame::Load();
     // A browser that wants leave to read motion asks at the player's first tap of this run.
-    if (preferences_.GetTiltAnswers())
-        device_.RequestMotionPermission();
+    if (preferences_.GetTiltAnswers()) device_.RequestMotionPermission();
     WordConversion::ReadyAllLanguages();
     Audio& audio = *Audio::instance;
     if (preferences_.GetSoundOnOff() == 1) {
@@ -51,8 +49,7 @@ void MainScreenManager::onFrame() {
     ShowWordmark();
     if (m_Continue_Button && m_Continue_Button->IsActiveSelf() != SavedGame::Available())
         m_Continue_Button->SetActive(SavedGame::Available());
-    if (device_.BackKeyPressed() && isMainMenuScreenVisible())
-        onExitRequested.Invoke();
+    if (device_.BackKeyPressed() && isMainMenuScreenVisible()) onExitRequested.Invoke();
 }
 
 void MainScreenManager::ShowWordmark() {

@@ -2,8 +2,8 @@
 #include <array>
 #include <string>
 
-#include "platform/host/CallbackList.h"
 #include "platform/device/Device.h"
+#include "platform/host/CallbackList.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -46,9 +46,8 @@ class MainScreenManager : public platform::Screen {
     std::array<std::string, 3> languageString{"English", "Farsi", "Finglish"};
     std::array<std::string, 3> languageSprites{"pictures/flags/English", "pictures/flags/Farsi",
                                                "pictures/flags/Finglish"};
-    std::array<std::string, 3> wordmarkSprites{"pictures/wordmark/English",
-                                               "pictures/wordmark/Farsi",
-                                               "pictures/wordmark/Finglish"};
+    std::array<std::string, 3> wordmarkSprites{
+        "pictures/wordmark/English", "pictures/wordmark/Farsi", "pictures/wordmark/Finglish"};
     // Raised when the back key asks to leave the game from the menu; the in-game host answers.
     platform::CallbackList<> onExitRequested;
 

@@ -43,9 +43,8 @@ void TeamGamePlaySettingsManager::NextButton() {
     board_.InitializeGamePlay(true);
     Required(instancePlayScreenManager, "TeamGamePlaySettingsManager::instancePlayScreenManager")
         ->StartGame();
-    platform::Element* next = board_.IsGameOneVsOne()
-                                  ? instanceCategoryManager
-                                  : instanceLanguageSelectionScreen;
+    platform::Element* next =
+        board_.IsGameOneVsOne() ? instanceCategoryManager : instanceLanguageSelectionScreen;
     if (next) next->SetActive(true);
     Hide();
 }

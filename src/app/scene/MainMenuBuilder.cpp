@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/GamePlayManager.h"
-#include "app/scene/Handed.h"
 #include "app/scene/Describe.h"
+#include "app/scene/Handed.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "app/scene/Widgets.h"
@@ -255,16 +255,18 @@ Node SettingsScreen() {
                 // language card, under its flags.
                 describe::Anchored(describe::Overlapping(describe::Rounded(
                     describe::Filled(
-                        describe::Widget(
-                            "LanguageDropdown",
-                            At({.width = 640, .height = 130, .centre = OnCanvas(540, kDropdownCentre)}),
-                            [](platform::Element& parent, const std::string& name) {
-                                auto* list = parent.Add<platform::Dropdown>(name);
-                                list->options.assign(kLanguages.begin(), kLanguages.end());
-                                list->fontSize = 60;
-                                list->listColor = theme::kBackgroundDeep;
-                                return list;
-                            }),
+                        describe::Widget("LanguageDropdown",
+                                         At({.width = 640,
+                                             .height = 130,
+                                             .centre = OnCanvas(540, kDropdownCentre)}),
+                                         [](platform::Element& parent, const std::string& name) {
+                                             auto* list = parent.Add<platform::Dropdown>(name);
+                                             list->options.assign(kLanguages.begin(),
+                                                                  kLanguages.end());
+                                             list->fontSize = 60;
+                                             list->listColor = theme::kBackgroundDeep;
+                                             return list;
+                                         }),
                         theme::kCardLight),
                     32))),
             }),
@@ -301,7 +303,8 @@ class LanguageNames : public platform::Screen, public IChangeLanguage {
 
 void BuildMainMenu(Scene& scene, platform::Element& panel) {
     // The localisation service shows this screen through the first controller on its panel.
-    auto* menu = panel.AddBehaviour<MainScreenManager>(StoredSettings(), Board(), *Platform().device);
+    auto* menu =
+        panel.AddBehaviour<MainScreenManager>(StoredSettings(), Board(), *Platform().device);
     scene.mainScreenManager = menu;
 
     describe::MakeInto(panel, MainMenu());

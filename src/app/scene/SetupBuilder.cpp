@@ -2,8 +2,8 @@
 #include <string>
 
 #include "app/GamePlayManager.h"
-#include "app/scene/Handed.h"
 #include "app/scene/Describe.h"
+#include "app/scene/Handed.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "app/scene/Widgets.h"

@@ -6,9 +6,9 @@
 #include "ads/AdsManager.h"
 #include "ads/testnetworks/TestBannerNetworkB.h"
 #include "app/GamePlayManager.h"
-#include "app/scene/Handed.h"
 #include "app/scene/Describe.h"
 #include "app/scene/Finishing.h"
+#include "app/scene/Handed.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "platform/Services.h"
@@ -679,7 +679,7 @@ void BuildRoundMenu(Scene& scene, platform::Element& panel) {
 void BuildTurnMenu(Scene& scene, platform::Element& panel) {
     describe::MakeInto(panel, TurnMenu());
     auto* turn = panel.AddBehaviour<TurnManager>(StoredSettings(), Board(), *Platform().scheduler,
-                                              *Platform().clock);
+                                                 *Platform().clock);
     WireQuit(panel);
     turn->instanceTurnNumberTop = &Get<platform::Label>(panel, "TurnNumberTop");
     turn->instanceTurnNumberMiddle =
@@ -694,9 +694,9 @@ void BuildTurnMenu(Scene& scene, platform::Element& panel) {
 }
 
 void BuildPlayScreen(Scene& scene, platform::Element& panel) {
-    auto* play = panel.AddBehaviour<PlayScreenManager>(StoredSettings(), Board(), *Platform().random,
-                                                    *Platform().clock, *Platform().device);
-    auto* showHide = panel.AddBehaviour<ShowHideText>();
+    auto* play = panel.AddBehaviour<PlayScreenManager>(
+        StoredSettings(), Board(), *Platform().random, *Platform().clock, *Platform().device);
+    auto* showHide = panel.AddBehaviour<ShowHideText>(*Platform().scheduler);
     // Before the controls, so the last seconds' tint lies under every one of them.
     auto& tint = *panel.Add<platform::Element>("Tint");
     tint.SetPreset(platform::AnchorPreset::FILL);
@@ -747,7 +747,7 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
 }
 
 void BuildResultScreen(Scene& scene, platform::Element& panel) {
-    auto* results = panel.AddBehaviour<ResultScreenManager>();
+    auto* results = panel.AddBehaviour<ResultScreenManager>(StoredSettings(), Board());
     auto& content = *describe::Make(panel, ResultContent());
     content.AddBehaviour<FixCanvasScaler>();
 
