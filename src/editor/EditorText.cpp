@@ -5,7 +5,6 @@
 #include "platform/text/Graphemes.h"
 #include "platform/text/Shaper.h"
 #include "platform/ui/InputField.h"
-#include "preferences/PreferenceManager.h"
 #include "presentation/AlertBoxManager.h"
 
 namespace game::editor {

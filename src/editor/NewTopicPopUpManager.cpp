@@ -8,7 +8,6 @@
 #include "editor/EditorText.h"
 #include "localisation/CaptionSize.h"
 #include "localisation/ChangeLanguageComponent.h"
-#include "preferences/PreferenceManager.h"
 #include "presentation/Required.h"
 
 namespace game {

@@ -3,10 +3,13 @@
 
 #include "content/TopicLink.h"
 #include "localisation/UiKey.h"
+#include "platform/device/Device.h"
 #include "platform/host/Screen.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "preferences/Preferences.h"
 
 namespace game {
 
@@ -16,6 +19,10 @@ class AlertBoxManager;
 // the phone's share sheet (or Copy Link where there is none).
 class ShareScreenManager : public platform::Screen {
   public:
+    ShareScreenManager(Preferences preferences, platform::IDevice* device,
+                       const platform::IDataFolder* dataFolder)
+        : preferences_(preferences), device_(device), dataFolder_(dataFolder) {}
+
     static constexpr UiKey kWords{"{} words"};
     static constexpr UiKey kTooLarge{"Too many words for a QR code: send the link instead."};
 
@@ -36,10 +43,13 @@ class ShareScreenManager : public platform::Screen {
 
     // Where a link points: the page the game was served from, else the deployment setting
     // (CHARADES_SHARE_PAGE, or "page" in share.json of the data folder); "" for a bare code.
-    static std::string SharePage();
+    std::string SharePage() const;
 
   private:
     std::string link_, name_;
+    Preferences preferences_;
+    platform::IDevice* device_;
+    const platform::IDataFolder* dataFolder_;
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Services.h"
 #include "platform/ui/Element.h"
 
 namespace game {
@@ -32,7 +31,7 @@ void ButtonSizeHandler::onFrame() {
     if (!m_ShouldAnimate || !element() || m_ScaleValues_VectorArray.empty()) return;
     platform::Vec3& scale = element()->localScale;
     if (platform::Vec3::Distance(scale, m_EndScale_Vector) > 0.05f) {
-        const float t = std::min(1.f, 10.f * platform::Services::Get().clock->DeltaTime());
+        const float t = std::min(1.f, 10.f * clock_.DeltaTime());
         scale = platform::Vec3::Lerp(scale, m_EndScale_Vector, t);
         return;
     }

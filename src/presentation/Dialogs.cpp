@@ -2,8 +2,6 @@
 
 #include "localisation/CaptionSize.h"
 #include "localisation/UILocalizationManager.h"
-#include "platform/Services.h"
-#include "preferences/PreferenceManager.h"
 #include "presentation/AlertBoxManager.h"
 #include "presentation/ExitPopupPanel.h"
 #include "presentation/QuestionBoxManager.h"
@@ -56,7 +54,7 @@ void ExitPopupPanel::onShow() {
 
 void ExitPopupPanel::OnYesButtonClicked() {
     Hide();
-    platform::Services::Get().device->Quit();
+    device_.Quit();
 }
 
 void ExitPopupPanel::OnNoButtonClicked() { Hide(); }

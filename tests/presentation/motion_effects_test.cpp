@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/Context.h"
-#include "platform/Services.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Host.h"
 #include "presentation/ButtonSizeHandler.h"
@@ -14,16 +13,10 @@ using platform::Vec3;
 
 namespace {
 
-// A bare tree on a fake clock: the effects need nothing but the frame loop.
+// A bare tree on a fake clock: the effects need nothing but the frame loop and what they are
+// handed. No services are installed, so an effect that still reached for them would stop here.
 struct EffectsFixture : ::testing::Test {
-    void SetUp() override {
-        platform::Services s;
-        s.clock = &clock;
-        s.scheduler = &scheduler;
-        s.device = &device;
-        platform::Services::Install(s);
-        target = root.Add<platform::Element>("Target");
-    }
+    void SetUp() override { target = root.Add<platform::Element>("Target"); }
     void Frame(float seconds) { host.Frame(seconds); }
 
     platform::Context context;
@@ -38,7 +31,7 @@ struct EffectsFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(EffectsFixture, PulseEasesToEachValueInTurnAndAFrameOfATenthJumpsStraightThere) {
-    auto* pulse = target->AddBehaviour<ButtonSizeHandler>();
+    auto* pulse = target->AddBehaviour<ButtonSizeHandler>(clock);
     Frame(0.016f);
     pulse->SetAnimationState(true);
     Frame(0.05f);  // half-way: 1 + 0.15 * 0.5
@@ -56,7 +49,7 @@ TEST_F(EffectsFixture, PulseEasesToEachValueInTurnAndAFrameOfATenthJumpsStraight
 }
 
 TEST_F(EffectsFixture, StoppingOrHidingThePulseRestoresTheScaleAndARestartBeginsAtTheFirstValue) {
-    auto* pulse = target->AddBehaviour<ButtonSizeHandler>();
+    auto* pulse = target->AddBehaviour<ButtonSizeHandler>(clock);
     Frame(0.016f);
     pulse->SetAnimationState(true);
     Frame(0.1f);
@@ -78,7 +71,7 @@ TEST_F(EffectsFixture, StoppingOrHidingThePulseRestoresTheScaleAndARestartBegins
 }
 
 TEST_F(EffectsFixture, TiltSwingsEveryBeatStopsAtRestAndTheNextStartKeepsTheSign) {
-    auto* tilt = target->AddBehaviour<ObjectTilter>();
+    auto* tilt = target->AddBehaviour<ObjectTilter>(scheduler);
     Frame(0.016f);
     tilt->PerformAnimation(true);
     std::vector<float> swings;
@@ -101,8 +94,8 @@ TEST_F(EffectsFixture, TiltSwingsEveryBeatStopsAtRestAndTheNextStartKeepsTheSign
 }
 
 TEST_F(EffectsFixture, ARatioOfExactlyTwoIsNotWide) {
-    auto* panelFit = target->AddBehaviour<FixCanvasScaler>();
-    auto* canvasFit = root.Add<platform::Element>("Canvas")->AddBehaviour<FixCanvasScaler>();
+    auto* panelFit = target->AddBehaviour<FixCanvasScaler>(device);
+    auto* canvasFit = root.Add<platform::Element>("Canvas")->AddBehaviour<FixCanvasScaler>(device);
     canvasFit->isForCanvas = true;
     canvasFit->canvasScaleValue = 0.3f;
     float sent = -1;
@@ -128,7 +121,7 @@ TEST_F(EffectsFixture, ARatioOfExactlyTwoIsNotWide) {
 TEST_F(EffectsFixture, LoadingIndicatorHidesItselfAtStartAndSpinsClockwiseWhileShown) {
     auto* indicator = root.Add<platform::Element>("Indicator");
     auto* icon = indicator->Add<platform::Element>("Icon");
-    auto* rotator = indicator->AddBehaviour<LoadingIconRotator>();
+    auto* rotator = indicator->AddBehaviour<LoadingIconRotator>(clock);
     rotator->loadingIcon = icon;
     Frame(0.016f);
     EXPECT_EQ(LoadingIconRotator::ins, rotator);

@@ -18,7 +18,8 @@ void BuildServices(Scene& scene, platform::Element& panel) {
     const platform::Services& services = platform::Services::Get();
     auto& audio = *services.audio;
     scene.gamePlayManager = panel.AddBehaviour<GamePlayManager>();
-    scene.audio = panel.AddBehaviour<Audio>(audio.Music(), audio.Effects());
+    scene.audio = panel.AddBehaviour<Audio>(audio.Music(), audio.Effects(),
+                                            Preferences(*services.preferences));
     scene.wordConversion = panel.AddBehaviour<WordConversion>();
     scene.dataManager = panel.AddBehaviour<DataManager>();
     scene.localization = panel.AddBehaviour<UILocalizationManager>();

@@ -122,8 +122,8 @@ void WireQuit(const platform::Element& screen) {
 // A label that grows and settles back at every change of its text.
 Node Pulsing(Node n, float scale) {
     return Then(std::move(n), [scale](platform::Element& e) {
-        e.AddBehaviour<ButtonSizeHandler>()->m_ScaleValues_VectorArray = {{scale, scale, 1},
-                                                                          {1, 1, 1}};
+        e.AddBehaviour<ButtonSizeHandler>(*Platform().clock)->m_ScaleValues_VectorArray = {
+            {scale, scale, 1}, {1, 1, 1}};
     });
 }
 
@@ -484,9 +484,10 @@ Node WordLanguage(UiKey language) {
 // Timer: the clock and the remaining time, big enough to read across the room. A clock reading:
 // the card moves with the reading order, the clock-then-digits inside it not.
 Node TimerCard(Place place) {
-    const Node clock = Then(Picture("Clock", "pictures/clock",
-                                    At({.left = 20, .top = 10, .width = 150, .height = 150})),
-                            [](platform::Element& e) { e.AddBehaviour<ObjectTilter>(); });
+    const Node clock =
+        Then(Picture("Clock", "pictures/clock",
+                     At({.left = 20, .top = 10, .width = 150, .height = 150})),
+             [](platform::Element& e) { e.AddBehaviour<ObjectTilter>(*Platform().scheduler); });
     // Room for the pulse to grow the text by 15 % inside the card.
     const Node time = Pulsing(
         Displayed(
@@ -749,7 +750,7 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
 void BuildResultScreen(Scene& scene, platform::Element& panel) {
     auto* results = panel.AddBehaviour<ResultScreenManager>(StoredSettings(), Board());
     auto& content = *describe::Make(panel, ResultContent());
-    content.AddBehaviour<FixCanvasScaler>();
+    content.AddBehaviour<FixCanvasScaler>(*Platform().device);
 
     auto& rows = Get(content, "Rows");
     results->instancePlayerScoreViewHolder = &rows;
@@ -808,7 +809,7 @@ void BuildLoadingIndicator(Scene& scene, platform::Element& panel) {
                                      theme::kTextDim),
                              theme::CaptionSize{56, 72})}),
                 60));
-    auto* rotator = panel.AddBehaviour<LoadingIconRotator>();
+    auto* rotator = panel.AddBehaviour<LoadingIconRotator>(*Platform().clock);
     rotator->loadingIcon = &Get(panel, "Card/Icon");
     scene.loadingIconRotator = rotator;
 }
