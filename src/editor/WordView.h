@@ -3,12 +3,15 @@
 #include "platform/host/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "preferences/Preferences.h"
 
 namespace game {
 
 // One row of the edit screen: the word and its delete button.
 class WordView : public platform::Screen {
   public:
+    explicit WordView(Preferences preferences) : preferences_(preferences) {}
+
     platform::Label* instanceEnglishText = nullptr;
     // The delete button; its icon shows until the first tap, its "Delete" caption after it.
     platform::Button* deleteButton = nullptr;
@@ -30,6 +33,7 @@ class WordView : public platform::Screen {
   private:
     bool armed_ = false;
     float restWidth_ = 0;
+    Preferences preferences_;
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "preparation/CategoryManager.h"
 #include "preparation/UiText.h"
 #include "presentation/Audio.h"
-#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -17,9 +16,7 @@ struct SwitchingSelection {
 bool& SwitchingFlag() {
     return platform::Context::Require(typeid(SwitchingSelection)).Value<SwitchingSelection>().value;
 }
-void PlayTap() {
-    Audio::instance->PlayEffect(Audio::TAP);
-}
+void PlayTap() { Audio::instance->PlayEffect(Audio::TAP); }
 }  // namespace
 
 bool CategoryView::GetSwitchingSelection() { return SwitchingFlag(); }
@@ -58,8 +55,8 @@ void CategoryView::SetCategoryName() {
 void CategoryView::SetEditableCategoryData() {
     if (!category || !instanceTextCategoryName) return;
     instanceTextCategoryName->text =
-        WordConversion::GetTranslation(
-            category->categoryName, PreferenceManager::GetActiveLanguage(), category->categoryName)
+        WordConversion::GetTranslation(category->categoryName, preferences_.GetActiveLanguage(),
+                                       category->categoryName)
             .name;
 }
 

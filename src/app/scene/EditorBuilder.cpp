@@ -142,7 +142,7 @@ std::unique_ptr<platform::Element> MakeWordRow() {
     row->color = theme::kCard;
     row->cornerRadius = 34;
     describe::Make(*row, kWordRow);
-    auto* view = row->AddBehaviour<WordView>();
+    auto* view = row->AddBehaviour<WordView>(StoredSettings());
     view->instanceEnglishText = &Get<platform::Label>(*row, "Word");
     auto& remove = Get<platform::Button>(*row, "DeleteButton");
     remove.onClick.Add([view] { view->DeleteButtonClicked(); });

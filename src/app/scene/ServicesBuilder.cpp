@@ -1,6 +1,7 @@
 #include "ads/AdsManager.h"
 #include "ads/testnetworks/TestBannerNetworks.h"
 #include "app/GamePlayManager.h"
+#include "app/scene/Handed.h"
 #include "app/scene/SceneBuilders.h"
 #include "content/DataManager.h"
 #include "localisation/UILocalizationManager.h"
@@ -17,7 +18,8 @@ namespace game {
 void BuildServices(Scene& scene, platform::Element& panel) {
     const platform::Services& services = platform::Services::Get();
     auto& audio = *services.audio;
-    scene.gamePlayManager = panel.AddBehaviour<GamePlayManager>();
+    scene.gamePlayManager =
+        panel.AddBehaviour<GamePlayManager>(*services.device, *services.preferences, Board());
     scene.audio = panel.AddBehaviour<Audio>(audio.Music(), audio.Effects(),
                                             Preferences(*services.preferences));
     scene.wordConversion = panel.AddBehaviour<WordConversion>();

@@ -254,7 +254,7 @@ const std::vector<Node> kUserTopicTile = TopicTile(true);
 std::unique_ptr<platform::Element> MakeTopicTile(bool userTopic) {
     using describe::Get;
     auto tile = MakeTileFrame(userTopic ? "UserCategoryView" : "CategoryView");
-    auto* view = tile->AddBehaviour<CategoryView>();
+    auto* view = tile->AddBehaviour<CategoryView>(StoredSettings());
     describe::Make(*tile, userTopic ? kUserTopicTile : kShippedTopicTile);
 
     view->instanceUserImage = &Get<platform::Image>(*tile, "Picture");
