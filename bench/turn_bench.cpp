@@ -12,9 +12,11 @@
 #include "app/scene/Scene.h"
 #include "content/DataManager.h"
 #include "platform/HeadlessServices.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Label.h"
+#include "preferences/PreferenceManager.h"
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "preferences/PreferenceManager.h"
 
 namespace {
 
@@ -27,8 +29,8 @@ std::string TurnAssetsRoot() {
 
 std::string MakeBenchRoot() {
     std::random_device rd;
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("charades-turn-bench-" + std::to_string(rd()));
+    const auto path =
+        std::filesystem::temp_directory_path() / ("charades-turn-bench-" + std::to_string(rd()));
     std::filesystem::create_directories(path);
     return path.string();
 }

@@ -1,6 +1,7 @@
 #include "app/GamePlayManager.h"
 
 #include "localisation/UILocalizationManager.h"
+#include "localisation/UiKey.h"
 #include "platform/ui/Element.h"
 #include "preferences/Preferences.h"
 #include "presentation/AlertBoxManager.h"

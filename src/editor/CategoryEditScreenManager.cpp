@@ -8,8 +8,13 @@
 #include "editor/WordView.h"
 #include "localisation/CaptionSize.h"
 #include "localisation/FarsiFormat.h"
+#include "localisation/UiKey.h"
 #include "localisation/WordConversion.h"
 #include "platform/device/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollList.h"
 #include "preparation/CategoryManager.h"
 #include "presentation/Required.h"
 

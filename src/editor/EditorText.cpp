@@ -1,6 +1,7 @@
 #include "editor/EditorText.h"
 
 #include "localisation/UILocalizationManager.h"
+#include "localisation/UiKey.h"
 #include "platform/Services.h"
 #include "platform/text/Graphemes.h"
 #include "platform/text/Shaper.h"

@@ -9,12 +9,19 @@
 #include "localisation/Converter.h"
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
+#include "localisation/UiKey.h"
 #include "platform/share/QrCode.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/MadePictures.h"
 #include "presentation/AlertBoxManager.h"
 #include "presentation/Required.h"
 
 namespace game {
+
+const UiKey ShareScreenManager::kWords{"{} words"};
+const UiKey ShareScreenManager::kTooLarge{"Too many words for a QR code: send the link instead."};
 
 namespace {
 

@@ -2,13 +2,11 @@
 #include <string>
 
 #include "content/TopicLink.h"
-#include "localisation/UiKey.h"
+#include "localisation/UiKeyType.h"
 #include "platform/device/Device.h"
 #include "platform/host/Screen.h"
 #include "platform/storage/DataFolder.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/WidgetTypes.h"
 #include "preferences/Preferences.h"
 
 namespace game {
@@ -23,8 +21,8 @@ class ShareScreenManager : public platform::Screen {
                        const platform::IDataFolder* dataFolder)
         : preferences_(preferences), device_(device), dataFolder_(dataFolder) {}
 
-    static constexpr UiKey kWords{"{} words"};
-    static constexpr UiKey kTooLarge{"Too many words for a QR code: send the link instead."};
+    static const UiKey kWords;
+    static const UiKey kTooLarge;
 
     platform::Label* instanceTopicName = nullptr;
     platform::Label* instanceWordCount = nullptr;

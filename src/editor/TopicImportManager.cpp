@@ -6,6 +6,7 @@
 #include "localisation/Converter.h"
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
+#include "localisation/UiKey.h"
 #include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
 #include "presentation/AlertBoxManager.h"

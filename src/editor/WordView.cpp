@@ -7,6 +7,8 @@
 #include "localisation/CaptionSize.h"
 #include "localisation/FarsiFormat.h"
 #include "localisation/WordConversion.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "preparation/CategoryManager.h"
 #include "presentation/Audio.h"
 #include "presentation/Required.h"

@@ -4,6 +4,10 @@
 
 #include "content/DataManager.h"
 #include "localisation/CaptionSize.h"
+#include "localisation/UiKey.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PageScrollList.h"
 #include "preparation/CategoryView.h"
 #include "preparation/PlayCategoryManager.h"
 #include "preparation/UiText.h"

@@ -4,9 +4,7 @@
 
 #include "content/Category.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetTypes.h"
 #include "preferences/Preferences.h"
 #include "preparation/CATEGORYTYPE.h"
 

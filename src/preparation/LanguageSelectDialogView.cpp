@@ -1,6 +1,7 @@
 #include "preparation/LanguageSelectDialogView.h"
 
 #include "localisation/ChangeLanguageComponent.h"
+#include "platform/ui/Toggle.h"
 #include "session/ScoreBoardTwo.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/host/Screen.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetTypes.h"
 #include "preferences/Language.h"
 
 namespace game {

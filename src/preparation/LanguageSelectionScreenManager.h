@@ -2,7 +2,7 @@
 #include <array>
 
 #include "platform/host/Screen.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/WidgetTypes.h"
 #include "preferences/Preferences.h"
 
 namespace game {

@@ -2,6 +2,8 @@
 
 #include "localisation/CaptionSize.h"
 #include "localisation/UiKey.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/LanguageSelectDialogView.h"
 #include "preparation/PlayCategoryManager.h"

@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/host/Screen.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetTypes.h"
 
 namespace game {
 

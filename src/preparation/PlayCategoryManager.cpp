@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/Button.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/OneOnOneLanguageSelectionScreenManager.h"
 #include "preparation/UiText.h"

@@ -1,8 +1,7 @@
 #pragma once
 #include "content/Category.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/WidgetTypes.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/UiKey.h"
+#include "platform/ui/Toggle.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/Extension.h"
 #include "preparation/LanguageSelectionScreenManager.h"

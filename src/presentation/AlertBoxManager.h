@@ -3,13 +3,13 @@
 
 #include "platform/Current.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/WidgetTypes.h"
 
 namespace game {
 
 // A title and a message, up until the player dismisses it.
 class AlertBoxManager : public platform::Screen, public platform::CurrentInstance<AlertBoxManager> {
-public:
+  public:
     platform::Label* instanceTitle = nullptr;
     platform::Label* instanceMessage = nullptr;
 

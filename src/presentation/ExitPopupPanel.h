@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "localisation/UiKey.h"
+#include "localisation/UiKeyType.h"
 #include "platform/device/Device.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/WidgetTypes.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ class ExitPopupPanel : public platform::Screen {
   public:
     explicit ExitPopupPanel(platform::IDevice& device) : device_(device) {}
 
-    static constexpr UiKey ARE_YOU_SURE{"Are you sure you want to exit the game?"};
+    static const UiKey ARE_YOU_SURE;
 
     platform::Label* m_Heading_Text = nullptr;
     platform::Label* m_Message_Text = nullptr;

@@ -9,17 +9,17 @@
 #include "platform/device/Random.h"
 #include "platform/host/FrameClock.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetTypes.h"
 #include "preferences/Preferences.h"
 #include "presentation/TapHold.h"
 #include "session/ITopicChoice.h"
-#include "session/ScoreBoardTwo.h"
+#include "session/ScoreRecords.h"
 #include "session/TiltAnswer.h"
 #include "session/WordHistory.h"
 
 namespace game {
+
+class ScoreBoardTwo;
 
 class AdsManager;
 class ResultScreenManager;

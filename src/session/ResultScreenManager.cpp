@@ -4,6 +4,7 @@
 
 #include "localisation/UILocalizationManager.h"
 #include "localisation/UiKey.h"
+#include "platform/ui/Element.h"
 #include "presentation/Required.h"
 #include "session/PlayerScoreView.h"
 #include "session/SavedGame.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/host/Screen.h"
-#include "platform/ui/Element.h"
+#include "platform/ui/WidgetTypes.h"
 #include "preferences/Preferences.h"
 #include "session/ITopicChoice.h"
 

@@ -5,6 +5,8 @@
 #include "localisation/CaptionSize.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/UiKey.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Label.h"
 #include "presentation/Required.h"
 #include "session/ScoreBoardTwo.h"
 

@@ -1,10 +1,12 @@
 #pragma once
 #include "platform/host/Screen.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/WidgetTypes.h"
 #include "presentation/TapHold.h"
-#include "session/ScoreBoardTwo.h"
+#include "session/ScoreRecords.h"
 
 namespace game {
+
+class ScoreBoardTwo;
 
 // The round announcement: names the round that starts, at its first turn only; a tap goes on to
 // the turn announcement. In every other turn it passes straight on.

@@ -1,6 +1,7 @@
 #include "session/ShowHideText.h"
 
 #include "platform/ui/Element.h"
+#include "platform/ui/Toggle.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/host/Scheduler.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetTypes.h"
 
 namespace game {
 

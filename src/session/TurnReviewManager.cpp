@@ -6,11 +6,14 @@
 #include "localisation/UILocalizationManager.h"
 #include "localisation/UiKey.h"
 #include "localisation/WordConversion.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/Label.h"
 #include "presentation/Audio.h"
 #include "presentation/Required.h"
 #include "session/PlayScreenManager.h"
 #include "session/ReviewWordView.h"
+#include "session/ScoreBoardTwo.h"
 #include "session/TimeText.h"
 
 namespace game {

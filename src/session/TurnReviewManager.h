@@ -6,9 +6,9 @@
 #include "content/Word.h"
 #include "platform/device/Device.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/WidgetTypes.h"
 #include "preferences/Preferences.h"
-#include "session/ScoreBoardTwo.h"
+#include "session/ScoreRecords.h"
 
 namespace game {
 

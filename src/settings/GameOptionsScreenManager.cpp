@@ -1,5 +1,9 @@
 #include "settings/GameOptionsScreenManager.h"
 
+#include "platform/Services.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Toggle.h"
 #include "presentation/Required.h"
 #include "session/WordHistory.h"
 

@@ -1,9 +1,11 @@
 #pragma once
-#include "platform/Services.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetTypes.h"
 #include "preferences/Preferences.h"
+
+namespace platform {
+struct Services;
+}
 
 namespace game {
 

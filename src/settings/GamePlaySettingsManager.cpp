@@ -2,6 +2,7 @@
 
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
+#include "platform/ui/Element.h"
 #include "presentation/Required.h"
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"

@@ -1,5 +1,6 @@
 #include "settings/GameSetupScreen.h"
 
+#include "platform/ui/Label.h"
 #include "presentation/Required.h"
 #include "settings/SetupSlider.h"
 

@@ -2,7 +2,10 @@
 
 #include "localisation/CaptionSize.h"
 #include "localisation/WordConversion.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
 #include "presentation/Audio.h"
 #include "presentation/Required.h"
 #include "session/ITopicChoice.h"

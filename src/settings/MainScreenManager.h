@@ -5,10 +5,7 @@
 #include "platform/device/Device.h"
 #include "platform/host/CallbackList.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetTypes.h"
 #include "preferences/Preferences.h"
 
 namespace game {

@@ -5,6 +5,9 @@
 
 #include "localisation/LanguageListenerRegistry.h"
 #include "localisation/UILocalizationManager.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
 #include "preferences/PreferenceManager.h"
 #include "presentation/Audio.h"
 

@@ -1,10 +1,7 @@
 #pragma once
 #include "localisation/CaptionSize.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Dropdown.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetTypes.h"
 #include "preferences/Preferences.h"
 
 namespace game {

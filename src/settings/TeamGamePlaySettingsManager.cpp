@@ -1,6 +1,8 @@
 #include "settings/TeamGamePlaySettingsManager.h"
 
 #include "localisation/UILocalizationManager.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
 #include "presentation/Required.h"
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"

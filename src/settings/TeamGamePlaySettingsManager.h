@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetTypes.h"
 #include "settings/GameSetupScreen.h"
 
 namespace game {

@@ -6,12 +6,15 @@
 #include "localisation/UILocalizationManager.h"
 #include "localisation/UiKey.h"
 #include "localisation/WordConversion.h"
+#include "platform/Context.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
+#include "preferences/PreferenceManager.h"
 #include "presentation/AlertBoxManager.h"
 #include "presentation/Audio.h"
 #include "session/ScoreBoardTwo.h"
 #include "settings/MainScreenManager.h"
-#include "preferences/PreferenceManager.h"
 #include "test_support/TestGame.h"
 
 using namespace game;

@@ -7,6 +7,7 @@
 #include "localisation/UILocalizationManager.h"
 #include "localisation/WordConversion.h"
 #include "platform/Services.h"
+#include "platform/ui/Element.h"
 #include "presentation/Audio.h"
 #include "settings/MainScreenManager.h"
 
