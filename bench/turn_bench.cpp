@@ -29,8 +29,8 @@ std::string TurnAssetsRoot() {
 
 std::string MakeBenchRoot() {
     std::random_device rd;
-    const auto path =
-        std::filesystem::temp_directory_path() / ("charades-turn-bench-" + std::to_string(rd()));
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("charades-turn-bench-" + std::to_string(rd()));
     std::filesystem::create_directories(path);
     return path.string();
 }

@@ -17,7 +17,7 @@ struct Scene;
 // This is the one seam through which tests get a fresh game: every process-wide instance and
 // value of the game lives in the game's context, made with it and ended with it.
 class Game {
-  public:
+public:
     explicit Game(const platform::Services& services);
     ~Game();
     Game(const Game&) = delete;

@@ -76,6 +76,8 @@ void GamePlayManager::ShowExitGamePanel() {
     if (m_ExitGamePopUpPanel) m_ExitGamePopUpPanel->SetActive(true);
 }
 
-void GamePlayManager::PlayEffect() { Audio::instance->PlayEffect(Audio::TAP); }
+void GamePlayManager::PlayEffect() {
+    Audio::instance->PlayEffect(Audio::TAP);
+}
 
 }  // namespace game

@@ -45,7 +45,7 @@ class GamePlayManager : public platform::Screen, public platform::CurrentInstanc
     void ShowExitGamePanel();
     void PlayEffect();
 
-  private:
+private:
     platform::CallbackList<>::Handle yes_ = 0, no_ = 0, close_ = 0;
     bool toldSettingsNotSaved_ = false;
     platform::IDevice& device_;

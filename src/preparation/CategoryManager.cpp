@@ -20,7 +20,9 @@ namespace game {
 
 using preparation::UiText;
 
-void CategoryManager::onCreate() { lastClickedCategory = nullptr; }
+void CategoryManager::onCreate() {
+    lastClickedCategory = nullptr;
+}
 
 void CategoryManager::onShow() {
     if (m_QuitPopUpPanel) m_QuitPopUpManager = m_QuitPopUpPanel->GetBehaviour<QuitPopUpManager>();

@@ -19,7 +19,9 @@ struct SwitchingSelection {
 bool& SwitchingFlag() {
     return platform::Context::Require(typeid(SwitchingSelection)).Value<SwitchingSelection>().value;
 }
-void PlayTap() { Audio::instance->PlayEffect(Audio::TAP); }
+void PlayTap() {
+    Audio::instance->PlayEffect(Audio::TAP);
+}
 }  // namespace
 
 bool CategoryView::GetSwitchingSelection() { return SwitchingFlag(); }

@@ -9,7 +9,7 @@ namespace game {
 
 // A title and a message, up until the player dismisses it.
 class AlertBoxManager : public platform::Screen, public platform::CurrentInstance<AlertBoxManager> {
-  public:
+public:
     platform::Label* instanceTitle = nullptr;
     platform::Label* instanceMessage = nullptr;
 

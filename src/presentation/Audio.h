@@ -12,7 +12,7 @@ namespace game {
 // The game's sound service: a music channel, an effect channel and the table of effect clips.
 // What is heard follows the sound preference.
 class Audio : public platform::Screen, public platform::CurrentInstance<Audio> {
-  public:
+public:
     static constexpr platform::Current<Audio> instance{};
 
     static constexpr float MUSIC_VOLUME = 1.0f;

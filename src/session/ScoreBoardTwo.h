@@ -13,7 +13,7 @@ namespace game {
 // cursor on the current turn, every answer, every turn's time and each side's word language.
 // It alone decides what follows a finished turn.
 class ScoreBoardTwo : public platform::CurrentInstance<ScoreBoardTwo> {
-  public:
+public:
     // The game's board, made at first use and ended with the game's context.
     static ScoreBoardTwo& GetInstance();
 
@@ -57,7 +57,7 @@ class ScoreBoardTwo : public platform::CurrentInstance<ScoreBoardTwo> {
     // Correct answers of one finished or running turn.
     int TurnScore(int round, int side) const;
 
-  private:
+private:
     bool isGameOneVsOne_ = false;
 };
 

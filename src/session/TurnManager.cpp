@@ -160,7 +160,8 @@ void TurnManager::CountDownTimer() {
 bool TurnManager::CountDownStep() {
     auto showDigit = [this] {
         if (!instanceContinueTimerText) return;
-        instanceContinueTimerText->text = UILocalizationManager::ins->GetAppropriateNumber(counter);
+        instanceContinueTimerText->text =
+            UILocalizationManager::ins->GetAppropriateNumber(counter);
         if (auto* pulse = instanceContinueTimerText->GetBehaviour<ButtonSizeHandler>())
             pulse->SetAnimationState(true);
     };
@@ -175,7 +176,8 @@ bool TurnManager::CountDownStep() {
     if (!continueCounter) return false;
     // While the quit confirmation asks, the countdown holds its digit: the turn must not open
     // (and its clock run) beneath the question.
-    if (m_QuitPopUpPanel && m_QuitPopUpPanel->IsActiveInHierarchy()) return true;
+    if (m_QuitPopUpPanel && m_QuitPopUpPanel->IsActiveInHierarchy())
+        return true;
     counter -= 1;
     if (counter <= 0) {
         counter = 0;

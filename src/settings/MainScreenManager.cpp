@@ -17,7 +17,8 @@
 
 namespace game {
 
-namespace {}  // namespace
+namespace {
+}  // namespace
 
 void MainScreenManager::onShow() {
     if (m_Volume_Toggle) m_Volume_Toggle->SetIsOn(preferences_.GetSoundOnOff() == 0);

@@ -43,8 +43,9 @@ class MainScreenManager : public platform::Screen {
     std::array<std::string, 3> languageString{"English", "Farsi", "Finglish"};
     std::array<std::string, 3> languageSprites{"pictures/flags/English", "pictures/flags/Farsi",
                                                "pictures/flags/Finglish"};
-    std::array<std::string, 3> wordmarkSprites{
-        "pictures/wordmark/English", "pictures/wordmark/Farsi", "pictures/wordmark/Finglish"};
+    std::array<std::string, 3> wordmarkSprites{"pictures/wordmark/English",
+                                               "pictures/wordmark/Farsi",
+                                               "pictures/wordmark/Finglish"};
     // Raised when the back key asks to leave the game from the menu; the in-game host answers.
     platform::CallbackList<> onExitRequested;
 

@@ -72,6 +72,7 @@ class Table : public test_support::FlowGame {
         }
         return dealt;
     }
+
 };
 
 }  // namespace

@@ -159,35 +159,34 @@ constexpr float kNameTop = 25, kNameHeight = 200, kNameWidth = 640, kNameStart =
 constexpr float kListGap = 35, kListHeight = 1330, kListSide = 50;
 
 const Node kCategoryEdit = describe::Aligned(
-    Column(
-        "", {}, 0,
-        {
-            describe::Margined(describe::Along(Bold(Text("TopicName", {}, 72, theme::kGold), 44),
-                                               kNameHeight, kNameWidth),
-                               {.start = kNameStart, .top = kNameTop}),
-            describe::Stacked(
-                Rounded(Filled(List("WordList", {}, 16, 18), theme::kBackgroundDeep), 40), kListGap,
-                kListHeight, kListSide),
-            // An empty list says what to do instead of standing blank.
-            describe::Anchored(describe::Overlapping(
-                Sized(Caption("EmptyListHint", EmptyListHint::kNoWords,
-                              At({.left = 120, .top = 420, .right = 120, .height = 340}), 56,
-                              theme::kTextDim),
-                      theme::CaptionSize{56, 68}))),
-            describe::Anchored(Tapped(describe::Styled(
-                describe::Made<platform::Button>(
-                    "ShareButton", At({.width = 150, .height = 150, .centre = OnCanvas(965, 125)}),
-                    {Picture("Icon", "pictures/share", At({.inset = 33}))}),
-                Look::ROUND_ICON))),
-            describe::Anchored(
-                Field("WordInput", At({.left = 50, .top = 1650, .width = 710, .height = 160}))),
-            describe::Anchored(Tapped(
-                Rounded(Sized(Button("AddButton", "Add",
-                                     At({.left = 785, .top = 1650, .width = 245, .height = 160}),
-                                     Look::PRIMARY_BUTTON, 64),
-                              theme::CaptionSize{64, 72}),
-                        80))),
-        }),
+    Column("", {}, 0,
+           {
+               describe::Margined(describe::Along(Bold(Text("TopicName", {}, 72, theme::kGold), 44),
+                                                  kNameHeight, kNameWidth),
+                                  {.start = kNameStart, .top = kNameTop}),
+               describe::Stacked(
+                   Rounded(Filled(List("WordList", {}, 16, 18), theme::kBackgroundDeep), 40),
+                   kListGap, kListHeight, kListSide),
+               // An empty list says what to do instead of standing blank.
+               describe::Anchored(describe::Overlapping(
+                   Sized(Caption("EmptyListHint", EmptyListHint::kNoWords,
+                                 At({.left = 120, .top = 420, .right = 120, .height = 340}), 56,
+                                 theme::kTextDim),
+                         theme::CaptionSize{56, 68}))),
+               describe::Anchored(Tapped(describe::Styled(
+                   describe::Made<platform::Button>(
+                       "ShareButton", At({.width = 150, .height = 150, .centre = OnCanvas(965, 125)}),
+                       {Picture("Icon", "pictures/share", At({.inset = 33}))}),
+                   Look::ROUND_ICON))),
+               describe::Anchored(
+                   Field("WordInput", At({.left = 50, .top = 1650, .width = 710, .height = 160}))),
+               describe::Anchored(Tapped(
+                   Rounded(Sized(Button("AddButton", "Add",
+                                        At({.left = 785, .top = 1650, .width = 245, .height = 160}),
+                                        Look::PRIMARY_BUTTON, 64),
+                                 theme::CaptionSize{64, 72}),
+                           80))),
+           }),
     platform::BoxAlign::START, platform::BoxAlign::CENTER);
 
 // One language a new topic can be written in: a third of the track, lit in coral while chosen.

@@ -62,9 +62,8 @@ Node OptionCard(const std::string& name, UiKey titleKey, UiKey textKey, float he
 }
 
 Node OptionsScreen() {
-    Node first =
-        OptionCard("ReviewCard", "Review After Each Turn",
-                   "After each turn, see its words and tap one to fix its mark.", kCardHeight);
+    Node first = OptionCard("ReviewCard", "Review After Each Turn",
+                            "After each turn, see its words and tap one to fix its mark.", kCardHeight);
     first.margin.top = kFirstCardGap;
     return describe::Aligned(
         describe::Column(
@@ -92,8 +91,7 @@ Node OptionsScreen() {
                     kCardHeight),
                 // Last, so that where a phone cannot vibrate its card leaves no gap.
                 OptionCard("VibrateCard", "Vibrate",
-                           "A short buzz for each answer, and a long one at time's up.",
-                           kCardHeight),
+                           "A short buzz for each answer, and a long one at time's up.", kCardHeight),
             }),
         platform::BoxAlign::START, platform::BoxAlign::CENTER);
 }

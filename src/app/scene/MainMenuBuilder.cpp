@@ -255,18 +255,16 @@ Node SettingsScreen() {
                 // language card, under its flags.
                 describe::Anchored(describe::Overlapping(describe::Rounded(
                     describe::Filled(
-                        describe::Widget("LanguageDropdown",
-                                         At({.width = 640,
-                                             .height = 130,
-                                             .centre = OnCanvas(540, kDropdownCentre)}),
-                                         [](platform::Element& parent, const std::string& name) {
-                                             auto* list = parent.Add<platform::Dropdown>(name);
-                                             list->options.assign(kLanguages.begin(),
-                                                                  kLanguages.end());
-                                             list->fontSize = 60;
-                                             list->listColor = theme::kBackgroundDeep;
-                                             return list;
-                                         }),
+                        describe::Widget(
+                            "LanguageDropdown",
+                            At({.width = 640, .height = 130, .centre = OnCanvas(540, kDropdownCentre)}),
+                            [](platform::Element& parent, const std::string& name) {
+                                auto* list = parent.Add<platform::Dropdown>(name);
+                                list->options.assign(kLanguages.begin(), kLanguages.end());
+                                list->fontSize = 60;
+                                list->listColor = theme::kBackgroundDeep;
+                                return list;
+                            }),
                         theme::kCardLight),
                     32))),
             }),

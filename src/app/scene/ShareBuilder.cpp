@@ -40,15 +40,13 @@ using theme::Look;
 
 // The topic's name, its count, the code on a white card a camera reads at arm's length, and the
 // one way to send it this phone has; one of the code and the line saying it is too large shows.
-constexpr float kQrCentre = 900, kQrSize = 860, kSendFoot = 240, kSendWidth = 756,
-                kSendHeight = 180;
+constexpr float kQrCentre = 900, kQrSize = 860, kSendFoot = 240, kSendWidth = 756, kSendHeight = 180;
 
 Node SendButton(const char* name, UiKey key) {
     return Tapped(Rounded(
-        Sized(
-            Button(name, key, At({.bottom = kSendFoot, .width = kSendWidth, .height = kSendHeight}),
-                   Look::PRIMARY_BUTTON, 72),
-            theme::CaptionSize{72, 88}),
+        Sized(Button(name, key, At({.bottom = kSendFoot, .width = kSendWidth, .height = kSendHeight}),
+                     Look::PRIMARY_BUTTON, 72),
+              theme::CaptionSize{72, 88}),
         80));
 }
 
@@ -61,8 +59,7 @@ const std::vector<Node> kShareScreen{
     Shrinks(Text("WordCount", At({.left = 120, .top = 250, .right = 120, .height = 90}), 56,
                  theme::kTextDim),
             40),
-    Rounded(Panel("QrCard",
-                  At({.width = kQrSize, .height = kQrSize, .centre = OnCanvas(540, kQrCentre)}),
+    Rounded(Panel("QrCard", At({.width = kQrSize, .height = kQrSize, .centre = OnCanvas(540, kQrCentre)}),
                   Look::CARD, {Picture("QrCode", "", At({.inset = 30}))}),
             40),
     Shrinks(Sized(Caption("TooLarge", ShareScreenManager::kTooLarge,
@@ -72,6 +69,7 @@ const std::vector<Node> kShareScreen{
     SendButton("ShareButton", "Share"),
     SendButton("CopyButton", "Copy Link"),
 };
+
 
 // The editor's Share shows while the topic holds words of the player's own to send.
 class ShareButtonShown : public platform::Screen {
@@ -120,10 +118,12 @@ void WireSharing(Scene& scene) {
     import->instanceQuestionBox = scene.questionBoxManager;
     import->instanceMainMenu = scene.mainMenu;
 
-    Get<platform::Button>(*scene.settingsScreen, "BackupButtons/ExportButton")
-        .onClick.Add([import] { import->ExportAll(); });
-    Get<platform::Button>(*scene.settingsScreen, "BackupButtons/ImportButton")
-        .onClick.Add([import] { import->PickBackup(); });
+    Get<platform::Button>(*scene.settingsScreen, "BackupButtons/ExportButton").onClick.Add([import] {
+        import->ExportAll();
+    });
+    Get<platform::Button>(*scene.settingsScreen, "BackupButtons/ImportButton").onClick.Add([import] {
+        import->PickBackup();
+    });
 
     // The editor's Share: the topic as it would arrive on the other phone.
     auto* edit = scene.categoryEditScreenManager;
