@@ -12,9 +12,11 @@
 #include "app/scene/Scene.h"
 #include "content/DataManager.h"
 #include "platform/HeadlessServices.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Label.h"
+#include "preferences/PreferenceManager.h"
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "preferences/PreferenceManager.h"
 
 namespace {
 

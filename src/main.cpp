@@ -16,6 +16,7 @@
 #include "content/MakingCustomData.h"
 #include "modes/GameFiles.h"
 #include "modes/Tour.h"
+#include "platform/Context.h"
 #include "platform/HeadlessServices.h"
 #include "platform/sdl/CaptionRoom.h"
 #include "platform/sdl/SdlApp.h"

@@ -1,10 +1,13 @@
 #pragma once
 #include <memory>
 
-#include "platform/Context.h"
-#include "platform/Services.h"
-#include "platform/ui/Host.h"
-#include "platform/ui/Element.h"
+#include "platform/ui/WidgetTypes.h"
+
+namespace platform {
+class Context;
+class Host;
+struct Services;
+}  // namespace platform
 
 namespace game {
 
@@ -25,12 +28,12 @@ public:
     platform::Element& Root() { return *root_; }
     platform::Host& GetHost() { return *host_; }
     Scene& GetScene() { return *scene_; }
-    const platform::Services& GetServices() const { return services_; }
+    const platform::Services& GetServices() const { return *services_; }
 
-private:
+  private:
     // First, so it is current while everything else is made and still current while it ends.
-    platform::Context context_;
-    platform::Services services_;
+    std::unique_ptr<platform::Context> context_;
+    std::unique_ptr<platform::Services> services_;
     std::unique_ptr<platform::Element> root_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<platform::Host> host_;

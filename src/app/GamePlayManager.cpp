@@ -1,22 +1,21 @@
 #include "app/GamePlayManager.h"
 
-#include "platform/Services.h"
-#include "platform/ui/Element.h"
 #include "localisation/UILocalizationManager.h"
+#include "localisation/UiKey.h"
+#include "platform/ui/Element.h"
+#include "preferences/Preferences.h"
 #include "presentation/AlertBoxManager.h"
 #include "presentation/Audio.h"
 #include "presentation/QuitPopUpManager.h"
 #include "session/PlayScreenManager.h"
 #include "session/SavedGame.h"
 #include "session/ScoreBoardTwo.h"
-#include "preferences/PreferenceManager.h"
 
 namespace game {
 
 void GamePlayManager::onCreate() {
-    auto& device = *platform::Services::Get().device;
-    device.KeepScreenAwake(true);
-    device.SetLogEnabled(false);
+    device_.KeepScreenAwake(true);
+    device_.SetLogEnabled(false);
 }
 
 void GamePlayManager::onShow() {
@@ -31,8 +30,7 @@ void GamePlayManager::onShow() {
 void GamePlayManager::onFrame() {
     // Settings are written at every change; when that fails they last only until the game
     // closes. Said once, not at every slider step.
-    const platform::IPreferenceStore* store = platform::Services::Get().preferences;
-    if (toldSettingsNotSaved_ || !store || store->LastWriteOk() || !instanceAlertBoxManager ||
+    if (toldSettingsNotSaved_ || store_.LastWriteOk() || !instanceAlertBoxManager ||
         !UILocalizationManager::ins)
         return;
     toldSettingsNotSaved_ = true;
@@ -57,11 +55,11 @@ void GamePlayManager::ShowQuitPopUpPanel() {
 
 void GamePlayManager::OnQuitPopUpYesButtonClicked() {
     if (m_PlayScreenPanel) m_PlayScreenPanel->SetActive(false);
-    if (PreferenceManager::GetSoundOnOff() == 1 && background_Music)
+    if (Preferences(store_).GetSoundOnOff() == 1 && background_Music)
         background_Music->SetMute(false);
     if (m_RoundMenu && m_RoundMenu->IsActiveSelf()) m_RoundMenu->SetActive(false);
     if (m_TurnMenu && m_TurnMenu->IsActiveSelf()) m_TurnMenu->SetActive(false);
-    ScoreBoardTwo::GetInstance().gameInProgress = false;
+    board_.gameInProgress = false;
     SavedGame::Forget();
     if (m_QuitPopUpPanel) m_QuitPopUpPanel->SetActive(false);
 }

@@ -1,10 +1,14 @@
 #pragma once
-#include "platform/audio/AudioPlayer.h"
-#include "platform/host/CallbackList.h"
 #include "platform/Current.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/device/Device.h"
+#include "platform/host/CallbackList.h"
 #include "platform/host/Screen.h"
+#include "platform/storage/PreferenceStore.h"
 
 namespace game {
+
+class ScoreBoardTwo;
 
 class AlertBoxManager;
 class PlayScreenManager;
@@ -13,7 +17,11 @@ class QuitPopUpManager;
 // The in-game host: active for the whole run; answers the quit confirmation during a game and
 // opens the exit confirmation.
 class GamePlayManager : public platform::Screen, public platform::CurrentInstance<GamePlayManager> {
-public:
+  public:
+    GamePlayManager(platform::IDevice& device, platform::IPreferenceStore& store,
+                    ScoreBoardTwo& board)
+        : device_(device), store_(store), board_(board) {}
+
     platform::Element* m_QuitPopUpPanel = nullptr;
     platform::Element* m_ExitGamePopUpPanel = nullptr;
     platform::Element* m_PlayScreenPanel = nullptr;
@@ -40,6 +48,9 @@ public:
 private:
     platform::CallbackList<>::Handle yes_ = 0, no_ = 0, close_ = 0;
     bool toldSettingsNotSaved_ = false;
+    platform::IDevice& device_;
+    platform::IPreferenceStore& store_;
+    ScoreBoardTwo& board_;
 };
 
 }  // namespace game

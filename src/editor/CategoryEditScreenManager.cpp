@@ -8,9 +8,13 @@
 #include "editor/WordView.h"
 #include "localisation/CaptionSize.h"
 #include "localisation/FarsiFormat.h"
+#include "localisation/UiKey.h"
 #include "localisation/WordConversion.h"
 #include "platform/device/Log.h"
-#include "preferences/PreferenceManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollList.h"
 #include "preparation/CategoryManager.h"
 #include "presentation/Required.h"
 
@@ -76,11 +80,11 @@ void CategoryEditScreenManager::SetCategoryName() {
         return;
     }
     instanceCategoryName->text =
-        category->isEditable ? FarsiFormat::TypedForDisplay(category->categoryName)
-                             : WordConversion::GetTranslation(
-                                   category->categoryName, PreferenceManager::GetActiveLanguage(),
-                                   category->categoryName)
-                                   .name;
+        category->isEditable
+            ? FarsiFormat::TypedForDisplay(category->categoryName)
+            : WordConversion::GetTranslation(
+                  category->categoryName, preferences_.GetActiveLanguage(), category->categoryName)
+                  .name;
 }
 
 CategoryPtr CategoryEditScreenManager::UserFileEntry() const {

@@ -5,9 +5,8 @@
 #include "editor/EditorText.h"
 #include "platform/Current.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ScrollList.h"
+#include "platform/ui/WidgetTypes.h"
+#include "preferences/Preferences.h"
 #include "preparation/ElementTemplate.h"
 #include "presentation/TapHold.h"
 
@@ -22,6 +21,9 @@ class WordView;
 class CategoryEditScreenManager : public platform::Screen,
                                   public platform::CurrentInstance<CategoryEditScreenManager> {
   public:
+    CategoryEditScreenManager(Preferences preferences, const platform::FrameClock& clock)
+        : armedHold(clock), addHold_(clock), preferences_(preferences) {}
+
     // The topic being edited: a user topic; or a shipped topic as loaded for the tiles, replaced
     // by its user-file entry at the first word added in a visit.
     CategoryPtr category;
@@ -73,6 +75,7 @@ class CategoryEditScreenManager : public platform::Screen,
     editor::FocusAfterAlert refocus_;
     // For a shipped topic: whether `category` is its user-file entry rather than the topic.
     bool holdsEntry_ = false;
+    Preferences preferences_;
 };
 
 }  // namespace game

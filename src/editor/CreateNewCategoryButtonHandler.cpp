@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/ui/Toggle.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
 #include "presentation/Audio.h"

@@ -1,11 +1,11 @@
 #include "editor/EditorText.h"
 
 #include "localisation/UILocalizationManager.h"
+#include "localisation/UiKey.h"
 #include "platform/Services.h"
 #include "platform/text/Graphemes.h"
 #include "platform/text/Shaper.h"
 #include "platform/ui/InputField.h"
-#include "preferences/PreferenceManager.h"
 #include "presentation/AlertBoxManager.h"
 
 namespace game::editor {

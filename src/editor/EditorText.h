@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "localisation/UiKey.h"
+#include "localisation/UiKeyType.h"
 
 namespace platform {
 class InputField;

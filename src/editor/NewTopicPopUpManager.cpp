@@ -8,7 +8,10 @@
 #include "editor/EditorText.h"
 #include "localisation/CaptionSize.h"
 #include "localisation/ChangeLanguageComponent.h"
-#include "preferences/PreferenceManager.h"
+#include "localisation/UiKey.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Toggle.h"
 #include "presentation/Required.h"
 
 namespace game {

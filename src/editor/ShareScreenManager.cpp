@@ -9,14 +9,19 @@
 #include "localisation/Converter.h"
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
-#include "platform/Services.h"
+#include "localisation/UiKey.h"
 #include "platform/share/QrCode.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/MadePictures.h"
-#include "preferences/PreferenceManager.h"
 #include "presentation/AlertBoxManager.h"
 #include "presentation/Required.h"
 
 namespace game {
+
+const UiKey ShareScreenManager::kWords{"{} words"};
+const UiKey ShareScreenManager::kTooLarge{"Too many words for a QR code: send the link instead."};
 
 namespace {
 
@@ -51,16 +56,15 @@ platform::MadePicture QrPicture(const platform::QrCode& qr) {
 
 }  // namespace
 
-std::string ShareScreenManager::SharePage() {
-    platform::Services& services = platform::Services::Get();
-    if (services.device) {
-        const std::string page = services.device->PageAddress();
+std::string ShareScreenManager::SharePage() const {
+    if (device_) {
+        const std::string page = device_->PageAddress();
         if (IsWebPage(page)) return page;
     }
     if (const char* env = std::getenv("CHARADES_SHARE_PAGE"); env && IsWebPage(env)) return env;
-    if (services.dataFolder && services.dataFolder->FileExists("share.json")) {
+    if (dataFolder_ && dataFolder_->FileExists("share.json")) {
         const auto text =
-            services.dataFolder->ReadText("share.json", platform::IDataFolder::MAX_SETTINGS_BYTES);
+            dataFolder_->ReadText("share.json", platform::IDataFolder::MAX_SETTINGS_BYTES);
         const nlohmann::json j =
             text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
         if (j.is_object() && j.contains("page") && j["page"].is_string() &&
@@ -81,7 +85,8 @@ void ShareScreenManager::ShowTopic(const SharedTopic& topic) {
     Required(instanceWordCount, "ShareScreenManager::instanceWordCount")->text =
         Converter::GetFormattedString(Converter::AppendVariables(
             texts.GetAppropriateTextWithoutArabicFix(kWords),
-            {IsFarsi() ? FarsiFormat::ToFarsiDigits(count) : texts.GetAppropriateNumber(count)}));
+            {preferences_.IsFarsi() ? FarsiFormat::ToFarsiDigits(count)
+                                    : texts.GetAppropriateNumber(count)}));
 
     const std::optional<platform::QrCode> qr = platform::MakeQrCode(link_);
     auto* image = Required(instanceQrImage, "ShareScreenManager::instanceQrImage");
@@ -96,20 +101,17 @@ void ShareScreenManager::ShowTopic(const SharedTopic& topic) {
     Required(instanceQrCard, "ShareScreenManager::instanceQrCard")->SetActive(qr.has_value());
     Required(instanceTooLarge, "ShareScreenManager::instanceTooLarge")->SetActive(!qr);
 
-    const bool sheet =
-        platform::Services::Get().device && platform::Services::Get().device->CanShareSheet();
+    const bool sheet = device_ && device_->CanShareSheet();
     Required(instanceShareButton, "ShareScreenManager::instanceShareButton")->SetActive(sheet);
     Required(instanceCopyButton, "ShareScreenManager::instanceCopyButton")->SetActive(!sheet);
 }
 
 void ShareScreenManager::OnShareButton() {
-    if (platform::IDevice* device = platform::Services::Get().device)
-        device->ShareLink(name_, link_);
+    if (device_) device_->ShareLink(name_, link_);
 }
 
 void ShareScreenManager::OnCopyButton() {
-    platform::IDevice* device = platform::Services::Get().device;
-    if (device && device->CopyText(link_))
+    if (device_ && device_->CopyText(link_))
         editor::ShowAlert(instanceAlertBoxManager, "Link Copied",
                           "Send it to a friend: opening it adds the topic to their game.");
     else

@@ -2,11 +2,12 @@
 #include <string>
 
 #include "content/TopicLink.h"
-#include "localisation/UiKey.h"
+#include "localisation/UiKeyType.h"
+#include "platform/device/Device.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/ui/WidgetTypes.h"
+#include "preferences/Preferences.h"
 
 namespace game {
 
@@ -16,8 +17,12 @@ class AlertBoxManager;
 // the phone's share sheet (or Copy Link where there is none).
 class ShareScreenManager : public platform::Screen {
   public:
-    static constexpr UiKey kWords{"{} words"};
-    static constexpr UiKey kTooLarge{"Too many words for a QR code: send the link instead."};
+    ShareScreenManager(Preferences preferences, platform::IDevice* device,
+                       const platform::IDataFolder* dataFolder)
+        : preferences_(preferences), device_(device), dataFolder_(dataFolder) {}
+
+    static const UiKey kWords;
+    static const UiKey kTooLarge;
 
     platform::Label* instanceTopicName = nullptr;
     platform::Label* instanceWordCount = nullptr;
@@ -36,10 +41,13 @@ class ShareScreenManager : public platform::Screen {
 
     // Where a link points: the page the game was served from, else the deployment setting
     // (CHARADES_SHARE_PAGE, or "page" in share.json of the data folder); "" for a bare code.
-    static std::string SharePage();
+    std::string SharePage() const;
 
   private:
     std::string link_, name_;
+    Preferences preferences_;
+    platform::IDevice* device_;
+    const platform::IDataFolder* dataFolder_;
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "localisation/Converter.h"
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
-#include "platform/Services.h"
+#include "localisation/UiKey.h"
 #include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
 #include "presentation/AlertBoxManager.h"
@@ -51,7 +51,7 @@ void RefreshTiles() {
 }  // namespace
 
 void TopicImportManager::onFrame() {
-    platform::IDevice* device = platform::Services::Get().device;
+    platform::IDevice* device = device_;
     if (!device) return;
     if (!openedLinkTaken_ && instanceMainMenu && instanceMainMenu->IsActiveInHierarchy()) {
         openedLinkTaken_ = true;
@@ -161,7 +161,7 @@ void TopicImportManager::Apply(const std::vector<editor::ImportPlan>& plans,
 
 void TopicImportManager::ExportAll() {
     DataManager* data = LoadedData();
-    platform::IDevice* device = platform::Services::Get().device;
+    platform::IDevice* device = device_;
     const std::string where =
         data && device
             ? device->SaveFile(kBackupFileName, TopicBackup::Text(data->loadedUserAddedData))
@@ -176,7 +176,7 @@ void TopicImportManager::ExportAll() {
 }
 
 void TopicImportManager::PickBackup() {
-    platform::IDevice* device = platform::Services::Get().device;
+    platform::IDevice* device = device_;
     if (!device) return;
     waitingForFile_ = true;
     device->PickFile();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "editor/TopicImport.h"
+#include "platform/device/Device.h"
 #include "platform/host/Screen.h"
 
 namespace game {
@@ -15,6 +16,8 @@ class QuestionBoxManager;
 // rules; what cannot be read changes nothing and says so. Also writes the backups.
 class TopicImportManager : public platform::Screen {
   public:
+    explicit TopicImportManager(platform::IDevice* device) : device_(device) {}
+
     static constexpr const char* kBackupFileName = "charades-topics.json";
 
     AlertBoxManager* instanceAlertBoxManager = nullptr;
@@ -35,6 +38,7 @@ class TopicImportManager : public platform::Screen {
                bool fromLink);
     bool openedLinkTaken_ = false;
     bool waitingForFile_ = false;
+    platform::IDevice* device_;
 };
 
 }  // namespace game

@@ -7,7 +7,8 @@
 #include "localisation/CaptionSize.h"
 #include "localisation/FarsiFormat.h"
 #include "localisation/WordConversion.h"
-#include "preferences/PreferenceManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "preparation/CategoryManager.h"
 #include "presentation/Audio.h"
 #include "presentation/Required.h"
@@ -17,7 +18,7 @@ namespace game {
 void WordView::SetData(const WordPtr& w, bool /*isDefault*/) {
     word = w;
     if (!word || !instanceEnglishText) return;
-    const std::string language = PreferenceManager::GetActiveLanguage();
+    const std::string language = preferences_.GetActiveLanguage();
     std::string text;
     if (language == "English")
         text = word->name;

@@ -1,14 +1,16 @@
 #pragma once
 #include "content/Word.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/WidgetTypes.h"
+#include "preferences/Preferences.h"
 
 namespace game {
 
 // One row of the edit screen: the word and its delete button.
 class WordView : public platform::Screen {
   public:
+    explicit WordView(Preferences preferences) : preferences_(preferences) {}
+
     platform::Label* instanceEnglishText = nullptr;
     // The delete button; its icon shows until the first tap, its "Delete" caption after it.
     platform::Button* deleteButton = nullptr;
@@ -30,6 +32,7 @@ class WordView : public platform::Screen {
   private:
     bool armed_ = false;
     float restWidth_ = 0;
+    Preferences preferences_;
 };
 
 }  // namespace game

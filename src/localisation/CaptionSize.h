@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ui/Label.h"
+#include "platform/ui/WidgetTypes.h"
 #include "preferences/PreferenceManager.h"
 
 namespace game {
@@ -15,8 +15,6 @@ struct CaptionSize {
 inline constexpr CaptionSize kStandardCaptionSize{59, 81};
 
 // Gives the label, when there is one, its size in the interface language.
-inline void ApplyCaptionSize(platform::Label* label, CaptionSize size) {
-    if (label) label->fontSize = size.Current();
-}
+void ApplyCaptionSize(platform::Label* label, CaptionSize size);
 
 }  // namespace game

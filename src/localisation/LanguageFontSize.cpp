@@ -1,5 +1,7 @@
 #include "localisation/LanguageFontSize.h"
 
+#include "platform/ui/Label.h"
+
 namespace game {
 
 void LanguageFontSize::onShow() {

@@ -2,13 +2,18 @@
 #include <string>
 
 #include "preferences/Language.h"
+#include "preferences/Preferences.h"
 
 namespace game {
 
 // Every setting the game keeps between runs, on the platform's preference store. Values are
-// stored and returned unchanged; every screen reads them afresh when it needs them.
+// stored and returned unchanged; every screen reads them afresh when it needs them. The scene
+// hands the controllers a Preferences over the same store; these static forms serve the rest.
 class PreferenceManager {
-public:
+  public:
+    // The settings over the current game's store.
+    static Preferences Current();
+
     static inline const std::string numberOfPlayer = "NUMBEROFPLAYER";
     static inline const std::string numberOfRounds = "NUMBEROFROUNDS";
     static inline const std::string numberOfWords = "NUMBEROFWORDS";

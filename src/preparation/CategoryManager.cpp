@@ -4,6 +4,10 @@
 
 #include "content/DataManager.h"
 #include "localisation/CaptionSize.h"
+#include "localisation/UiKey.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PageScrollList.h"
 #include "preparation/CategoryView.h"
 #include "preparation/PlayCategoryManager.h"
 #include "preparation/UiText.h"
@@ -11,7 +15,6 @@
 #include "presentation/QuitPopUpManager.h"
 #include "session/SavedGame.h"
 #include "session/ScoreBoardTwo.h"
-#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -91,7 +94,7 @@ void CategoryManager::ShowCreateTileCaption() {
     if (!tile) return;
     if (auto* label = tile->Find<platform::Label>("Text")) {
         std::string text = UiText("Create Your Own Topic");
-        if (IsFarsi()) text = preparation::AddNewline(text, 10);
+        if (preferences_.IsFarsi()) text = preparation::AddNewline(text, 10);
         label->text = text;
     }
 }
@@ -218,7 +221,7 @@ void CategoryManager::CreateNewTopicScreen() {
 // --- heading ---
 
 void CategoryManager::DisplayDisclaimer() {
-    const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    const ScoreBoardTwo& board = board_;
     const int t = std::max(1, board.numberOfTeams);
     const int current = board.currentActiveSubRound + 1;
     const int next = (current % t) + 1;
@@ -231,7 +234,7 @@ void CategoryManager::DisplayDisclaimer() {
 // --- play and back ---
 
 bool CategoryManager::HasEnoughWordsForTurn() {
-    const int needed = PreferenceManager::GetNumberWords();
+    const int needed = preferences_.GetNumberWords();
     int sum = 0;
     for (const CategoryPtr& cat : SelectedCategories) {
         if (sum >= needed) break;
@@ -251,7 +254,7 @@ bool CategoryManager::HasEnoughWordsForTurn() {
 }
 
 void CategoryManager::GoToRoundAnnouncement() {
-    ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    ScoreBoardTwo& board = board_;
     const bool firstTurnOfRound =
         board.currentActiveRound >= 0 &&
         board.currentActiveRound < static_cast<int>(board.rounds.size()) &&
@@ -267,14 +270,13 @@ void CategoryManager::PlayCategories() {
 }
 
 void CategoryManager::ShowSetUpScreen() {
-    platform::Element* setUp = ScoreBoardTwo::GetInstance().IsGameOneVsOne()
-                                   ? instanceGamePlaySettings
-                                   : instanceTeamGamePlaySettings;
+    platform::Element* setUp =
+        board_.IsGameOneVsOne() ? instanceGamePlaySettings : instanceTeamGamePlaySettings;
     if (setUp) setUp->SetActive(true);
 }
 
 void CategoryManager::BackButton() {
-    ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    ScoreBoardTwo& board = board_;
     if (board.currentActiveRound != 0 || board.currentActiveSubRound != 0) {
         if (m_QuitPopUpPanel) m_QuitPopUpPanel->SetActive(true);
         return;
@@ -287,7 +289,7 @@ void CategoryManager::BackButton() {
 
 void CategoryManager::OnQuitPopUpYesButtonClicked() {
     ShowSetUpScreen();
-    ScoreBoardTwo::GetInstance().gameInProgress = false;
+    board_.gameInProgress = false;
     SavedGame::Forget();
     Hide();
 }

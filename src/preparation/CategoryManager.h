@@ -4,17 +4,18 @@
 #include <vector>
 
 #include "content/Data.h"
+#include "platform/Current.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/host/CallbackList.h"
-#include "platform/Current.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/PageScrollList.h"
+#include "platform/ui/WidgetTypes.h"
+#include "preferences/Preferences.h"
 #include "preparation/ElementTemplate.h"
 #include "session/ITopicChoice.h"
 
 namespace game {
+
+class ScoreBoardTwo;
 
 class AlertBoxManager;
 class CategoryView;
@@ -28,6 +29,9 @@ class CategoryManager : public platform::Screen,
                         public platform::CurrentInstance<CategoryManager>,
                         public ITopicChoice {
   public:
+    CategoryManager(Preferences preferences, ScoreBoardTwo& board)
+        : preferences_(preferences), board_(board) {}
+
     platform::Element* instanceCategoryViewHolder = nullptr;
     ElementTemplate templateCategoryView;
     ElementTemplate templateCategoryViewUserLoaded;
@@ -112,6 +116,8 @@ class CategoryManager : public platform::Screen,
     void ShowSetUpScreen();
 
     platform::CallbackList<>::Handle yes_ = 0, no_ = 0, close_ = 0;
+    Preferences preferences_;
+    ScoreBoardTwo& board_;
 };
 
 }  // namespace game

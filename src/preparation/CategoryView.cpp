@@ -3,10 +3,12 @@
 #include "localisation/FarsiFormat.h"
 #include "localisation/WordConversion.h"
 #include "platform/Context.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/UiText.h"
 #include "presentation/Audio.h"
-#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -58,8 +60,8 @@ void CategoryView::SetCategoryName() {
 void CategoryView::SetEditableCategoryData() {
     if (!category || !instanceTextCategoryName) return;
     instanceTextCategoryName->text =
-        WordConversion::GetTranslation(
-            category->categoryName, PreferenceManager::GetActiveLanguage(), category->categoryName)
+        WordConversion::GetTranslation(category->categoryName, preferences_.GetActiveLanguage(),
+                                       category->categoryName)
             .name;
 }
 

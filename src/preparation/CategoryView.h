@@ -4,9 +4,8 @@
 
 #include "content/Category.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetTypes.h"
+#include "preferences/Preferences.h"
 #include "preparation/CATEGORYTYPE.h"
 
 namespace game {
@@ -17,6 +16,8 @@ namespace game {
 // single.
 class CategoryView : public platform::Screen {
   public:
+    explicit CategoryView(Preferences preferences) : preferences_(preferences) {}
+
     // True only while the choice moves from one tile to another: the tile that loses it must not
     // undim the others.
     // Kept in the game's context.
@@ -50,6 +51,9 @@ class CategoryView : public platform::Screen {
     void OnOverlayClicked();
     void EditACategory();
     void PlayCategoryScreen();
+
+  private:
+    Preferences preferences_;
 };
 
 }  // namespace game

@@ -1,14 +1,15 @@
 #include "preparation/LanguageSelectDialogView.h"
 
 #include "localisation/ChangeLanguageComponent.h"
+#include "platform/ui/Toggle.h"
 #include "session/ScoreBoardTwo.h"
 
 namespace game {
 
 namespace {
 // The side's entry of the scoreboard's word languages; null for an index outside it.
-Language* SideLanguage(int index) {
-    auto& languages = ScoreBoardTwo::GetInstance().languagePreferred;
+Language* SideLanguage(ScoreBoardTwo& board, int index) {
+    auto& languages = board.languagePreferred;
     if (index < 0 || index >= static_cast<int>(languages.size())) return nullptr;
     return &languages[static_cast<size_t>(index)];
 }
@@ -42,20 +43,20 @@ void LanguageSelectDialogView::onHide() {
 void LanguageSelectDialogView::OnValueChanged(bool isOn) {
     if (!isOn || !toggleGroup) return;
     const std::vector<platform::Toggle*> on = toggleGroup->ActiveToggles();
-    Language* language = SideLanguage(index);
+    Language* language = SideLanguage(board_, index);
     if (on.empty() || !language) return;
     if (const auto picked = ToggleLanguage(on.front())) *language = *picked;
 }
 
 void LanguageSelectDialogView::SelectedToggle() {
-    Language* language = SideLanguage(index);
+    Language* language = SideLanguage(board_, index);
     if (!IsShown() || !toggleGroup || !language) return;
     for (platform::Toggle* toggle : toggleGroup->ActiveToggles())
         if (const auto picked = ToggleLanguage(toggle)) *language = *picked;
 }
 
 void LanguageSelectDialogView::UpdateToggleState() {
-    const Language* language = SideLanguage(index);
+    const Language* language = SideLanguage(board_, index);
     if (!language) return;
     const Language wanted = *language;
     // A language no toggle carries leaves none on, even in a group that keeps one on.

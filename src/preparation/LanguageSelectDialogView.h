@@ -4,15 +4,19 @@
 #include <vector>
 
 #include "platform/host/Screen.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetTypes.h"
 #include "preferences/Language.h"
 
 namespace game {
+
+class ScoreBoardTwo;
 
 // One side's word-language picker on the teams' language screen: a group of language toggles,
 // each with, as its second child, a label whose ChangeLanguageComponent key is the language.
 class LanguageSelectDialogView : public platform::Screen {
   public:
+    explicit LanguageSelectDialogView(ScoreBoardTwo& board) : board_(board) {}
+
     int index = 0;
     platform::ToggleGroup* toggleGroup = nullptr;
     std::vector<platform::Toggle*> languageToggle;
@@ -31,6 +35,9 @@ class LanguageSelectDialogView : public platform::Screen {
     static std::string LanguageKey(const platform::Toggle* toggle);
     // The same as a language; none when the key names none.
     static std::optional<Language> ToggleLanguage(const platform::Toggle* toggle);
+
+  private:
+    ScoreBoardTwo& board_;
 };
 
 }  // namespace game

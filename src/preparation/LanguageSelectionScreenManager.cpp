@@ -2,7 +2,6 @@
 
 #include "localisation/CaptionSize.h"
 #include "localisation/UiKey.h"
-#include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/LanguageSelectDialogView.h"
 #include "preparation/UiText.h"
@@ -20,7 +19,7 @@ void LanguageSelectionScreenManager::onShow() {
         ApplyCaptionSize(m_Heading_Text, {80, 83});
         m_Heading_Text->text = UiText("Language Selection");
     }
-    const int n = PreferenceManager::GetTotalPlayers();
+    const int n = preferences_.GetTotalPlayers();
     for (platform::Element* panel : teamUI) {
         if (!panel) continue;
         panel->SetActive(false);
@@ -30,7 +29,7 @@ void LanguageSelectionScreenManager::onShow() {
     }
     for (int i = 0; i < n && i < static_cast<int>(teamUI.size()); ++i)
         if (teamUI[static_cast<size_t>(i)]) teamUI[static_cast<size_t>(i)]->SetActive(true);
-    const bool twoPlayers = ScoreBoardTwo::GetInstance().IsGameOneVsOne();
+    const bool twoPlayers = board_.IsGameOneVsOne();
     for (platform::Label* caption : teamNames)
         if (caption) caption->text.clear();
     for (size_t i = 0; i < teamNames.size(); ++i)
@@ -70,7 +69,7 @@ void LanguageSelectionScreenManager::BackButton() {
         Hide();
         return;
     }
-    ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    ScoreBoardTwo& board = board_;
     if (!board.IsGameOneVsOne() && instanceTeamGamePlaySettingsManager)
         instanceTeamGamePlaySettingsManager->SetActive(true);
     // Nothing has been played yet: as with the topic screen's back in the first turn, the game

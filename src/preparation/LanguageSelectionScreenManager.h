@@ -2,9 +2,12 @@
 #include <array>
 
 #include "platform/host/Screen.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/WidgetTypes.h"
+#include "preferences/Preferences.h"
 
 namespace game {
+
+class ScoreBoardTwo;
 
 class CategoryManager;
 class WordSelectionScreenManager;
@@ -14,6 +17,9 @@ class WordSelectionScreenManager;
 // turn (next goes on into the turn, back returns to the words).
 class LanguageSelectionScreenManager : public platform::Screen {
   public:
+    LanguageSelectionScreenManager(Preferences preferences, ScoreBoardTwo& board)
+        : preferences_(preferences), board_(board) {}
+
     platform::Label* m_Heading_Text = nullptr;
     std::array<platform::Element*, 3> teamUI{};
     std::array<platform::Label*, 3> teamNames{};
@@ -29,6 +35,10 @@ class LanguageSelectionScreenManager : public platform::Screen {
 
     void BackButton();
     void NextButton();
+
+  private:
+    Preferences preferences_;
+    ScoreBoardTwo& board_;
 };
 
 }  // namespace game

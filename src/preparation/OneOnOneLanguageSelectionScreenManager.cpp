@@ -2,7 +2,8 @@
 
 #include "localisation/CaptionSize.h"
 #include "localisation/UiKey.h"
-#include "preferences/PreferenceManager.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/LanguageSelectDialogView.h"
 #include "preparation/PlayCategoryManager.h"
@@ -15,7 +16,7 @@ namespace game {
 using preparation::UiText;
 
 void OneOnOneLanguageSelectionScreenManager::onShow() {
-    const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    const ScoreBoardTwo& board = board_;
     const int side = board.currentActiveSubRound;
     if (m_Heading_Text) {
         ApplyCaptionSize(m_Heading_Text, {80, 83});
@@ -33,7 +34,7 @@ void OneOnOneLanguageSelectionScreenManager::onShow() {
 }
 
 void OneOnOneLanguageSelectionScreenManager::OnNextButton() {
-    ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    ScoreBoardTwo& board = board_;
     const int side = board.currentActiveSubRound;
     if (instanceToggleGroup && side >= 0 && side < static_cast<int>(board.languagePreferred.size()))
         for (platform::Toggle* toggle : instanceToggleGroup->ActiveToggles())

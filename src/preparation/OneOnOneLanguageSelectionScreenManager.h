@@ -1,9 +1,10 @@
 #pragma once
 #include "platform/host/Screen.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetTypes.h"
 
 namespace game {
+
+class ScoreBoardTwo;
 
 class CategoryManager;
 class PlayCategoryManager;
@@ -13,6 +14,8 @@ class PlayScreenManager;
 // play screen with the topics chosen on the topic selection screen.
 class OneOnOneLanguageSelectionScreenManager : public platform::Screen {
   public:
+    explicit OneOnOneLanguageSelectionScreenManager(ScoreBoardTwo& board) : board_(board) {}
+
     platform::ToggleGroup* instanceToggleGroup = nullptr;
     PlayScreenManager* instancePlayScreen = nullptr;
     CategoryManager* instanceCategoryManager = nullptr;
@@ -25,6 +28,9 @@ class OneOnOneLanguageSelectionScreenManager : public platform::Screen {
 
     void OnNextButton();
     void BackButton();
+
+  private:
+    ScoreBoardTwo& board_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/Button.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/OneOnOneLanguageSelectionScreenManager.h"
 #include "preparation/UiText.h"
@@ -20,7 +21,7 @@ void PlayCategoryManager::SetCategory(const CategoryPtr& cat, int reference) {
 }
 
 void PlayCategoryManager::ShowModeControls() {
-    const bool twoPlayers = ScoreBoardTwo::GetInstance().IsGameOneVsOne();
+    const bool twoPlayers = board_.IsGameOneVsOne();
     Required(instanceChooseWordsButton, "PlayCategoryManager::instanceChooseWordsButton")
         ->SetActive(!twoPlayers);
     Required(instanceChooseLanguageButton, "PlayCategoryManager::instanceChooseLanguageButton")
@@ -38,7 +39,7 @@ bool PlayCategoryManager::ChooseTopicForTurn() {
 }
 
 void PlayCategoryManager::RoundManager() {
-    ScoreBoardTwo::GetInstance().InitializeGamePlay(true);
+    board_.InitializeGamePlay(true);
     if (!ChooseTopicForTurn()) return;
     // Hides the topic selection screen as well.
     instanceCategoryManager->GoToRoundAnnouncement();
@@ -46,7 +47,7 @@ void PlayCategoryManager::RoundManager() {
 }
 
 void PlayCategoryManager::LoadNextScreen() {
-    ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    ScoreBoardTwo& board = board_;
     board.InitializeGamePlay(true);
     if (board.IsGameOneVsOne()) {
         // Words are chosen in team games only; a two-player game goes on as with play.
@@ -62,7 +63,7 @@ void PlayCategoryManager::LoadNextScreen() {
 }
 
 void PlayCategoryManager::LoadLanguageScreen() {
-    ScoreBoardTwo::GetInstance().InitializeGamePlay(true);
+    board_.InitializeGamePlay(true);
     if (!ChooseTopicForTurn()) return;
     Required(instanceOneOnOneLanguageSelection,
              "PlayCategoryManager::instanceOneOnOneLanguageSelection")

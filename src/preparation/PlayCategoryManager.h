@@ -1,10 +1,11 @@
 #pragma once
 #include "content/Category.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/WidgetTypes.h"
 
 namespace game {
+
+class ScoreBoardTwo;
 
 class CategoryManager;
 class OneOnOneLanguageSelectionScreenManager;
@@ -14,6 +15,8 @@ class WordSelectionScreenManager;
 // the topic at once, choose its words (team game) or choose the word language (two-player game).
 class PlayCategoryManager : public platform::Screen {
   public:
+    explicit PlayCategoryManager(ScoreBoardTwo& board) : board_(board) {}
+
     platform::Label* instanceCategoryName = nullptr;
     CategoryPtr category;
     int referenceToCategory = -1;
@@ -41,6 +44,7 @@ class PlayCategoryManager : public platform::Screen {
     // choice is left as it was and the alert is up.
     bool ChooseTopicForTurn();
     void ShowModeControls();
+    ScoreBoardTwo& board_;
 };
 
 }  // namespace game

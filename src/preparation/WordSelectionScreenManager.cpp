@@ -7,7 +7,7 @@
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/UiKey.h"
-#include "preferences/PreferenceManager.h"
+#include "platform/ui/Toggle.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/Extension.h"
 #include "preparation/LanguageSelectionScreenManager.h"
@@ -52,13 +52,13 @@ int WordSelectionScreenManager::TickedCount() const {
 }
 
 namespace {
-std::string WithNumbers(UiKey key, const std::vector<int>& numbers) {
+std::string WithNumbers(bool farsi, UiKey key, const std::vector<int>& numbers) {
     const UILocalizationManager* texts = &*UILocalizationManager::ins;
     std::vector<std::string> shown;
     // Persian digits, as the other counts of the Farsi screens: the Arabic forms of 4 to 6 read
     // as foreign to a Persian player.
     for (int n : numbers)
-        shown.push_back(IsFarsi() ? FarsiFormat::ToFarsiDigits(n) : texts->GetAppropriateNumber(n));
+        shown.push_back(farsi ? FarsiFormat::ToFarsiDigits(n) : texts->GetAppropriateNumber(n));
     return Converter::GetFormattedString(
         Converter::AppendVariables(texts->GetAppropriateTextWithoutArabicFix(key), shown));
 }
@@ -66,7 +66,8 @@ std::string WithNumbers(UiKey key, const std::vector<int>& numbers) {
 
 void WordSelectionScreenManager::ShowTickCount() {
     Required(instanceTickCount, "WordSelectionScreenManager::instanceTickCount");
-    instanceTickCount->text = WithNumbers("Ticked: {} of at least {}", {TickedCount(), MIN_WORDS});
+    instanceTickCount->text = WithNumbers(preferences_.IsFarsi(), "Ticked: {} of at least {}",
+                                          {TickedCount(), MIN_WORDS});
     instanceTickCount->textColor = tickCountColor;
 }
 
@@ -89,7 +90,8 @@ void WordSelectionScreenManager::NextButton() {
     if (count < MIN_WORDS) {
         auto& tickCount =
             *Required(instanceTickCount, "WordSelectionScreenManager::instanceTickCount");
-        tickCount.text = WithNumbers("Tick at least {} words to go on", {MIN_WORDS});
+        tickCount.text =
+            WithNumbers(preferences_.IsFarsi(), "Tick at least {} words to go on", {MIN_WORDS});
         tickCount.textColor = hintColor;
         return;
     }

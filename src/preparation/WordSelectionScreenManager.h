@@ -2,6 +2,7 @@
 #include "content/Category.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/Label.h"
+#include "preferences/Preferences.h"
 #include "preparation/ElementTemplate.h"
 
 namespace game {
@@ -15,6 +16,8 @@ class PlayCategoryManager;
 // on to the teams' language screen.
 class WordSelectionScreenManager : public platform::Screen {
   public:
+    explicit WordSelectionScreenManager(Preferences preferences) : preferences_(preferences) {}
+
     LanguageSelectionScreenManager* instanceLanguaeSelectionScreenManager = nullptr;
     CategoryPtr category;
     int referenceToCategory = -1;
@@ -49,6 +52,9 @@ class WordSelectionScreenManager : public platform::Screen {
     void SetToggle();
     // Back to the single-topic screen, over the topic selection screen.
     void BackButton();
+
+  private:
+    Preferences preferences_;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "preparation/WordWithToggleView.h"
 
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
 #include "preparation/UiText.h"
 
 namespace game {

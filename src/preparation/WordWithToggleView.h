@@ -1,8 +1,7 @@
 #pragma once
 #include "content/Word.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetTypes.h"
 
 namespace game {
 

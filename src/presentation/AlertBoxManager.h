@@ -3,7 +3,7 @@
 
 #include "platform/Current.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/WidgetTypes.h"
 
 namespace game {
 

@@ -2,12 +2,12 @@
 
 #include "platform/device/Log.h"
 #include "platform/ui/Element.h"
-#include "preferences/PreferenceManager.h"
 
 namespace game {
 
-Audio::Audio(platform::IAudioChannel& music, platform::IAudioChannel& effects)
-    : musicAudioSource(&music), effectAudioSource(&effects) {}
+Audio::Audio(platform::IAudioChannel& music, platform::IAudioChannel& effects,
+             Preferences preferences)
+    : musicAudioSource(&music), effectAudioSource(&effects), preferences_(preferences) {}
 
 void Audio::onCreate() {
     musicAudioSource->SetVolume(MUSIC_VOLUME);
@@ -15,7 +15,7 @@ void Audio::onCreate() {
 }
 
 void Audio::PlayMusic() {
-    if (PreferenceManager::GetSoundOnOff() == 1) musicAudioSource->Play(musicClip, true);
+    if (preferences_.GetSoundOnOff() == 1) musicAudioSource->Play(musicClip, true);
 }
 
 void Audio::StopMusic() { musicAudioSource->Pause(); }
@@ -24,7 +24,7 @@ void Audio::UnPauseMusic() { musicAudioSource->Resume(); }
 void Audio::SetMusicVolume(float volume) { musicAudioSource->SetVolume(volume); }
 
 void Audio::PlayEffect(int effectIndex) {
-    if (PreferenceManager::GetSoundOnOff() == 0) return;
+    if (preferences_.GetSoundOnOff() == 0) return;
     if (effectIndex < 0 || effectIndex >= static_cast<int>(audioClips.size())) {
         platform::Log("audio: no effect " + std::to_string(effectIndex));
         return;
@@ -35,7 +35,7 @@ void Audio::PlayEffect(int effectIndex) {
 void Audio::StopEffect() { effectAudioSource->Stop(); }
 
 void Audio::StopSound(bool /*status*/) {
-    if (PreferenceManager::GetSoundOnOff() != 0) {
+    if (preferences_.GetSoundOnOff() != 0) {
         effectAudioSource->Resume();
         musicAudioSource->Resume();
         return;

@@ -2,9 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioPlayer.h"
 #include "platform/Current.h"
+#include "platform/audio/AudioPlayer.h"
 #include "platform/host/Screen.h"
+#include "preferences/Preferences.h"
 
 namespace game {
 
@@ -22,7 +23,8 @@ public:
     // ten seconds begin; 5: the time is up.
     enum Effect { TAP = 0, CLOCK = 1, TILT_CORRECT = 2, TILT_WRONG = 3, WARNING = 4, TIMES_UP = 5 };
 
-    Audio(platform::IAudioChannel& music, platform::IAudioChannel& effects);
+    Audio(platform::IAudioChannel& music, platform::IAudioChannel& effects,
+          Preferences preferences);
 
     platform::IAudioChannel* musicAudioSource;
     platform::IAudioChannel* effectAudioSource;
@@ -43,6 +45,9 @@ public:
     void PlayEffect(int effectIndex);
     void StopEffect();
     void StopSound(bool status);
+
+  private:
+    Preferences preferences_;
 };
 
 }  // namespace game

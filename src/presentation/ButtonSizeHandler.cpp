@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Services.h"
 #include "platform/ui/Element.h"
 
 namespace game {
@@ -43,7 +42,7 @@ void ButtonSizeHandler::SetAnimationState(bool shouldAnimate) {
 void ButtonSizeHandler::onFrame() {
     if (!m_ShouldAnimate || !element() || m_ScaleValues_VectorArray.empty()) return;
     if (platform::Vec3::Distance(easing_, m_EndScale_Vector) > 0.05f) {
-        const float t = std::min(1.f, 10.f * platform::Services::Get().clock->DeltaTime());
+        const float t = std::min(1.f, 10.f * clock_.DeltaTime());
         easing_ = platform::Vec3::Lerp(easing_, m_EndScale_Vector, t);
         const platform::Vec3& end = m_EndScale_Vector;
         element()->localScale = {Stepped(easing_.x, end.x), Stepped(easing_.y, end.y),

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/host/FrameClock.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/Geometry.h"
 
@@ -10,6 +11,8 @@ namespace game {
 // 3-2-1 digit of the turn announcement).
 class ButtonSizeHandler : public platform::Screen {
   public:
+    explicit ButtonSizeHandler(const platform::FrameClock& clock) : clock_(clock) {}
+
     static constexpr int TOTAL_VALUES = 2;
 
     std::vector<platform::Vec3> m_ScaleValues_VectorArray{{1.15f, 1.15f, 1.f}, {1.f, 1.f, 1.f}};
@@ -30,6 +33,7 @@ class ButtonSizeHandler : public platform::Screen {
 
   private:
     platform::Vec3 easing_{1, 1, 1};
+    const platform::FrameClock& clock_;
 };
 
 }  // namespace game

@@ -2,8 +2,8 @@
 
 #include "localisation/CaptionSize.h"
 #include "localisation/UILocalizationManager.h"
-#include "platform/Services.h"
-#include "preferences/PreferenceManager.h"
+#include "localisation/UiKey.h"
+#include "platform/ui/Label.h"
 #include "presentation/AlertBoxManager.h"
 #include "presentation/ExitPopupPanel.h"
 #include "presentation/QuestionBoxManager.h"
@@ -11,6 +11,11 @@
 #include "presentation/Required.h"
 
 namespace game {
+
+// Checked against the text table here, so the dialogs' headers need not know it.
+const UiKey QuitPopUpManager::ARE_YOU_SURE{
+    "Are you sure you want to quit? Your game will not be saved."};
+const UiKey ExitPopupPanel::ARE_YOU_SURE{"Are you sure you want to exit the game?"};
 
 namespace {
 
@@ -56,7 +61,7 @@ void ExitPopupPanel::onShow() {
 
 void ExitPopupPanel::OnYesButtonClicked() {
     Hide();
-    platform::Services::Get().device->Quit();
+    device_.Quit();
 }
 
 void ExitPopupPanel::OnNoButtonClicked() { Hide(); }

@@ -1,24 +1,30 @@
 #pragma once
 #include <string>
 
-#include "localisation/UiKey.h"
+#include "localisation/UiKeyType.h"
+#include "platform/device/Device.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/WidgetTypes.h"
 
 namespace game {
 
 // Asks whether to leave the application; yes quits.
 class ExitPopupPanel : public platform::Screen {
-public:
-  static constexpr UiKey ARE_YOU_SURE{"Are you sure you want to exit the game?"};
+  public:
+    explicit ExitPopupPanel(platform::IDevice& device) : device_(device) {}
 
-  platform::Label* m_Heading_Text = nullptr;
-  platform::Label* m_Message_Text = nullptr;
-  std::string m_MessageText_String;
+    static const UiKey ARE_YOU_SURE;
 
-  void onShow() override;
-  void OnYesButtonClicked();
-  void OnNoButtonClicked();
+    platform::Label* m_Heading_Text = nullptr;
+    platform::Label* m_Message_Text = nullptr;
+    std::string m_MessageText_String;
+
+    void onShow() override;
+    void OnYesButtonClicked();
+    void OnNoButtonClicked();
+
+  private:
+    platform::IDevice& device_;
 };
 
 }  // namespace game

@@ -1,12 +1,11 @@
 #include "presentation/FixCanvasScaler.h"
 
-#include "platform/Services.h"
 #include "platform/ui/Element.h"
 
 namespace game {
 
 void FixCanvasScaler::onShow() {
-    const platform::Vec2 size = platform::Services::Get().device->ScreenSize();
+    const platform::Vec2 size = device_.ScreenSize();
     Fit(size.x, size.y);
 }
 

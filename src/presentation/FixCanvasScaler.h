@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "platform/device/Device.h"
 #include "platform/host/Screen.h"
 
 namespace game {
@@ -8,6 +9,8 @@ namespace game {
 // Fits a panel (or the whole canvas) to very wide screens, each time it is shown.
 class FixCanvasScaler : public platform::Screen {
   public:
+    explicit FixCanvasScaler(const platform::IDevice& device) : device_(device) {}
+
     static constexpr float WIDE_RATIO = 2.f;
     static constexpr float WIDE_PANEL_SCALE = 0.85f;
 
@@ -21,6 +24,9 @@ class FixCanvasScaler : public platform::Screen {
     void onShow() override;
     // Applies the fit for a screen of the given pixel size.
     void Fit(float width, float height);
+
+  private:
+    const platform::IDevice& device_;
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/Services.h"
 #include "platform/ui/Element.h"
 
 namespace game {
@@ -18,7 +17,7 @@ void LoadingIconRotator::onFirstFrame() {
 
 void LoadingIconRotator::onFrame() {
     if (!loadingIcon) return;
-    const float step = speed * platform::Services::Get().clock->DeltaTime();
+    const float step = speed * clock_.DeltaTime();
     platform::Vec3& e = loadingIcon->localEulerAngles;
     // Kept within one turn so a long wait does not lose float precision.
     e.x = std::fmod(e.x + step * zPosition.x, 360.f);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Current.h"
+#include "platform/host/FrameClock.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/Geometry.h"
 
@@ -10,6 +11,8 @@ namespace game {
 class LoadingIconRotator : public platform::Screen,
                            public platform::CurrentInstance<LoadingIconRotator> {
   public:
+    explicit LoadingIconRotator(const platform::FrameClock& clock) : clock_(clock) {}
+
     platform::Element* loadingIcon = nullptr;
     platform::Vec3 zPosition{0, 0, 1};
     float speed = -350;
@@ -19,6 +22,9 @@ class LoadingIconRotator : public platform::Screen,
     void onFrame() override;
 
     void EnableIndicator(bool value);
+
+  private:
+    const platform::FrameClock& clock_;
 };
 
 }  // namespace game

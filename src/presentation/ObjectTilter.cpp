@@ -1,6 +1,5 @@
 #include "presentation/ObjectTilter.h"
 
-#include "platform/Services.h"
 #include "platform/ui/Element.h"
 
 namespace game {
@@ -13,7 +12,7 @@ void ObjectTilter::onFirstFrame() {
 void ObjectTilter::onHide() { PerformAnimation(false); }
 
 void ObjectTilter::PerformAnimation(bool shouldAnimate) {
-    auto& scheduler = *platform::Services::Get().scheduler;
+    auto& scheduler = scheduler_;
     if (shouldAnimate) {
         // A second start must not double the beat.
         scheduler.CancelOwner(this);

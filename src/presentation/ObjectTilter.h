@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/host/Scheduler.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/Geometry.h"
 
@@ -8,6 +9,8 @@ namespace game {
 // clock of the play screen in the last seconds of a turn).
 class ObjectTilter : public platform::Screen {
   public:
+    explicit ObjectTilter(platform::Scheduler& scheduler) : scheduler_(scheduler) {}
+
     static constexpr float BEAT_SECONDS = 0.2f;
 
     platform::Vec3 m_LocalEulerAngles{0, 0, 0};
@@ -19,6 +22,9 @@ class ObjectTilter : public platform::Screen {
     void PerformAnimation(bool shouldAnimate);
     void Animate();
     void ResetOrientation();
+
+  private:
+    platform::Scheduler& scheduler_;
 };
 
 }  // namespace game

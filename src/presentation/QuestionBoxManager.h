@@ -2,9 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/Context.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/WidgetTypes.h"
 
 namespace game {
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/host/FrameClock.h"
 
 namespace game {
 
@@ -9,10 +10,13 @@ class TapHold {
   public:
     static constexpr double SECONDS = 0.35;
 
-    void Start();
-    bool IsOver() const;
+    explicit TapHold(const platform::FrameClock& clock) : clock_(clock) {}
+
+    void Start() { since_ = clock_.Time(); }
+    bool IsOver() const { return clock_.Time() - since_ >= SECONDS; }
 
   private:
+    const platform::FrameClock& clock_;
     double since_ = -SECONDS;
 };
 

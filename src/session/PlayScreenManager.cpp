@@ -8,9 +8,11 @@
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/WordConversion.h"
-#include "platform/Services.h"
 #include "platform/text/Shaper.h"
-#include "preferences/PreferenceManager.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
 #include "presentation/Audio.h"
 #include "presentation/ButtonSizeHandler.h"
 #include "presentation/LoadingIconRotator.h"
@@ -41,6 +43,16 @@ void ShowOnCard(platform::Label* card, std::string text) {
 
 }  // namespace
 
+PlayScreenManager::PlayScreenManager(Preferences preferences, ScoreBoardTwo& board,
+                                     platform::Random& random, const platform::FrameClock& clock,
+                                     platform::IDevice& device)
+    : answerHold_(clock),
+      preferences_(preferences),
+      board_(board),
+      random_(random),
+      clock_(clock),
+      device_(device) {}
+
 // ---------------------------------------------------------------- dealer
 
 void PlayScreenManager::StartGame() {
@@ -69,7 +81,7 @@ void PlayScreenManager::SaveGame() {
     names.reserve(shownWords.size());
     for (const WordPtr& w : shownWords)
         if (w) names.push_back(w->name);
-    SavedGame::Save(ScoreBoardTwo::GetInstance(), names);
+    SavedGame::Save(board_, names);
 }
 
 void PlayScreenManager::AssignCategory(const std::vector<CategoryPtr>& cat, int /*reference*/) {
@@ -87,9 +99,9 @@ void PlayScreenManager::AssignCategory(const std::vector<CategoryPtr>& cat, int 
     firstWordsLeft_ = static_cast<size_t>(
         std::stable_partition(userOptionsAvailable.begin(), userOptionsAvailable.end(), chosen) -
         userOptionsAvailable.begin());
-    noOfWords = PreferenceManager::GetNumberWords();
+    noOfWords = preferences_.GetNumberWords();
     noOfWordsShown = 0;
-    defaultDuration = static_cast<float>(PreferenceManager::GetTimerDurationSeconds());
+    defaultDuration = static_cast<float>(preferences_.GetTimerDurationSeconds());
     turnOpen_ = true;
     DisplayWord();
     SaveDealtWord();
@@ -112,7 +124,7 @@ Category PlayScreenManager::PassCategoryByValue(const std::vector<CategoryPtr>& 
         }
     }
     // Fisher-Yates from the end, on the game's random source (seeded in tests).
-    platform::Random& random = *platform::Services::Get().random;
+    platform::Random& random = random_;
     auto& words = pool.listOfWords;
     for (size_t n = words.size(); n > 0; --n) {
         const float r = random.Value();
@@ -140,7 +152,7 @@ void PlayScreenManager::ResetShownWords(const std::vector<WordPtr>& removeWords)
 }
 
 void PlayScreenManager::DisplayWord() {
-    auto& random = *platform::Services::Get().random;
+    auto& random = random_;
     for (;;) {
         // An empty pool can only come from a route that skipped the topic screen's word check;
         // the turn then ends instead of waiting for words that never come.
@@ -150,7 +162,7 @@ void PlayScreenManager::DisplayWord() {
             return;
         }
         const size_t range = firstWordsLeft_ > 0 ? firstWordsLeft_ : userOptionsAvailable.size();
-        const bool useHistory = PreferenceManager::GetWordHistory();
+        const bool useHistory = preferences_.GetWordHistory();
         const int leastRecent = useHistory ? PickLeastRecent(range) : -1;
         const int i = leastRecent >= 0 ? leastRecent : random.Range(0, static_cast<int>(range));
         currentWordShownAtPresent = userOptionsAvailable[i];
@@ -170,9 +182,9 @@ void PlayScreenManager::DisplayWord() {
                                currentWordShownAtPresent->name);
         }
         if (!language) {
-            const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
-            language = board.IsGameOneVsOne() ? PreferenceManager::GetLanguage()
-                                              : board.GetPlayerLanguage();
+            const ScoreBoardTwo& board = board_;
+            language =
+                board.IsGameOneVsOne() ? preferences_.GetLanguage() : board.GetPlayerLanguage();
         }
         Required(instanceLanguageSelectionBox, "PlayScreenManager::instanceLanguageSelectionBox")
             ->SetActive(!currentWordShownAtPresent->isEditable);
@@ -199,7 +211,7 @@ int PlayScreenManager::PickLeastRecent(size_t range) {
         if (seen == oldest) picks.push_back(static_cast<int>(k));
     }
     if (picks.empty()) return -1;
-    auto& random = *platform::Services::Get().random;
+    auto& random = random_;
     return picks[random.Range(0, static_cast<int>(picks.size()))];
 }
 
@@ -262,7 +274,7 @@ void PlayScreenManager::onShow() {
 
     continueTimer = true;
     pauseTimer = false;
-    defaultDuration = static_cast<float>(PreferenceManager::GetTimerDurationSeconds());
+    defaultDuration = static_cast<float>(preferences_.GetTimerDurationSeconds());
     Required(instanceTimerText, "PlayScreenManager::instanceTimerText")->text =
         TimeText(defaultDuration);
 
@@ -274,7 +286,7 @@ void PlayScreenManager::onShow() {
 
 void PlayScreenManager::onFrame() {
     if (!continueTimer) return;
-    const float delta = platform::Services::Get().clock->DeltaTime();
+    const float delta = clock_.DeltaTime();
     // A tilt may end the turn; the countdown then has nothing more to do this frame.
     if (!pauseTimer && AnswerByTilt(delta) && !IsShown()) return;
     Required(instanceTimerText, "PlayScreenManager::instanceTimerText")->text =
@@ -302,8 +314,7 @@ void PlayScreenManager::onFrame() {
 }
 
 void PlayScreenManager::Buzz(const std::vector<int>& pattern) {
-    platform::IDevice* device = platform::Services::Get().device;
-    if (device && PreferenceManager::GetVibrate() && device->CanVibrate()) device->Vibrate(pattern);
+    if (preferences_.GetVibrate() && device_.CanVibrate()) device_.Vibrate(pattern);
 }
 
 void PlayScreenManager::SetWarningMotion(bool on) {
@@ -316,8 +327,8 @@ void PlayScreenManager::SetWarningMotion(bool on) {
 }
 
 bool PlayScreenManager::AnswerByTilt(float seconds) {
-    if (!PreferenceManager::GetTiltAnswers()) return false;
-    platform::IDevice& device = *platform::Services::Get().device;
+    if (!preferences_.GetTiltAnswers()) return false;
+    platform::IDevice& device = device_;
     if (!device.HasMotionSensor()) return false;
     const TiltAnswer::Result result = tiltAnswer.Update(device.ReadMotion(), seconds);
     if (result == TiltAnswer::Result::NONE) return false;
@@ -339,7 +350,7 @@ void PlayScreenManager::onHide() {
         adsManager->onBannerAdShow.RemoveOwner(this);
         adsManager->onBannerAdHide.RemoveOwner(this);
     }
-    if (PreferenceManager::GetSoundOnOff() == 1 && instanceBackgroundMusic)
+    if (preferences_.GetSoundOnOff() == 1 && instanceBackgroundMusic)
         instanceBackgroundMusic->SetMute(false);
     Audio::instance->StopEffect();
     // The turn's words go into the history when the turn ends or is left.
@@ -403,7 +414,7 @@ void PlayScreenManager::OnToggleClicked(platform::Toggle* toggle) {
 }
 
 void PlayScreenManager::SelectToggleString() {
-    const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    const ScoreBoardTwo& board = board_;
     const int side = board.currentActiveSubRound;
     if (side < 0 || side >= static_cast<int>(board.languagePreferred.size())) return;
     const Language wanted = board.languagePreferred[side];
@@ -444,23 +455,23 @@ std::string PlayScreenManager::WordLanguageName() const {
 // ---------------------------------------------------------------- shared with other screens
 
 void PlayScreenManager::EnterScore(const std::string& word, bool isCorrect, int scoreToAward) {
-    ScoreBoardTwo::GetInstance().EnterScore(word, isCorrect, scoreToAward);
+    board_.EnterScore(word, isCorrect, scoreToAward);
 }
 
 void PlayScreenManager::SaveDealtWord() {
     // Once the turn has closed, closing it saved the game already (or, at the end, removed it).
-    if (turnOpen_ && ScoreBoardTwo::GetInstance().gameInProgress) SaveGame();
+    if (turnOpen_ && board_.gameInProgress) SaveGame();
 }
 
 void PlayScreenManager::SetTimeInSeconds(float timeDuration) {
-    ScoreBoardTwo::GetInstance().SetSubRoundTime(
-        static_cast<float>(PreferenceManager::GetTimerDurationSeconds()) - timeDuration);
+    board_.SetSubRoundTime(static_cast<float>(preferences_.GetTimerDurationSeconds()) -
+                           timeDuration);
 }
 
 void PlayScreenManager::LoadNextRoundSubRound() {
     Hide();
     turnOpen_ = false;
-    ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    ScoreBoardTwo& board = board_;
     const int round = board.currentActiveRound, side = board.currentActiveSubRound;
     const GAMESTATES r = board.SetSubRoundStatus(GAMECYCLE::COMPLETED);
     if (r == GAMESTATES::RESULT) {
@@ -470,7 +481,7 @@ void PlayScreenManager::LoadNextRoundSubRound() {
     } else {
         SaveGame();
     }
-    if (PreferenceManager::GetReviewTurns() && instanceTurnReviewManager && !turnWords.empty()) {
+    if (preferences_.GetReviewTurns() && instanceTurnReviewManager && !turnWords.empty()) {
         instanceTurnReviewManager->Open(round, side, turnWords, r);
         return;
     }
@@ -497,7 +508,7 @@ void PlayScreenManager::OnBannerAdAvailable() {
 
 void PlayScreenManager::ToggleSafeArea(bool state) {
     if (!m_ControlsPanelParent) return;
-    const auto& device = *platform::Services::Get().device;
+    const auto& device = device_;
     // The device reports (xMin, yMin, xMax, yMax) in pixels with y up from the bottom.
     const platform::Rect safe = device.SafeArea();
     const float xMin = safe.x, yMin = safe.y, xMax = safe.w, yMax = safe.h;

@@ -5,17 +5,21 @@
 
 #include "content/Category.h"
 #include "platform/audio/AudioPlayer.h"
+#include "platform/device/Device.h"
+#include "platform/device/Random.h"
+#include "platform/host/FrameClock.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetTypes.h"
+#include "preferences/Preferences.h"
 #include "presentation/TapHold.h"
 #include "session/ITopicChoice.h"
-#include "session/ScoreBoardTwo.h"
+#include "session/ScoreRecords.h"
 #include "session/TiltAnswer.h"
 #include "session/WordHistory.h"
 
 namespace game {
+
+class ScoreBoardTwo;
 
 class AdsManager;
 class ResultScreenManager;
@@ -32,6 +36,9 @@ class PlayScreenManager : public platform::Screen {
     static inline const std::vector<int> kCorrectBuzz{40};
     static inline const std::vector<int> kWrongBuzz{40, 90, 40};
     static inline const std::vector<int> kTimesUpBuzz{600};
+
+    PlayScreenManager(Preferences preferences, ScoreBoardTwo& board, platform::Random& random,
+                      const platform::FrameClock& clock, platform::IDevice& device);
 
     // --- dealer ---
     Category userChosenCategory;
@@ -145,7 +152,7 @@ class PlayScreenManager : public platform::Screen {
     // The timer's pulse and the clock's tilt of the last seconds.
     void SetWarningMotion(bool on);
     // Felt as well as heard, where the player chose it: pulses and pauses in milliseconds.
-    static void Buzz(const std::vector<int>& pattern);
+    void Buzz(const std::vector<int>& pattern);
     // How many words at the front of the pool are dealt before the others.
     size_t firstWordsLeft_ = 0;
     TapHold answerHold_;
@@ -162,6 +169,12 @@ class PlayScreenManager : public platform::Screen {
     bool AnswerByTilt(float seconds);
     // Off and on again, so the word shows for its full few seconds.
     void FlipWordVisibility();
+
+    Preferences preferences_;
+    ScoreBoardTwo& board_;
+    platform::Random& random_;
+    const platform::FrameClock& clock_;
+    platform::IDevice& device_;
 };
 
 }  // namespace game

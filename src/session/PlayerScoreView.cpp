@@ -5,6 +5,8 @@
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/UiKey.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Label.h"
 #include "preferences/PreferenceManager.h"
 #include "presentation/Required.h"
 #include "session/TimeText.h"

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "platform/host/Screen.h"
-#include "platform/ui/Label.h"
-#include "session/ScoreBoardTwo.h"
+#include "platform/ui/WidgetTypes.h"
+#include "session/ScoreRecords.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "localisation/UILocalizationManager.h"
 #include "localisation/UiKey.h"
-#include "preferences/PreferenceManager.h"
+#include "platform/ui/Element.h"
 #include "presentation/Required.h"
 #include "session/PlayerScoreView.h"
 #include "session/SavedGame.h"
@@ -14,16 +14,16 @@
 namespace game {
 
 void ResultScreenManager::onShow() {
-    ScoreBoardTwo::GetInstance().gameInProgress = false;
+    board_.gameInProgress = false;
     SavedGame::Forget();
-    numberOfPlayers = PreferenceManager::GetTotalPlayers();
+    numberOfPlayers = preferences_.GetTotalPlayers();
     CalculateResult(numberOfPlayers);
 }
 
 void ResultScreenManager::CalculateResult(int playerNumber) {
     DestroyPreviousTransform();
     if (playerNumber < 0) playerNumber = 0;
-    const auto& rounds = ScoreBoardTwo::GetInstance().rounds;
+    const auto& rounds = board_.rounds;
     playerIndex.assign(playerNumber, 0);
     tempScoreArray.assign(playerNumber, 0);
     tempScoreWrongArray.assign(playerNumber, 0);
@@ -57,7 +57,7 @@ void ResultScreenManager::InstantiatePlayerScoreView(int playerNumber,
     WinnerCalculator calculator(scores, index, times);
     const int w = calculator.GetWinner();
     if (!instancePlayerScoreViewHolder || !templatePlayerScoreView) return;
-    const bool oneVsOne = ScoreBoardTwo::GetInstance().IsGameOneVsOne();
+    const bool oneVsOne = board_.IsGameOneVsOne();
     for (int i = 0; i < playerNumber; ++i) {
         PlayerScoreView* row = templatePlayerScoreView(*instancePlayerScoreViewHolder);
         if (!row) continue;
@@ -78,7 +78,7 @@ void ResultScreenManager::DestroyPreviousTransform() {
 }
 
 void ResultScreenManager::ReplayGame() {
-    ScoreBoardTwo::GetInstance().InitializeGamePlay(false);
+    board_.InitializeGamePlay(false);
     Required(instanceCategoryManager, "ResultScreenManager::instanceCategoryManager")->OpenChoice();
     Hide();
 }

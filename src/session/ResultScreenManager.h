@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "platform/host/Screen.h"
-#include "platform/ui/Element.h"
+#include "platform/ui/WidgetTypes.h"
+#include "preferences/Preferences.h"
 #include "session/ITopicChoice.h"
 
 namespace game {
+
+class ScoreBoardTwo;
 
 class PlayerScoreView;
 
@@ -14,6 +17,9 @@ class PlayerScoreView;
 // lists one row per side.
 class ResultScreenManager : public platform::Screen {
   public:
+    ResultScreenManager(Preferences preferences, ScoreBoardTwo& board)
+        : preferences_(preferences), board_(board) {}
+
     platform::Element* instancePlayerScoreViewHolder = nullptr;
     // Makes one row as the last child of the holder and returns its view.
     std::function<PlayerScoreView*(platform::Element& holder)> templatePlayerScoreView;
@@ -35,6 +41,10 @@ class ResultScreenManager : public platform::Screen {
                                     const std::vector<int>& wrongs);
     void DestroyPreviousTransform();
     void ReplayGame();
+
+  private:
+    Preferences preferences_;
+    ScoreBoardTwo& board_;
 };
 
 }  // namespace game

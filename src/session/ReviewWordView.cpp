@@ -2,6 +2,8 @@
 
 #include "localisation/UILocalizationManager.h"
 #include "localisation/UiKey.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Label.h"
 #include "presentation/Required.h"
 
 namespace game {

@@ -2,8 +2,7 @@
 #include <string>
 
 #include "platform/host/Screen.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/WidgetTypes.h"
 
 namespace game {
 

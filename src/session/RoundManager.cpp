@@ -5,7 +5,8 @@
 #include "localisation/CaptionSize.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/UiKey.h"
-#include "preferences/PreferenceManager.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Label.h"
 #include "presentation/Required.h"
 #include "session/ScoreBoardTwo.h"
 
@@ -13,7 +14,7 @@ namespace game {
 
 void RoundManager::onShow() {
     hold_.Start();
-    ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    ScoreBoardTwo& board = board_;
     if (board.currentActiveSubRound != 0 && board.currentActiveSubRound < board.numberOfTeams) {
         MouseClick();
         return;

@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 #include "platform/device/Log.h"
 #include "platform/storage/JsonNumbers.h"
+#include "session/ScoreBoardTwo.h"
 
 namespace game {
 

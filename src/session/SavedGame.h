@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "session/ScoreBoardTwo.h"
+#include "preferences/Language.h"
+#include "session/ScoreRecords.h"
 
 namespace game {
+
+class ScoreBoardTwo;
 
 // The game in progress, kept in the data folder so that a call, a dropped tab or a flat battery
 // does not lose it: the mode and settings, the sides' languages, every turn's records, the

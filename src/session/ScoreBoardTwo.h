@@ -5,41 +5,9 @@
 
 #include "platform/Current.h"
 #include "preferences/Language.h"
+#include "session/ScoreRecords.h"
 
 namespace game {
-
-enum class GAMECYCLE { INPROGRESS = 0, COMPLETED = 1, NOTSTARTED = 2, NOTCOMPLETED = 3 };
-enum class GAMESTATES {
-    RESUME = 0,
-    PAUSE = 1,
-    FIRSTCATEGORYSELECTION = 2,
-    TURN = 3,
-    CATEGORYSELECTION = 4,
-    ROUND = 5,
-    SUBROUND = 6,
-    RESULT = 7
-};
-enum class WINNER { WINNER = 0, NOTWINNER = 1 };
-
-// One answered word.
-struct WordRecords {
-    std::string word;
-    int scoreAwarded = 0;
-    bool isCorrectlyAnswered = false;
-};
-
-// One side's turn in one round.
-struct SubRound {
-    GAMECYCLE isThisSubRoundCompleted = GAMECYCLE::NOTSTARTED;
-    std::vector<WordRecords> TotalWordsShown;
-    float timeToComplete = 0;
-};
-
-struct Round {
-    explicit Round(int numberOfSides) : subrounds(numberOfSides) {}
-    GAMECYCLE isThisRoundCompleted = GAMECYCLE::NOTSTARTED;
-    std::vector<SubRound> subrounds;
-};
 
 // The single record of the game being played: mode, sides, the grid of rounds and turns, the
 // cursor on the current turn, every answer, every turn's time and each side's word language.

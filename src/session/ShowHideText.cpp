@@ -1,14 +1,14 @@
 #include "session/ShowHideText.h"
 
-#include "platform/Services.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/Toggle.h"
 
 namespace game {
 
-void ShowHideText::onHide() { platform::Services::Get().scheduler->CancelOwner(this); }
+void ShowHideText::onHide() { scheduler_.CancelOwner(this); }
 
 void ShowHideText::OnValueChanged(bool isOn) {
-    auto& scheduler = *platform::Services::Get().scheduler;
+    auto& scheduler = scheduler_;
     if (isOn) {
         if (m_Word) m_Word->SetActive(true);
         scheduler.CancelOwner(this);

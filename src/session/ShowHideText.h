@@ -1,6 +1,7 @@
 #pragma once
+#include "platform/host/Scheduler.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetTypes.h"
 
 namespace game {
 
@@ -8,6 +9,8 @@ namespace game {
 // the eye toggle, and covers it with a placeholder the rest of the time.
 class ShowHideText : public platform::Screen {
   public:
+    explicit ShowHideText(platform::Scheduler& scheduler) : scheduler_(scheduler) {}
+
     static constexpr float SHOW_SECONDS = 3.f;
 
     platform::Element* m_Word = nullptr;
@@ -17,6 +20,9 @@ class ShowHideText : public platform::Screen {
     void onHide() override;
     void OnValueChanged(bool isOn);
     void HideText();
+
+  private:
+    platform::Scheduler& scheduler_;
 };
 
 }  // namespace game

@@ -7,9 +7,10 @@
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/UiKey.h"
-#include "platform/Services.h"
 #include "platform/text/Shaper.h"
-#include "preferences/PreferenceManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Label.h"
 #include "presentation/Audio.h"
 #include "presentation/ButtonSizeHandler.h"
 #include "presentation/Required.h"
@@ -62,14 +63,14 @@ constexpr int kNamedInstructionWrap = 12;
 
 // The instruction naming the topic, in display form. In Farsi the name is put in before
 // shaping, so it takes its place in the sentence's reading order.
-std::string NamedInstruction(const UILocalizationManager& texts, const std::string& name) {
+std::string NamedInstruction(const UILocalizationManager& texts, const std::string& name,
+                             bool farsi) {
     const std::string raw =
         texts.GetAppropriateTextWithoutArabicFix("Act out the words of {} without speaking!");
     const size_t at = raw.find("{}");
     if (raw == UILocalizationManager::NO_VALUE || at == std::string::npos)
         return FarsiFormat::TypedForDisplay(name);
-    if (IsFarsi())
-        return FarsiFormat::ShapeForDisplay(raw.substr(0, at) + name + raw.substr(at + 2));
+    if (farsi) return FarsiFormat::ShapeForDisplay(raw.substr(0, at) + name + raw.substr(at + 2));
     // A left-to-right sentence: only a Persian name needs its display order.
     return raw.substr(0, at) + FarsiFormat::TypedForDisplay(name) + raw.substr(at + 2);
 }
@@ -84,13 +85,13 @@ int TurnManager::InstructionWrapLength(const std::string& description) {
 
 void TurnManager::onShow() {
     hold_.Start();
-    const bool farsi = IsFarsi();
+    const bool farsi = preferences_.IsFarsi();
     ApplyCaptionSize(instanceTurnNumberTop, {80, 110});
     Required(instanceContinueTimerText, "TurnManager::instanceContinueTimerText")->SetActive(false);
     if (instanceTurnNumberMiddle) instanceTurnNumberMiddle->SetActive(true);
     Required(instanceStartButton, "TurnManager::instanceStartButton")->interactable = true;
 
-    const ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    const ScoreBoardTwo& board = board_;
     const int n = board.currentActiveSubRound + 1;
     const UiKey key = board.IsGameOneVsOne() ? UiKey("Player {} turn") : UiKey("Team {} turn");
     const UILocalizationManager* texts = &*UILocalizationManager::ins;
@@ -116,7 +117,7 @@ void TurnManager::onShow() {
     if (!d.empty()) instruction = texts->GetAppropriateText(UiKey::AtRunTime(d));
     if (instruction == UILocalizationManager::NO_VALUE && topic) {
         // A player's topic has no instruction of its own (or one the texts lack): name it.
-        instruction = NamedInstruction(*texts, topic->categoryName);
+        instruction = NamedInstruction(*texts, topic->categoryName, farsi);
         if (farsi) instruction = texts->AddNewline(instruction, kNamedInstructionWrap);
     } else if (farsi) {
         instruction = texts->AddNewline(instruction, InstructionWrapLength(d));
@@ -126,7 +127,7 @@ void TurnManager::onShow() {
 
 void TurnManager::onHide() {
     continueCounter = false;
-    platform::Services::Get().scheduler->CancelOwner(this);
+    scheduler_.CancelOwner(this);
     Audio::instance->StopEffect();
     Required(instanceContinueTimerText, "TurnManager::instanceContinueTimerText")->SetActive(false);
 }
@@ -152,7 +153,7 @@ void TurnManager::MouseClick() {
 
 void TurnManager::CountDownTimer() {
     countdownStarted_ = false;
-    platform::Services::Get().scheduler->StartRoutine(
+    scheduler_.StartRoutine(
         this, [this] { return CountDownStep(); }, 1.f);
 }
 

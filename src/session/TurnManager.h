@@ -2,20 +2,26 @@
 #include <string>
 
 #include "platform/audio/AudioPlayer.h"
+#include "platform/host/Scheduler.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/WidgetTypes.h"
+#include "preferences/Preferences.h"
 #include "presentation/TapHold.h"
 #include "session/ITopicChoice.h"
 
 namespace game {
 
 class PlayScreenManager;
+class ScoreBoardTwo;
 
 // The turn announcement: names the acting side and the instruction of its topic; the start
 // button deals the first word and counts 3-2-1 before the play screen opens.
 class TurnManager : public platform::Screen {
   public:
+    TurnManager(Preferences preferences, const ScoreBoardTwo& board, platform::Scheduler& scheduler,
+                const platform::FrameClock& clock)
+        : preferences_(preferences), board_(board), scheduler_(scheduler), hold_(clock) {}
+
     platform::Label* instanceTurnNumberTop = nullptr;
     platform::Label* instanceTurnNumberMiddle = nullptr;
     platform::Label* instanceContinueTimerText = nullptr;
@@ -43,6 +49,9 @@ class TurnManager : public platform::Screen {
     // One step of the countdown routine; false when it has finished.
     bool CountDownStep();
     bool countdownStarted_ = false;
+    Preferences preferences_;
+    const ScoreBoardTwo& board_;
+    platform::Scheduler& scheduler_;
     TapHold hold_;
 };
 

@@ -6,29 +6,30 @@
 #include "localisation/UILocalizationManager.h"
 #include "localisation/UiKey.h"
 #include "localisation/WordConversion.h"
-#include "platform/Services.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Element.h"
-#include "preferences/PreferenceManager.h"
+#include "platform/ui/Label.h"
 #include "presentation/Audio.h"
 #include "presentation/Required.h"
 #include "session/PlayScreenManager.h"
 #include "session/ReviewWordView.h"
+#include "session/ScoreBoardTwo.h"
 #include "session/TimeText.h"
 
 namespace game {
 
 namespace {
 
-std::vector<WordRecords>* Records(int round, int side) {
-    auto& rounds = ScoreBoardTwo::GetInstance().rounds;
+std::vector<WordRecords>* Records(ScoreBoardTwo& board, int round, int side) {
+    auto& rounds = board.rounds;
     if (round < 0 || round >= static_cast<int>(rounds.size())) return nullptr;
     auto& subs = rounds[round].subrounds;
     if (side < 0 || side >= static_cast<int>(subs.size())) return nullptr;
     return &subs[side].TotalWordsShown;
 }
 
-std::string Number(int n) {
-    if (PreferenceManager::GetActiveLanguage() == "Farsi") return FarsiFormat::ToFarsiDigits(n);
+std::string Number(const Preferences& preferences, int n) {
+    if (preferences.GetActiveLanguage() == "Farsi") return FarsiFormat::ToFarsiDigits(n);
     return UILocalizationManager::ins ? UILocalizationManager::ins->GetAppropriateNumber(n)
                                       : std::to_string(n);
 }
@@ -55,7 +56,7 @@ void TurnReviewManager::Open(int round, int side, const std::vector<WordPtr>& wo
     reviewedSide = side;
     nextState = next;
     words_ = words;
-    const auto* records = Records(round, side);
+    const auto* records = Records(board_, round, side);
     asPlayed_ = records ? *records : std::vector<WordRecords>{};
     Show();
 }
@@ -64,12 +65,12 @@ void TurnReviewManager::onShow() {
     rows.clear();
     Required(instanceWordViewHolder, "TurnReviewManager::instanceWordViewHolder")
         ->DestroyChildren();
-    const auto& board = ScoreBoardTwo::GetInstance();
+    const auto& board = board_;
     const std::string language =
         reviewedSide >= 0 && reviewedSide < static_cast<int>(board.languagePreferred.size())
             ? LanguageName(board.languagePreferred[reviewedSide])
-            : PreferenceManager::GetActiveLanguage();
-    const auto* records = Records(reviewedRound, reviewedSide);
+            : preferences_.GetActiveLanguage();
+    const auto* records = Records(board_, reviewedRound, reviewedSide);
     if (records && instanceWordViewHolder && templateReviewWordView) {
         for (size_t i = 0; i < records->size(); ++i) {
             const WordRecords& record = (*records)[i];
@@ -104,13 +105,13 @@ void TurnReviewManager::onHide() {
 }
 
 void TurnReviewManager::onFrame() {
-    if (platform::Services::Get().device->BackKeyPressed()) SkipReview();
+    if (device_.BackKeyPressed()) SkipReview();
 }
 
 void TurnReviewManager::ShowTotals() {
-    const auto& board = ScoreBoardTwo::GetInstance();
+    const auto& board = board_;
     Required(instanceScoreText, "TurnReviewManager::instanceScoreText")->text =
-        Number(board.TurnScore(reviewedRound, reviewedSide));
+        Number(preferences_, board.TurnScore(reviewedRound, reviewedSide));
     auto& timeText = *Required(instanceTimeText, "TurnReviewManager::instanceTimeText");
     float time = 0;
     if (reviewedRound >= 0 && reviewedRound < static_cast<int>(board.rounds.size()) &&
@@ -121,10 +122,10 @@ void TurnReviewManager::ShowTotals() {
 }
 
 void TurnReviewManager::OnWordClicked(int index) {
-    ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    ScoreBoardTwo& board = board_;
     if (!board.FlipAnswer(reviewedRound, reviewedSide, index)) return;
     if (Audio::instance) Audio::instance->PlayEffect(Audio::TAP);
-    const auto* records = Records(reviewedRound, reviewedSide);
+    const auto* records = Records(board_, reviewedRound, reviewedSide);
     if (records && index < static_cast<int>(rows.size()) && rows[index])
         rows[index]->SetMark((*records)[index].isCorrectlyAnswered);
     ShowTotals();
@@ -136,7 +137,7 @@ void TurnReviewManager::OnWordClicked(int index) {
 void TurnReviewManager::OnDoneButton() { Close(); }
 
 void TurnReviewManager::SkipReview() {
-    if (auto* records = Records(reviewedRound, reviewedSide)) {
+    if (auto* records = Records(board_, reviewedRound, reviewedSide)) {
         const bool changed = records->size() != asPlayed_.size() ||
                              !std::equal(records->begin(), records->end(), asPlayed_.begin(),
                                          [](const WordRecords& a, const WordRecords& b) {

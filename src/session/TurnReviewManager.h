@@ -4,11 +4,15 @@
 #include <vector>
 
 #include "content/Word.h"
+#include "platform/device/Device.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Label.h"
-#include "session/ScoreBoardTwo.h"
+#include "platform/ui/WidgetTypes.h"
+#include "preferences/Preferences.h"
+#include "session/ScoreRecords.h"
 
 namespace game {
+
+class ScoreBoardTwo;
 
 class PlayScreenManager;
 class ReviewWordView;
@@ -18,6 +22,9 @@ class ReviewWordView;
 // Done goes on to what the finished turn led to; the back key does too, with the marks as played.
 class TurnReviewManager : public platform::Screen {
   public:
+    TurnReviewManager(Preferences preferences, ScoreBoardTwo& board, platform::IDevice& device)
+        : preferences_(preferences), board_(board), device_(device) {}
+
     platform::Element* instanceWordViewHolder = nullptr;
     // Makes one row as the last child of the holder and returns its view.
     std::function<ReviewWordView*(platform::Element& holder)> templateReviewWordView;
@@ -51,6 +58,9 @@ class TurnReviewManager : public platform::Screen {
     void Close();
     std::vector<WordRecords> asPlayed_;
     std::vector<WordPtr> words_;
+    Preferences preferences_;
+    ScoreBoardTwo& board_;
+    platform::IDevice& device_;
 };
 
 }  // namespace game

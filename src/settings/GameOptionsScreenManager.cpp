@@ -1,7 +1,9 @@
 #include "settings/GameOptionsScreenManager.h"
 
 #include "platform/Services.h"
-#include "preferences/PreferenceManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Toggle.h"
 #include "presentation/Required.h"
 #include "session/WordHistory.h"
 
@@ -9,33 +11,32 @@ namespace game {
 
 void GameOptionsScreenManager::onShow() {
     // The switches show the stored choices; showing them is not a choice.
-    if (m_Review_Toggle) m_Review_Toggle->SetIsOnWithoutNotify(PreferenceManager::GetReviewTurns());
-    if (m_History_Toggle)
-        m_History_Toggle->SetIsOnWithoutNotify(PreferenceManager::GetWordHistory());
-    if (m_Tilt_Toggle) m_Tilt_Toggle->SetIsOnWithoutNotify(PreferenceManager::GetTiltAnswers());
-    if (m_Tilt_Card) m_Tilt_Card->SetActive(platform::Services::Get().device->HasMotionSensor());
-    if (m_Vibrate_Toggle) m_Vibrate_Toggle->SetIsOnWithoutNotify(PreferenceManager::GetVibrate());
-    if (m_Vibrate_Card) m_Vibrate_Card->SetActive(platform::Services::Get().device->CanVibrate());
+    if (m_Review_Toggle) m_Review_Toggle->SetIsOnWithoutNotify(preferences_.GetReviewTurns());
+    if (m_History_Toggle) m_History_Toggle->SetIsOnWithoutNotify(preferences_.GetWordHistory());
+    if (m_Tilt_Toggle) m_Tilt_Toggle->SetIsOnWithoutNotify(preferences_.GetTiltAnswers());
+    if (m_Tilt_Card) m_Tilt_Card->SetActive(services_.device->HasMotionSensor());
+    if (m_Vibrate_Toggle) m_Vibrate_Toggle->SetIsOnWithoutNotify(preferences_.GetVibrate());
+    if (m_Vibrate_Card) m_Vibrate_Card->SetActive(services_.device->CanVibrate());
     RefreshForget();
 }
 
 void GameOptionsScreenManager::OnReviewValueChanged(bool isOn) {
-    PreferenceManager::SetReviewTurns(isOn);
+    preferences_.SetReviewTurns(isOn);
 }
 
 void GameOptionsScreenManager::OnHistoryValueChanged(bool isOn) {
-    PreferenceManager::SetWordHistory(isOn);
+    preferences_.SetWordHistory(isOn);
 }
 
 void GameOptionsScreenManager::OnTiltValueChanged(bool isOn) {
-    PreferenceManager::SetTiltAnswers(isOn);
-    if (isOn) platform::Services::Get().device->RequestMotionPermission();
+    preferences_.SetTiltAnswers(isOn);
+    if (isOn) services_.device->RequestMotionPermission();
 }
 
 void GameOptionsScreenManager::OnVibrateValueChanged(bool isOn) {
-    PreferenceManager::SetVibrate(isOn);
+    preferences_.SetVibrate(isOn);
     // The buzz the switch promises, so the player feels what they chose.
-    if (isOn) platform::Services::Get().device->Vibrate({40});
+    if (isOn) services_.device->Vibrate({40});
 }
 
 void GameOptionsScreenManager::OnForgetButton() {

@@ -1,7 +1,11 @@
 #pragma once
 #include "platform/host/Screen.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetTypes.h"
+#include "preferences/Preferences.h"
+
+namespace platform {
+struct Services;
+}
 
 namespace game {
 
@@ -13,6 +17,11 @@ class WordHistory;
 // Every switch is off until the player turns it on.
 class GameOptionsScreenManager : public platform::Screen {
   public:
+    // The device is asked afresh from the services at each use: the tour shows this screen as a
+    // phone with motion sensors would by swapping the device in while it is open.
+    GameOptionsScreenManager(Preferences preferences, const platform::Services& services)
+        : preferences_(preferences), services_(services) {}
+
     platform::Toggle* m_Review_Toggle = nullptr;
     platform::Toggle* m_History_Toggle = nullptr;
     platform::Toggle* m_Tilt_Toggle = nullptr;
@@ -33,6 +42,8 @@ class GameOptionsScreenManager : public platform::Screen {
 
   private:
     void RefreshForget();
+    Preferences preferences_;
+    const platform::Services& services_;
 };
 
 }  // namespace game

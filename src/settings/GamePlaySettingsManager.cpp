@@ -2,7 +2,7 @@
 
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
-#include "preferences/PreferenceManager.h"
+#include "platform/ui/Element.h"
 #include "presentation/Required.h"
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
@@ -10,14 +10,14 @@
 namespace game {
 
 std::string GamePlaySettingsManager::NumberText(int n) const {
-    if (IsFarsi()) return FarsiFormat::ToFarsiDigits(n);
+    if (preferences_.IsFarsi()) return FarsiFormat::ToFarsiDigits(n);
     return UILocalizationManager::ins->GetAppropriateNumber(n);
 }
 
 void GamePlaySettingsManager::NextButton() {
     Required(instancePlayScreenManager, "GamePlaySettingsManager::instancePlayScreenManager")
         ->StartGame();
-    ScoreBoardTwo::GetInstance().InitializeGamePlay(true);
+    board_.InitializeGamePlay(true);
     Required(instanceCategoryManager, "GamePlaySettingsManager::instanceCategoryManager")
         ->SetActive(true);
     Hide();

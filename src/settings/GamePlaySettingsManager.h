@@ -9,6 +9,8 @@ namespace game {
 // the game.
 class GamePlaySettingsManager : public GameSetupScreen {
   public:
+    using GameSetupScreen::GameSetupScreen;
+
     void onShow() override { ShowStoredGameSettings(); }
     void NextButton();
 

@@ -2,12 +2,13 @@
 #include <string>
 
 #include "platform/host/Screen.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Slider.h"
+#include "platform/ui/WidgetTypes.h"
+#include "preferences/Preferences.h"
 
 namespace game {
 
 class PlayScreenManager;
+class ScoreBoardTwo;
 
 // What both game set-up screens share: turn length in minutes, words per turn and rounds, each a
 // slider that stores its preference as it changes and a label showing the value. The screens
@@ -15,6 +16,9 @@ class PlayScreenManager;
 class GameSetupScreen : public platform::Screen {
   public:
     static constexpr float MAX_WORDS = 20;
+
+    GameSetupScreen(Preferences preferences, ScoreBoardTwo& board)
+        : preferences_(preferences), board_(board) {}
 
     PlayScreenManager* instancePlayScreenManager = nullptr;
     // The topic selection screen's panel, shown by next in a two-player game.
@@ -36,6 +40,8 @@ class GameSetupScreen : public platform::Screen {
     // The words slider's maximum, then the three sliders and labels from the stored values
     // (a stored value outside a slider's range is corrected and stored again).
     void ShowStoredGameSettings();
+    Preferences preferences_;
+    ScoreBoardTwo& board_;
 };
 
 }  // namespace game

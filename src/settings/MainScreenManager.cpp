@@ -2,9 +2,10 @@
 
 #include "localisation/CaptionSize.h"
 #include "localisation/WordConversion.h"
-#include "platform/Services.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Element.h"
-#include "preferences/PreferenceManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
 #include "presentation/Audio.h"
 #include "presentation/Required.h"
 #include "session/ITopicChoice.h"
@@ -16,11 +17,10 @@
 
 namespace game {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void MainScreenManager::onShow() {
-    if (m_Volume_Toggle) m_Volume_Toggle->SetIsOn(PreferenceManager::GetSoundOnOff() == 0);
+    if (m_Volume_Toggle) m_Volume_Toggle->SetIsOn(preferences_.GetSoundOnOff() == 0);
     SetCaptionSizes();
     ShowWordmark();
 }
@@ -29,19 +29,18 @@ void MainScreenManager::onFirstFrame() {
     // Finds out once whether a kept game can go on; a damaged one is set aside here.
     SavedGame::Load();
     // A browser that wants leave to read motion asks at the player's first tap of this run.
-    if (PreferenceManager::GetTiltAnswers())
-        platform::Services::Get().device->RequestMotionPermission();
+    if (preferences_.GetTiltAnswers()) device_.RequestMotionPermission();
     // Built over the frames after this one: the menu shows no words.
     WordConversion::ReadyAllLanguagesSoon();
     Audio& audio = *Audio::instance;
-    if (PreferenceManager::GetSoundOnOff() == 1) {
+    if (preferences_.GetSoundOnOff() == 1) {
         audio.StopSound(false);
         audio.PlayMusic();
     } else {
         audio.StopSound(true);
     }
     // The picture shows the language the run started in; a later change does not move it.
-    const std::string language = PreferenceManager::GetActiveLanguage();
+    const std::string language = preferences_.GetActiveLanguage();
     for (size_t i = 0; i < languageString.size(); ++i) {
         if (languageString[i] != language) continue;
         if (m_Language_Image) m_Language_Image->picture = languageSprites[i];
@@ -54,13 +53,12 @@ void MainScreenManager::onFrame() {
     ShowWordmark();
     if (m_Continue_Button && m_Continue_Button->IsActiveSelf() != SavedGame::Available())
         m_Continue_Button->SetActive(SavedGame::Available());
-    if (platform::Services::Get().device->BackKeyPressed() && isMainMenuScreenVisible())
-        onExitRequested.Invoke();
+    if (device_.BackKeyPressed() && isMainMenuScreenVisible()) onExitRequested.Invoke();
 }
 
 void MainScreenManager::ShowWordmark() {
     if (!m_Wordmark_Image) return;
-    const std::string language = PreferenceManager::GetActiveLanguage();
+    const std::string language = preferences_.GetActiveLanguage();
     for (size_t i = 0; i < languageString.size(); ++i) {
         if (languageString[i] != language) continue;
         if (m_Wordmark_Image->picture != wordmarkSprites[i])
@@ -85,13 +83,13 @@ bool MainScreenManager::isMainMenuScreenVisible() const {
 }
 
 void MainScreenManager::OneVsOne() {
-    ScoreBoardTwo::GetInstance().IsGameOneVsOne(true);
+    board_.IsGameOneVsOne(true);
     Required(instanceGamePlaySettingsManager, "MainScreenManager::instanceGamePlaySettingsManager")
         ->Show();
 }
 
 void MainScreenManager::TeamVsTeam() {
-    ScoreBoardTwo::GetInstance().IsGameOneVsOne(false);
+    board_.IsGameOneVsOne(false);
     Required(instanceTeamGamePlaySettingsManager,
              "MainScreenManager::instanceTeamGamePlaySettingsManager")
         ->Show();
@@ -100,13 +98,13 @@ void MainScreenManager::TeamVsTeam() {
 void MainScreenManager::ContinueGame() {
     const auto state = SavedGame::Load();
     if (!state) return;
-    ScoreBoardTwo& board = ScoreBoardTwo::GetInstance();
+    ScoreBoardTwo& board = board_;
     SavedGame::Apply(*state, board);
     // The rest of the game reads its settings from the store, so they go back to the game's own.
-    PreferenceManager::SetTotalPlayers(state->numberOfTeams);
-    PreferenceManager::SetPlayerRounds(state->numberOfRounds);
-    PreferenceManager::SetNumberWords(state->numberOfWordsPerSubRound);
-    PreferenceManager::SetTimerDurationSeconds(state->timerValueInSeconds);
+    preferences_.SetTotalPlayers(state->numberOfTeams);
+    preferences_.SetPlayerRounds(state->numberOfRounds);
+    preferences_.SetNumberWords(state->numberOfWordsPerSubRound);
+    preferences_.SetTimerDurationSeconds(state->timerValueInSeconds);
     Required(instancePlayScreenManager, "MainScreenManager::instancePlayScreenManager")
         ->ContinueGame(state->shownWords);
     Required(instanceCategoryManager, "MainScreenManager::instanceCategoryManager")->OpenChoice();
@@ -115,11 +113,11 @@ void MainScreenManager::ContinueGame() {
 void MainScreenManager::OnVolumeValueChanged(bool isOn) {
     Audio& audio = *Audio::instance;
     if (isOn) {
-        PreferenceManager::SetSoundOnOff(0);
+        preferences_.SetSoundOnOff(0);
         audio.StopMusic();
         audio.StopSound(true);
     } else {
-        PreferenceManager::SetSoundOnOff(1);
+        preferences_.SetSoundOnOff(1);
         audio.PlayMusic();
         audio.StopSound(false);
     }

@@ -2,18 +2,18 @@
 #include <array>
 #include <string>
 
+#include "platform/device/Device.h"
 #include "platform/host/CallbackList.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetTypes.h"
+#include "preferences/Preferences.h"
 
 namespace game {
 
 class ITopicChoice;
 class GamePlaySettingsManager;
 class PlayScreenManager;
+class ScoreBoardTwo;
 class TeamGamePlaySettingsManager;
 
 // The main menu: the lowest screen, shown once at start-up and never hidden. Starts either kind
@@ -21,6 +21,9 @@ class TeamGamePlaySettingsManager;
 // is the top screen.
 class MainScreenManager : public platform::Screen {
   public:
+    MainScreenManager(Preferences preferences, ScoreBoardTwo& board, platform::IDevice& device)
+        : preferences_(preferences), board_(board), device_(device) {}
+
     GamePlaySettingsManager* instanceGamePlaySettingsManager = nullptr;
     TeamGamePlaySettingsManager* instanceTeamGamePlaySettingsManager = nullptr;
     platform::Label* m_OneOnOne_Text = nullptr;
@@ -63,6 +66,9 @@ class MainScreenManager : public platform::Screen {
   private:
     void SetCaptionSizes();
     void ShowWordmark();
+    Preferences preferences_;
+    ScoreBoardTwo& board_;
+    platform::IDevice& device_;
 };
 
 }  // namespace game

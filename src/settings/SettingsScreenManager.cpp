@@ -5,6 +5,9 @@
 
 #include "localisation/LanguageListenerRegistry.h"
 #include "localisation/UILocalizationManager.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
 #include "preferences/PreferenceManager.h"
 #include "presentation/Audio.h"
 
@@ -39,7 +42,7 @@ void SettingsScreenManager::onShow() {
     PreferenceManager::SetShouldUpdate(false);
     ShowInactiveLanguages();
     if (languageDropDown) {
-        const std::string language = PreferenceManager::GetActiveLanguage();
+        const std::string language = preferences_.GetActiveLanguage();
         const auto& options = languageDropDown->options;
         for (size_t i = 0; i < options.size(); ++i) {
             if (options[i] != language) continue;
@@ -47,7 +50,7 @@ void SettingsScreenManager::onShow() {
             break;
         }
     }
-    if (PreferenceManager::GetSoundOnOff() != 0) {
+    if (preferences_.GetSoundOnOff() != 0) {
         if (OnToggle) OnToggle->SetIsOn(true);
     } else if (OffToggle) {
         OffToggle->SetIsOn(true);
@@ -60,7 +63,7 @@ void SettingsScreenManager::onHide() { PreferenceManager::SetShouldUpdate(true);
 
 void SettingsScreenManager::ShowInactiveLanguages() {
     if (!m_ContentPanel) return;
-    const std::string language = PreferenceManager::GetActiveLanguage();
+    const std::string language = preferences_.GetActiveLanguage();
     for (const auto& icon : m_ContentPanel->Children()) {
         if (icon->name.find(language) == std::string::npos) {
             icon->SetActive(true);
@@ -76,7 +79,7 @@ void SettingsScreenManager::OnLanguageIconClicked(platform::Element* icon) {
     if (!icon) return;
     const std::vector<std::string> pieces = SplitDroppingEmpty(icon->name, '_');
     if (pieces.empty()) return;
-    PreferenceManager::SetActiveLanguage(pieces.front());
+    preferences_.SetActiveLanguage(pieces.front());
     ShowInactiveLanguages();
     RefreshInterfaceTexts();
     Hide();
@@ -84,7 +87,7 @@ void SettingsScreenManager::OnLanguageIconClicked(platform::Element* icon) {
 
 void SettingsScreenManager::OnDropdownValueChange(platform::Dropdown* dropdown) {
     if (!dropdown) return;
-    PreferenceManager::SetActiveLanguage(dropdown->SelectedText());
+    preferences_.SetActiveLanguage(dropdown->SelectedText());
     // After the texts, which bring the captions' own sizes back.
     RefreshInterfaceTexts();
     ApplySizes(afterListPick);
@@ -92,14 +95,14 @@ void SettingsScreenManager::OnDropdownValueChange(platform::Dropdown* dropdown) 
 
 void SettingsScreenManager::OnToggleValue(bool value) {
     if (!value) return;
-    PreferenceManager::SetSoundOnOff(1);
+    preferences_.SetSoundOnOff(1);
     Audio::instance->PlayMusic();
     Audio::instance->StopSound(false);
 }
 
 void SettingsScreenManager::OffToggleValue(bool value) {
     if (!value) return;
-    PreferenceManager::SetSoundOnOff(0);
+    preferences_.SetSoundOnOff(0);
     Audio::instance->StopMusic();
     Audio::instance->StopSound(true);
 }

@@ -1,10 +1,8 @@
 #pragma once
 #include "localisation/CaptionSize.h"
 #include "platform/host/Screen.h"
-#include "platform/ui/Dropdown.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetTypes.h"
+#include "preferences/Preferences.h"
 
 namespace game {
 
@@ -12,6 +10,8 @@ namespace game {
 // the sound switch as an on/off pair.
 class SettingsScreenManager : public platform::Screen {
   public:
+    explicit SettingsScreenManager(Preferences preferences) : preferences_(preferences) {}
+
     platform::Toggle* OnToggle = nullptr;
     platform::Toggle* OffToggle = nullptr;
     platform::Label* m_Heading_Text = nullptr;
@@ -44,6 +44,7 @@ class SettingsScreenManager : public platform::Screen {
 
   private:
     void ApplySizes(const CaptionSizes& sizes);
+    Preferences preferences_;
 };
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #include "settings/TeamGamePlaySettingsManager.h"
 
 #include "localisation/UILocalizationManager.h"
-#include "preferences/PreferenceManager.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
 #include "presentation/Required.h"
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
@@ -14,10 +15,10 @@ std::string TeamGamePlaySettingsManager::NumberText(int n) const {
 }
 
 void TeamGamePlaySettingsManager::onShow() {
-    ShowStoredOnSlider(instanceSliderTeams, PreferenceManager::GetTotalPlayers(),
+    ShowStoredOnSlider(instanceSliderTeams, preferences_.GetTotalPlayers(),
                        [this](float v) { OnSliderTeamsValueChange(v); });
     ShowStoredGameSettings();
-    const int sides = PreferenceManager::GetTotalPlayers();
+    const int sides = preferences_.GetTotalPlayers();
     // The team count is a plain count in every language.
     Required(instanceTextTeams, "TeamGamePlaySettingsManager::instanceTextTeams")->text =
         std::to_string(sides);
@@ -30,23 +31,22 @@ void TeamGamePlaySettingsManager::onShow() {
 
 void TeamGamePlaySettingsManager::OnSliderTeamsValueChange(float value) {
     const int teams = static_cast<int>(value);
-    PreferenceManager::SetTotalPlayers(teams);
+    preferences_.SetTotalPlayers(teams);
     Required(instanceTextTeams, "TeamGamePlaySettingsManager::instanceTextTeams")->text =
         std::to_string(teams);
 }
 
 void TeamGamePlaySettingsManager::OnToggleClicked() {
-    if (toggleTwoPlayers && toggleTwoPlayers->IsOn()) PreferenceManager::SetTotalPlayers(2);
-    if (toggleThreePlayers && toggleThreePlayers->IsOn()) PreferenceManager::SetTotalPlayers(3);
+    if (toggleTwoPlayers && toggleTwoPlayers->IsOn()) preferences_.SetTotalPlayers(2);
+    if (toggleThreePlayers && toggleThreePlayers->IsOn()) preferences_.SetTotalPlayers(3);
 }
 
 void TeamGamePlaySettingsManager::NextButton() {
-    ScoreBoardTwo::GetInstance().InitializeGamePlay(true);
+    board_.InitializeGamePlay(true);
     Required(instancePlayScreenManager, "TeamGamePlaySettingsManager::instancePlayScreenManager")
         ->StartGame();
-    platform::Element* next = ScoreBoardTwo::GetInstance().IsGameOneVsOne()
-                                  ? instanceCategoryManager
-                                  : instanceLanguageSelectionScreen;
+    platform::Element* next =
+        board_.IsGameOneVsOne() ? instanceCategoryManager : instanceLanguageSelectionScreen;
     if (next) next->SetActive(true);
     Hide();
 }

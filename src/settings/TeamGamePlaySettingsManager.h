@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetTypes.h"
 #include "settings/GameSetupScreen.h"
 
 namespace game {
@@ -10,6 +10,8 @@ namespace game {
 // two-teams / three-teams pair. Every control stores its preference as it changes.
 class TeamGamePlaySettingsManager : public GameSetupScreen {
   public:
+    using GameSetupScreen::GameSetupScreen;
+
     platform::Slider* instanceSliderTeams = nullptr;
     platform::Label* instanceTextTeams = nullptr;
     platform::Toggle* toggleTwoPlayers = nullptr;

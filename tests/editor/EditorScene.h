@@ -13,12 +13,13 @@
 #include "editor/WordView.h"
 #include "localisation/UILocalizationManager.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
+#include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
 #include "presentation/AlertBoxManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "preferences/PreferenceManager.h"
 #include "test_support/TestGame.h"
 
 namespace editor_test {

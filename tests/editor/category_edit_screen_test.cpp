@@ -4,6 +4,9 @@
 #include "localisation/FarsiFormat.h"
 #include "localisation/UiKey.h"
 #include "localisation/WordConversion.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollList.h"
 
 using editor_test::EditorScene;
 using editor_test::Names;

@@ -5,6 +5,7 @@
 
 #include "editor/EditorScene.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/ui/Element.h"
 #include "test_support/TempDir.h"
 
 using editor_test::EditorScene;

@@ -6,6 +6,9 @@
 #include "editor/EditorScene.h"
 #include "localisation/UiKey.h"
 #include "platform/text/Graphemes.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
 
 using editor_test::EditorScene;
 using editor_test::Names;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "editor/EditorScene.h"
+#include "localisation/UiKey.h"
 #include "platform/text/Graphemes.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Element.h"
 #include "test_support/Finger.h"
 #include "test_support/TempDir.h"
 

@@ -10,7 +10,11 @@
 #include "localisation/FarsiFormat.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/UiKey.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/PageScrollList.h"
 #include "platform/ui/Toggle.h"
+#include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
 #include "preparation/Extension.h"
@@ -18,7 +22,6 @@
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
 #include "session/TurnManager.h"
-#include "preferences/PreferenceManager.h"
 #include "test_support/FlowGame.h"
 
 using editor_test::EditorScene;

@@ -12,6 +12,8 @@
 #include "localisation/UILocalizationManager.h"
 #include "localisation/UiKey.h"
 #include "platform/text/Shaper.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "editor/EditorScene.h"
+#include "localisation/UiKey.h"
+#include "platform/ui/Element.h"
 #include "test_support/TempDir.h"
 
 using editor_test::EditorScene;

@@ -6,7 +6,10 @@
 #include "content/TopicLink.h"
 #include "editor/EditorScene.h"
 #include "editor/ShareScreenManager.h"
+#include "localisation/UiKey.h"
+#include "platform/ui/Element.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/MadePictures.h"
 #include "presentation/QuestionBoxManager.h"
 

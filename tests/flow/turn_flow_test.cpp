@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/Element.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-
+#include "platform/ui/Toggle.h"
+#include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
 #include "session/PlayScreenManager.h"
@@ -11,7 +13,6 @@
 #include "session/RoundManager.h"
 #include "session/ScoreBoardTwo.h"
 #include "session/TurnManager.h"
-#include "preferences/PreferenceManager.h"
 #include "test_support/TestGame.h"
 
 using namespace game;

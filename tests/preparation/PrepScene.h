@@ -8,10 +8,11 @@
 
 #include "content/XMLFileSaver.h"
 #include "localisation/UILocalizationManager.h"
+#include "platform/ui/Toggle.h"
+#include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
 #include "session/ScoreBoardTwo.h"
-#include "preferences/PreferenceManager.h"
 #include "test_support/TestGame.h"
 
 namespace prep_test {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "localisation/UiKey.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
 #include "preparation/LanguageSelectDialogView.h"
 #include "preparation/LanguageSelectionScreenManager.h"
 #include "preparation/PrepScene.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Element.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/PageScrollList.h"
 #include "preparation/CategoryManager.h"

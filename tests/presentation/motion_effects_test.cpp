@@ -4,7 +4,6 @@
 #include <set>
 
 #include "platform/Context.h"
-#include "platform/Services.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Host.h"
 #include "presentation/ButtonSizeHandler.h"
@@ -17,16 +16,10 @@ using platform::Vec3;
 
 namespace {
 
-// A bare tree on a fake clock: the effects need nothing but the frame loop.
+// A bare tree on a fake clock: the effects need nothing but the frame loop and what they are
+// handed. No services are installed, so an effect that still reached for them would stop here.
 struct EffectsFixture : ::testing::Test {
-    void SetUp() override {
-        platform::Services s;
-        s.clock = &clock;
-        s.scheduler = &scheduler;
-        s.device = &device;
-        platform::Services::Install(s);
-        target = root.Add<platform::Element>("Target");
-    }
+    void SetUp() override { target = root.Add<platform::Element>("Target"); }
     void Frame(float seconds) { host.Frame(seconds); }
 
     platform::Context context;
@@ -41,7 +34,7 @@ struct EffectsFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(EffectsFixture, PulseEasesToEachValueInTurnAndAFrameOfATenthJumpsStraightThere) {
-    auto* pulse = target->AddBehaviour<ButtonSizeHandler>();
+    auto* pulse = target->AddBehaviour<ButtonSizeHandler>(clock);
     Frame(0.016f);
     pulse->SetAnimationState(true);
     Frame(0.05f);  // half-way: 1 + 0.15 * 0.5, to the nearest step
@@ -61,7 +54,7 @@ TEST_F(EffectsFixture, PulseEasesToEachValueInTurnAndAFrameOfATenthJumpsStraight
 // However the frames fall, a pulse shows only a few scales, each a whole step or one of its
 // values, and beat after beat the same ones (what the drawing keeps is made once per scale).
 TEST_F(EffectsFixture, APulseGoesThroughTheSameFewStepsEveryBeat) {
-    auto* pulse = target->AddBehaviour<ButtonSizeHandler>();
+    auto* pulse = target->AddBehaviour<ButtonSizeHandler>(clock);
     pulse->m_ScaleValues_VectorArray = {{1.25f, 1.25f, 1}, {1, 1, 1}};
     pulse->onCreate();
     Frame(0.016f);
@@ -85,7 +78,7 @@ TEST_F(EffectsFixture, APulseGoesThroughTheSameFewStepsEveryBeat) {
 }
 
 TEST_F(EffectsFixture, StoppingOrHidingThePulseRestoresTheScaleAndARestartBeginsAtTheFirstValue) {
-    auto* pulse = target->AddBehaviour<ButtonSizeHandler>();
+    auto* pulse = target->AddBehaviour<ButtonSizeHandler>(clock);
     Frame(0.016f);
     pulse->SetAnimationState(true);
     Frame(0.1f);
@@ -107,7 +100,7 @@ TEST_F(EffectsFixture, StoppingOrHidingThePulseRestoresTheScaleAndARestartBegins
 }
 
 TEST_F(EffectsFixture, TiltSwingsEveryBeatStopsAtRestAndTheNextStartKeepsTheSign) {
-    auto* tilt = target->AddBehaviour<ObjectTilter>();
+    auto* tilt = target->AddBehaviour<ObjectTilter>(scheduler);
     Frame(0.016f);
     tilt->PerformAnimation(true);
     std::vector<float> swings;
@@ -130,8 +123,8 @@ TEST_F(EffectsFixture, TiltSwingsEveryBeatStopsAtRestAndTheNextStartKeepsTheSign
 }
 
 TEST_F(EffectsFixture, ARatioOfExactlyTwoIsNotWide) {
-    auto* panelFit = target->AddBehaviour<FixCanvasScaler>();
-    auto* canvasFit = root.Add<platform::Element>("Canvas")->AddBehaviour<FixCanvasScaler>();
+    auto* panelFit = target->AddBehaviour<FixCanvasScaler>(device);
+    auto* canvasFit = root.Add<platform::Element>("Canvas")->AddBehaviour<FixCanvasScaler>(device);
     canvasFit->isForCanvas = true;
     canvasFit->canvasScaleValue = 0.3f;
     float sent = -1;
@@ -157,7 +150,7 @@ TEST_F(EffectsFixture, ARatioOfExactlyTwoIsNotWide) {
 TEST_F(EffectsFixture, LoadingIndicatorHidesItselfAtStartAndSpinsClockwiseWhileShown) {
     auto* indicator = root.Add<platform::Element>("Indicator");
     auto* icon = indicator->Add<platform::Element>("Icon");
-    auto* rotator = indicator->AddBehaviour<LoadingIconRotator>();
+    auto* rotator = indicator->AddBehaviour<LoadingIconRotator>(clock);
     rotator->loadingIcon = icon;
     Frame(0.016f);
     EXPECT_EQ(LoadingIconRotator::ins, rotator);

@@ -5,6 +5,7 @@
 #include "SdlGame.h"
 #include "app/GamePlayManager.h"
 #include "localisation/UILocalizationManager.h"
+#include "localisation/UiKey.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "presentation/AlertBoxManager.h"
 #include "presentation/ExitPopupPanel.h"

@@ -7,6 +7,8 @@
 #include "localisation/MixedScript.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/UiKey.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Label.h"
 #include "preparation/CategoryManager.h"
 #include "session/RoundManager.h"
 #include "session/TurnFixture.h"

@@ -6,6 +6,10 @@
 #include "content/DataManager.h"
 #include "localisation/LanguageListenerRegistry.h"
 #include "localisation/WordConversion.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
 #include "presentation/ButtonSizeHandler.h"
 #include "session/TurnFixture.h"
 

@@ -7,6 +7,8 @@
 
 #include "localisation/LanguageListenerRegistry.h"
 #include "localisation/UILocalizationManager.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Label.h"
 #include "session/PlayerScoreView.h"
 #include "session/ResultScreenManager.h"
 #include "session/RoundManager.h"

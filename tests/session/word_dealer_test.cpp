@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/ui/Element.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
 #include "session/TurnFixture.h"
 
 using namespace game;

@@ -12,6 +12,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Resources.h"
 #include "session/SavedGame.h"
+#include "session/ScoreBoardTwo.h"
 #include "session/WordHistory.h"
 #include "test_support/TempDir.h"
 

@@ -7,7 +7,11 @@
 
 #include "localisation/UiKey.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Element.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 #include "settings/MainScreenManager.h"
 #include "settings/MenuSceneFixture.h"
 #include "settings/SettingsScreenManager.h"

@@ -3,6 +3,7 @@
 
 #include "app/GamePlayManager.h"
 #include "app/scene/Describe.h"
+#include "app/scene/Handed.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "presentation/AlertBoxManager.h"
@@ -117,7 +118,7 @@ void BuildQuitPopUp(Scene& scene, platform::Element& panel) {
 void BuildExitPopUp(Scene& scene, platform::Element& panel) {
     auto& card = *theme::DialogCard(panel, 940, 820);
     describe::MakeInto(card, Confirmation("Exit Game"));
-    auto* exit = panel.AddBehaviour<ExitPopupPanel>();
+    auto* exit = panel.AddBehaviour<ExitPopupPanel>(*Platform().device);
     WireConfirmation(*exit, card);
     // Closing the question keeps the game open, as No does.
     theme::CloseButton(card)->onClick.Add([exit] { exit->OnNoButtonClicked(); });

@@ -6,6 +6,7 @@
 #include "app/GamePlayManager.h"
 #include "app/scene/Describe.h"
 #include "app/scene/Finishing.h"
+#include "app/scene/Handed.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "app/scene/Widgets.h"
@@ -142,7 +143,7 @@ std::unique_ptr<platform::Element> MakeWordRow() {
     row->color = theme::kCard;
     row->cornerRadius = 34;
     describe::Make(*row, kWordRow);
-    auto* view = row->AddBehaviour<WordView>();
+    auto* view = row->AddBehaviour<WordView>(StoredSettings());
     view->instanceEnglishText = &Get<platform::Label>(*row, "Word");
     auto& remove = Get<platform::Button>(*row, "DeleteButton");
     remove.onClick.Add([view] { view->DeleteButtonClicked(); });
@@ -271,7 +272,8 @@ Node NewTopicCard() {
 }  // namespace
 
 void BuildCategoryEdit(Scene& scene, platform::Element& panel) {
-    auto* screen = panel.AddBehaviour<CategoryEditScreenManager>();
+    auto* screen =
+        panel.AddBehaviour<CategoryEditScreenManager>(StoredSettings(), *Platform().clock);
     scene.categoryEditScreenManager = screen;
 
     theme::BackButton(panel)->onClick.Add([screen] { screen->CloseButton(); });

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/scene/Describe.h"
+#include "app/scene/Handed.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "app/scene/Widgets.h"
@@ -101,7 +102,7 @@ Node OptionsScreen() {
 }  // namespace
 
 void BuildGameOptions(Scene& scene, platform::Element& panel) {
-    auto* options = panel.AddBehaviour<GameOptionsScreenManager>();
+    auto* options = panel.AddBehaviour<GameOptionsScreenManager>(StoredSettings(), Platform());
     scene.gameOptionsScreenManager = options;
 
     theme::BackButton(panel)->onClick.Add([options] { options->Hide(); });

@@ -6,6 +6,7 @@
 #include "app/GamePlayManager.h"
 #include "app/scene/Describe.h"
 #include "app/scene/Finishing.h"
+#include "app/scene/Handed.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "app/scene/Widgets.h"
@@ -366,7 +367,8 @@ class LanguageNames : public platform::Screen, public IChangeLanguage {
 
 void BuildMainMenu(Scene& scene, platform::Element& panel) {
     // The localisation service shows this screen through the first controller on its panel.
-    auto* menu = panel.AddBehaviour<MainScreenManager>();
+    auto* menu =
+        panel.AddBehaviour<MainScreenManager>(StoredSettings(), Board(), *Platform().device);
     scene.mainScreenManager = menu;
 
     describe::MakeInto(panel, MainMenu());
@@ -403,7 +405,7 @@ void WireMainMenu(Scene& scene) {
 }
 
 void BuildSettingsScreen(Scene& scene, platform::Element& panel) {
-    auto* settings = panel.AddBehaviour<SettingsScreenManager>();
+    auto* settings = panel.AddBehaviour<SettingsScreenManager>(StoredSettings());
     scene.settingsScreenManager = settings;
     settings->asShown = kSettingsShown;
     settings->afterListPick = kAfterListPick;

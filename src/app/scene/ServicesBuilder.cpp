@@ -1,11 +1,13 @@
 #include "ads/AdsManager.h"
 #include "ads/testnetworks/TestBannerNetworks.h"
 #include "app/GamePlayManager.h"
+#include "app/scene/Handed.h"
 #include "app/scene/SceneBuilders.h"
 #include "content/DataManager.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/WordConversion.h"
 #include "platform/Services.h"
+#include "platform/ui/Element.h"
 #include "presentation/Audio.h"
 #include "settings/MainScreenManager.h"
 
@@ -17,8 +19,10 @@ namespace game {
 void BuildServices(Scene& scene, platform::Element& panel) {
     const platform::Services& services = platform::Services::Get();
     auto& audio = *services.audio;
-    scene.gamePlayManager = panel.AddBehaviour<GamePlayManager>();
-    scene.audio = panel.AddBehaviour<Audio>(audio.Music(), audio.Effects());
+    scene.gamePlayManager =
+        panel.AddBehaviour<GamePlayManager>(*services.device, *services.preferences, Board());
+    scene.audio = panel.AddBehaviour<Audio>(audio.Music(), audio.Effects(),
+                                            Preferences(*services.preferences));
     scene.wordConversion = panel.AddBehaviour<WordConversion>();
     scene.dataManager = panel.AddBehaviour<DataManager>();
     scene.localization = panel.AddBehaviour<UILocalizationManager>();

@@ -3,6 +3,7 @@
 
 #include "app/GamePlayManager.h"
 #include "app/scene/Describe.h"
+#include "app/scene/Handed.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "app/scene/Widgets.h"
@@ -162,7 +163,7 @@ void WireSliderCards(platform::Element& panel, GameSetupScreen& setup) {
 }  // namespace
 
 void BuildGamePlaySettings(Scene& scene, platform::Element& panel) {
-    auto* setup = panel.AddBehaviour<GamePlaySettingsManager>();
+    auto* setup = panel.AddBehaviour<GamePlaySettingsManager>(StoredSettings(), Board());
     scene.gamePlaySettingsManager = setup;
     BackButton(panel);
     describe::MakeInto(panel, SetupScreen("One vs One", 60, 50, GameSliderCards(398)));
@@ -171,7 +172,7 @@ void BuildGamePlaySettings(Scene& scene, platform::Element& panel) {
 }
 
 void BuildTeamGamePlaySettings(Scene& scene, platform::Element& panel) {
-    auto* setup = panel.AddBehaviour<TeamGamePlaySettingsManager>();
+    auto* setup = panel.AddBehaviour<TeamGamePlaySettingsManager>(StoredSettings(), Board());
     scene.teamGamePlaySettingsManager = setup;
     BackButton(panel);
     describe::MakeInto(panel,

@@ -4,6 +4,7 @@
 
 #include "app/GamePlayManager.h"
 #include "app/scene/Describe.h"
+#include "app/scene/Handed.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "content/DataManager.h"
@@ -96,7 +97,8 @@ class ShareButtonShown : public platform::Screen {
 }  // namespace
 
 void BuildShareScreen(Scene& scene, platform::Element& panel) {
-    auto* share = panel.AddBehaviour<ShareScreenManager>();
+    auto* share = panel.AddBehaviour<ShareScreenManager>(StoredSettings(), Platform().device,
+                                                         Platform().dataFolder);
     scene.shareScreenManager = share;
     theme::BackButton(panel)->onClick.Add([share] { share->Hide(); });
     describe::MakeInto(panel, kShareScreen);
@@ -115,7 +117,7 @@ void BuildShareScreen(Scene& scene, platform::Element& panel) {
 
 void WireSharing(Scene& scene) {
     scene.shareScreenManager->instanceAlertBoxManager = scene.alertBoxManager;
-    auto* import = scene.services->AddBehaviour<TopicImportManager>();
+    auto* import = scene.services->AddBehaviour<TopicImportManager>(Platform().device);
     scene.topicImportManager = import;
     import->instanceAlertBoxManager = scene.alertBoxManager;
     import->instanceQuestionBox = scene.questionBoxManager;

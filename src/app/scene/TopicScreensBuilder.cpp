@@ -7,6 +7,7 @@
 #include "app/GamePlayManager.h"
 #include "app/scene/Describe.h"
 #include "app/scene/Finishing.h"
+#include "app/scene/Handed.h"
 #include "app/scene/InterfaceDirection.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
@@ -263,7 +264,7 @@ const Node kUserTopicTile = TopicTile(true);
 std::unique_ptr<platform::Element> MakeTopicTile(bool userTopic) {
     using describe::Get;
     auto tile = MakeTileFrame(userTopic ? "UserCategoryView" : "CategoryView");
-    auto* view = tile->AddBehaviour<CategoryView>();
+    auto* view = tile->AddBehaviour<CategoryView>(StoredSettings());
     describe::MakeInto(*tile, userTopic ? kUserTopicTile : kShippedTopicTile);
 
     view->instanceUserImage = &Get<platform::Image>(*tile, "Picture");
@@ -589,7 +590,7 @@ const describe::Node kTopicSelection = Screen({
 // --- language screens ---
 
 void BuildLanguageSelection(Scene& scene, platform::Element& panel) {
-    auto* screen = panel.AddBehaviour<LanguageSelectionScreenManager>();
+    auto* screen = panel.AddBehaviour<LanguageSelectionScreenManager>(StoredSettings(), Board());
     scene.languageSelectionScreenManager = screen;
     BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
     describe::MakeInto(panel, kTeamLanguages);
@@ -598,7 +599,7 @@ void BuildLanguageSelection(Scene& scene, platform::Element& panel) {
     screen->playerScoreViewHolder = &holder;
     for (size_t i = 0; i < 3; ++i) {
         auto& team = describe::Get(holder, "Team" + std::to_string(i + 1));
-        auto* picker = team.AddBehaviour<LanguageSelectDialogView>();
+        auto* picker = team.AddBehaviour<LanguageSelectDialogView>(Board());
         picker->index = static_cast<int>(i);
         picker->toggleGroup = &describe::Get<platform::ToggleGroup>(team, "Languages");
         for (platform::Toggle* toggle : picker->toggleGroup->Toggles()) {
@@ -615,7 +616,7 @@ void BuildLanguageSelection(Scene& scene, platform::Element& panel) {
 }
 
 void BuildOneOnOneLanguage(Scene& scene, platform::Element& panel) {
-    auto* screen = panel.AddBehaviour<OneOnOneLanguageSelectionScreenManager>();
+    auto* screen = panel.AddBehaviour<OneOnOneLanguageSelectionScreenManager>(Board());
     scene.oneOnOneLanguageManager = screen;
     BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
     describe::MakeInto(panel, kOneOnOneLanguage);
@@ -644,7 +645,7 @@ void WireLanguageScreens(Scene& scene) {
 // --- topic selection ---
 
 void BuildCategorySelection(Scene& scene, platform::Element& panel) {
-    auto* screen = panel.AddBehaviour<CategoryManager>();
+    auto* screen = panel.AddBehaviour<CategoryManager>(StoredSettings(), Board());
     scene.categoryManager = screen;
     BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
     describe::MakeInto(panel, kTopicSelection);
@@ -711,7 +712,7 @@ void WireCategorySelection(Scene& scene) {
 void BuildPlayCategory(Scene& scene, platform::Element& panel) {
     // Opened over the topic selection screen, which stays in sight beneath.
     panel.color = theme::kDim;
-    auto* screen = panel.AddBehaviour<PlayCategoryManager>();
+    auto* screen = panel.AddBehaviour<PlayCategoryManager>(Board());
     scene.playCategoryManager = screen;
     auto& card = *theme::DialogCard(panel, 940, 1000);
     describe::MakeInto(card, kSingleTopicCard);
@@ -728,7 +729,7 @@ void BuildPlayCategory(Scene& scene, platform::Element& panel) {
 }
 
 void BuildWordSelection(Scene& scene, platform::Element& panel) {
-    auto* screen = panel.AddBehaviour<WordSelectionScreenManager>();
+    auto* screen = panel.AddBehaviour<WordSelectionScreenManager>(StoredSettings());
     scene.wordSelectionScreenManager = screen;
     BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
     using describe::Get;

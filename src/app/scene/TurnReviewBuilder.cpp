@@ -1,5 +1,6 @@
 #include "app/scene/Describe.h"
 #include "app/scene/Finishing.h"
+#include "app/scene/Handed.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "app/scene/Widgets.h"
@@ -126,7 +127,8 @@ Node TurnReview() {
 }  // namespace
 
 void BuildTurnReview(Scene& scene, platform::Element& panel) {
-    auto* review = panel.AddBehaviour<TurnReviewManager>();
+    auto* review =
+        panel.AddBehaviour<TurnReviewManager>(StoredSettings(), Board(), *Platform().device);
     describe::MakeInto(panel, TurnReview());
     review->instanceHeading = &Get<platform::Label>(panel, "Heading");
     review->instanceWordViewHolder = Get<platform::ScrollList>(panel, "WordList").content;

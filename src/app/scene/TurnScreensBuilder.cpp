@@ -8,6 +8,7 @@
 #include "app/GamePlayManager.h"
 #include "app/scene/Describe.h"
 #include "app/scene/Finishing.h"
+#include "app/scene/Handed.h"
 #include "app/scene/SceneBuilders.h"
 #include "app/scene/Theme.h"
 #include "platform/Services.h"
@@ -120,8 +121,8 @@ void WireQuit(const platform::Element& screen) {
 // A label that grows and settles back at every change of its text.
 Node Pulsing(Node n, float scale) {
     return Then(std::move(n), [scale](platform::Element& e) {
-        e.AddBehaviour<ButtonSizeHandler>()->m_ScaleValues_VectorArray = {{scale, scale, 1},
-                                                                          {1, 1, 1}};
+        e.AddBehaviour<ButtonSizeHandler>(*Platform().clock)->m_ScaleValues_VectorArray = {
+            {scale, scale, 1}, {1, 1, 1}};
     });
 }
 
@@ -494,11 +495,12 @@ Node WordLanguage(UiKey language) {
 // Timer: the clock and the remaining time, big enough to read across the room. A clock reading:
 // the card moves with the reading order, the clock-then-digits inside it not.
 Node TimerCard() {
-    const Node clock =
-        Margined(Along(Then(Picture("Clock", "pictures/clock", {}),
-                            [](platform::Element& e) { e.AddBehaviour<ObjectTilter>(); }),
-                       150, 150),
-                 {.start = 20, .top = 10});
+    const Node clock = Margined(Along(Then(Picture("Clock", "pictures/clock", {}),
+                                           [](platform::Element& e) {
+                                               e.AddBehaviour<ObjectTilter>(*Platform().scheduler);
+                                           }),
+                                      150, 150),
+                                {.start = 20, .top = 10});
     // Room for the pulse to grow the text by 15 % inside the card.
     const Node time = Margined(
         Along(Pulsing(Displayed(Bold(Text("TimerText", {}, 96))), 1.15f), 545), {.start = 15});
@@ -703,7 +705,7 @@ Node ResultContent() {
 
 void BuildRoundMenu(Scene& scene, platform::Element& panel) {
     describe::MakeInto(panel, RoundMenu());
-    auto* round = panel.AddBehaviour<RoundManager>();
+    auto* round = panel.AddBehaviour<RoundManager>(Board(), *Platform().clock);
     round->instanceRoundName = &Get<platform::Label>(panel, "RoundName");
     round->instanceMiddleText = &Get<platform::Label>(panel, "MiddleText");
     Get<platform::Button>(panel, "TapArea").onClick.Add([round] { round->Tapped(); });
@@ -716,7 +718,8 @@ void BuildRoundMenu(Scene& scene, platform::Element& panel) {
 
 void BuildTurnMenu(Scene& scene, platform::Element& panel) {
     describe::MakeInto(panel, TurnMenu());
-    auto* turn = panel.AddBehaviour<TurnManager>();
+    auto* turn = panel.AddBehaviour<TurnManager>(StoredSettings(), Board(), *Platform().scheduler,
+                                                 *Platform().clock);
     WireQuit(panel);
     turn->instanceTurnNumberTop = &Get<platform::Label>(panel, "TurnNumberTop");
     turn->instanceTurnNumberMiddle =
@@ -731,8 +734,9 @@ void BuildTurnMenu(Scene& scene, platform::Element& panel) {
 }
 
 void BuildPlayScreen(Scene& scene, platform::Element& panel) {
-    auto* play = panel.AddBehaviour<PlayScreenManager>();
-    auto* showHide = panel.AddBehaviour<ShowHideText>();
+    auto* play = panel.AddBehaviour<PlayScreenManager>(
+        StoredSettings(), Board(), *Platform().random, *Platform().clock, *Platform().device);
+    auto* showHide = panel.AddBehaviour<ShowHideText>(*Platform().scheduler);
     // Before the controls, so the last seconds' tint lies under every one of them.
     auto& tint = *panel.Add<platform::Element>("Tint");
     tint.SetPreset(platform::AnchorPreset::FILL);
@@ -783,9 +787,9 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
 }
 
 void BuildResultScreen(Scene& scene, platform::Element& panel) {
-    auto* results = panel.AddBehaviour<ResultScreenManager>();
+    auto* results = panel.AddBehaviour<ResultScreenManager>(StoredSettings(), Board());
     auto& content = *describe::Make(panel, ResultContent());
-    content.AddBehaviour<FixCanvasScaler>();
+    content.AddBehaviour<FixCanvasScaler>(*Platform().device);
 
     auto& rows = Get(content, "Rows");
     results->instancePlayerScoreViewHolder = &rows;
@@ -850,7 +854,7 @@ void BuildLoadingIndicator(Scene& scene, platform::Element& panel) {
                                platform::BoxAlign::START, platform::BoxAlign::CENTER),
                        Look::CARD),
                 60));
-    auto* rotator = panel.AddBehaviour<LoadingIconRotator>();
+    auto* rotator = panel.AddBehaviour<LoadingIconRotator>(*Platform().clock);
     rotator->loadingIcon = &Get(panel, "Card/Icon");
     scene.loadingIconRotator = rotator;
 }

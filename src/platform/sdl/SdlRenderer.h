@@ -20,18 +20,7 @@
 #include "platform/ui/Affine.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/PicturesAhead.h"
-
-namespace platform {
-class Button;
-class Dropdown;
-class Image;
-class InputField;
-class Label;
-class PageScrollList;
-class Slider;
-class Toggle;
-class ToggleGroup;
-}  // namespace platform
+#include "platform/ui/WidgetTypes.h"
 
 namespace platform::sdl {
 
