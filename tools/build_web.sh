@@ -173,6 +173,10 @@ while IFS= read -r -d '' png; do
     # optipng keeps the original when it cannot do better.
     [ -f "$png_cache/$hash.png" ] && cp "$png_cache/$hash.png" "$png"
 done < <(find "$packed.new" -name '*.png' -print0)
+# The sounds are not packed: the page fetches each at its first use (web/pre.js), so neither
+# the first frame nor a visit that plays nothing waits for them.
+rm -rf "$out/audio"
+mv "$packed.new/audio" "$out/audio"
 # A file that did not change keeps its time, so the link step sees no change in it.
 if [ -d "$packed" ] && diff -rq "$packed" "$packed.new" >/dev/null 2>&1; then
     rm -rf "$packed.new"
@@ -195,6 +199,7 @@ rm -rf "$site.new"
 mkdir -p "$site.new/icons"
 cp "$out/game/charades.js" "$out/game/charades.wasm" "$out/game/charades.data" "$site.new/"
 cp web/index.html web/texts.js web/manifest.webmanifest "$site.new/"
+cp -a "$out/audio" "$site.new/audio"
 
 # Icons from the game's own logo: the masks on the game's background, at the sizes phones ask
 # for; the maskable one keeps them inside the middle 80 % that every mask shape leaves.
@@ -219,11 +224,17 @@ cp /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf \
     /usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf "$site.new/fonts/"
 
 # The service worker's version is a hash of every file it keeps, so any change makes a new one.
+# It keeps the files a start needs when it installs, and the sounds as the page first fetches them.
 files=(./ index.html)
-while IFS= read -r f; do files+=("$f"); done < <(cd "$site.new" && find . -type f ! -name index.html | sed 's|^\./||' | sort)
-version=$( (cat web/sw.js; cd "$site.new" && cat index.html $(printf '%s\n' "${files[@]:2}")) | sha256sum | cut -c1-16)
+later=()
+while IFS= read -r f; do
+    case "$f" in audio/*) later+=("$f") ;; *) files+=("$f") ;; esac
+done < <(cd "$site.new" && find . -type f ! -name index.html | sed 's|^\./||' | sort)
+version=$( (cat web/sw.js; cd "$site.new" && cat index.html $(printf '%s\n' "${files[@]:2}" "${later[@]}")) | sha256sum | cut -c1-16)
 list=$(printf '"%s",' "${files[@]}")
-sed -e "s/__VERSION__/$version/" -e "s|__FILES__|[${list%,}]|" web/sw.js >"$site.new/sw.js"
+laterList=$(printf '"%s",' "${later[@]}")
+sed -e "s/__VERSION__/$version/" -e "s|__FILES__|[${list%,}]|" -e "s|__LATER__|[${laterList%,}]|" \
+    web/sw.js >"$site.new/sw.js"
 rm -rf "$site"
 mv "$site.new" "$site"
 echo "build_web: $site (version $version)"

@@ -1,0 +1,97 @@
+// The game's sound in a browser: played by the page's Web Audio (nothing mixed on the page's
+// thread), each clip fetched at its first use and then kept for offline play, and still heard
+// where the browser cannot decode Ogg Vorbis itself.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { serve, launch, phone, openGame, tap, waitFor } from './support.mjs';
+
+let server, browser;
+before(async () => { server = await serve(); browser = await launch(); });
+after(async () => { await browser?.close(); server?.close(); });
+
+const voices = (page, channel) => page.evaluate((c) => Module.charadesAudio.voices(c), channel);
+const fetched = (page) => page.evaluate(() => performance.getEntriesByType('resource')
+  .map((e) => new URL(e.name).pathname).filter((p) => p.startsWith('/audio/')));
+
+async function waitUntil(page, what, check, timeout = 10000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`${what} did not happen`);
+    await page.waitForTimeout(50);
+  }
+}
+
+test('the music plays through Web Audio, pauses with the volume switch, and effects come at their first use', async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  const errors = await openGame(page, server.url);
+  // The menu's music, looping; SDL opened no audio device of its own.
+  const [music] = await waitUntil(page, 'the music', async () => {
+    const v = await voices(page, 0);
+    return v.length === 1 && v[0].sounding && v;
+  });
+  assert.ok(music.loop && music.seconds > 1, JSON.stringify(music));
+  assert.equal(await page.evaluate(() => !!(Module.SDL2 && Module.SDL2.audio)), false);
+  assert.deepEqual(await fetched(page), ['/audio/music.ogg']);  // no effect before it is played
+
+  // Sound off: the music stops where it is; on again: it plays again.
+  await tap(page, 'MainMenu/BottomRow/VolumeToggle');
+  assert.deepEqual((await voices(page, 0)).map((v) => v.sounding), [false]);
+  await tap(page, 'MainMenu/BottomRow/VolumeToggle');
+  await waitUntil(page, 'the music again', async () => (await voices(page, 0)).some((v) => v.sounding));
+  // A button's tap sound, fetched then.
+  await tap(page, 'MainMenu/OneOnOneButton');
+  await waitFor(page, 'GamePlaySettings/NextButton');
+  assert.ok((await fetched(page)).includes('/audio/tap.ogg'));
+  assert.equal(await page.evaluate(() => Module.charadesAudio.context().state), 'running');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('sounds heard once play offline on the next visit', async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  await openGame(page, server.url);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 50));
+  });
+  // The worker took over after the music was fetched: this visit's fetch passes through it.
+  await page.reload();
+  await waitFor(page, 'MainMenu/OneOnOneButton');
+  await waitUntil(page, 'the music kept', () => page.evaluate(async () =>
+    (await caches.keys()).length === 1 &&
+    !!(await (await caches.open((await caches.keys())[0])).match('audio/music.ogg'))));
+  await context.setOffline(true);
+  await page.reload();
+  await waitFor(page, 'MainMenu/OneOnOneButton');
+  await waitUntil(page, 'the music offline', async () => (await voices(page, 0)).some((v) => v.sounding));
+  await context.close();
+});
+
+test("a browser that cannot decode Ogg Vorbis hears the game's own decoding of it", async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  // The browser's own decoding, for comparison, then refused as an older Safari refuses it.
+  await page.addInitScript(() => {
+    const real = AudioContext.prototype.decodeAudioData;
+    window.__decoded = [];
+    AudioContext.prototype.decodeAudioData = function (bytes, ok, fail) {
+      real.call(this, bytes.slice(0)).then((b) => window.__decoded.push(b.duration));
+      setTimeout(() => fail(new DOMException('no Ogg here', 'EncodingError')), 0);
+      return new Promise(() => {});
+    };
+  });
+  const errors = await openGame(page, server.url);
+  const [music] = await waitUntil(page, 'the music', async () => {
+    const v = await voices(page, 0);
+    return v.length === 1 && v[0].sounding && v;
+  });
+  const browserSeconds = await page.evaluate(() => window.__decoded[0]);
+  assert.ok(Math.abs(music.seconds - browserSeconds) < 0.05,
+            `the game's decoding lasts ${music.seconds} s, the browser's ${browserSeconds} s`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
