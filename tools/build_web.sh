@@ -218,7 +218,8 @@ icon 192 icon-192.png 36 270
 icon 512 icon-512.png 96 720
 icon 512 icon-maskable-512.png 0 560
 cp "$packed/pictures/logo.png" "$site.new/icons/logo.png"
-# The loading screen's faces, the game's own (the page shows them before the packed data arrives).
+# The title faces: the loading screen shows them before the packed data arrives, and the page
+# then hands the game the same bytes, so a first visit downloads each once.
 mkdir -p "$site.new/fonts"
 cp /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf \
     /usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf "$site.new/fonts/"

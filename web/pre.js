@@ -149,6 +149,24 @@
         finish(err);
       }
     };
+    // The title faces the page fetched for its loading screen (web/index.html).
+    var fonts = window.charadesFonts || {};
+    Object.keys(fonts).forEach(function (file) {
+      var dependency = 'charades-font-' + file;
+      addRunDependency(dependency);
+      fonts[file].then(function (bytes) {
+        ['/assets', '/assets/fonts'].forEach(function (dir) {
+          try {
+            FS.mkdir(dir);
+          } catch (err) {}  // there already
+        });
+        FS.writeFile('/assets/fonts/' + file, new Uint8Array(bytes));
+      }).catch(function (err) {
+        console.warn('charades: no font ' + file + ' (another face stands in)', err);
+      }).then(function () {
+        removeRunDependency(dependency);
+      });
+    });
     FS.mkdir('/data');
     FS.mount(IDBFS, {}, '/data');
     addRunDependency('charades-data');
