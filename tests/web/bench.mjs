@@ -2,7 +2,7 @@
 import { readFile, readdir } from 'node:fs/promises';
 import { join, relative } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { serve, siteDir, launch, phone, openGame, tap, swipe, waitFor, waitForScreen } from './support.mjs';
+import { serve, siteDir, launch, phone, openGame, waitFor, toTurnStart } from './support.mjs';
 
 const runs = Number(process.env.RUNS || 5);
 
@@ -193,17 +193,7 @@ for (const throttle of [1, 4]) {
   const g = await session(browser, game.url, throttle);
   const { page } = g;
   const idle = await g.perFrame(measureMs);
-  await tap(page, 'MainMenu/OneOnOneButton');
-  // A one-minute turn: the turn length's slider (the first) dragged to its left end.
-  const slider = await waitFor(page, 'Slider');
-  await swipe(page, { x: slider.x + slider.w * 0.3, y: slider.y + slider.h / 2 },
-              { x: slider.x - 40, y: slider.y + slider.h / 2 }, 300);
-  await tap(page, 'GamePlaySettings/NextButton');
-  await waitForScreen(page, 'CategorySelection');
-  await tap(page, 'SelectionToggle', 0);
-  await tap(page, 'CategorySelection/PlayButton');
-  await tap(page, 'RoundMenu/TapArea');
-  const start = await waitFor(page, 'TurnMenu/StartButton');
+  const start = await toTurnStart(page, true);  // a one-minute turn
   const tapped = await page.evaluate(() => performance.now());
   await page.touchscreen.tap(start.x + start.w / 2, start.y + start.h / 2);
   await page.waitForTimeout(4000);

@@ -6,7 +6,7 @@
 //   PROFILE_AT=menu | turn | last   frames on the idle main menu, mid-turn, in the last seconds
 //   PROFILE_AT=bare    frames of the bare SDL page in CHARADES_WEB_BARE
 // PROFILE_MS (default 4000), THROTTLE (CPU slowdown, default 1), TOP (lines, default 40).
-import { serve, launch, phone, openGame, tap, swipe, waitFor, waitForScreen } from './support.mjs';
+import { serve, launch, phone, openGame, tap, toTurnStart } from './support.mjs';
 
 const at = process.env.PROFILE_AT || 'turn';
 const ms = Number(process.env.PROFILE_MS || 4000);
@@ -78,17 +78,7 @@ if (at === 'start') {
   else await openGame(page, game.url);
   await page.waitForTimeout(1000);
   if (at === 'turn' || at === 'last') {
-    await tap(page, 'MainMenu/OneOnOneButton');
-    if (at === 'last') {  // a one-minute turn: the turn length's slider to its left end
-      const slider = await waitFor(page, 'Slider');
-      await swipe(page, { x: slider.x + slider.w * 0.3, y: slider.y + slider.h / 2 },
-                  { x: slider.x - 40, y: slider.y + slider.h / 2 }, 300);
-    }
-    await tap(page, 'GamePlaySettings/NextButton');
-    await waitForScreen(page, 'CategorySelection');
-    await tap(page, 'SelectionToggle', 0);
-    await tap(page, 'CategorySelection/PlayButton');
-    await tap(page, 'RoundMenu/TapArea');
+    await toTurnStart(page, at === 'last');  // a one-minute turn for its last seconds
     await tap(page, 'TurnMenu/StartButton');
     await page.waitForTimeout(at === 'last' ? 50000 : 5000);
   }
