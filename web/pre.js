@@ -364,9 +364,18 @@
     _free(out);
     return buffer;
   }
+  // Clips fetched before the service worker took the page over pass through it once more, so
+  // that it keeps them for offline play (from the browser's cache, not the network).
+  var fetchedClips = [];
+  if (navigator.serviceWorker) {
+    navigator.serviceWorker.addEventListener('controllerchange', function () {
+      fetchedClips.forEach(function (url) { fetch(url).catch(function () {}); });
+    });
+  }
   // The clip decoded, or null when it cannot be had (the game plays on without it).
   function clip(name) {
     if (!clips[name]) {
+      if (!(navigator.serviceWorker && navigator.serviceWorker.controller)) fetchedClips.push(name + '.ogg');
       clips[name] = fetch(name + '.ogg').then(function (r) {
         if (!r.ok) throw new Error('HTTP ' + r.status);
         return r.arrayBuffer();

@@ -2,18 +2,34 @@
 // network. tools/build_web.sh fills in the version (a hash of the files) and the file lists; a
 // new version fills a cache of its own and, once ready, deletes the old one. The files a start
 // needs are kept when the worker installs; the sounds, which the page fetches at their first
-// use, as they pass through (then they play offline too).
+// use, as they pass through (then they play offline too), and a new version keeps again those
+// the old one had.
 'use strict';
 const VERSION = '__VERSION__';
 const CACHE = 'charades-' + VERSION;
 const FILES = __FILES__;
 const LATER = new Set(__LATER__);
 
+// The later files an older version kept (the sounds the player has heard), to keep in this one.
+async function heardBefore() {
+  const scope = new URL(self.registration.scope).pathname;
+  const heard = new Set();
+  for (const key of await caches.keys()) {
+    if (!key.startsWith('charades-') || key === CACHE) continue;
+    for (const r of await (await caches.open(key)).keys()) {
+      const path = new URL(r.url).pathname.slice(scope.length);
+      if (LATER.has(path)) heard.add(path);
+    }
+  }
+  return [...heard];
+}
+
 self.addEventListener('install', (event) => {
   event.waitUntil(
     caches.open(CACHE)
       // Revalidated, not fetched anew: the page has just downloaded most of these.
-      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'no-cache' }))))
+      .then(async (cache) => cache.addAll([...FILES, ...await heardBefore()]
+        .map((f) => new Request(f, { cache: 'no-cache' }))))
       .then(() => self.skipWaiting()));
 });
 

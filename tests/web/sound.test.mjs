@@ -10,8 +10,9 @@ before(async () => { server = await serve(); browser = await launch(); });
 after(async () => { await browser?.close(); server?.close(); });
 
 const voices = (page, channel) => page.evaluate((c) => Module.charadesAudio.voices(c), channel);
-const fetched = (page) => page.evaluate(() => performance.getEntriesByType('resource')
-  .map((e) => new URL(e.name).pathname).filter((p) => p.startsWith('/audio/')));
+// The sounds the page fetched, each once (the offline copy may have it pass through again).
+const fetched = (page) => page.evaluate(() => [...new Set(performance.getEntriesByType('resource')
+  .map((e) => new URL(e.name).pathname).filter((p) => p.startsWith('/audio/')))]);
 
 async function waitUntil(page, what, check, timeout = 10000) {
   const end = Date.now() + timeout;
@@ -50,20 +51,16 @@ test('the music plays through Web Audio, pauses with the volume switch, and effe
   await context.close();
 });
 
-test('sounds heard once play offline on the next visit', async () => {
+test('sounds heard on the first visit play offline on the next', async () => {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
   await openGame(page, server.url);
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 50));
-  });
-  // The worker took over after the music was fetched: this visit's fetch passes through it.
-  await page.reload();
-  await waitFor(page, 'MainMenu/OneOnOneButton');
-  await waitUntil(page, 'the music kept', () => page.evaluate(async () =>
-    (await caches.keys()).length === 1 &&
-    !!(await (await caches.open((await caches.keys())[0])).match('audio/music.ogg'))));
+  await waitUntil(page, 'the music', async () => (await voices(page, 0)).some((v) => v.sounding));
+  // Fetched before the offline copy was made, and kept all the same.
+  await waitUntil(page, 'the music kept', () => page.evaluate(async () => {
+    const keys = await caches.keys();
+    return keys.length === 1 && !!(await (await caches.open(keys[0])).match('audio/music.ogg'));
+  }));
   await context.setOffline(true);
   await page.reload();
   await waitFor(page, 'MainMenu/OneOnOneButton');
