@@ -450,8 +450,10 @@
         if (voice.buffer && !voice.source) start(channel, voice);
       });
     },
+    // Stopped is not paused: what plays next sounds at once.
     stop: function (id) {
       var channel = channels[id];
+      channel.paused = false;
       channel.voices.forEach(function (voice) {
         voice.gone = true;
         silence(voice);

@@ -47,6 +47,17 @@ test('the music plays through Web Audio, pauses with the volume switch, and effe
   await waitFor(page, 'GamePlaySettings/NextButton');
   assert.ok((await fetched(page)).includes('/audio/tap.ogg'));
   assert.equal(await page.evaluate(() => Module.charadesAudio.context().state), 'running');
+  // Effects paused, then stopped: the next one sounds at once (stopped is not paused).
+  const next = await page.evaluate(async () => {
+    const sound = Module.charadesAudio;
+    sound.play(1, 'audio/tap', false, false);
+    sound.pause(1);
+    sound.stop(1);
+    sound.play(1, 'audio/tap', false, false);
+    for (let i = 0; i < 100 && !sound.voices(1).some((v) => v.sounding); ++i) await new Promise((r) => setTimeout(r, 20));
+    return sound.voices(1).map((v) => v.sounding);
+  });
+  assert.deepEqual(next, [true]);
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -86,6 +97,7 @@ test("a browser that cannot decode Ogg Vorbis hears the game's own decoding of i
     const v = await voices(page, 0);
     return v.length === 1 && v[0].sounding && v;
   });
+  await page.waitForFunction(() => window.__decoded.length > 0);
   const browserSeconds = await page.evaluate(() => window.__decoded[0]);
   assert.ok(Math.abs(music.seconds - browserSeconds) < 0.05,
             `the game's decoding lasts ${music.seconds} s, the browser's ${browserSeconds} s`);

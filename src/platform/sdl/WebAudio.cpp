@@ -86,9 +86,9 @@ namespace platform::sdl {
 void WebAudio::Channel::Play(const std::string& clip, bool loop) {
     playing_ = true;
     paused_ = false;
-    charades_audio_resume(id_);
+    // What played before goes first, so that the unpausing starts none of it again.
     charades_audio_play(id_, clip.c_str(), loop ? 1 : 0, 1);
-    ApplyVolume();
+    charades_audio_resume(id_);
 }
 
 void WebAudio::Channel::PlayOneShot(const std::string& clip) {
