@@ -2,15 +2,16 @@
 # tools/build_web.sh puts them beside the page, manifest, service worker and icons.
 
 # Fonts from Debian's packages go into the packed assets, where the game looks first. The colour
-# emoji font stays out: it is 10 MB, and the game works without any optional font.
+# emoji font stays out: it is 10 MB, and the game works without any optional font. The two title
+# faces are not packed: tools/build_web.sh puts them beside the page, whose loading screen shows
+# them too, and the page hands the game the same bytes (web/index.html, web/pre.js).
 set(CHARADES_WEB_FONTS
   /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
   /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
-  /usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf
-  /usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf
-  /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf)
+  /usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf)
 set(_web_fonts_dir ${CMAKE_BINARY_DIR}/web-fonts)
 file(MAKE_DIRECTORY ${_web_fonts_dir})
+file(REMOVE ${_web_fonts_dir}/Comfortaa-Bold.ttf ${_web_fonts_dir}/NotoSansArabic-Bold.ttf)
 foreach(font ${CHARADES_WEB_FONTS})
   if(NOT EXISTS ${font})
     message(FATAL_ERROR "web build: ${font} is missing (run tools/setup_web.sh)")
@@ -33,6 +34,10 @@ target_link_options(charades PRIVATE
   -sINITIAL_MEMORY=32MB
   -sTOTAL_STACK=1MB
   -sMAX_WEBGL_VERSION=2
+  # SDL's GLES2 renderer uses no extension: enabling every one the browser has cost 40-70 ms of
+  # the first frame. Nor does anything read GL errors back.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
+  -sGL_TRACK_ERRORS=0
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
   # Only the wait for IndexedDB sleeps (an EM_ASYNC_JS function); the unwinding stack must hold the deepest save path.

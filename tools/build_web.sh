@@ -156,23 +156,42 @@ fi
 [ "${1:-}" = "--deps-only" ] && exit 0
 
 # The assets as the page packs them: the repository's, every PNG recompressed losslessly
-# (optipng; colour type, bit depth and palette kept, so every pixel decodes as before), about a
-# fifth smaller. Each result is kept under its source's hash, so later builds only copy.
+# (optipng, then zopfli's deflate over its result if smaller with the same colour type and bit
+# depth; every pixel decodes as before), about a quarter smaller. Each result is kept under its
+# source's hash, so later builds only copy; the first build spends a few minutes on them.
 packed="$out/packed-assets"
 png_cache="$deps/png-cache"
 mkdir -p "$png_cache"
 rm -rf "$packed.new"
 cp -a assets "$packed.new"
 command -v optipng >/dev/null || { echo "build_web: optipng is missing (run tools/setup_web.sh)"; exit 1; }
-while IFS= read -r -d '' png; do
+command -v zopflipng >/dev/null || { echo "build_web: zopflipng is missing (run tools/setup_web.sh)"; exit 1; }
+squeeze_png() {  # source cache-dir: leaves <cache>/<hash>.z.png, the smallest lossless form
+    local png=$1 cache=$2 hash
     hash=$(sha256sum "$png" | cut -c1-32)
-    if [ ! -f "$png_cache/$hash.png" ]; then
-        optipng -quiet -o2 -nc -nb -np -strip all -out "$png_cache/$hash.tmp.png" "$png" &&
-            mv "$png_cache/$hash.tmp.png" "$png_cache/$hash.png"
-    fi
+    [ -f "$cache/$hash.z.png" ] && return 0
+    local work="$cache/$hash.work"
     # optipng keeps the original when it cannot do better.
-    [ -f "$png_cache/$hash.png" ] && cp "$png_cache/$hash.png" "$png"
+    optipng -quiet -o2 -nc -nb -np -strip all -out "$work.o.png" "$png" 2>/dev/null || cp "$png" "$work.o.png"
+    [ -f "$work.o.png" ] || cp "$png" "$work.o.png"
+    # zopflipng without its lossy switches; it keeps the colour type when it cannot do better.
+    if zopflipng -y "$work.o.png" "$work.z.png" >/dev/null 2>&1 &&
+        [ "$(stat -c %s "$work.z.png")" -lt "$(stat -c %s "$work.o.png")" ] &&
+        [ "$(od -An -tx1 -j24 -N2 "$work.z.png")" = "$(od -An -tx1 -j24 -N2 "$work.o.png")" ]; then
+        mv "$work.z.png" "$work.o.png"
+    fi
+    mv "$work.o.png" "$cache/$hash.z.png"
+    rm -f "$work".*
+}
+export -f squeeze_png
+find "$packed.new" -name '*.png' -print0 | xargs -0 -P "$jobs" -I{} bash -c 'squeeze_png "$1" "$2"' _ {} "$png_cache"
+while IFS= read -r -d '' png; do
+    cp "$png_cache/$(sha256sum "$png" | cut -c1-32).z.png" "$png"
 done < <(find "$packed.new" -name '*.png' -print0)
+# The sounds are not packed: the page fetches each at its first use (web/pre.js), so neither
+# the first frame nor a visit that plays nothing waits for them.
+rm -rf "$out/audio"
+mv "$packed.new/audio" "$out/audio"
 # A file that did not change keeps its time, so the link step sees no change in it.
 if [ -d "$packed" ] && diff -rq "$packed" "$packed.new" >/dev/null 2>&1; then
     rm -rf "$packed.new"
@@ -195,6 +214,7 @@ rm -rf "$site.new"
 mkdir -p "$site.new/icons"
 cp "$out/game/charades.js" "$out/game/charades.wasm" "$out/game/charades.data" "$site.new/"
 cp web/index.html web/texts.js web/manifest.webmanifest "$site.new/"
+cp -a "$out/audio" "$site.new/audio"
 
 # Icons from the game's own logo: the masks on the game's background, at the sizes phones ask
 # for; the maskable one keeps them inside the middle 80 % that every mask shape leaves.
@@ -213,17 +233,24 @@ icon 192 icon-192.png 36 270
 icon 512 icon-512.png 96 720
 icon 512 icon-maskable-512.png 0 560
 cp "$packed/pictures/logo.png" "$site.new/icons/logo.png"
-# The loading screen's faces, the game's own (the page shows them before the packed data arrives).
+# The title faces: the loading screen shows them before the packed data arrives, and the page
+# then hands the game the same bytes, so a first visit downloads each once.
 mkdir -p "$site.new/fonts"
 cp /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf \
     /usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf "$site.new/fonts/"
 
 # The service worker's version is a hash of every file it keeps, so any change makes a new one.
+# It keeps the files a start needs when it installs, and the sounds as the page first fetches them.
 files=(./ index.html)
-while IFS= read -r f; do files+=("$f"); done < <(cd "$site.new" && find . -type f ! -name index.html | sed 's|^\./||' | sort)
-version=$( (cat web/sw.js; cd "$site.new" && cat index.html $(printf '%s\n' "${files[@]:2}")) | sha256sum | cut -c1-16)
+later=()
+while IFS= read -r f; do
+    case "$f" in audio/*) later+=("$f") ;; *) files+=("$f") ;; esac
+done < <(cd "$site.new" && find . -type f ! -name index.html | sed 's|^\./||' | sort)
+version=$( (cat web/sw.js; cd "$site.new" && cat index.html $(printf '%s\n' "${files[@]:2}" "${later[@]}")) | sha256sum | cut -c1-16)
 list=$(printf '"%s",' "${files[@]}")
-sed -e "s/__VERSION__/$version/" -e "s|__FILES__|[${list%,}]|" web/sw.js >"$site.new/sw.js"
+laterList=$(printf '"%s",' "${later[@]}")
+sed -e "s/__VERSION__/$version/" -e "s|__FILES__|[${list%,}]|" -e "s|__LATER__|[${laterList%,}]|" \
+    web/sw.js >"$site.new/sw.js"
 rm -rf "$site"
 mv "$site.new" "$site"
 echo "build_web: $site (version $version)"

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(emscripten binaryen nodejs npm chromium dpkg-dev librsvg2-bin cmake ninja-build
           nlohmann-json3-dev fonts-dejavu-core fonts-noto-core fonts-comfortaa python3 gzip
-          optipng)
+          optipng zopfli)
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then

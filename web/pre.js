@@ -39,8 +39,7 @@
     whenSynced(function () {
       if (releaseLock) releaseLock();
       releaseLock = null;
-      var ctx = Module.SDL2 && Module.SDL2.audioContext;
-      if (ctx) ctx.suspend();
+      if (sound) sound.suspend();
       if (Module.onPlayedElsewhere) {
         Module.onPlayedElsewhere(function () {
           sessionStorage.setItem(TAKE_OVER, '1');
@@ -150,6 +149,24 @@
         finish(err);
       }
     };
+    // The title faces the page fetched for its loading screen (web/index.html).
+    var fonts = window.charadesFonts || {};
+    Object.keys(fonts).forEach(function (file) {
+      var dependency = 'charades-font-' + file;
+      addRunDependency(dependency);
+      fonts[file].then(function (bytes) {
+        ['/assets', '/assets/fonts'].forEach(function (dir) {
+          try {
+            FS.mkdir(dir);
+          } catch (err) {}  // there already
+        });
+        FS.writeFile('/assets/fonts/' + file, new Uint8Array(bytes));
+      }).catch(function (err) {
+        console.warn('charades: no font ' + file + ' (another face stands in)', err);
+      }).then(function () {
+        removeRunDependency(dependency);
+      });
+    });
     FS.mkdir('/data');
     FS.mount(IDBFS, {}, '/data');
     addRunDependency('charades-data');
@@ -306,9 +323,161 @@
     return getComputedStyle(probe);
   }
 
+  // The game's sound (platform/sdl/WebAudio.cpp): clips fetched from the page's folder at their
+  // first use, decoded by the browser and played by its own audio thread; the page's thread
+  // only starts and stops them. Channel 0 is the music, 1 the effects.
+  var sound = null;
+  var channels = [0, 1].map(function () { return { gain: null, volume: 1, paused: false, voices: [] }; });
+  var clips = {};
   function audioContext() {
-    return Module.SDL2 && Module.SDL2.audioContext;
+    if (sound) return sound;
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return null;
+    try {
+      sound = new Context();
+    } catch (e) {
+      return null;
+    }
+    channels.forEach(function (c) {
+      c.gain = sound.createGain();
+      c.gain.gain.value = c.volume;
+      c.gain.connect(sound.destination);
+    });
+    if (document.hidden || stopped) sound.suspend();
+    return sound;
   }
+  // A browser that cannot decode Ogg Vorbis (older Safari) has the game's own decoder do it.
+  function decodeInGame(ctx, bytes) {
+    var data = new Uint8Array(bytes);
+    var at = _malloc(data.length);
+    HEAPU8.set(data, at);
+    var out = Module._charades_web_decode_vorbis(at, data.length);
+    _free(at);
+    if (!out) throw new Error('not a sound the game can read');
+    var count = HEAP32[out >> 2], rate = HEAP32[(out >> 2) + 1], frames = HEAP32[(out >> 2) + 2];
+    var buffer = ctx.createBuffer(count, frames, rate);
+    var samples = (out >> 1) + 8;
+    for (var c = 0; c < count; ++c) {
+      var to = buffer.getChannelData(c);
+      for (var i = 0; i < frames; ++i) to[i] = HEAP16[samples + i * count + c] / 32768;
+    }
+    _free(out);
+    return buffer;
+  }
+  // Clips fetched before the service worker took the page over pass through it once more, so
+  // that it keeps them for offline play (from the browser's cache, not the network).
+  var fetchedClips = [];
+  if (navigator.serviceWorker) {
+    navigator.serviceWorker.addEventListener('controllerchange', function () {
+      fetchedClips.forEach(function (url) { fetch(url).catch(function () {}); });
+    });
+  }
+  // The clip decoded, or null when it cannot be had (the game plays on without it).
+  function clip(name) {
+    if (!clips[name]) {
+      if (!(navigator.serviceWorker && navigator.serviceWorker.controller)) fetchedClips.push(name + '.ogg');
+      clips[name] = fetch(name + '.ogg').then(function (r) {
+        if (!r.ok) throw new Error('HTTP ' + r.status);
+        return r.arrayBuffer();
+      }).then(function (bytes) {
+        var ctx = audioContext();
+        if (!ctx) return null;
+        return new Promise(function (ok, fail) {
+          ctx.decodeAudioData(bytes.slice(0), ok, fail);  // the callback form: older Safari
+        }).catch(function () { return decodeInGame(ctx, bytes); });
+      }).catch(function (e) {
+        console.warn('charades: no sound ' + name, e);
+        delete clips[name];  // asked again next time (the network may be back)
+        return null;
+      });
+    }
+    return clips[name];
+  }
+  function drop(channel, voice) {
+    var i = channel.voices.indexOf(voice);
+    if (i >= 0) channel.voices.splice(i, 1);
+  }
+  function start(channel, voice) {
+    var ctx = audioContext();
+    var source = ctx.createBufferSource();
+    source.buffer = voice.buffer;
+    source.loop = voice.loop;
+    source.connect(channel.gain);
+    source.onended = function () {
+      if (voice.source === source) drop(channel, voice);
+    };
+    var offset = voice.loop ? voice.offset % voice.buffer.duration : voice.offset;
+    voice.startedAt = ctx.currentTime - offset;
+    voice.source = source;
+    source.start(0, offset);
+  }
+  function silence(voice) {
+    if (!voice.source) return;
+    voice.source.onended = null;
+    try {
+      voice.source.stop();
+    } catch (e) {}
+    voice.source = null;
+  }
+  Module.charadesAudio = {
+    play: function (id, name, loop, replace) {
+      var channel = channels[id];
+      if (replace) Module.charadesAudio.stop(id);
+      var voice = { loop: loop, offset: 0, buffer: null, source: null, gone: false };
+      channel.voices.push(voice);
+      clip(name).then(function (buffer) {
+        if (voice.gone) return;
+        if (!buffer) return drop(channel, voice);
+        voice.buffer = buffer;
+        if (!channel.paused) start(channel, voice);
+      });
+    },
+    pause: function (id) {
+      var channel = channels[id];
+      channel.paused = true;
+      channel.voices.slice().forEach(function (voice) {
+        if (!voice.source) return;
+        voice.offset = sound.currentTime - voice.startedAt;
+        silence(voice);
+        if (!voice.loop && voice.offset >= voice.buffer.duration) drop(channel, voice);
+      });
+    },
+    resume: function (id) {
+      var channel = channels[id];
+      if (!channel.paused) return;
+      channel.paused = false;
+      channel.voices.forEach(function (voice) {
+        if (voice.buffer && !voice.source) start(channel, voice);
+      });
+    },
+    // Stopped is not paused: what plays next sounds at once.
+    stop: function (id) {
+      var channel = channels[id];
+      channel.paused = false;
+      channel.voices.forEach(function (voice) {
+        voice.gone = true;
+        silence(voice);
+      });
+      channel.voices = [];
+    },
+    // Whether anything plays or is on its way on the channel.
+    sounding: function (id) {
+      return channels[id].voices.length > 0 ? 1 : 0;
+    },
+    gain: function (id, value) {
+      var channel = channels[id];
+      channel.volume = value;
+      if (channel.gain) channel.gain.gain.value = value;
+    },
+    // For the browser tests: the context, and what each channel holds.
+    context: function () { return sound; },
+    voices: function (id) {
+      return channels[id].voices.map(function (voice) {
+        return { loop: voice.loop, sounding: !!voice.source,
+                 seconds: voice.buffer ? voice.buffer.duration : 0 };
+      });
+    },
+  };
 
   Module.charadesWeb = {
     showField: function (text) {
@@ -445,7 +614,8 @@
 
     // Browsers hold sound back until the page is tapped.
     var unlock = function () {
-      var ctx = audioContext();
+      if (stopped) return;
+      var ctx = audioContext();  // made inside a tap, as some phones want
       if (ctx && ctx.state === 'suspended' && !document.hidden) ctx.resume();
     };
     ['touchend', 'mousedown', 'keydown'].forEach(function (type) {
@@ -460,10 +630,9 @@
       return passBefore ? passBefore() : undefined;
     };
     document.addEventListener('visibilitychange', function () {
-      var ctx = audioContext();
-      if (!ctx) return;
-      if (document.hidden || stopped) ctx.suspend();
-      else ctx.resume();
+      if (!sound) return;
+      if (document.hidden || stopped) sound.suspend();
+      else sound.resume();
     });
   });
 })();

@@ -2,7 +2,7 @@
 import { readFile, readdir } from 'node:fs/promises';
 import { join, relative } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { serve, siteDir, launch, phone, openGame, tap, swipe, waitFor, waitForScreen } from './support.mjs';
+import { serve, siteDir, launch, phone, openGame, waitFor, toTurnStart } from './support.mjs';
 
 const runs = Number(process.env.RUNS || 5);
 
@@ -38,12 +38,17 @@ async function parts(site) {
   const fontDir = process.env.CHARADES_WEB_FONTS || join(site, '../game/web-fonts');
   let all = [];
   try { all = await files(packed); } catch { all = []; }
-  const fonts = await files(fontDir).catch(() => []);
+  // The packed faces and those beside the page (the loading screen's, handed to the game), once.
+  const fonts = new Map();
+  for (const f of [...await files(fontDir).catch(() => []), ...await files(join(site, 'fonts')).catch(() => [])])
+    if (!fonts.has(f.split('/').pop())) fonts.set(f.split('/').pop(), f);
+  const sounds = [...all, ...await files(join(site, 'audio')).catch(() => [])]
+    .filter((f) => f.endsWith('.ogg') || f.endsWith('.wav'));
   return {
     wasm: await gz(join(site, 'charades.wasm')),
-    fonts: await sum(fonts),
+    fonts: await sum([...fonts.values()]),
     pictures: await sum(all.filter((f) => f.endsWith('.png'))),
-    sounds: await sum(all.filter((f) => f.endsWith('.ogg') || f.endsWith('.wav'))),
+    sounds: await sum(sounds),
   };
 }
 
@@ -89,6 +94,36 @@ console.log(`first visit against the wasm and fonts alone (${(floor / 1e6).toFix
 
 const browser = await launch();
 const game = await serve();
+
+// What a first visit to the main menu downloads (the page's own fetches and the offline copy the
+// service worker makes, gzip): the sounds and anything else fetched at first use come later,
+// when a game needs them.
+async function firstVisit(url) {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  const paths = new Set();
+  context.on('request', (r) => { const u = new URL(r.url()); if (u.origin === new URL(url).origin) paths.add(u.pathname); });
+  await openGame(page, url);
+  await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+  const kept = await page.evaluate(async () => {
+    const out = [];
+    for (const k of await caches.keys()) for (const r of await (await caches.open(k)).keys()) out.push(new URL(r.url).pathname);
+    return out;
+  });
+  await context.close();
+  for (const k of kept) paths.add(k);
+  let gz = 0;
+  for (const p of paths) {
+    const body = await readFile(join(siteDir, p.endsWith('/') ? p + 'index.html' : p)).catch(() => null);
+    if (body) gz += gzipSync(body, { level: 6 }).length;
+  }
+  return gz;
+}
+if (!process.env.FRAMES_ONLY) {
+  const menu = await firstVisit(game.url);
+  console.log(`first visit to the main menu: ${(menu / 1e6).toFixed(2)} MB gzip, ${(menu / floor).toFixed(2)}x ` +
+    'the wasm and fonts alone (sounds fetched at their first use)');
+}
 const bare = process.env.CHARADES_WEB_BARE ? await serve(process.env.CHARADES_WEB_BARE) : null;
 // Navigation to the first frame, game and bare page in turn so both see the same machine.
 // FRAMES_ONLY=1 leaves the first frame out.
@@ -158,17 +193,7 @@ for (const throttle of [1, 4]) {
   const g = await session(browser, game.url, throttle);
   const { page } = g;
   const idle = await g.perFrame(measureMs);
-  await tap(page, 'MainMenu/OneOnOneButton');
-  // A one-minute turn: the turn length's slider (the first) dragged to its left end.
-  const slider = await waitFor(page, 'Slider');
-  await swipe(page, { x: slider.x + slider.w * 0.3, y: slider.y + slider.h / 2 },
-              { x: slider.x - 40, y: slider.y + slider.h / 2 }, 300);
-  await tap(page, 'GamePlaySettings/NextButton');
-  await waitForScreen(page, 'CategorySelection');
-  await tap(page, 'SelectionToggle', 0);
-  await tap(page, 'CategorySelection/PlayButton');
-  await tap(page, 'RoundMenu/TapArea');
-  const start = await waitFor(page, 'TurnMenu/StartButton');
+  const start = await toTurnStart(page, true);  // a one-minute turn
   const tapped = await page.evaluate(() => performance.now());
   await page.touchscreen.tap(start.x + start.w / 2, start.y + start.h / 2);
   await page.waitForTimeout(4000);

@@ -51,7 +51,7 @@ test('a turn drawn in part on the kept canvas shows what a whole redraw shows', 
   await toTopicScreen(page);
   // Watching from before the tap: in a browser the move can be over in a few frames.
   const [moving] = await Promise.all([compareWithWholeRedraw(page, true),
-                                      tap(page, 'CategorySelection/NextPage')]);
+                                      tap(page, 'CategorySelection/Pages/NextPage')]);
   assert.ok(moving.copied, 'a frame copied the moving pages from their pictures');
   assert.ok(moving.differing <= moving.pixels * 1e-4,
             `moving pages: ${moving.differing} of ${moving.pixels} pixels differ from a whole redraw`);

@@ -98,13 +98,13 @@ test("the browser's Back is the game's back key, and a page put away stops the t
   const before = await clock();
   await visibility(true);
   await page.waitForTimeout(3000);
-  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'suspended');  // quiet
+  assert.equal(await page.evaluate(() => Module.charadesAudio.context().state), 'suspended');  // quiet
   await visibility(false);
   await page.waitForTimeout(50);
   const after = await clock();
   assert.ok(before - after < 1, `the clock ran on while the page was away: ${before} -> ${after}`);
   await page.waitForTimeout(1500);
   assert.ok(after - (await clock()) > 0.8, 'the clock runs again once the page is back');
-  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running');
+  assert.equal(await page.evaluate(() => Module.charadesAudio.context().state), 'running');
   await context.close();
 });

@@ -49,10 +49,13 @@ test('after one visit the game starts offline, and a new version replaces the ol
   server.setDir(next);
   try {
     await page.reload();
-    // The new worker keeps the new files, then drops the old version's cache.
+    // The new worker keeps the new files and the sounds heard so far, then drops the old
+    // version's cache.
     await page.evaluate(async () => {
       while ((await caches.keys()).join() !== 'charades-next') await new Promise((r) => setTimeout(r, 100));
     });
+    assert.ok(await page.evaluate(async () => !!(await (await caches.open('charades-next')).match('audio/music.ogg'))),
+              'the music heard in the old version is kept in the new');
     await context.setOffline(true);
     await page.reload();
     assert.equal(await page.title(), 'Charades next');

@@ -66,7 +66,7 @@ async function walk(browser, url, [width, height], language) {
   await tap(page, 'TurnMenu/StartButton');
   await shot('countdown');
   await page.waitForTimeout(3200);
-  await waitFor(page, 'PlayScreen/Controls/CorrectButton');
+  await waitFor(page, 'PlayScreen/Controls/Answers/CorrectButton');
   await shot('play');
   // Every answer right away: on to the next turn, then the results.
   for (let turn = 0; turn < 4; ++turn) {
@@ -78,7 +78,7 @@ async function walk(browser, url, [width, height], language) {
       await tap(page, 'TurnMenu/StartButton');
       await page.waitForTimeout(3200);
     }
-    for (let i = 0; i < 3; ++i) await tap(page, 'PlayScreen/Controls/CorrectButton');
+    for (let i = 0; i < 3; ++i) await tap(page, 'PlayScreen/Controls/Answers/CorrectButton');
   }
   await waitForScreen(page, 'ResultScreen');
   await page.waitForTimeout(1500);

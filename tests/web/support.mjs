@@ -229,3 +229,21 @@ export async function toNewTopic(page, name, onDialog = async () => {}) {
   await tap(page, 'Card/DoneButton');
   await waitForScreen(page, 'CategoryEdit');
 }
+
+// From the main menu to the turn screen of a game on the first topic, its Start button's
+// rectangle returned untapped; a one-minute turn (the turn length's slider at its left end)
+// when `oneMinute`.
+export async function toTurnStart(page, oneMinute = false) {
+  await tap(page, 'MainMenu/OneOnOneButton');
+  if (oneMinute) {
+    const slider = await waitFor(page, 'Slider');
+    await swipe(page, { x: slider.x + slider.w * 0.3, y: slider.y + slider.h / 2 },
+                { x: slider.x - 40, y: slider.y + slider.h / 2 }, 300);
+  }
+  await tap(page, 'GamePlaySettings/NextButton');
+  await waitForScreen(page, 'CategorySelection');
+  await tap(page, 'SelectionToggle', 0);
+  await tap(page, 'CategorySelection/PlayButton');
+  await tap(page, 'RoundMenu/TapArea');
+  return waitFor(page, 'TurnMenu/StartButton');
+}

@@ -19,6 +19,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWeb.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/WebAudio.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 
@@ -150,7 +151,7 @@ bool SdlApp::Open(const SdlAppOptions& options) {
     web::Attach(this);
 #endif
     preferences_ = std::make_unique<PreferenceStore>(*dataFolder_, "preferences.json");
-    audio_ = std::make_unique<SdlAudio>(*resources_);
+    audio_ = std::make_unique<AppAudio>(*resources_);
     device_ = std::make_unique<SdlDevice>(renderer_);
     services_.resources = resources_.get();
     services_.dataFolder = dataFolder_.get();

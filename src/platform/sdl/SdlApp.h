@@ -15,7 +15,13 @@
 
 namespace platform::sdl {
 
+#ifdef __EMSCRIPTEN__
+class WebAudio;
+using AppAudio = WebAudio;  // the page's own sound: no mixing on the page's thread
+#else
 class SdlAudio;
+using AppAudio = SdlAudio;
+#endif
 class SdlDevice;
 class SdlInput;
 class SdlRenderer;
@@ -89,7 +95,7 @@ class SdlApp {
     std::unique_ptr<DiskResources> resources_;
     std::unique_ptr<DiskDataFolder> dataFolder_;
     std::unique_ptr<PreferenceStore> preferences_;
-    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<AppAudio> audio_;
     std::unique_ptr<SdlDevice> device_;
     Random random_;
     Scheduler scheduler_;
