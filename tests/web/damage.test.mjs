@@ -55,7 +55,7 @@ test('a turn drawn in part on the kept canvas shows what a whole redraw shows', 
   assert.ok(moving.copied, 'a frame copied the moving pages from their pictures');
   assert.ok(moving.differing <= moving.pixels * 1e-4,
             `moving pages: ${moving.differing} of ${moving.pixels} pixels differ from a whole redraw`);
-  await tap(page, 'CategorySelection/PreviousPage');
+  await tap(page, 'CategorySelection/Pages/PreviousPage');
   await page.waitForTimeout(1000);  // at rest on the first page again
   await tap(page, 'SelectionToggle', 0);
   await tap(page, 'CategorySelection/PlayButton');
