@@ -82,14 +82,15 @@ void Confetti::Place() {
             y = -200 + std::fmod(span * Fixed(i, 6) + speed * time_, span);
             shown = y + piece <= band;
         }
-        // The clear element's place, in the layer's own places (both are laid out on the canvas);
-        // before its first layout it has none, and no piece is shown.
-        if (clear_ && shown) {
-            const platform::Rect& c = clear_->rect;
+        // Each clear element's place, in the layer's own places (both are laid out on the
+        // canvas); before its first layout it has none, and no piece is shown.
+        for (const platform::Element* clear : clear_) {
+            if (!shown) break;
+            const platform::Rect& c = clear->rect;
             const platform::Rect local{c.x - layer_->rect.x, c.y - layer_->rect.y, c.w, c.h};
             shown = c.w > 0 && c.h > 0 &&
                     !Touches(x + size / 2, y + piece / 2, std::hypot(size, piece) / 2, local,
-                             clear_->cornerRadius);
+                             clear->cornerRadius);
         }
         p.SetAnchors({0, 0}, {0, 0}, {x, y}, {x + size, y + piece});
         p.localEulerAngles.z = 360 * Fixed(i, 7) + 240 * time_ * (Fixed(i, 8) < 0.5f ? -1 : 1);

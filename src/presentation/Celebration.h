@@ -10,18 +10,18 @@ namespace game {
 // palette that drift, sway and spin. The pieces are made once, with fixed starting places, so a
 // moment always looks the same and costs no allocation after the first show. Given a `floor`,
 // the pieces fall only in the band above that element's top, over and over, and never below it.
-// Given a `clear` element, no piece is shown over it (its rounded shape): what is written on it
-// keeps its gaps, so a piece between two words never reads as a letter joining them.
+// No piece is shown over any of the `clear` elements (their rounded shapes): what is written on
+// them keeps its gaps, so a piece between two words never reads as a letter joining them.
 class Confetti : public platform::Screen {
   public:
     explicit Confetti(std::vector<platform::Color> colours, int pieces = 60, float seconds = 4,
                       const platform::Element* floor = nullptr,
-                      const platform::Element* clear = nullptr)
+                      std::vector<const platform::Element*> clear = {})
         : colours_(std::move(colours)),
           pieces_(pieces),
           seconds_(seconds),
           floor_(floor),
-          clear_(clear) {}
+          clear_(std::move(clear)) {}
     void onShow() override;
     void onFrame() override;
 
@@ -31,7 +31,7 @@ class Confetti : public platform::Screen {
     int pieces_;
     float seconds_;
     const platform::Element* floor_;
-    const platform::Element* clear_;
+    std::vector<const platform::Element*> clear_;
     float time_ = 0;
     platform::Element* layer_ = nullptr;
 };

@@ -152,20 +152,30 @@ TEST(Results, TheConfettiStaysAboveTheColumnCaptionsAndOffTheTitleThroughout) {
 }
 
 // The round's celebration falls around its disc, never over it: a piece between the number and
-// the word closed the gap of "دور ۱" into "دور۱".
-TEST(Results, TheRoundsConfettiKeepsOffItsDisc) {
+// the word closed the gap of "دور ۱" into "دور۱". Nor over the title above or the hint below.
+TEST(Results, TheRoundsConfettiKeepsOffItsDiscAndItsWords) {
     TurnGame g(10, 60);
     g.S().roundMenu->SetActive(true);
     const platform::Element* disc = g.S().roundMenu->Find("Halo");
     const platform::Element* confetti = g.S().roundMenu->Find("Celebration/Confetti");
     ASSERT_NE(disc, nullptr);
     ASSERT_NE(confetti, nullptr);
+    std::vector<const platform::Element*> words;
+    for (const char* name : {"RoundName", "TapHint"}) {
+        words.push_back(g.S().roundMenu->Find(name));
+        ASSERT_NE(words.back(), nullptr) << name;
+    }
     const int shown = EachShownPiece(g, *confetti, 14, 0.25f, [&](const platform::Rect& r) {
         const float radius = disc->rect.w / 2;
         ASSERT_GT(radius, 100);
         const float cx = disc->rect.x + radius, cy = disc->rect.y + disc->rect.h / 2;
         const float reach = std::hypot(r.w, r.h) / 2;
-        EXPECT_GE(std::hypot(r.x + r.w / 2 - cx, r.y + r.h / 2 - cy), radius + reach - 0.5f);
+        const float px = r.x + r.w / 2, py = r.y + r.h / 2;
+        EXPECT_GE(std::hypot(px - cx, py - cy), radius + reach - 0.5f);
+        for (const platform::Element* w : words) {
+            const platform::Rect& t = w->rect;
+            EXPECT_FALSE(px > t.x && px < t.x + t.w && py > t.y && py < t.y + t.h) << w->name;
+        }
     });
     EXPECT_GT(shown, 150);  // the rest of the screen still celebrates
 }

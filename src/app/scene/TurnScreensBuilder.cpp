@@ -712,7 +712,10 @@ void BuildRoundMenu(Scene& scene, platform::Element& panel) {
     WireQuit(panel);
     // Around the disc, not over it: a piece in the gap of "دور ۱" made it read "دور۱".
     Get(panel, "Celebration")
-        .AddBehaviour<Confetti>(kRoundConfettiColours, 60, 4.f, nullptr, &Get(panel, "Halo"));
+        .AddBehaviour<Confetti>(
+            kRoundConfettiColours, 60, 4.f, nullptr,
+            std::vector<const platform::Element*>{&Get(panel, "Halo"), &Get(panel, "RoundName"),
+                                                  &Get(panel, "TapHint")});
     scene.roundManager = round;
 }
 
@@ -820,7 +823,7 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
     // Only around the trophy: never over the title, the column captions or between the rows.
     Get(content, "Celebration")
         .AddBehaviour<Confetti>(kConfettiColours, 90, 5.f, &Get(content, "Header"),
-                                &Get(content, "Title"));
+                                std::vector<const platform::Element*>{&Get(content, "Title")});
 
     scene.resultScreenManager = results;
 }
