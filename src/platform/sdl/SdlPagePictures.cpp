@@ -1,14 +1,14 @@
 #include "platform/sdl/SdlPagePictures.h"
 
+#include <algorithm>
+
 namespace platform::sdl {
 
 SdlPagePictures::Picture* SdlPagePictures::Get(const void* list, int page, int w, int h) {
     const auto key = std::make_pair(list, page);
     if (Picture* p = pictures_.Find(key); p && p->w == w && p->h == h) return p;
     // A page of another size is made again (the window changed); its old one goes first.
-    if (pictures_.Find(key)) {
-        pictures_.Clear();
-    }
+    if (pictures_.Find(key)) Clear();
     if (static_cast<size_t>(w) * static_cast<size_t>(h) * 4 > kBytes) return nullptr;
     // The window's own format copies fastest.
     const Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer_));
@@ -19,7 +19,16 @@ SdlPagePictures::Picture* SdlPagePictures::Get(const void* list, int page, int w
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    if (std::find(lists_.begin(), lists_.end(), list) == lists_.end()) lists_.push_back(list);
     return &pictures_.Insert(key, {texture, w, h, {}}, static_cast<size_t>(w) * h * 4);
+}
+
+void SdlPagePictures::KeepWhileShown(const std::vector<const void*>& shown) {
+    for (const void* list : lists_)
+        if (std::find(shown.begin(), shown.end(), list) == shown.end()) {
+            Clear();
+            return;
+        }
 }
 
 }  // namespace platform::sdl

@@ -403,6 +403,7 @@ void SdlRenderer::Measure(Element& root) {
     BeginPass(root);
     records_.clear();
     moves_.clear();
+    listsShown_.clear();
     movesFrame_ = frame_;
     region_ = nullptr;
     shapes_.SetMeasuring(true);
@@ -512,8 +513,14 @@ bool SdlRenderer::FindDamage(std::vector<Rect>& damage) {
         damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(bj));
         merged = true;
     }
+    // What moving pages cover is copied from their pictures, not drawn: it hardly counts.
     float area = 0;
-    for (const Rect& d : damage) area += d.w * d.h;
+    for (const Rect& d : damage) {
+        area += d.w * d.h;
+        for (const PageMove& move : moves_)
+            if (const Rect c = Intersect(d, move.view); move.usable && c.w > 0 && c.h > 0)
+                area -= c.w * c.h;
+    }
     return area < canvas.w * canvas.h * 0.6f;
 }
 
@@ -621,12 +628,14 @@ void SdlRenderer::Walk(Element& e, const Affine& parent, const Clip& clip, float
         move->records = records_.size() - move->firstRecord;
         move->usable = ItemsStayOnTheirPages(*move);
     }
-    if (auto* pages = dynamic_cast<const PageScrollList*>(&e);
-        pages && !hidden_ && pages->LaidOutPages() > 1 && wanted) {
-        if (measuring) shapes_.TakeMeasured();
-        DrawPageDots(*pages, own);
-        if (measuring)
-            records_[index].bounds = Union(records_[index].bounds, shapes_.TakeMeasured());
+    if (auto* pages = dynamic_cast<const PageScrollList*>(&e); pages && !hidden_) {
+        if (measuring) listsShown_.push_back(pages);
+        if (pages->LaidOutPages() > 1 && wanted) {
+            if (measuring) shapes_.TakeMeasured();
+            DrawPageDots(*pages, own);
+            if (measuring)
+                records_[index].bounds = Union(records_[index].bounds, shapes_.TakeMeasured());
+        }
     }
     if (measuring) {
         // What the subtree covers, and whether walking it changes the pass for what follows

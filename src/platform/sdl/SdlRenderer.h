@@ -289,6 +289,7 @@ class SdlRenderer : public IPicturesAhead {
     std::unordered_map<const ToggleGroup*, int> groupCaptionSizes_;  // of the frame prepared
     std::vector<PageMove> moves_;
     uint64_t frame_ = 0, movesFrame_ = 0;  // frames prepared, and the one moves_ is of
+    std::vector<const void*> listsShown_;  // page lists the last measuring pass met, unhidden
     bool direct_ = false;                  // every page drawn from its items
     size_t pagesDrawn_ = 0, pagesCopied_ = 0;
     SdlPagePictures pagePictures_;

@@ -139,10 +139,8 @@ bool SdlRenderer::ItemsStayOnTheirPages(const PageMove& move) const {
 }
 
 void SdlRenderer::MakePagePictures() {
-    if (moves_.empty()) {
-        pagePictures_.Clear();  // the pages stand still
-        return;
-    }
+    pagePictures_.KeepWhileShown(listsShown_);
+    if (moves_.empty()) return;
     pagePictures_.BeginFrame();
     // The pictures still in view are kept before any new one can push one of them out.
     for (const PageMove& move : moves_)
