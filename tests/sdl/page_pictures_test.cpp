@@ -26,11 +26,11 @@ struct TopicPages {
         list = g.S().categoryManager->scrollSnap;
         g.Frames(10);
     }
-    // What a move did: pages drawn into pictures, frames it took, and frames that copied
-    // pictures.
+    // What a move did: pages drawn into pictures, frames it took, frames that copied pictures,
+    // and frames drawn whole.
     struct Move {
         size_t drawn = 0;
-        int frames = 0, copying = 0;
+        int frames = 0, copying = 0, whole = 0;
     };
     // Starts a move, then frames until the list rests, each compared with the same frame drawn
     // from the elements.
@@ -43,6 +43,8 @@ struct TopicPages {
             EXPECT_EQ(drawer.StalePixels(g.game->Root()), 0) << when;
             ++m.frames;
             if (drawer.PagePicturesCopied() > copied) ++m.copying;
+            const platform::Rect& canvas = g.game->Root().rect;
+            if (drawer.LastPaintedArea() >= canvas.w * canvas.h) ++m.whole;
             copied = drawer.PagePicturesCopied();
         };
         start();
@@ -70,8 +72,8 @@ struct TopicPages {
 
 // While the pages move (an arrow, a swipe, the easing after it), every frame shows exactly what
 // drawing the pages' tiles would, at the phone's canvas and at a half-size window, left to right
-// and right to left; each page in view is drawn once for the move, and the pictures are freed
-// once the list rests.
+// and right to left; each page in view is drawn once, and kept while the screen shows, so moving
+// back to a page drawn before draws nothing; leaving the screen frees the pictures.
 TEST(PagePictures, MovingPagesShowWhatTheirTilesDraw) {
     const struct {
         const char* window;
@@ -82,23 +84,33 @@ TEST(PagePictures, MovingPagesShowWhatTheirTilesDraw) {
         TopicPages t(c.window, c.language);
         ASSERT_NE(t.list, nullptr);
         ASSERT_GT(t.list->PageCount(), 2);
-        const auto moved = [](const TopicPages::Move& m, size_t most) {
-            EXPECT_GE(m.drawn, 1u);
+        const auto moved = [](const TopicPages::Move& m, size_t least, size_t most) {
+            EXPECT_GE(m.drawn, least);
             EXPECT_LE(m.drawn, most) << "each page once, not every frame";
             EXPECT_GT(m.copying, m.frames / 2) << "the frames copy the pictures";
+            EXPECT_EQ(m.whole, 0) << "what the pictures cover is no reason to draw everything";
         };
-        const auto arrow = [&] { EXPECT_TRUE(t.g.Press(t.g.S().categorySelection, "Pages/NextPage")); };
-        moved(t.MoveComparing("arrow", arrow), 2);
-        EXPECT_EQ(t.drawer.PagePictureBytes(), 0u) << "freed at rest";
-        moved(t.MoveComparing("swipe", [&] { t.Swipe(); }), 2);
+        const auto arrow = [&] {
+            EXPECT_TRUE(t.g.Press(t.g.S().categorySelection, "Pages/NextPage"));
+        };
+        moved(t.MoveComparing("arrow", arrow), 2, 2);
+        EXPECT_GT(t.drawer.PagePictureBytes(), 0u) << "kept at rest";
+        // Back and forth between the two pages: both are copied as they were drawn.
+        moved(t.MoveComparing("back", [&] { t.list->GoToPage(0); }), 0, 0);
+        moved(t.MoveComparing("forth", [&] { t.list->GoToPage(1); }), 0, 0);
+        moved(t.MoveComparing("swipe", [&] { t.Swipe(); }), 1, 1);
         EXPECT_EQ(t.list->CurrentPage(), 2);
-        // From there back to the first page: the three pages passed by.
-        moved(t.MoveComparing("back to the first", [&] { t.list->GoToPage(0); }), 3);
+        // From there back to the first page: the first page again at most (the byte cap may
+        // have let it go; at the phone's canvas it holds two pages).
+        moved(t.MoveComparing("back to the first", [&] { t.list->GoToPage(0); }), 0, 1);
         EXPECT_EQ(t.list->CurrentPage(), 0);
         // Pulled back past the first page, the list shows bare ground beside it.
-        moved(t.MoveComparing("past the first", [&] { t.Swipe(-60); }), 2);
+        moved(t.MoveComparing("past the first", [&] { t.Swipe(-60); }), 0, 1);
         EXPECT_EQ(t.list->CurrentPage(), 0);
-        EXPECT_EQ(t.drawer.PagePictureBytes(), 0u);
+        EXPECT_LE(t.drawer.PagePictureBytes(), SdlPagePictures::kBytes);
+        ASSERT_TRUE(t.g.Press(t.g.S().categorySelection, "BackButton"));
+        t.g.Frames(2);
+        EXPECT_EQ(t.drawer.PagePictureBytes(), 0u) << "freed with the screen";
     }
 }
 

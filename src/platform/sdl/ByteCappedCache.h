@@ -36,6 +36,18 @@ class ByteCappedCache {
         Trim();
         return order_.front().value;
     }
+    // When adding `bytes` would pass the cap, takes out the least recently used value not used in
+    // this frame, unreleased, for the caller to reuse what it holds; false when none goes.
+    bool TakeOldest(size_t bytes, Value& out) {
+        if (bytes_ + bytes <= cap_ || order_.empty() || order_.back().lastFrame == frame_)
+            return false;
+        Entry& old = order_.back();
+        out = std::move(old.value);
+        bytes_ -= old.bytes;
+        index_.erase(old.key);
+        order_.pop_back();
+        return true;
+    }
     void Clear() {
         for (Entry& e : order_) release_(e.value);
         order_.clear();

@@ -222,6 +222,20 @@ void LayoutPageAt(PageScrollList& pages, int page, Vec2 origin) {
     }
 }
 
-void LayoutPages(PageScrollList& pages) { LayoutChildren(pages, pages.IsRightToLeft()); }
+void LayoutPages(PageScrollList& pages) {
+    // The range in view is the one of the last layout; walking all items to find it again would
+    // cost a long list's length every frame of a move.
+    const int per = pages.ItemsPerPage();
+    const bool rtl = pages.IsRightToLeft();
+    const auto& items = pages.content->Children();
+    int n = pages.FirstPageInView() * per;
+    for (size_t i = pages.FirstItemInView(); i < pages.EndOfItemsInView() && i < items.size();
+         ++i) {
+        Element& item = *items[i];
+        if (!item.IsActiveSelf()) continue;
+        const int at = n++;
+        PlacePageItem(pages, item, at % per, pages.rect, pages.PageShift(at / per), rtl);
+    }
+}
 
 }  // namespace platform

@@ -16,8 +16,8 @@ uint64_t LayoutCalls();
 
 class PageScrollList;
 // Lays out only the items of `page` (one of the pages in view), as they rest in view, with the
-// list's top left corner at `origin`: a page drawn apart from the screen. LayoutPages puts them
-// back where the list's scroll has them.
+// list's top left corner at `origin`: a page drawn apart from the screen. LayoutPages puts the
+// items in view back where the list's scroll has them, the list not scrolled since its layout.
 void LayoutPageAt(PageScrollList& pages, int page, Vec2 origin);
 void LayoutPages(PageScrollList& pages);
 
