@@ -204,11 +204,14 @@ bool LastLaidOut(const Element& root, Rect rootRect) {
 
 uint64_t LayoutCalls() { return layoutCalls; }
 
-void LayoutPageAt(PageScrollList& pages, int page, Vec2 origin) {
-    const Rect view{origin.x, origin.y, pages.rect.w, pages.rect.h};
+namespace {
+
+// Places the items in view (of `page` only, unless it is negative) in the grid of a list resting
+// at `view`, each page moved by its shift when `shifted`. From the items in view, so a long list
+// costs what a page costs; the range is the one of the list's last layout.
+void PlaceItemsInView(PageScrollList& pages, const Rect& view, int page, bool shifted) {
     const int per = pages.ItemsPerPage();
     const bool rtl = pages.IsRightToLeft();
-    // From the items in view, so a long list costs what a page costs.
     const auto& items = pages.content->Children();
     int n = pages.FirstPageInView() * per;
     for (size_t i = pages.FirstItemInView(); i < pages.EndOfItemsInView() && i < items.size();
@@ -216,26 +219,18 @@ void LayoutPageAt(PageScrollList& pages, int page, Vec2 origin) {
         Element& item = *items[i];
         if (!item.IsActiveSelf()) continue;
         const int at = n++;
-        if (at / per < page) continue;
-        if (at / per > page) break;
-        PlacePageItem(pages, item, at % per, view, 0, rtl);
+        if (page >= 0 && at / per < page) continue;
+        if (page >= 0 && at / per > page) break;
+        PlacePageItem(pages, item, at % per, view, shifted ? pages.PageShift(at / per) : 0, rtl);
     }
 }
 
-void LayoutPages(PageScrollList& pages) {
-    // The range in view is the one of the last layout; walking all items to find it again would
-    // cost a long list's length every frame of a move.
-    const int per = pages.ItemsPerPage();
-    const bool rtl = pages.IsRightToLeft();
-    const auto& items = pages.content->Children();
-    int n = pages.FirstPageInView() * per;
-    for (size_t i = pages.FirstItemInView(); i < pages.EndOfItemsInView() && i < items.size();
-         ++i) {
-        Element& item = *items[i];
-        if (!item.IsActiveSelf()) continue;
-        const int at = n++;
-        PlacePageItem(pages, item, at % per, pages.rect, pages.PageShift(at / per), rtl);
-    }
+}  // namespace
+
+void LayoutPageAt(PageScrollList& pages, int page, Vec2 origin) {
+    PlaceItemsInView(pages, {origin.x, origin.y, pages.rect.w, pages.rect.h}, page, false);
 }
+
+void LayoutPages(PageScrollList& pages) { PlaceItemsInView(pages, pages.rect, -1, true); }
 
 }  // namespace platform

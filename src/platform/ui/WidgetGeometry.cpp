@@ -19,7 +19,7 @@ SliderParts SliderLayout(const Slider& s) {
     const float t = rightToLeft ? 1.f - s.NormalizedValue() : s.NormalizedValue();
     const float hx = p.travelMin + t * (p.travelMax - p.travelMin);
     p.fill = rightToLeft ? Rect{hx, p.track.y, r.x + r.w - hx, trackH}
-                           : Rect{r.x, p.track.y, hx - r.x, trackH};
+                         : Rect{r.x, p.track.y, hx - r.x, trackH};
     p.handle = {hx, cy};
     return p;
 }
@@ -58,8 +58,9 @@ Vec2 PageDotCentre(const PageScrollList& pages, int page) {
     const float step = kPageDotRadius * 3.6f;
     const float width = step * static_cast<float>(pages.LaidOutPages() - 1);
     const Rect& r = pages.rect;
-    // The first page's dot leads in reading order, like the first page.
-    const int place = pages.IsRightToLeft() ? pages.PageCount() - 1 - page : page;
+    // The first page's dot leads in reading order, like the first page. The pages as laid out:
+    // counting them again walks every item, for every dot.
+    const int place = pages.IsRightToLeft() ? pages.LaidOutPages() - 1 - page : page;
     return {r.x + r.w / 2 - width / 2 + step * static_cast<float>(place), r.y + r.h + 32};
 }
 
