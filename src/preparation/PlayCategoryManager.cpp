@@ -39,7 +39,7 @@ bool PlayCategoryManager::ChooseTopicForTurn() {
 }
 
 void PlayCategoryManager::RoundManager() {
-    board_.InitializeGamePlay(true);
+    board_.InitializeGamePlay(true, preferences_);
     if (!ChooseTopicForTurn()) return;
     // Hides the topic selection screen as well.
     instanceCategoryManager->GoToRoundAnnouncement();
@@ -48,7 +48,7 @@ void PlayCategoryManager::RoundManager() {
 
 void PlayCategoryManager::LoadNextScreen() {
     ScoreBoardTwo& board = board_;
-    board.InitializeGamePlay(true);
+    board.InitializeGamePlay(true, preferences_);
     if (board.IsGameOneVsOne()) {
         // Words are chosen in team games only; a two-player game goes on as with play.
         RoundManager();
@@ -63,7 +63,7 @@ void PlayCategoryManager::LoadNextScreen() {
 }
 
 void PlayCategoryManager::LoadLanguageScreen() {
-    board_.InitializeGamePlay(true);
+    board_.InitializeGamePlay(true, preferences_);
     if (!ChooseTopicForTurn()) return;
     Required(instanceOneOnOneLanguageSelection,
              "PlayCategoryManager::instanceOneOnOneLanguageSelection")

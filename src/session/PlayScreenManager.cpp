@@ -45,8 +45,9 @@ void ShowOnCard(platform::Label* card, std::string text) {
 
 PlayScreenManager::PlayScreenManager(Preferences preferences, ScoreBoardTwo& board,
                                      platform::Random& random, const platform::FrameClock& clock,
-                                     platform::IDevice& device)
-    : answerHold_(clock),
+                                     platform::IDevice& device, platform::IDataFolder* dataFolder)
+    : wordHistory(dataFolder),
+      answerHold_(clock),
       preferences_(preferences),
       board_(board),
       random_(random),

@@ -78,7 +78,7 @@ void ResultScreenManager::DestroyPreviousTransform() {
 }
 
 void ResultScreenManager::ReplayGame() {
-    board_.InitializeGamePlay(false);
+    board_.InitializeGamePlay(false, preferences_);
     Required(instanceCategoryManager, "ResultScreenManager::instanceCategoryManager")->OpenChoice();
     Hide();
 }

@@ -72,7 +72,7 @@ void Save(platform::HeadlessServices& s, int kind, int v) {
             s.preferences.SetInt("ATTACK", v);
             break;
         case 2: {
-            WordHistory history;
+            WordHistory history(&s.folder);
             history.BeginGame();
             history.Record("Attack", "w" + std::to_string(v));
             history.Flush();
