@@ -16,7 +16,8 @@ void PlayCategoryManager::SetCategory(const CategoryPtr& cat, int reference) {
     category = cat;
     referenceToCategory = reference;
     if (instanceCategoryName && cat)
-        instanceCategoryName->text = preparation::ShownName(cat->categoryName, cat->categoryName);
+        instanceCategoryName->text = preparation::ShownName(cat->categoryName, cat->categoryName,
+                                                            preferences_.GetActiveLanguage());
     ShowModeControls();
 }
 

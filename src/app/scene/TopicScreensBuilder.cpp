@@ -374,7 +374,7 @@ std::unique_ptr<platform::Element> MakeWordRow() {
     row->preferredSize = 130;
     row->color = theme::kCard;
     row->cornerRadius = 34;
-    auto* view = row->AddBehaviour<WordWithToggleView>();
+    auto* view = row->AddBehaviour<WordWithToggleView>(StoredSettings());
     describe::Make(*row, kWordRow);
     auto& toggle = Get<platform::Toggle>(*row, "Toggle");
     auto& tick = Get(toggle, "Box/Tick");
