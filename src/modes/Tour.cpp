@@ -439,7 +439,7 @@ class TourRun {
         data = game_->GetServices().dataFolder;
         if (!data || !data->WriteText(SavedGame::FILE_NAME, *kept))
             return Fail("could not put the saved game back");
-        SavedGame::Load();
+        SavedGame::Load(data);
         Frames(2);
         if (!Expect(S().mainMenu->Find("ContinueButton"), "the main menu's continue")) return false;
         return Capture("30-main-menu-continue");

@@ -37,7 +37,7 @@ class PlayScreenManager : public platform::Screen {
     static inline const std::vector<int> kWrongBuzz{40, 90, 40};
     static inline const std::vector<int> kTimesUpBuzz{600};
 
-    // The word history is kept in `dataFolder`.
+    // The word history and the saved game are kept in `dataFolder`.
     PlayScreenManager(Preferences preferences, ScoreBoardTwo& board, platform::Random& random,
                       const platform::FrameClock& clock, platform::IDevice& device,
                       platform::IDataFolder* dataFolder);
@@ -177,6 +177,8 @@ class PlayScreenManager : public platform::Screen {
     platform::Random& random_;
     const platform::FrameClock& clock_;
     platform::IDevice& device_;
+    // Where the saved game is kept.
+    platform::IDataFolder* dataFolder_;
 };
 
 }  // namespace game

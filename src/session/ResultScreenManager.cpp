@@ -15,7 +15,7 @@ namespace game {
 
 void ResultScreenManager::onShow() {
     board_.gameInProgress = false;
-    SavedGame::Forget();
+    SavedGame::Forget(dataFolder_);
     numberOfPlayers = preferences_.GetTotalPlayers();
     CalculateResult(numberOfPlayers);
 }

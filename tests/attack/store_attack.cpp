@@ -85,7 +85,7 @@ void Save(platform::HeadlessServices& s, int kind, int v) {
             board.numberOfRounds = 1;
             board.rounds.emplace_back(2);
             board.gameInProgress = true;
-            SavedGame::Save(board, {"s" + std::to_string(v)});
+            SavedGame::Save(&s.folder, board, {"s" + std::to_string(v)});
             break;
         }
         case 4: {

@@ -366,8 +366,8 @@ class LanguageNames : public platform::Screen, public IChangeLanguage {
 
 void BuildMainMenu(Scene& scene, platform::Element& panel) {
     // The localisation service shows this screen through the first controller on its panel.
-    auto* menu =
-        panel.AddBehaviour<MainScreenManager>(StoredSettings(), Board(), *Platform().device);
+    auto* menu = panel.AddBehaviour<MainScreenManager>(StoredSettings(), Board(),
+                                                       *Platform().device, Platform().dataFolder);
     scene.mainScreenManager = menu;
 
     describe::MakeInto(panel, MainMenu());

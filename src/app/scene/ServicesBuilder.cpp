@@ -19,8 +19,8 @@ namespace game {
 void BuildServices(Scene& scene, platform::Element& panel) {
     const platform::Services& services = Platform();
     auto& audio = *services.audio;
-    scene.gamePlayManager =
-        panel.AddBehaviour<GamePlayManager>(*services.device, *services.preferences, Board());
+    scene.gamePlayManager = panel.AddBehaviour<GamePlayManager>(
+        *services.device, *services.preferences, Board(), services.dataFolder);
     scene.audio = panel.AddBehaviour<Audio>(audio.Music(), audio.Effects(),
                                             Preferences(*services.preferences));
     scene.wordConversion = panel.AddBehaviour<WordConversion>();

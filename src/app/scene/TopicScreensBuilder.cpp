@@ -588,7 +588,8 @@ const describe::Node kTopicSelection = Screen({
 // --- language screens ---
 
 void BuildLanguageSelection(Scene& scene, platform::Element& panel) {
-    auto* screen = panel.AddBehaviour<LanguageSelectionScreenManager>(StoredSettings(), Board());
+    auto* screen = panel.AddBehaviour<LanguageSelectionScreenManager>(StoredSettings(), Board(),
+                                                                      Platform().dataFolder);
     scene.languageSelectionScreenManager = screen;
     BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
     describe::MakeInto(panel, kTeamLanguages);
@@ -643,7 +644,8 @@ void WireLanguageScreens(Scene& scene) {
 // --- topic selection ---
 
 void BuildCategorySelection(Scene& scene, platform::Element& panel) {
-    auto* screen = panel.AddBehaviour<CategoryManager>(StoredSettings(), Board());
+    auto* screen =
+        panel.AddBehaviour<CategoryManager>(StoredSettings(), Board(), Platform().dataFolder);
     scene.categoryManager = screen;
     BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
     describe::MakeInto(panel, kTopicSelection);

@@ -796,7 +796,8 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
 }
 
 void BuildResultScreen(Scene& scene, platform::Element& panel) {
-    auto* results = panel.AddBehaviour<ResultScreenManager>(StoredSettings(), Board());
+    auto* results =
+        panel.AddBehaviour<ResultScreenManager>(StoredSettings(), Board(), Platform().dataFolder);
     auto& content = *describe::Make(panel, ResultContent());
     content.AddBehaviour<FixCanvasScaler>(*Platform().device);
 
