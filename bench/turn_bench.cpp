@@ -29,8 +29,8 @@ std::string TurnAssetsRoot() {
 
 std::string MakeBenchRoot() {
     std::random_device rd;
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("charades-turn-bench-" + std::to_string(rd()));
+    const auto path =
+        std::filesystem::temp_directory_path() / ("charades-turn-bench-" + std::to_string(rd()));
     std::filesystem::create_directories(path);
     return path.string();
 }
@@ -53,7 +53,7 @@ class TurnWorld : public TurnWorldFolder, public platform::HeadlessServices {
         auto& board = ScoreBoardTwo::GetInstance();
         board.IsGameOneVsOne(true);
         Play().StartGame();
-        board.InitializeGamePlay(true);
+        board.InitializeGamePlay(true, game::PreferenceManager::Current());
         const auto& shipped = DataManager::ins->loadedData.allCategoriesWithWords.listOfCategories;
         if (!shipped.empty()) topics = {shipped.front()};
     }

@@ -35,7 +35,7 @@ const std::map<std::string, std::vector<std::string>> kMayInclude = {
     {"localisation", {"content", "preferences", "platform/text"}},
     {"presentation", {"localisation"}},
     {"ads", {"platform/storage"}},
-    {"ads/testnetworks", {"ads", "platform/services"}},
+    {"ads/testnetworks", {"ads"}},
     {"session", {"ads", "presentation"}},
     {"preparation", {"session"}},
     {"settings", {"session"}},

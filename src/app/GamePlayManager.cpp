@@ -60,7 +60,7 @@ void GamePlayManager::OnQuitPopUpYesButtonClicked() {
     if (m_RoundMenu && m_RoundMenu->IsActiveSelf()) m_RoundMenu->SetActive(false);
     if (m_TurnMenu && m_TurnMenu->IsActiveSelf()) m_TurnMenu->SetActive(false);
     board_.gameInProgress = false;
-    SavedGame::Forget();
+    SavedGame::Forget(dataFolder_);
     if (m_QuitPopUpPanel) m_QuitPopUpPanel->SetActive(false);
 }
 
@@ -76,8 +76,6 @@ void GamePlayManager::ShowExitGamePanel() {
     if (m_ExitGamePopUpPanel) m_ExitGamePopUpPanel->SetActive(true);
 }
 
-void GamePlayManager::PlayEffect() {
-    Audio::instance->PlayEffect(Audio::TAP);
-}
+void GamePlayManager::PlayEffect() { Audio::instance->PlayEffect(Audio::TAP); }
 
 }  // namespace game

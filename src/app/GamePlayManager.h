@@ -6,6 +6,10 @@
 #include "platform/host/Screen.h"
 #include "platform/storage/PreferenceStore.h"
 
+namespace platform {
+class IDataFolder;
+}
+
 namespace game {
 
 class ScoreBoardTwo;
@@ -19,8 +23,8 @@ class QuitPopUpManager;
 class GamePlayManager : public platform::Screen, public platform::CurrentInstance<GamePlayManager> {
   public:
     GamePlayManager(platform::IDevice& device, platform::IPreferenceStore& store,
-                    ScoreBoardTwo& board)
-        : device_(device), store_(store), board_(board) {}
+                    ScoreBoardTwo& board, platform::IDataFolder* dataFolder)
+        : device_(device), store_(store), board_(board), dataFolder_(dataFolder) {}
 
     platform::Element* m_QuitPopUpPanel = nullptr;
     platform::Element* m_ExitGamePopUpPanel = nullptr;
@@ -45,12 +49,14 @@ class GamePlayManager : public platform::Screen, public platform::CurrentInstanc
     void ShowExitGamePanel();
     void PlayEffect();
 
-private:
+  private:
     platform::CallbackList<>::Handle yes_ = 0, no_ = 0, close_ = 0;
     bool toldSettingsNotSaved_ = false;
     platform::IDevice& device_;
     platform::IPreferenceStore& store_;
     ScoreBoardTwo& board_;
+    // Where the saved game is kept.
+    platform::IDataFolder* dataFolder_;
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 
 #include "content/RenamedKeys.h"
 #include "content/XMLFileSaver.h"
-#include "platform/Services.h"
 #include "platform/device/Log.h"
 
 namespace game {
@@ -35,10 +34,8 @@ void DataManager::onFrame() {
     if (userFileLoaded_) return;
     if (!aheadStarted_) {
         aheadStarted_ = true;
-        const platform::IDataFolder* folder = platform::Services::Get().dataFolder;
-        const std::string path = XMLFileSaver::UserFilePath(kUserFileName);
-        if (!folder || !folder->FileExists(path)) return;
-        if (std::optional<std::string> text = folder->ReadText(path))
+        if (!XMLFileSaver::UserAddedFileExists(kUserFileName)) return;
+        if (std::optional<std::string> text = XMLFileSaver::ReadUserAddedText(kUserFileName))
             ahead_ = std::make_unique<XMLFileSaver::SlicedParse>(std::move(*text));
     }
     if (ahead_ && !ahead_->Done()) ahead_->Step(kAheadBytesPerFrame);
@@ -64,9 +61,7 @@ Data DataManager::LoadUserAddedFile() {
 }
 
 bool DataManager::SaveUserAddedFile() {
-    const platform::IDataFolder* folder = platform::Services::Get().dataFolder;
-    if (!userFileLoaded_ && folder &&
-        folder->FileExists(XMLFileSaver::UserFilePath(kUserFileName))) {
+    if (!userFileLoaded_ && XMLFileSaver::UserAddedFileExists(kUserFileName)) {
         platform::Log("user topics were not loaded yet; not overwriting the user file");
         lastSaveOk = false;
         return false;

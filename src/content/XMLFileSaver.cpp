@@ -373,6 +373,22 @@ void XMLFileSaver::CreateDirectoryIfNotExists() {
     }
 }
 
+bool XMLFileSaver::UserAddedFileExists(const std::string& fileName) {
+    const platform::IDataFolder* folder = Folder();
+    return folder && folder->FileExists(UserFilePath(fileName));
+}
+
+std::optional<std::string> XMLFileSaver::ReadUserAddedText(const std::string& fileName) {
+    const platform::IDataFolder* folder = Folder();
+    if (!folder) return std::nullopt;
+    return folder->ReadText(UserFilePath(fileName));
+}
+
+platform::WriteFailure XMLFileSaver::LastWriteFailure() {
+    const platform::IDataFolder* folder = Folder();
+    return folder ? folder->LastWriteFailure() : platform::WriteFailure::OTHER;
+}
+
 std::optional<std::string> XMLFileSaver::ReadShippedText(const std::string& fileName) {
     return ReadResource(DefaultFolder() + "/" + fileName);
 }

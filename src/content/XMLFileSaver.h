@@ -43,9 +43,14 @@ class XMLFileSaver {
     // written in its place (a copy of the original kept aside), so the next load finds it.
     static Data LoadUserAddedFile(const std::string& fileName, bool* keptAside = nullptr,
                                   SlicedParse* ahead = nullptr, bool writeRecovered = false);
+    // Whether that user file is there, and its text as it stands, for a parse begun ahead.
+    static bool UserAddedFileExists(const std::string& fileName);
+    static std::optional<std::string> ReadUserAddedText(const std::string& fileName);
     // Rewrites the user file whole, indented, in one atomic write; false when it was not written
     // (the old file is then left whole).
     static bool SaveUserAddedFile(const std::string& fileName, const Data& data);
+    // Why the last write into the data folder failed, for what the player is told.
+    static platform::WriteFailure LastWriteFailure();
     // `ok` (optional) tells whether the resource was read and parsed.
     static UIKeysValue LoadFileUI(const std::string& fileName, bool* ok = nullptr);
     static MasterCategoryList LoadLanguageCategory(const std::string& fileName, bool* ok = nullptr);

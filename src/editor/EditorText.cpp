@@ -1,8 +1,8 @@
 #include "editor/EditorText.h"
 
+#include "content/XMLFileSaver.h"
 #include "localisation/UILocalizationManager.h"
 #include "localisation/UiKey.h"
-#include "platform/Services.h"
 #include "platform/text/Graphemes.h"
 #include "platform/text/Shaper.h"
 #include "platform/ui/InputField.h"
@@ -103,8 +103,7 @@ void ShowNameTooLong(AlertBoxManager* box) {
 }
 
 void ShowSaveFailed(AlertBoxManager* box) {
-    const platform::IDataFolder* folder = platform::Services::Get().dataFolder;
-    switch (folder ? folder->LastWriteFailure() : platform::WriteFailure::OTHER) {
+    switch (XMLFileSaver::LastWriteFailure()) {
         case platform::WriteFailure::NO_SPACE:
             ShowAlert(box, "Could Not Save",
                       "Your change could not be saved. Please check your device's free space "

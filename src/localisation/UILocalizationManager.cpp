@@ -8,7 +8,6 @@
 #include "platform/device/Log.h"
 #include "platform/text/LineBreak.h"
 #include "platform/text/Shaper.h"
-#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -31,7 +30,7 @@ void UILocalizationManager::onCreate() {
 }
 
 void UILocalizationManager::ConstructDictionary() {
-    const std::string language = PreferenceManager::GetActiveLanguage();
+    const std::string language = preferences_.GetActiveLanguage();
     bool ok = false;
     UIKeysValue loaded = XMLFileSaver::LoadFileUI(language, &ok);
     if (!ok && activeLanguageDictionary.empty() && language != "English") {
@@ -54,7 +53,7 @@ const std::string* UILocalizationManager::Find(UiKey key) const {
 std::string UILocalizationManager::GetAppropriateText(UiKey key) const {
     const std::string* text = Find(key);
     if (!text) return NO_VALUE;
-    return IsFarsi() ? FarsiFormat::ShapeForDisplay(*text) : *text;
+    return preferences_.IsFarsi() ? FarsiFormat::ShapeForDisplay(*text) : *text;
 }
 
 std::string UILocalizationManager::GetAppropriateText(UiKey key, int number) const {
@@ -62,7 +61,7 @@ std::string UILocalizationManager::GetAppropriateText(UiKey key, int number) con
     if (!text) return NO_VALUE;
     // Display order: the number stands left of the shaped text, at the end in reading order,
     // one space apart whether or not the translation ends in a space.
-    if (IsFarsi()) return GetAppropriateNumber(number) + " " + ShapedWord(*text);
+    if (preferences_.IsFarsi()) return GetAppropriateNumber(number) + " " + ShapedWord(*text);
     return *text + " " + std::to_string(number);
 }
 
@@ -71,7 +70,7 @@ std::string UILocalizationManager::GetAppropriateText(UiKey key, int number, UiK
     if (!text) return NO_VALUE;
     const std::string* text1 = Find(key1);
     const std::string second = text1 ? *text1 : NO_VALUE;
-    if (IsFarsi())
+    if (preferences_.IsFarsi())
         return ShapedWord(second) + " " + GetAppropriateNumber(number) + " " + ShapedWord(*text);
     return *text + " " + std::to_string(number) + " " + second;
 }
@@ -83,7 +82,7 @@ std::string UILocalizationManager::GetAppropriateTextWithoutArabicFix(UiKey key)
 
 std::string UILocalizationManager::GetAppropriateNumber(int number) const {
     const std::string digits = std::to_string(number);
-    return IsFarsi() ? platform::Shaper::ArabicIndicDigits(digits) : digits;
+    return preferences_.IsFarsi() ? platform::Shaper::ArabicIndicDigits(digits) : digits;
 }
 
 std::string UILocalizationManager::AddNewline(const std::string& message, int length) const {

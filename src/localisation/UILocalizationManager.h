@@ -6,6 +6,7 @@
 #include "localisation/UiKeyType.h"
 #include "platform/Current.h"
 #include "platform/host/Screen.h"
+#include "preferences/Preferences.h"
 
 namespace game {
 
@@ -15,6 +16,9 @@ class UILocalizationManager : public platform::Screen,
                               public platform::CurrentInstance<UILocalizationManager> {
   public:
     static inline const std::string NO_VALUE = "NoValue";
+
+    // The table is built for the interface language stored in `preferences`.
+    explicit UILocalizationManager(Preferences preferences) : preferences_(preferences) {}
 
     std::unordered_map<std::string, std::string> activeLanguageDictionary;
     UIKeysValue loadedUiKeysValue;
@@ -40,6 +44,7 @@ class UILocalizationManager : public platform::Screen,
 
   private:
     const std::string* Find(UiKey key) const;
+    Preferences preferences_;
 };
 
 }  // namespace game

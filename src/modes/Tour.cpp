@@ -83,14 +83,14 @@ class TourRun {
     bool NewGame(const std::string& folder, bool banner) {
         game_ = &hooks_.newGame(dir_ + folder);
         if (banner) {
-            platform::IDataFolder* data = platform::Services::Get().dataFolder;
+            platform::IDataFolder* data = game_->GetServices().dataFolder;
             const std::string ads =
                 R"({"network":"test", "gameId":"tour-game", "bannerPlacementId":"tour-banner"})";
             if (!data || !data->WriteText("ads.json", ads))
                 return Fail("could not write ads.json into the data folder");
         }
         // Read by the interface texts when the scene starts in the first frame.
-        PreferenceManager::SetActiveLanguage(language_);
+        Preferences(*game_->GetServices().preferences).SetActiveLanguage(language_);
         Frames(3);
         return Expect(S().mainMenu, "the main menu at start-up");
     }
@@ -430,16 +430,16 @@ class TourRun {
 
         // One answer, and the game is cut off: the next start offers to continue it.
         if (!Press(S().playScreen, "Controls/Answers/CorrectButton")) return false;
-        platform::IDataFolder* data = platform::Services::Get().dataFolder;
+        platform::IDataFolder* data = game_->GetServices().dataFolder;
         const auto kept = data ? data->ReadText(SavedGame::FILE_NAME) : std::nullopt;
         if (!kept) return Fail("no saved game after an answer");
         // Every new game of the tour starts on an empty folder: the kept game is put back, and
         // the menu looks for it as it does at start-up.
         if (!NewGame("/data-continue", false)) return false;
-        data = platform::Services::Get().dataFolder;
+        data = game_->GetServices().dataFolder;
         if (!data || !data->WriteText(SavedGame::FILE_NAME, *kept))
             return Fail("could not put the saved game back");
-        SavedGame::Load();
+        SavedGame::Load(data);
         Frames(2);
         if (!Expect(S().mainMenu->Find("ContinueButton"), "the main menu's continue")) return false;
         return Capture("30-main-menu-continue");
@@ -460,7 +460,7 @@ class TourRun {
     // The back key held for one frame, on the device the game runs on; a device whose key the
     // tour cannot press gets what the main menu does on it.
     void PressBackKey() {
-        platform::IDevice* device = platform::Services::Get().device;
+        platform::IDevice* device = game_->GetServices().device;
         if (auto* sdl = dynamic_cast<platform::sdl::SdlDevice*>(device)) {
             sdl->PressBack();
             Frames(1);

@@ -12,8 +12,9 @@
 namespace platform {
 
 // The platform services the game stands on. A game installs one set in its context at start-up
-// (the real backend in the game, headless ones in tests); game code reaches them through
-// Services::Get().
+// (the real backend in the game, headless ones in tests). The scene's builders reach them through
+// Services::Get() and hand each controller what it uses; the static file and settings classes
+// reach them there too.
 struct Services {
     IResources* resources = nullptr;
     IDataFolder* dataFolder = nullptr;

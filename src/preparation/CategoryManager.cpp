@@ -20,9 +20,7 @@ namespace game {
 
 using preparation::UiText;
 
-void CategoryManager::onCreate() {
-    lastClickedCategory = nullptr;
-}
+void CategoryManager::onCreate() { lastClickedCategory = nullptr; }
 
 void CategoryManager::onShow() {
     if (m_QuitPopUpPanel) m_QuitPopUpManager = m_QuitPopUpPanel->GetBehaviour<QuitPopUpManager>();
@@ -283,14 +281,14 @@ void CategoryManager::BackButton() {
     }
     ShowSetUpScreen();
     board.gameInProgress = false;
-    SavedGame::Forget();
+    SavedGame::Forget(dataFolder_);
     Hide();
 }
 
 void CategoryManager::OnQuitPopUpYesButtonClicked() {
     ShowSetUpScreen();
     board_.gameInProgress = false;
-    SavedGame::Forget();
+    SavedGame::Forget(dataFolder_);
     Hide();
 }
 

@@ -13,6 +13,10 @@
 #include "preparation/ElementTemplate.h"
 #include "session/ITopicChoice.h"
 
+namespace platform {
+class IDataFolder;
+}
+
 namespace game {
 
 class ScoreBoardTwo;
@@ -29,8 +33,9 @@ class CategoryManager : public platform::Screen,
                         public platform::CurrentInstance<CategoryManager>,
                         public ITopicChoice {
   public:
-    CategoryManager(Preferences preferences, ScoreBoardTwo& board)
-        : preferences_(preferences), board_(board) {}
+    CategoryManager(Preferences preferences, ScoreBoardTwo& board,
+                    platform::IDataFolder* dataFolder)
+        : preferences_(preferences), board_(board), dataFolder_(dataFolder) {}
 
     platform::Element* instanceCategoryViewHolder = nullptr;
     ElementTemplate templateCategoryView;
@@ -118,6 +123,8 @@ class CategoryManager : public platform::Screen,
     platform::CallbackList<>::Handle yes_ = 0, no_ = 0, close_ = 0;
     Preferences preferences_;
     ScoreBoardTwo& board_;
+    // Where the saved game is kept.
+    platform::IDataFolder* dataFolder_;
 };
 
 }  // namespace game

@@ -75,7 +75,7 @@ void LanguageSelectionScreenManager::BackButton() {
     // Nothing has been played yet: as with the topic screen's back in the first turn, the game
     // ends, so that the set-up's next starts one afresh with the sides it then shows.
     board.gameInProgress = false;
-    SavedGame::Forget();
+    SavedGame::Forget(dataFolder_);
     Hide();
 }
 

@@ -5,6 +5,10 @@
 #include "platform/ui/WidgetTypes.h"
 #include "preferences/Preferences.h"
 
+namespace platform {
+class IDataFolder;
+}
+
 namespace game {
 
 class ScoreBoardTwo;
@@ -17,8 +21,9 @@ class WordSelectionScreenManager;
 // turn (next goes on into the turn, back returns to the words).
 class LanguageSelectionScreenManager : public platform::Screen {
   public:
-    LanguageSelectionScreenManager(Preferences preferences, ScoreBoardTwo& board)
-        : preferences_(preferences), board_(board) {}
+    LanguageSelectionScreenManager(Preferences preferences, ScoreBoardTwo& board,
+                                   platform::IDataFolder* dataFolder)
+        : preferences_(preferences), board_(board), dataFolder_(dataFolder) {}
 
     platform::Label* m_Heading_Text = nullptr;
     std::array<platform::Element*, 3> teamUI{};
@@ -39,6 +44,8 @@ class LanguageSelectionScreenManager : public platform::Screen {
   private:
     Preferences preferences_;
     ScoreBoardTwo& board_;
+    // Where the saved game is kept.
+    platform::IDataFolder* dataFolder_;
 };
 
 }  // namespace game

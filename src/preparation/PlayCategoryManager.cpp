@@ -16,7 +16,8 @@ void PlayCategoryManager::SetCategory(const CategoryPtr& cat, int reference) {
     category = cat;
     referenceToCategory = reference;
     if (instanceCategoryName && cat)
-        instanceCategoryName->text = preparation::ShownName(cat->categoryName, cat->categoryName);
+        instanceCategoryName->text = preparation::ShownName(cat->categoryName, cat->categoryName,
+                                                            preferences_.GetActiveLanguage());
     ShowModeControls();
 }
 
@@ -39,7 +40,7 @@ bool PlayCategoryManager::ChooseTopicForTurn() {
 }
 
 void PlayCategoryManager::RoundManager() {
-    board_.InitializeGamePlay(true);
+    board_.InitializeGamePlay(true, preferences_);
     if (!ChooseTopicForTurn()) return;
     // Hides the topic selection screen as well.
     instanceCategoryManager->GoToRoundAnnouncement();
@@ -48,7 +49,7 @@ void PlayCategoryManager::RoundManager() {
 
 void PlayCategoryManager::LoadNextScreen() {
     ScoreBoardTwo& board = board_;
-    board.InitializeGamePlay(true);
+    board.InitializeGamePlay(true, preferences_);
     if (board.IsGameOneVsOne()) {
         // Words are chosen in team games only; a two-player game goes on as with play.
         RoundManager();
@@ -63,7 +64,7 @@ void PlayCategoryManager::LoadNextScreen() {
 }
 
 void PlayCategoryManager::LoadLanguageScreen() {
-    board_.InitializeGamePlay(true);
+    board_.InitializeGamePlay(true, preferences_);
     if (!ChooseTopicForTurn()) return;
     Required(instanceOneOnOneLanguageSelection,
              "PlayCategoryManager::instanceOneOnOneLanguageSelection")

@@ -2,6 +2,7 @@
 #include "content/Category.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/WidgetTypes.h"
+#include "preferences/Preferences.h"
 
 namespace game {
 
@@ -15,7 +16,8 @@ class WordSelectionScreenManager;
 // the topic at once, choose its words (team game) or choose the word language (two-player game).
 class PlayCategoryManager : public platform::Screen {
   public:
-    explicit PlayCategoryManager(ScoreBoardTwo& board) : board_(board) {}
+    PlayCategoryManager(Preferences preferences, ScoreBoardTwo& board)
+        : preferences_(preferences), board_(board) {}
 
     platform::Label* instanceCategoryName = nullptr;
     CategoryPtr category;
@@ -44,6 +46,7 @@ class PlayCategoryManager : public platform::Screen {
     // choice is left as it was and the alert is up.
     bool ChooseTopicForTurn();
     void ShowModeControls();
+    Preferences preferences_;
     ScoreBoardTwo& board_;
 };
 

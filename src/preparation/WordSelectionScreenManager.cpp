@@ -27,7 +27,8 @@ void WordSelectionScreenManager::AssignData(const CategoryPtr& cat, int referenc
     category = cat;
     referenceToCategory = reference;
     if (instanceCategoryName && cat)
-        instanceCategoryName->text = preparation::ShownName(cat->categoryName, cat->categoryName);
+        instanceCategoryName->text = preparation::ShownName(cat->categoryName, cat->categoryName,
+                                                            preferences_.GetActiveLanguage());
     AddWordsToScrollList();
 }
 

@@ -11,7 +11,9 @@ void WordWithToggleView::SetData(const WordPtr& word) {
     if (toggle) toggle->SetIsOn(false);
     if (!word) return;
     word->isSelected = false;
-    if (toggleLabel) toggleLabel->text = preparation::ShownName(word->name, word->category);
+    if (toggleLabel)
+        toggleLabel->text =
+            preparation::ShownName(word->name, word->category, preferences_.GetActiveLanguage());
 }
 
 void WordWithToggleView::SetOnToggle() {

@@ -2,6 +2,7 @@
 #include "content/Word.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/WidgetTypes.h"
+#include "preferences/Preferences.h"
 
 namespace game {
 
@@ -9,6 +10,9 @@ namespace game {
 // itself (isSelected), which always follows the toggle.
 class WordWithToggleView : public platform::Screen {
   public:
+    // The word is shown in the interface language of `preferences`.
+    explicit WordWithToggleView(Preferences preferences) : preferences_(preferences) {}
+
     platform::Toggle* toggle = nullptr;
     platform::Label* toggleLabel = nullptr;
     WordPtr recievedWord;
@@ -17,6 +21,9 @@ class WordWithToggleView : public platform::Screen {
     void SetOnToggle();
     void SetOffToggle();
     void OnValueChange(bool isOn);
+
+  private:
+    Preferences preferences_;
 };
 
 }  // namespace game

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Services.h"
-
 namespace game {
 
 namespace {
@@ -15,11 +13,6 @@ constexpr float kTau = 6.2831853f;
 float Fixed(int i, int k) {
     const float v = std::sin(static_cast<float>(i * 12.9898 + k * 78.233)) * 43758.547f;
     return v - std::floor(v);
-}
-
-float Delta() {
-    const platform::FrameClock* clock = platform::Services::Get().clock;
-    return clock ? clock->DeltaTime() : 0.f;
 }
 
 // Whether a piece centred at (x, y), reaching `reach` from its centre however it turns, touches
@@ -52,7 +45,7 @@ void Confetti::onShow() {
 
 void Confetti::onFrame() {
     if (!layer_ || !layer_->IsActiveSelf()) return;
-    time_ += Delta();
+    time_ += clock_.DeltaTime();
     if (time_ > seconds_) {
         layer_->SetActive(false);
         return;
@@ -107,7 +100,7 @@ void PopIn::onShow() {
 
 void PopIn::onFrame() {
     if (time_ >= seconds_) return;
-    time_ = std::min(seconds_, time_ + Delta());
+    time_ = std::min(seconds_, time_ + clock_.DeltaTime());
     // Ease out with a small overshoot (back easing).
     const float t = time_ / seconds_ - 1;
     const float eased = 1 + t * t * (2.70158f * t + 1.70158f);

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/host/FrameClock.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/Element.h"
 
@@ -14,10 +15,11 @@ namespace game {
 // them keeps its gaps, so a piece between two words never reads as a letter joining them.
 class Confetti : public platform::Screen {
   public:
-    explicit Confetti(std::vector<platform::Color> colours, int pieces = 60, float seconds = 4,
-                      const platform::Element* floor = nullptr,
-                      std::vector<const platform::Element*> clear = {})
-        : colours_(std::move(colours)),
+    Confetti(const platform::FrameClock& clock, std::vector<platform::Color> colours,
+             int pieces = 60, float seconds = 4, const platform::Element* floor = nullptr,
+             std::vector<const platform::Element*> clear = {})
+        : clock_(clock),
+          colours_(std::move(colours)),
           pieces_(pieces),
           seconds_(seconds),
           floor_(floor),
@@ -27,6 +29,7 @@ class Confetti : public platform::Screen {
 
   private:
     void Place();
+    const platform::FrameClock& clock_;
     std::vector<platform::Color> colours_;
     int pieces_;
     float seconds_;
@@ -40,11 +43,13 @@ class Confetti : public platform::Screen {
 // fraction of a second.
 class PopIn : public platform::Screen {
   public:
-    explicit PopIn(float from = 0.4f, float seconds = 0.45f) : from_(from), seconds_(seconds) {}
+    explicit PopIn(const platform::FrameClock& clock, float from = 0.4f, float seconds = 0.45f)
+        : clock_(clock), from_(from), seconds_(seconds) {}
     void onShow() override;
     void onFrame() override;
 
   private:
+    const platform::FrameClock& clock_;
     float from_, seconds_;
     float time_ = 0;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Services.h"
 #include "platform/ui/Element.h"
 
 namespace game {
@@ -15,15 +14,14 @@ void WrongInput_Animation_Back::onFirstFrame() {
 
 void WrongInput_Animation_Back::StepTowards(float z) {
     if (!element()) return;
-    const float t = std::min(1.f, 10.f * platform::Services::Get().clock->DeltaTime());
+    const float t = std::min(1.f, 10.f * clock_.DeltaTime());
     const platform::Vec3 target{m_StartEulerAngles.x, m_StartEulerAngles.y, z};
     element()->localEulerAngles = platform::Vec3::Lerp(element()->localEulerAngles, target, t);
 }
 
 void WrongInput_Animation_Back::Animate_X_minus() {
     StepTowards(m_StartEulerAngles.z - SWING_DEGREES);
-    platform::Services::Get().scheduler->Delay(this, BACK_DELAY_SECONDS,
-                                               [this] { Animate_X_plus(); });
+    scheduler_.Delay(this, BACK_DELAY_SECONDS, [this] { Animate_X_plus(); });
 }
 
 void WrongInput_Animation_Back::Animate_X_plus() {
@@ -31,7 +29,7 @@ void WrongInput_Animation_Back::Animate_X_plus() {
 }
 
 void WrongInput_Animation_Back::CancleInvoke1() {
-    platform::Services::Get().scheduler->CancelOwner(this);
+    scheduler_.CancelOwner(this);
     if (!element()) return;
     element()->localEulerAngles = m_StartEulerAngles;
     element()->localScale = m_StartScale;

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/host/FrameClock.h"
+#include "platform/host/Scheduler.h"
 #include "platform/host/Screen.h"
 #include "platform/ui/Geometry.h"
 
@@ -10,6 +12,9 @@ class WrongInput_Animation_Back : public platform::Screen {
   public:
     static constexpr float SWING_DEGREES = 25.f;
     static constexpr float BACK_DELAY_SECONDS = 0.2f;
+
+    WrongInput_Animation_Back(const platform::FrameClock& clock, platform::Scheduler& scheduler)
+        : clock_(clock), scheduler_(scheduler) {}
 
     // The rest pose, taken on the first frame.
     platform::Vec3 m_StartEulerAngles{0, 0, 0};
@@ -24,6 +29,8 @@ class WrongInput_Animation_Back : public platform::Screen {
 
   private:
     void StepTowards(float z);
+    const platform::FrameClock& clock_;
+    platform::Scheduler& scheduler_;
 };
 
 }  // namespace game

@@ -45,13 +45,15 @@ void ShowOnCard(platform::Label* card, std::string text) {
 
 PlayScreenManager::PlayScreenManager(Preferences preferences, ScoreBoardTwo& board,
                                      platform::Random& random, const platform::FrameClock& clock,
-                                     platform::IDevice& device)
-    : answerHold_(clock),
+                                     platform::IDevice& device, platform::IDataFolder* dataFolder)
+    : wordHistory(dataFolder),
+      answerHold_(clock),
       preferences_(preferences),
       board_(board),
       random_(random),
       clock_(clock),
-      device_(device) {}
+      device_(device),
+      dataFolder_(dataFolder) {}
 
 // ---------------------------------------------------------------- dealer
 
@@ -59,7 +61,7 @@ void PlayScreenManager::StartGame() {
     shownWords = {};
     historyGameBegun_ = false;
     // A new game replaces whatever game was left unfinished.
-    SavedGame::Forget();
+    SavedGame::Forget(dataFolder_);
 }
 
 void PlayScreenManager::ContinueGame(const std::vector<std::string>& shownWordNames) {
@@ -81,7 +83,7 @@ void PlayScreenManager::SaveGame() {
     names.reserve(shownWords.size());
     for (const WordPtr& w : shownWords)
         if (w) names.push_back(w->name);
-    SavedGame::Save(board_, names);
+    SavedGame::Save(dataFolder_, board_, names);
 }
 
 void PlayScreenManager::AssignCategory(const std::vector<CategoryPtr>& cat, int /*reference*/) {
@@ -477,7 +479,7 @@ void PlayScreenManager::LoadNextRoundSubRound() {
     if (r == GAMESTATES::RESULT) {
         shownWords.clear();
         historyGameBegun_ = false;  // a replay is a new game
-        SavedGame::Forget();
+        SavedGame::Forget(dataFolder_);
     } else {
         SaveGame();
     }

@@ -37,8 +37,10 @@ class PlayScreenManager : public platform::Screen {
     static inline const std::vector<int> kWrongBuzz{40, 90, 40};
     static inline const std::vector<int> kTimesUpBuzz{600};
 
+    // The word history and the saved game are kept in `dataFolder`.
     PlayScreenManager(Preferences preferences, ScoreBoardTwo& board, platform::Random& random,
-                      const platform::FrameClock& clock, platform::IDevice& device);
+                      const platform::FrameClock& clock, platform::IDevice& device,
+                      platform::IDataFolder* dataFolder);
 
     // --- dealer ---
     Category userChosenCategory;
@@ -175,6 +177,8 @@ class PlayScreenManager : public platform::Screen {
     platform::Random& random_;
     const platform::FrameClock& clock_;
     platform::IDevice& device_;
+    // Where the saved game is kept.
+    platform::IDataFolder* dataFolder_;
 };
 
 }  // namespace game

@@ -15,7 +15,7 @@ namespace game {
 
 void ResultScreenManager::onShow() {
     board_.gameInProgress = false;
-    SavedGame::Forget();
+    SavedGame::Forget(dataFolder_);
     numberOfPlayers = preferences_.GetTotalPlayers();
     CalculateResult(numberOfPlayers);
 }
@@ -78,7 +78,7 @@ void ResultScreenManager::DestroyPreviousTransform() {
 }
 
 void ResultScreenManager::ReplayGame() {
-    board_.InitializeGamePlay(false);
+    board_.InitializeGamePlay(false, preferences_);
     Required(instanceCategoryManager, "ResultScreenManager::instanceCategoryManager")->OpenChoice();
     Hide();
 }

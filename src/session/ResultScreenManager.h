@@ -7,6 +7,10 @@
 #include "preferences/Preferences.h"
 #include "session/ITopicChoice.h"
 
+namespace platform {
+class IDataFolder;
+}
+
 namespace game {
 
 class ScoreBoardTwo;
@@ -17,8 +21,9 @@ class PlayerScoreView;
 // lists one row per side.
 class ResultScreenManager : public platform::Screen {
   public:
-    ResultScreenManager(Preferences preferences, ScoreBoardTwo& board)
-        : preferences_(preferences), board_(board) {}
+    ResultScreenManager(Preferences preferences, ScoreBoardTwo& board,
+                        platform::IDataFolder* dataFolder)
+        : preferences_(preferences), board_(board), dataFolder_(dataFolder) {}
 
     platform::Element* instancePlayerScoreViewHolder = nullptr;
     // Makes one row as the last child of the holder and returns its view.
@@ -45,6 +50,8 @@ class ResultScreenManager : public platform::Screen {
   private:
     Preferences preferences_;
     ScoreBoardTwo& board_;
+    // Where the saved game is kept.
+    platform::IDataFolder* dataFolder_;
 };
 
 }  // namespace game

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Context.h"
-#include "platform/Services.h"
 #include "platform/device/Log.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/JsonNumbers.h"
 #include "session/ScoreBoardTwo.h"
 
@@ -15,8 +15,6 @@ namespace game {
 namespace {
 
 using nlohmann::json;
-
-platform::IDataFolder* Folder() { return platform::Services::Get().dataFolder; }
 
 // Whether this game's data folder holds a game that can go on.
 struct SavedGameKnown {
@@ -202,8 +200,8 @@ bool SavedGame::Available() {
     return context && context->Value<SavedGameKnown>().available;
 }
 
-bool SavedGame::Save(const ScoreBoardTwo& board, const std::vector<std::string>& shownWords) {
-    platform::IDataFolder* folder = Folder();
+bool SavedGame::Save(platform::IDataFolder* folder, const ScoreBoardTwo& board,
+                     const std::vector<std::string>& shownWords) {
     if (!folder) return false;
     const bool ok = folder->WriteText(FILE_NAME, ToText(board, shownWords));
     if (!ok) platform::Log("saved game: could not write " + FILE_NAME);
@@ -212,16 +210,14 @@ bool SavedGame::Save(const ScoreBoardTwo& board, const std::vector<std::string>&
     return ok;
 }
 
-void SavedGame::Forget() {
+void SavedGame::Forget(platform::IDataFolder* folder) {
     SetAvailable(false);
-    platform::IDataFolder* folder = Folder();
     if (!folder || !folder->FileExists(FILE_NAME)) return;
     if (!folder->RemoveFile(FILE_NAME)) platform::Log("saved game: could not delete " + FILE_NAME);
 }
 
-std::optional<SavedGame::State> SavedGame::Load() {
+std::optional<SavedGame::State> SavedGame::Load(platform::IDataFolder* folder) {
     SetAvailable(false);
-    platform::IDataFolder* folder = Folder();
     if (!folder || !folder->FileExists(FILE_NAME)) return std::nullopt;
     const auto text = folder->ReadText(FILE_NAME);
     auto state = text ? FromText(*text) : std::nullopt;

@@ -7,6 +7,10 @@
 #include "preferences/Language.h"
 #include "session/ScoreRecords.h"
 
+namespace platform {
+class IDataFolder;
+}
+
 namespace game {
 
 class ScoreBoardTwo;
@@ -35,13 +39,15 @@ class SavedGame {
         std::vector<std::string> shownWords;
     };
 
+    // Each file operation works in the given data folder; without one nothing is kept.
     // Writes the board and the words shown so far; false (and logged) when the write failed.
-    static bool Save(const ScoreBoardTwo& board, const std::vector<std::string>& shownWords);
+    static bool Save(platform::IDataFolder* folder, const ScoreBoardTwo& board,
+                     const std::vector<std::string>& shownWords);
     // Deletes the saved game.
-    static void Forget();
+    static void Forget(platform::IDataFolder* folder);
     // Reads the saved game. A file that is damaged, of another version or that does not describe
     // a game that can go on is moved aside and reads as none.
-    static std::optional<State> Load();
+    static std::optional<State> Load(platform::IDataFolder* folder);
     // Puts the saved game on the board, at the start of the interrupted turn: that turn's answers
     // so far are dropped and its actor plays it again from the topic choice.
     static void Apply(const State& state, ScoreBoardTwo& board);

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "platform/Context.h"
-#include "preferences/PreferenceManager.h"
 
 namespace game {
 
@@ -12,26 +11,26 @@ ScoreBoardTwo& ScoreBoardTwo::GetInstance() {
     return platform::Context::Require(typeid(ScoreBoardTwo)).Value<ScoreBoardTwo>();
 }
 
-void ScoreBoardTwo::InitializeGamePlay(bool value) {
+void ScoreBoardTwo::InitializeGamePlay(bool value, Preferences settings) {
     if (gameInProgress) return;
     gameInProgress = true;
-    SetBeforeGameParams();
-    SetTotalPossibleRounds(PreferenceManager::GetPlayerRounds());
-    SetTotalPossibleSubRound(PreferenceManager::GetTotalPlayers());
-    if (value) languagePreferred.fill(PreferenceManager::GetLanguage());
-    SetWordList(PreferenceManager::GetNumberWords());
+    SetBeforeGameParams(settings);
+    SetTotalPossibleRounds(settings.GetPlayerRounds());
+    SetTotalPossibleSubRound(settings.GetTotalPlayers());
+    if (value) languagePreferred.fill(settings.GetLanguage());
+    SetWordList(settings.GetNumberWords());
 }
 
-void ScoreBoardTwo::SetBeforeGameParams() {
+void ScoreBoardTwo::SetBeforeGameParams(Preferences settings) {
     if (IsGameOneVsOne()) {
         numberOfTeams = 2;
-        PreferenceManager::SetTotalPlayers(2);
+        settings.SetTotalPlayers(2);
     } else {
-        numberOfTeams = PreferenceManager::GetTotalPlayers();
+        numberOfTeams = settings.GetTotalPlayers();
     }
-    numberOfRounds = PreferenceManager::GetPlayerRounds();
-    timerValueInSeconds = PreferenceManager::GetTimerDurationSeconds();
-    numberOfWordsPerSubRound = PreferenceManager::GetNumberWords();
+    numberOfRounds = settings.GetPlayerRounds();
+    timerValueInSeconds = settings.GetTimerDurationSeconds();
+    numberOfWordsPerSubRound = settings.GetNumberWords();
     currentActiveRound = 0;
     currentActiveSubRound = 0;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/Current.h"
 #include "preferences/Language.h"
+#include "preferences/Preferences.h"
 #include "session/ScoreRecords.h"
 
 namespace game {
@@ -13,7 +14,7 @@ namespace game {
 // cursor on the current turn, every answer, every turn's time and each side's word language.
 // It alone decides what follows a finished turn.
 class ScoreBoardTwo : public platform::CurrentInstance<ScoreBoardTwo> {
-public:
+  public:
     // The game's board, made at first use and ended with the game's context.
     static ScoreBoardTwo& GetInstance();
 
@@ -31,8 +32,9 @@ public:
     std::array<Language, 3> languagePreferred{Language::ENGLISH, Language::ENGLISH,
                                               Language::ENGLISH};
 
-    void InitializeGamePlay(bool value);
-    void SetBeforeGameParams();
+    // A new game on the current `settings`: its sides, rounds, words and turn time.
+    void InitializeGamePlay(bool value, Preferences settings);
+    void SetBeforeGameParams(Preferences settings);
     void SetTotalPossibleRounds(int totalRoundsFromPreference);
     void SetTotalPossibleSubRound(int numberOfPlayer);
     void SetWordList(int numberOfWordsPerRound);
@@ -57,7 +59,7 @@ public:
     // Correct answers of one finished or running turn.
     int TurnScore(int round, int side) const;
 
-private:
+  private:
     bool isGameOneVsOne_ = false;
 };
 

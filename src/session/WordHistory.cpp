@@ -6,22 +6,18 @@
 #include <vector>
 
 #include "content/RenamedKeys.h"
-#include "platform/Services.h"
 #include "platform/device/Log.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/JsonNumbers.h"
 
 namespace game {
-
-namespace {
-platform::IDataFolder* Folder() { return platform::Services::Get().dataFolder; }
-}  // namespace
 
 void WordHistory::Load() const {
     if (loaded_) return;
     loaded_ = true;
     game_ = 0;
     topics_.clear();
-    platform::IDataFolder* folder = Folder();
+    platform::IDataFolder* folder = folder_;
     if (!folder || !folder->FileExists(FILE_NAME)) return;
     // Bounded when written, so anything much larger is not one of ours.
     const auto text = folder->ReadText(FILE_NAME, platform::IDataFolder::MAX_SETTINGS_BYTES);
@@ -62,7 +58,7 @@ void WordHistory::Load() const {
 }
 
 void WordHistory::Save() {
-    platform::IDataFolder* folder = Folder();
+    platform::IDataFolder* folder = folder_;
     if (!folder) return;
     nlohmann::json j;
     j["version"] = VERSION;
@@ -149,7 +145,7 @@ void WordHistory::Forget() {
     dirty_ = false;
     game_ = 0;
     topics_.clear();
-    platform::IDataFolder* folder = Folder();
+    platform::IDataFolder* folder = folder_;
     if (folder && folder->FileExists(FILE_NAME) && !folder->RemoveFile(FILE_NAME))
         platform::Log("word history: could not delete " + FILE_NAME);
 }

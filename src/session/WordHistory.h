@@ -3,11 +3,16 @@
 #include <map>
 #include <string>
 
+namespace platform {
+class IDataFolder;
+}
+
 namespace game {
 
 // Which words were shown in earlier games, per topic, so that the dealer can put them last: the
 // number of the game each word was last shown in. Kept in the data folder (written atomically)
-// and bounded: the oldest entries of a topic, and the topics longest unplayed, give way.
+// and bounded: the oldest entries of a topic, and the topics longest unplayed, give way. Without
+// a folder it keeps nothing between runs.
 class WordHistory {
   public:
     static inline const std::string FILE_NAME = "wordhistory.json";
@@ -17,7 +22,7 @@ class WordHistory {
     static constexpr size_t MAX_TOPICS = 60;
     static constexpr int NEVER = -1;
 
-    WordHistory() = default;
+    explicit WordHistory(platform::IDataFolder* folder) : folder_(folder) {}
     WordHistory(const WordHistory&) = delete;
     WordHistory& operator=(const WordHistory&) = delete;
     ~WordHistory() { Flush(); }
@@ -40,6 +45,7 @@ class WordHistory {
     void Save();
     void Bound() const;
     void Renumber();
+    platform::IDataFolder* folder_;
     mutable bool loaded_ = false;
     bool dirty_ = false;
     mutable int game_ = 0;

@@ -17,7 +17,7 @@ std::string GamePlaySettingsManager::NumberText(int n) const {
 void GamePlaySettingsManager::NextButton() {
     Required(instancePlayScreenManager, "GamePlaySettingsManager::instancePlayScreenManager")
         ->StartGame();
-    board_.InitializeGamePlay(true);
+    board_.InitializeGamePlay(true, preferences_);
     Required(instanceCategoryManager, "GamePlaySettingsManager::instanceCategoryManager")
         ->SetActive(true);
     Hide();

@@ -27,7 +27,7 @@ void MainScreenManager::onShow() {
 
 void MainScreenManager::onFirstFrame() {
     // Finds out once whether a kept game can go on; a damaged one is set aside here.
-    SavedGame::Load();
+    SavedGame::Load(dataFolder_);
     // A browser that wants leave to read motion asks at the player's first tap of this run.
     if (preferences_.GetTiltAnswers()) device_.RequestMotionPermission();
     // Built over the frames after this one: the menu shows no words.
@@ -96,7 +96,7 @@ void MainScreenManager::TeamVsTeam() {
 }
 
 void MainScreenManager::ContinueGame() {
-    const auto state = SavedGame::Load();
+    const auto state = SavedGame::Load(dataFolder_);
     if (!state) return;
     ScoreBoardTwo& board = board_;
     SavedGame::Apply(*state, board);

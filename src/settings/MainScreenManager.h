@@ -8,6 +8,10 @@
 #include "platform/ui/WidgetTypes.h"
 #include "preferences/Preferences.h"
 
+namespace platform {
+class IDataFolder;
+}
+
 namespace game {
 
 class ITopicChoice;
@@ -21,8 +25,9 @@ class TeamGamePlaySettingsManager;
 // is the top screen.
 class MainScreenManager : public platform::Screen {
   public:
-    MainScreenManager(Preferences preferences, ScoreBoardTwo& board, platform::IDevice& device)
-        : preferences_(preferences), board_(board), device_(device) {}
+    MainScreenManager(Preferences preferences, ScoreBoardTwo& board, platform::IDevice& device,
+                      platform::IDataFolder* dataFolder)
+        : preferences_(preferences), board_(board), device_(device), dataFolder_(dataFolder) {}
 
     GamePlaySettingsManager* instanceGamePlaySettingsManager = nullptr;
     TeamGamePlaySettingsManager* instanceTeamGamePlaySettingsManager = nullptr;
@@ -43,9 +48,8 @@ class MainScreenManager : public platform::Screen {
     std::array<std::string, 3> languageString{"English", "Farsi", "Finglish"};
     std::array<std::string, 3> languageSprites{"pictures/flags/English", "pictures/flags/Farsi",
                                                "pictures/flags/Finglish"};
-    std::array<std::string, 3> wordmarkSprites{"pictures/wordmark/English",
-                                               "pictures/wordmark/Farsi",
-                                               "pictures/wordmark/Finglish"};
+    std::array<std::string, 3> wordmarkSprites{
+        "pictures/wordmark/English", "pictures/wordmark/Farsi", "pictures/wordmark/Finglish"};
     // Raised when the back key asks to leave the game from the menu; the in-game host answers.
     platform::CallbackList<> onExitRequested;
 
@@ -69,6 +73,8 @@ class MainScreenManager : public platform::Screen {
     Preferences preferences_;
     ScoreBoardTwo& board_;
     platform::IDevice& device_;
+    // Where the saved game is kept.
+    platform::IDataFolder* dataFolder_;
 };
 
 }  // namespace game

@@ -42,7 +42,7 @@ void TeamGamePlaySettingsManager::OnToggleClicked() {
 }
 
 void TeamGamePlaySettingsManager::NextButton() {
-    board_.InitializeGamePlay(true);
+    board_.InitializeGamePlay(true, preferences_);
     Required(instancePlayScreenManager, "TeamGamePlaySettingsManager::instancePlayScreenManager")
         ->StartGame();
     platform::Element* next =

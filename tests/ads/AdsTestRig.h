@@ -45,7 +45,9 @@ class AdsRig : public AdsRigFolders, public platform::HeadlessServices {
         platform::Services::Install(Bundle());
         ads = root.Add<platform::Element>("Services")->AddBehaviour<game::AdsManager>(&folder);
         banners = root.Add<platform::Element>("Banners");
-        ads->UseTestNetworks(game::MakeTestBannerNetworks);
+        ads->UseTestNetworks([this](platform::Element* container) {
+            return game::MakeTestBannerNetworks(scheduler, container);
+        });
         ads->SetBannerContainer(banners);
     }
     AdsRig(const AdsRig&) = delete;

@@ -340,3 +340,49 @@ TEST(AdsManager, TheTestSettingInABuildWithoutTheTestNetworksShowsNoBanner) {
     EXPECT_EQ(events.shown, 0);
     EXPECT_NE(log.find("ads: this build has no test networks"), std::string::npos) << log;
 }
+
+// The test networks load on the scheduler they are given, with no services installed around them,
+// and a network or banner view destroyed while its load is pending leaves no call behind on it.
+TEST(TestBannerNetworks, LoadOnTheirOwnSchedulerAndLeaveNothingPendingWhenGone) {
+    platform::Context context;  // for the elements; no services in it
+    platform::Scheduler scheduler;
+    platform::Element container;
+    const float wait = game::TestBannerNetworkB::kLoadSeconds + 0.1f;
+
+    game::TestBannerNetworkB b(scheduler);
+    b.SetContainer(&container);
+    b.Initialize("game-0001", true);
+    b.LoadBanner("banner-0001");
+    EXPECT_FALSE(b.IsBannerLoaded());
+    scheduler.Advance(wait);
+    EXPECT_TRUE(b.IsBannerLoaded());
+
+    game::TestBannerNetworkA a(scheduler);
+    a.SetContainer(&container);
+    auto shown = a.CreateBannerView("unit-0001", game::IBannerNetworkA::AdSize::AdaptiveFullWidth(),
+                                    game::IBannerNetworkA::AdPosition::BOTTOM);
+    shown->LoadAd({});
+    scheduler.Advance(wait);
+    EXPECT_NE(container.FindChild("TestBannerA"), nullptr);
+
+    const void* owner = nullptr;
+    {
+        auto pending =
+            a.CreateBannerView("unit-0001", game::IBannerNetworkA::AdSize::AdaptiveFullWidth(),
+                               game::IBannerNetworkA::AdPosition::TOP);
+        pending->LoadAd({});
+        owner = pending.get();
+        EXPECT_TRUE(scheduler.HasPending(owner));
+    }
+    EXPECT_FALSE(scheduler.HasPending(owner));
+    {
+        game::TestBannerNetworkB gone(scheduler);
+        gone.Initialize("game-0001", true);
+        gone.LoadBanner("banner-0001");
+        owner = &gone;
+        EXPECT_TRUE(scheduler.HasPending(owner));
+    }
+    EXPECT_FALSE(scheduler.HasPending(owner));
+    shown->Destroy();
+    shown.reset();
+}

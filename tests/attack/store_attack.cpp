@@ -72,7 +72,7 @@ void Save(platform::HeadlessServices& s, int kind, int v) {
             s.preferences.SetInt("ATTACK", v);
             break;
         case 2: {
-            WordHistory history;
+            WordHistory history(&s.folder);
             history.BeginGame();
             history.Record("Attack", "w" + std::to_string(v));
             history.Flush();
@@ -85,7 +85,7 @@ void Save(platform::HeadlessServices& s, int kind, int v) {
             board.numberOfRounds = 1;
             board.rounds.emplace_back(2);
             board.gameInProgress = true;
-            SavedGame::Save(board, {"s" + std::to_string(v)});
+            SavedGame::Save(&s.folder, board, {"s" + std::to_string(v)});
             break;
         }
         case 4: {

@@ -214,7 +214,7 @@ TEST(ReadersFuzz, SettingsAndWordHistoryNeverThrowAndSurviveTheirNextSave) {
             store.SetInt("NUMBEROFWORDS", 5);
         }) << testing::PrintToString(s);
         ASSERT_NO_THROW({
-            WordHistory first;
+            WordHistory first(&env.folder);
             first.Empty();
             first.BeginGame();
             first.Record("Food", "Soup");
@@ -229,7 +229,7 @@ TEST(ReadersFuzz, SettingsAndWordHistoryNeverThrowAndSurviveTheirNextSave) {
         {
             platform::PreferenceStore store(env.folder, "fuzz-settings.json");
             EXPECT_EQ(store.GetInt("NUMBEROFWORDS", 0), 5) << testing::PrintToString(s);
-            WordHistory second;
+            WordHistory second(&env.folder);
             EXPECT_GE(second.LastShown("Food", "Soup"), 1) << testing::PrintToString(h);
         }
         EXPECT_FALSE(env.folder.FileExists("fuzz-settings.json.unreadable-1"));

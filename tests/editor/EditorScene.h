@@ -83,7 +83,7 @@ class EditorScene {
         t.Start();
         auto& board = game::ScoreBoardTwo::GetInstance();
         board.IsGameOneVsOne(true);
-        board.InitializeGamePlay(true);
+        board.InitializeGamePlay(true, game::PreferenceManager::Current());
         S().categorySelection->SetActive(true);
         t.Frame();
         return Topics();

@@ -34,7 +34,7 @@ TEST(BannerFlow, BannersDuringATurnLeaveTheWordAndTheAnswersUncovered) {
     board.IsGameOneVsOne(true);
     Scene& s = t.S();
     s.playScreenManager->StartGame();
-    board.InitializeGamePlay(true);
+    board.InitializeGamePlay(true, game::PreferenceManager::Current());
     s.playScreenManager->AssignCategory({turn_test::Topic("Mine", turn_test::Numbered("w", 5))}, 0);
     s.playScreen->SetActive(true);
     for (int i = 0; i < 120 && s.adBanners->ChildCount() < 2; ++i) t.Frame();

@@ -9,9 +9,9 @@
 #include "localisation/UILocalizationManager.h"
 #include "localisation/UiKey.h"
 #include "localisation/WordConversion.h"
+#include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "preferences/PreferenceManager.h"
 #include "test_support/TestGame.h"
 
 using namespace game;
@@ -50,7 +50,7 @@ TEST(BrokenContentFlow, TheGameStillStartsAndTheIntactLanguagesStayUsable) {
 
     // The topic screen opens with only the create tile; the game does not fall over.
     ScoreBoardTwo::GetInstance().IsGameOneVsOne(true);
-    ScoreBoardTwo::GetInstance().InitializeGamePlay(true);
+    ScoreBoardTwo::GetInstance().InitializeGamePlay(true, game::PreferenceManager::Current());
     s.categorySelection->SetActive(true);
     t.Frame();
     EXPECT_EQ(s.categoryManager->instanceCategoryViewHolder->ChildCount(), 1u);

@@ -51,7 +51,7 @@ TEST(TurnFlow, ATwoPlayerGameOfOneRoundFromTopicToResultsAndReplay) {
     // What the two-player set-up screen's next does.
     ScoreBoardTwo::GetInstance().IsGameOneVsOne(true);
     s.playScreenManager->StartGame();
-    ScoreBoardTwo::GetInstance().InitializeGamePlay(true);
+    ScoreBoardTwo::GetInstance().InitializeGamePlay(true, game::PreferenceManager::Current());
     s.categorySelection->SetActive(true);
     t.Frame();
 

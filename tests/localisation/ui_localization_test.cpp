@@ -50,7 +50,7 @@ class UiTextTest : public testing::Test {
         fixture.Add("XMLSerialization/gamedefault/Farsi.json", kFarsi);
         return std::make_unique<Env>(fixture.root.string());
     }();
-    UILocalizationManager manager;
+    UILocalizationManager manager{Preferences(env->preferences)};
 };
 
 // Only a key known at run time can be missing: a literal one the table lacks does not compile.
@@ -253,7 +253,8 @@ TEST_F(UiTextTest, OnCreateBuildsTheTableBeforeShowingTheMainMenu) {
     auto* menuPanel = root.Add<platform::Element>("MainMenu");
     auto* menu = menuPanel->AddBehaviour<MenuProbe>();
     menuPanel->SetActive(false);
-    auto* texts = root.Add<platform::Element>("Texts")->AddBehaviour<UILocalizationManager>();
+    auto* texts = root.Add<platform::Element>("Texts")->AddBehaviour<UILocalizationManager>(
+        Preferences(env->preferences));
     texts->instanceMainScreenManager = menu;
     platform::Host host(root, env->clock, env->scheduler);
     host.Start();

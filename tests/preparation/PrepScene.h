@@ -57,7 +57,7 @@ class PrepScene {
         game::PreferenceManager::SetNumberWords(wordsPerTurn);
         auto& board = game::ScoreBoardTwo::GetInstance();
         board.IsGameOneVsOne(oneVsOne);
-        board.InitializeGamePlay(true);
+        board.InitializeGamePlay(true, game::PreferenceManager::Current());
         S().categorySelection->SetActive(true);
         t.Frame();
         return *S().categoryManager;

@@ -18,7 +18,7 @@ game::LanguageSelectionScreenManager& OpenLanguages(PrepScene& p, bool oneVsOne,
     game::PreferenceManager::SetTotalPlayers(sides);
     auto& board = game::ScoreBoardTwo::GetInstance();
     board.IsGameOneVsOne(oneVsOne);
-    board.InitializeGamePlay(true);
+    board.InitializeGamePlay(true, game::PreferenceManager::Current());
     p.S().languageSelection->SetActive(true);
     p.t.Frame();
     return *p.S().languageSelectionScreenManager;

@@ -7,9 +7,11 @@
 #include "platform/device/Device.h"
 #include "platform/ui/Host.h"
 #include "presentation/ButtonSizeHandler.h"
+#include "presentation/Celebration.h"
 #include "presentation/FixCanvasScaler.h"
 #include "presentation/LoadingIconRotator.h"
 #include "presentation/ObjectTilter.h"
+#include "presentation/WrongInput_Animation_Back.h"
 
 using namespace game;
 using platform::Vec3;
@@ -162,4 +164,35 @@ TEST_F(EffectsFixture, LoadingIndicatorHidesItselfAtStartAndSpinsClockwiseWhileS
     rotator->EnableIndicator(false);
     Frame(0.1f);
     EXPECT_NEAR(icon->localEulerAngles.z, -35.f, 1e-4f);
+}
+
+TEST_F(EffectsFixture, PopInOvershootsThenSettlesOnTheHandedClockAndStartsOverAtEveryShow) {
+    target->AddBehaviour<PopIn>(clock, 0.4f, 0.45f);
+    Frame(0.016f);
+    EXPECT_GE(target->localScale.x, 0.4f);
+    EXPECT_LT(target->localScale.x, 0.5f);
+    for (int i = 0; i < 18; ++i) Frame(0.016f);  // about 0.3 s in: past its own size
+    EXPECT_GT(target->localScale.x, 1.02f);
+    Frame(0.2f);
+    EXPECT_EQ(target->localScale, (Vec3{1, 1, 1}));
+    target->SetActive(false);
+    target->SetActive(true);
+    EXPECT_EQ(target->localScale, (Vec3{0.4f, 0.4f, 1}));
+}
+
+TEST_F(EffectsFixture, HeadShakeSwingsBackAfterItsDelayAndACancelRestoresTheRestPose) {
+    auto* shake = target->AddBehaviour<WrongInput_Animation_Back>(clock, scheduler);
+    Frame(0.1f);  // the rest pose is taken
+    shake->Animate_X_minus();
+    EXPECT_NEAR(target->localEulerAngles.z, -WrongInput_Animation_Back::SWING_DEGREES, 1e-4f);
+    Frame(0.1f);
+    EXPECT_NEAR(target->localEulerAngles.z, -WrongInput_Animation_Back::SWING_DEGREES, 1e-4f);
+    Frame(0.15f);  // past the delay: the swing back, a whole step on a frame of a tenth or more
+    EXPECT_NEAR(target->localEulerAngles.z, WrongInput_Animation_Back::SWING_DEGREES, 1e-4f);
+
+    shake->Animate_X_minus();
+    shake->CancleInvoke1();
+    EXPECT_EQ(target->localEulerAngles, (Vec3{0, 0, 0}));
+    Frame(0.3f);  // the swing back was cancelled with it
+    EXPECT_EQ(target->localEulerAngles, (Vec3{0, 0, 0}));
 }

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "content/Category.h"
+#include "preferences/PreferenceManager.h"
 #include "session/PlayScreenManager.h"
 #include "session/ScoreBoardTwo.h"
-#include "preferences/PreferenceManager.h"
 #include "test_support/TestGame.h"
 
 namespace turn_test {
@@ -48,7 +48,7 @@ struct TurnGame {
         auto& board = game::ScoreBoardTwo::GetInstance();
         board.IsGameOneVsOne(oneVsOne);
         play().StartGame();
-        board.InitializeGamePlay(true);
+        board.InitializeGamePlay(true, game::PreferenceManager::Current());
     }
     game::Scene& S() { return t.S(); }
     game::PlayScreenManager& play() { return *t.S().playScreenManager; }

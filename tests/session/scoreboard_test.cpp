@@ -5,8 +5,8 @@
 #include "platform/Context.h"
 #include "platform/Services.h"
 #include "platform/storage/PreferenceStore.h"
-#include "session/ScoreBoardTwo.h"
 #include "preferences/PreferenceManager.h"
+#include "session/ScoreBoardTwo.h"
 
 using namespace game;
 
@@ -57,7 +57,7 @@ TEST_F(ScoreBoardFixture, ClosingTurnsWalksTheCursorAndReportsWhatFollows) {
         PreferenceManager::SetTotalPlayers(c.sides);
         auto& sb = ScoreBoardTwo::GetInstance();
         sb.IsGameOneVsOne(false);
-        sb.InitializeGamePlay(true);
+        sb.InitializeGamePlay(true, game::PreferenceManager::Current());
         ASSERT_EQ(static_cast<int>(sb.rounds.size()), c.rounds);
         std::vector<GAMESTATES> got;
         for (size_t turn = 0; turn < c.results.size(); ++turn) {
@@ -80,7 +80,7 @@ TEST_F(ScoreBoardFixture, InitialiseWhileRunningChangesNothingAndReplayKeepsLang
     auto& sb = ScoreBoardTwo::GetInstance();
     sb.IsGameOneVsOne(true);
     PreferenceManager::SetTotalPlayers(3);
-    sb.InitializeGamePlay(true);
+    sb.InitializeGamePlay(true, game::PreferenceManager::Current());
     EXPECT_EQ(sb.numberOfTeams, 2);
     EXPECT_EQ(sb.rounds[0].subrounds.size(), 2u);
     EXPECT_EQ(PreferenceManager::GetTotalPlayers(), 2);  // the two-player write persists
@@ -89,19 +89,20 @@ TEST_F(ScoreBoardFixture, InitialiseWhileRunningChangesNothingAndReplayKeepsLang
     sb.EnterScore("Cat", false, 0);  // both records of the same word are kept
     sb.SetSubRoundStatus(GAMECYCLE::COMPLETED);
 
-    sb.InitializeGamePlay(true);  // ignored while a game runs
+    sb.InitializeGamePlay(true, game::PreferenceManager::Current());  // ignored while a game runs
     EXPECT_EQ(sb.GetSubRound(), 1);
     EXPECT_EQ(sb.rounds[0].subrounds[0].TotalWordsShown.size(), 2u);
     EXPECT_EQ(sb.languagePreferred[1], game::Language::FINGLISH);
 
     sb.gameInProgress = false;  // the results were shown
-    sb.InitializeGamePlay(false);  // replay: a fresh grid, the same languages
+    // Replay: a fresh grid, the same languages.
+    sb.InitializeGamePlay(false, game::PreferenceManager::Current());
     EXPECT_EQ(sb.GetSubRound(), 0);
     EXPECT_TRUE(sb.rounds[0].subrounds[0].TotalWordsShown.empty());
     EXPECT_EQ(sb.rounds[0].isThisRoundCompleted, GAMECYCLE::NOTSTARTED);
     EXPECT_EQ(sb.languagePreferred[1], game::Language::FINGLISH);
 
     sb.gameInProgress = false;
-    sb.InitializeGamePlay(true);
+    sb.InitializeGamePlay(true, game::PreferenceManager::Current());
     EXPECT_EQ(sb.languagePreferred[1], game::Language::FARSI);
 }

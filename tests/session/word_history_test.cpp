@@ -46,7 +46,7 @@ void OneRound(game::ScoreBoardTwo& board, bool oneVsOne, int teams) {
 TEST(WordHistory, KeepsTheLatestGamesOfEachTopicWithinItsBoundAcrossRuns) {
     Folder f;
     {
-        WordHistory history;
+        WordHistory history(&f.folder);
         history.BeginGame();
         for (size_t i = 0; i < WordHistory::MAX_WORDS_PER_TOPIC; ++i)
             history.Record("Animals", "old " + std::to_string(i));
@@ -54,7 +54,7 @@ TEST(WordHistory, KeepsTheLatestGamesOfEachTopicWithinItsBoundAcrossRuns) {
         for (int i = 0; i < 10; ++i) history.Record("Animals", "new " + std::to_string(i));
         history.Record("Food", "Pizza");
     }
-    WordHistory restarted;  // read back from the file
+    WordHistory restarted(&f.folder);  // read back from the file
     EXPECT_EQ(restarted.CurrentGame(), 2);
     EXPECT_EQ(restarted.LastShown("Animals", "new 9"), 2);
     EXPECT_EQ(restarted.LastShown("Food", "Pizza"), 2);
@@ -69,14 +69,15 @@ TEST(WordHistory, KeepsTheLatestGamesOfEachTopicWithinItsBoundAcrossRuns) {
 TEST(WordHistory, AnUnreadableFileIsMovedAsideAndTheHistoryStartsEmpty) {
     Folder f;
     ASSERT_TRUE(f.folder.WriteText(WordHistory::FILE_NAME, R"({"version":1,"game":"two"})"));
-    WordHistory history;
+    WordHistory history(&f.folder);
     EXPECT_TRUE(history.Empty());
     EXPECT_TRUE(f.folder.FileExists(WordHistory::FILE_NAME + ".unreadable-1"));
     history.BeginGame();
     history.Record("Food", "Pizza");
-    EXPECT_EQ(WordHistory().LastShown("Food", "Pizza"), WordHistory::NEVER);  // not yet written
+    EXPECT_EQ(WordHistory(&f.folder).LastShown("Food", "Pizza"),
+              WordHistory::NEVER);  // not yet written
     history.Flush();
-    EXPECT_EQ(WordHistory().LastShown("Food", "Pizza"), 1);
+    EXPECT_EQ(WordHistory(&f.folder).LastShown("Food", "Pizza"), 1);
 }
 
 TEST(SavedGame, PersianWordsAndEveryRecordComeBackAsSaved) {
@@ -128,7 +129,7 @@ TEST(WordHistory, WordsARenamedKeyStoredFollowToTheirNewKeys) {
     ASSERT_TRUE(f.folder.WriteText(
         WordHistory::FILE_NAME,
         R"({"version":1,"game":3,"topics":{"Treats":{"Jelly":2,"Cake":3},"Snacks":{"Jello":1}}})"));
-    WordHistory history;
+    WordHistory history(&f.folder);
     EXPECT_EQ(history.LastShown("Snacks", "Jello"), 2) << "the later of the old and the new key";
     EXPECT_EQ(history.LastShown("Snacks", "Cake"), 3);
     EXPECT_EQ(history.LastShown("Treats", "Jelly"), WordHistory::NEVER);
@@ -153,7 +154,7 @@ TEST(WordHistory, MistypedOrOutOfRangeFilesAreSetAsideWithoutThrowing) {
         SCOPED_TRACE(text);
         Folder f;
         ASSERT_TRUE(f.folder.WriteText(WordHistory::FILE_NAME, text));
-        WordHistory history;
+        WordHistory history(&f.folder);
         EXPECT_NO_THROW(EXPECT_TRUE(history.Empty()));
         EXPECT_EQ(history.CurrentGame(), 0);
         EXPECT_TRUE(f.folder.FileExists(WordHistory::FILE_NAME + ".unreadable-1"));
@@ -164,7 +165,7 @@ TEST(WordHistory, MistypedOrOutOfRangeFilesAreSetAsideWithoutThrowing) {
         WordHistory::FILE_NAME,
         R"({"version":1,"game":3,"topics":{"Food":{"Pizza":2,"Cake":4294967298,"Tea":-1,)"
         R"("Soup":9,"Rice":1.5,"Pie":"2"}}})"));
-    WordHistory history;
+    WordHistory history(&f.folder);
     EXPECT_EQ(history.LastShown("Food", "Pizza"), 2);
     for (const char* word : {"Cake", "Tea", "Soup", "Rice", "Pie"})
         EXPECT_EQ(history.LastShown("Food", word), WordHistory::NEVER) << word;
@@ -179,14 +180,14 @@ TEST(WordHistory, TheGameCountGoesOnPastTheLargestInt) {
         WordHistory::FILE_NAME,
         R"({"version":1,"game":2147483647,"topics":{"Food":{"Old":5,"Last":2147483647}}})"));
     {
-        WordHistory history;
+        WordHistory history(&f.folder);
         history.BeginGame();
         EXPECT_GT(history.CurrentGame(), history.LastShown("Food", "Last"));
         EXPECT_GT(history.LastShown("Food", "Last"), history.LastShown("Food", "Old"));
         EXPECT_GT(history.LastShown("Food", "Old"), WordHistory::NEVER);
         history.Record("Food", "New");
     }
-    WordHistory restarted;
+    WordHistory restarted(&f.folder);
     EXPECT_EQ(restarted.LastShown("Food", "New"), restarted.CurrentGame());
     EXPECT_GT(restarted.LastShown("Food", "New"), restarted.LastShown("Food", "Last"));
     EXPECT_FALSE(f.folder.FileExists(WordHistory::FILE_NAME + ".unreadable-1"));
@@ -205,7 +206,7 @@ TEST(WordHistory, AHugeHistoryIsBoundedQuicklyAtTheFirstRecordedWord) {
     ASSERT_TRUE(f.folder.WriteText(WordHistory::FILE_NAME, text));
     const auto start = std::chrono::steady_clock::now();
     {
-        WordHistory history;
+        WordHistory history(&f.folder);
         history.BeginGame();
         history.Record("Food", "Pizza");
         history.Record("Food", "Cake");
@@ -213,7 +214,7 @@ TEST(WordHistory, AHugeHistoryIsBoundedQuicklyAtTheFirstRecordedWord) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(seconds, 10.0);
-    WordHistory restarted;
+    WordHistory restarted(&f.folder);
     EXPECT_EQ(restarted.LastShown("Food", "Pizza"), kTopics + 1);
     // The most recently played topics are the ones kept.
     EXPECT_EQ(restarted.LastShown("T" + std::to_string(kTopics - 1), "w"), kTopics);

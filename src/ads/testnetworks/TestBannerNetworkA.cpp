@@ -2,8 +2,8 @@
 
 #include "ads/AdsSettings.h"
 #include "ads/testnetworks/TestBannerElement.h"
-#include "platform/Services.h"
 #include "platform/device/Log.h"
+#include "platform/host/Scheduler.h"
 
 namespace game {
 
@@ -22,9 +22,7 @@ class TestBannerNetworkA::TestBannerView : public IBannerView {
     void LoadAd(const AdRequest&) override {
         if (destroyed_) return;
         CancelLoad();
-        auto* scheduler = platform::Services::Get().scheduler;
-        if (!scheduler) return;
-        scheduler->Delay(this, kLoadSeconds, [this] {
+        network_.scheduler_.Delay(this, kLoadSeconds, [this] {
             loaded_ = true;
             Place();
         });
@@ -38,9 +36,7 @@ class TestBannerNetworkA::TestBannerView : public IBannerView {
     }
 
   private:
-    void CancelLoad() {
-        if (auto* scheduler = platform::Services::Get().scheduler) scheduler->CancelOwner(this);
-    }
+    void CancelLoad() { network_.scheduler_.CancelOwner(this); }
     void Place() {
         if (destroyed_ || !loaded_ || bar_) return;
         if (!network_.container_) {

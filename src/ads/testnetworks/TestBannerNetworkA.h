@@ -5,19 +5,21 @@
 
 namespace platform {
 class Element;
-}
+class Scheduler;
+}  // namespace platform
 
 namespace game {
 
 // A local stand-in for network A, for development only. It reports the end of its
 // initialisation from a thread of its own, as the real SDK may; its banner views "load" after
-// a short delay on the frame loop and then put a marked test bar into the banner container.
+// a short delay on the frame loop (`scheduler`) and then put a marked test bar into the banner
+// container.
 class TestBannerNetworkA : public IBannerNetworkA {
   public:
     static constexpr float kLoadSeconds = 0.5f;
     static constexpr float kBannerHeight = 160;
 
-    TestBannerNetworkA() = default;
+    explicit TestBannerNetworkA(platform::Scheduler& scheduler) : scheduler_(scheduler) {}
     TestBannerNetworkA(const TestBannerNetworkA&) = delete;
     TestBannerNetworkA& operator=(const TestBannerNetworkA&) = delete;
     // Waits for the initialisation thread. Every banner view must be gone before.
@@ -41,6 +43,7 @@ class TestBannerNetworkA : public IBannerNetworkA {
 
   private:
     class TestBannerView;
+    platform::Scheduler& scheduler_;
     platform::Element* container_ = nullptr;
     bool pauseOnBackground_ = false;
     RequestConfiguration configuration_;

@@ -2,8 +2,8 @@
 
 #include "ads/AdsSettings.h"
 #include "ads/testnetworks/TestBannerElement.h"
-#include "platform/Services.h"
 #include "platform/device/Log.h"
+#include "platform/host/Scheduler.h"
 
 namespace game {
 
@@ -32,9 +32,7 @@ platform::Vec2 Anchor(IBannerNetworkB::BannerPosition position) {
 
 }  // namespace
 
-TestBannerNetworkB::~TestBannerNetworkB() {
-    if (auto* scheduler = platform::Services::Get().scheduler) scheduler->CancelOwner(this);
-}
+TestBannerNetworkB::~TestBannerNetworkB() { scheduler_.CancelOwner(this); }
 
 void TestBannerNetworkB::Initialize(const std::string& gameId, bool testMode) {
     ++initializeCalls_;
@@ -50,11 +48,9 @@ void TestBannerNetworkB::LoadBanner(const std::string& placementId) {
         return;
     }
     if (loading_ || loaded_) return;
-    auto* scheduler = platform::Services::Get().scheduler;
-    if (!scheduler) return;
     loading_ = true;
     platform::Log("ads: test network B loading placement " + AdsSettings::Mask(placementId));
-    scheduler->Delay(this, kLoadSeconds, [this] {
+    scheduler_.Delay(this, kLoadSeconds, [this] {
         loading_ = false;
         loaded_ = true;
     });

@@ -6,21 +6,22 @@
 
 namespace platform {
 class Element;
-}
+class Scheduler;
+}  // namespace platform
 
 namespace game {
 
 // A local stand-in for network B, for development only. Its banner "loads" after a short delay
-// on the frame loop; shown, it puts a marked 1080 x 160 test bar into the banner container at
-// the banner position and raises the show callback; hidden, it takes the bar away and raises
-// the hide callback.
+// on the frame loop (`scheduler`); shown, it puts a marked 1080 x 160 test bar into the banner
+// container at the banner position and raises the show callback; hidden, it takes the bar away and
+// raises the hide callback.
 class TestBannerNetworkB : public IBannerNetworkB {
   public:
     static constexpr float kLoadSeconds = 0.5f;
     static constexpr float kBannerWidth = platform::kCanvasSize.x;
     static constexpr float kBannerHeight = 160;
 
-    TestBannerNetworkB() = default;
+    explicit TestBannerNetworkB(platform::Scheduler& scheduler) : scheduler_(scheduler) {}
     TestBannerNetworkB(const TestBannerNetworkB&) = delete;
     TestBannerNetworkB& operator=(const TestBannerNetworkB&) = delete;
     ~TestBannerNetworkB() override;
@@ -41,6 +42,7 @@ class TestBannerNetworkB : public IBannerNetworkB {
     BannerPosition Position() const { return position_; }
 
   private:
+    platform::Scheduler& scheduler_;
     platform::Element* container_ = nullptr;
     bool initialized_ = false;
     bool testMode_ = false;

@@ -5,9 +5,10 @@
 
 namespace game {
 
-BannerNetworks MakeTestBannerNetworks(platform::Element* container) {
-    auto a = std::make_unique<TestBannerNetworkA>();
-    auto b = std::make_unique<TestBannerNetworkB>();
+BannerNetworks MakeTestBannerNetworks(platform::Scheduler& scheduler,
+                                      platform::Element* container) {
+    auto a = std::make_unique<TestBannerNetworkA>(scheduler);
+    auto b = std::make_unique<TestBannerNetworkB>(scheduler);
     a->SetContainer(container);
     b->SetContainer(container);
     return {std::move(a), std::move(b)};

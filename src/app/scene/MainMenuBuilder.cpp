@@ -13,10 +13,8 @@
 #include "localisation/IChangeLanguage.h"
 #include "localisation/LanguageListenerRegistry.h"
 #include "localisation/UILocalizationManager.h"
-#include "platform/Services.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Toggle.h"
-#include "preferences/PreferenceManager.h"
 #include "settings/GamePlaySettingsManager.h"
 #include "settings/MainScreenManager.h"
 #include "settings/SettingsScreenManager.h"
@@ -105,14 +103,14 @@ const Node kFootRoom = [] {
 // reaches into the canvas; the spare room of the column gives way first.
 class SafeRoom : public platform::Screen {
   public:
-    SafeRoom(platform::Element& brand, platform::Element& foot) : brand_(brand), foot_(foot) {}
+    SafeRoom(const platform::IDevice& device, platform::Element& brand, platform::Element& foot)
+        : device_(device), brand_(brand), foot_(foot) {}
     void onShow() override { onFrame(); }
     void onFrame() override {
-        const platform::IDevice& device = *platform::Services::Get().device;
-        const platform::Vec2 screen = device.ScreenSize();
+        const platform::Vec2 screen = device_.ScreenSize();
         if (screen.y <= 0) return;
         // The safe area runs y up from the bottom, in the screen's pixels.
-        const platform::Rect safe = device.SafeArea();
+        const platform::Rect safe = device_.SafeArea();
         const float unit = platform::kCanvasSize.y / screen.y;
         const float top = std::max(0.f, (screen.y - safe.h) * unit);
         const float bottom = std::max(0.f, safe.y * unit);
@@ -121,6 +119,7 @@ class SafeRoom : public platform::Screen {
     }
 
   private:
+    const platform::IDevice& device_;
     platform::Element& brand_;
     platform::Element& foot_;
 };
@@ -367,8 +366,8 @@ class LanguageNames : public platform::Screen, public IChangeLanguage {
 
 void BuildMainMenu(Scene& scene, platform::Element& panel) {
     // The localisation service shows this screen through the first controller on its panel.
-    auto* menu =
-        panel.AddBehaviour<MainScreenManager>(StoredSettings(), Board(), *Platform().device);
+    auto* menu = panel.AddBehaviour<MainScreenManager>(StoredSettings(), Board(),
+                                                       *Platform().device, Platform().dataFolder);
     scene.mainScreenManager = menu;
 
     describe::MakeInto(panel, MainMenu());
@@ -381,7 +380,7 @@ void BuildMainMenu(Scene& scene, platform::Element& panel) {
     menu->m_TeamPlay_Text = theme::ButtonLabel(teams);
     teams.onClick.Add([menu] { menu->TeamVsTeam(); });
 
-    panel.AddBehaviour<SafeRoom>(Get(panel, "Brand"), Get(panel, "Foot"));
+    panel.AddBehaviour<SafeRoom>(*Platform().device, Get(panel, "Brand"), Get(panel, "Foot"));
 
     auto& volume = Get<platform::Toggle>(panel, "BottomRow/VolumeToggle");
     auto& muted = Get(volume, "Muted");
@@ -434,7 +433,7 @@ void BuildSettingsScreen(Scene& scene, platform::Element& panel) {
     auto* list = &Get<platform::Dropdown>(panel, "LanguageDropdown");
     // Start on the stored language, before the handler is attached, so opening the screen does
     // not count as a pick.
-    const std::string active = PreferenceManager::GetActiveLanguage();
+    const std::string active = StoredSettings().GetActiveLanguage();
     for (size_t i = 0; i < kLanguages.size(); ++i)
         if (kLanguages[i] == active) list->SetValue(static_cast<int>(i));
     list->onValueChanged.Add([settings, list](int) { settings->OnDropdownValueChange(list); });
@@ -448,9 +447,9 @@ void WireSettingsScreen(Scene& scene) {
     // The menu beneath is never shown again, so its mute switch is brought in line with a sound
     // change made here whenever the settings screen closes. Only the switch: the sound itself
     // already follows the change, and the switch's handler would start the music over.
-    auto followSound = [menu] {
+    auto followSound = [menu, stored = StoredSettings()] {
         if (menu->m_Volume_Toggle)
-            menu->m_Volume_Toggle->SetIsOnWithoutNotify(PreferenceManager::GetSoundOnOff() == 0);
+            menu->m_Volume_Toggle->SetIsOnWithoutNotify(stored.GetSoundOnOff() == 0);
     };
     scene.settingsScreen->Find<platform::Button>("BackButton")
         ->onClick.Add([settings, menu, followSound] {

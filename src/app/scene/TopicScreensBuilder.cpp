@@ -14,12 +14,10 @@
 #include "editor/CreateNewCategoryButtonHandler.h"
 #include "localisation/ChangeLanguageComponent.h"
 #include "localisation/LanguageFontSize.h"
-#include "platform/Services.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/PageScrollList.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Toggle.h"
-#include "preferences/PreferenceManager.h"
 #include "preparation/CategoryManager.h"
 #include "preparation/CategoryView.h"
 #include "preparation/LanguageSelectDialogView.h"
@@ -376,7 +374,7 @@ std::unique_ptr<platform::Element> MakeWordRow() {
     row->preferredSize = 130;
     row->color = theme::kCard;
     row->cornerRadius = 34;
-    auto* view = row->AddBehaviour<WordWithToggleView>();
+    auto* view = row->AddBehaviour<WordWithToggleView>(StoredSettings());
     describe::Make(*row, kWordRow);
     auto& toggle = Get<platform::Toggle>(*row, "Toggle");
     auto& tick = Get(toggle, "Box/Tick");
@@ -590,7 +588,8 @@ const describe::Node kTopicSelection = Screen({
 // --- language screens ---
 
 void BuildLanguageSelection(Scene& scene, platform::Element& panel) {
-    auto* screen = panel.AddBehaviour<LanguageSelectionScreenManager>(StoredSettings(), Board());
+    auto* screen = panel.AddBehaviour<LanguageSelectionScreenManager>(StoredSettings(), Board(),
+                                                                      Platform().dataFolder);
     scene.languageSelectionScreenManager = screen;
     BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
     describe::MakeInto(panel, kTeamLanguages);
@@ -645,7 +644,8 @@ void WireLanguageScreens(Scene& scene) {
 // --- topic selection ---
 
 void BuildCategorySelection(Scene& scene, platform::Element& panel) {
-    auto* screen = panel.AddBehaviour<CategoryManager>(StoredSettings(), Board());
+    auto* screen =
+        panel.AddBehaviour<CategoryManager>(StoredSettings(), Board(), Platform().dataFolder);
     scene.categoryManager = screen;
     BackButton(panel)->onClick.Add([screen] { screen->BackButton(); });
     describe::MakeInto(panel, kTopicSelection);
@@ -658,7 +658,7 @@ void BuildCategorySelection(Scene& scene, platform::Element& panel) {
     screen->templateCategoryView = [] { return MakeTopicTile(false); };
     screen->templateCategoryViewUserLoaded = [] { return MakeTopicTile(true); };
     // A topic whose own picture is not there shows the generic one rather than an empty tile.
-    const platform::IResources* resources = platform::Services::Get().resources;
+    const platform::IResources* resources = Platform().resources;
     screen->imageCategories.clear();
     for (const std::string& picture : kTopicPictures)
         screen->imageCategories.push_back(!resources ||
@@ -669,7 +669,7 @@ void BuildCategorySelection(Scene& scene, platform::Element& panel) {
     screen->genericCategoryImage = kGenericTopicPicture;
     // The first page (the create tile and five topics) is decoded while the screens before it
     // stand idle, so that the tap that opens the list does not wait on its files.
-    if (platform::IPicturesAhead* ahead = platform::Services::Get().picturesAhead) {
+    if (platform::IPicturesAhead* ahead = Platform().picturesAhead) {
         constexpr size_t kFirstPageTopics = 5;
         for (size_t i = 0; i < kFirstPageTopics && i < screen->imageCategories.size(); ++i)
             ahead->DecodeAhead(screen->imageCategories[i]);
@@ -712,7 +712,7 @@ void WireCategorySelection(Scene& scene) {
 void BuildPlayCategory(Scene& scene, platform::Element& panel) {
     // Opened over the topic selection screen, which stays in sight beneath.
     panel.color = theme::kDim;
-    auto* screen = panel.AddBehaviour<PlayCategoryManager>(Board());
+    auto* screen = panel.AddBehaviour<PlayCategoryManager>(StoredSettings(), Board());
     scene.playCategoryManager = screen;
     auto& card = *theme::DialogCard(panel, 940, 1000);
     describe::MakeInto(card, kSingleTopicCard);

@@ -127,8 +127,9 @@ Node Pulsing(Node n, float scale) {
 }
 
 Node Popping(Node n, float from = 0.4f, float seconds = 0.45f) {
-    return Then(std::move(n),
-                [from, seconds](platform::Element& e) { e.AddBehaviour<PopIn>(from, seconds); });
+    return Then(std::move(n), [from, seconds](platform::Element& e) {
+        e.AddBehaviour<PopIn>(*Platform().clock, from, seconds);
+    });
 }
 
 const std::vector<Color> kConfettiColours{theme::kGold, theme::kAccent, theme::kSky,
@@ -142,10 +143,11 @@ const std::vector<Color> kRoundConfettiColours{theme::kAccent, theme::kSky, them
 // and the edge pulses (on the word's card and on the card that hides it), until the turn ends.
 class LastSeconds : public platform::Screen {
   public:
-    LastSeconds(const Scene& scene, PlayScreenManager& play, platform::Label& timer,
-                platform::Element& timerCard, std::vector<platform::Element*> cards,
-                platform::Element& tint)
-        : scene_(scene),
+    LastSeconds(const platform::FrameClock& clock, const Scene& scene, PlayScreenManager& play,
+                platform::Label& timer, platform::Element& timerCard,
+                std::vector<platform::Element*> cards, platform::Element& tint)
+        : clock_(clock),
+          scene_(scene),
           play_(play),
           timer_(timer),
           tint_(tint),
@@ -165,7 +167,7 @@ class LastSeconds : public platform::Screen {
     void onFrame() override {
         const bool last = play_.defaultDuration > 0 &&
                           play_.defaultDuration <= PlayScreenManager::WARNING_SECONDS;
-        if (last) time_ += platform::Services::Get().clock->DeltaTime();
+        if (last) time_ += clock_.DeltaTime();
         Show(last);
     }
 
@@ -198,6 +200,7 @@ class LastSeconds : public platform::Screen {
 
   private:
     static constexpr float kBeatWidth = 10, kBeatStep = 2.5f;
+    const platform::FrameClock& clock_;
     const Scene& scene_;
     PlayScreenManager& play_;
     platform::Label& timer_;
@@ -273,13 +276,14 @@ class WinnerSpotlight : public platform::Screen {
 // Flashes its element once at every show, then hides it: in fast, held, out.
 class Flash : public platform::Screen {
   public:
-    Flash(platform::Label& caption, float seconds) : caption_(caption), seconds_(seconds) {}
+    Flash(const platform::FrameClock& clock, platform::Label& caption, float seconds)
+        : clock_(clock), caption_(caption), seconds_(seconds) {}
     void onShow() override {
         time_ = 0;
         Fade();
     }
     void onFrame() override {
-        time_ += platform::Services::Get().clock->DeltaTime();
+        time_ += clock_.DeltaTime();
         if (time_ >= seconds_) {
             element()->SetActive(false);
             return;
@@ -297,6 +301,7 @@ class Flash : public platform::Screen {
         const float s = 0.8f + 0.2f * in;
         caption_.localScale = {s, s, 1};
     }
+    const platform::FrameClock& clock_;
     platform::Label& caption_;
     float seconds_;
     float time_ = 0;
@@ -713,7 +718,7 @@ void BuildRoundMenu(Scene& scene, platform::Element& panel) {
     // Around the disc, not over it: a piece in the gap of "دور ۱" made it read "دور۱".
     Get(panel, "Celebration")
         .AddBehaviour<Confetti>(
-            kRoundConfettiColours, 60, 4.f, nullptr,
+            *Platform().clock, kRoundConfettiColours, 60, 4.f, nullptr,
             std::vector<const platform::Element*>{&Get(panel, "Halo"), &Get(panel, "RoundName"),
                                                   &Get(panel, "TapHint")});
     scene.roundManager = round;
@@ -737,8 +742,9 @@ void BuildTurnMenu(Scene& scene, platform::Element& panel) {
 }
 
 void BuildPlayScreen(Scene& scene, platform::Element& panel) {
-    auto* play = panel.AddBehaviour<PlayScreenManager>(
-        StoredSettings(), Board(), *Platform().random, *Platform().clock, *Platform().device);
+    auto* play = panel.AddBehaviour<PlayScreenManager>(StoredSettings(), Board(),
+                                                       *Platform().random, *Platform().clock,
+                                                       *Platform().device, Platform().dataFolder);
     auto* showHide = panel.AddBehaviour<ShowHideText>(*Platform().scheduler);
     // Before the controls, so the last seconds' tint lies under every one of them.
     auto& tint = *panel.Add<platform::Element>("Tint");
@@ -777,8 +783,8 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
     auto& correct = Get<platform::Button>(controls, "Answers/CorrectButton");
     play->correct_Text = theme::ButtonLabel(correct);
     correct.onClick.Add([play] { play->CorrectTapped(); });
-    panel.AddBehaviour<LastSeconds>(scene, *play, *play->instanceTimerText, timer,
-                                    std::vector<platform::Element*>{&word, &dummy}, tint);
+    panel.AddBehaviour<LastSeconds>(*Platform().clock, scene, *play, *play->instanceTimerText,
+                                    timer, std::vector<platform::Element*>{&word, &dummy}, tint);
 
     showHide->m_Word = &word;
     showHide->m_Dummy = &dummy;
@@ -790,7 +796,8 @@ void BuildPlayScreen(Scene& scene, platform::Element& panel) {
 }
 
 void BuildResultScreen(Scene& scene, platform::Element& panel) {
-    auto* results = panel.AddBehaviour<ResultScreenManager>(StoredSettings(), Board());
+    auto* results =
+        panel.AddBehaviour<ResultScreenManager>(StoredSettings(), Board(), Platform().dataFolder);
     auto& content = *describe::Make(panel, ResultContent());
     content.AddBehaviour<FixCanvasScaler>(*Platform().device);
 
@@ -822,7 +829,8 @@ void BuildResultScreen(Scene& scene, platform::Element& panel) {
                                         Get(content, "WinnerSpotlight/TieNote"));
     // Only around the trophy: never over the title, the column captions or between the rows.
     Get(content, "Celebration")
-        .AddBehaviour<Confetti>(kConfettiColours, 90, 5.f, &Get(content, "Header"),
+        .AddBehaviour<Confetti>(*Platform().clock, kConfettiColours, 90, 5.f,
+                                &Get(content, "Header"),
                                 std::vector<const platform::Element*>{&Get(content, "Title")});
 
     scene.resultScreenManager = results;
@@ -837,7 +845,7 @@ void BuildTimesUpFlash(Scene& scene, platform::Element& root) {
                                     90),
                                theme::CaptionSize{150, 170})}),
                   Color{255, 72, 72, 0}))));
-    flash.AddBehaviour<Flash>(Get<platform::Label>(flash, "Caption"), 1.4f);
+    flash.AddBehaviour<Flash>(*Platform().clock, Get<platform::Label>(flash, "Caption"), 1.4f);
     scene.timesUpFlash = &flash;
 }
 
