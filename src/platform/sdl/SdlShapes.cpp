@@ -8,6 +8,8 @@ namespace platform::sdl {
 namespace {
 // Keeps a coordinate safely inside its pixel when the renderer converts back to whole pixels.
 constexpr float kInside = 0.02f;
+// The largest corner radius (output pixels) drawn as one copy rather than in pieces.
+constexpr int kWholeCorner = 96;
 }  // namespace
 
 // The software renderer truncates towards zero, so left of the canvas's edge the nudge goes the
@@ -243,14 +245,17 @@ SdlShapes::RingArt SdlShapes::MakeRing(int outer, int inner) {
     }
     const auto at = [&](int x, int y) { return cover[static_cast<size_t>(y) * r + x]; };
 
-    // Bands of rows, each cut into runs of columns wholly covered (filled), wholly clear
-    // (skipped) and soft (blended). Short runs join the soft ones around them: a call costs more
-    // than a few pixels.
+    // A small corner is one blended copy: blending its few pixels costs less than the calls
+    // for its many bands of pieces, and a panel is then its plain parts and four copies.
+    if (r <= kWholeCorner) art.pieces.push_back({0, 0, r, r, false, {}, {}});
+    // Otherwise bands of rows, each cut into runs of columns wholly covered (filled), wholly
+    // clear (skipped) and soft (blended). Short runs join the soft ones around them: a call
+    // costs more than a few pixels.
     const int band = std::clamp(r / 48, 1, 8);
     constexpr int kShortest = 6;
     enum Kind : uint8_t { CLEAR, SOLID, SOFT };
     std::vector<Kind> column(static_cast<size_t>(r));
-    for (int y0 = 0; y0 < r; y0 += band) {
+    for (int y0 = 0; y0 < r && r > kWholeCorner; y0 += band) {
         const int h = std::min(band, r - y0);
         for (int x = 0; x < r; ++x) {
             bool all = true, none = true;
