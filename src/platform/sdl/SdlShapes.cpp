@@ -297,13 +297,17 @@ SdlShapes::RingArt SdlShapes::MakeRing(int outer, int inner) {
         }
         return pieces;
     };
-    // The band height that costs least to draw, by what each part costs the software renderer
-    // in filled pixels: a call about 190, a pixel blended from a tinted texture about 5. Taller
-    // bands mean fewer calls but wider soft runs; the pieces cover the same pixels either way.
+    // For a panel's corner, the band height that costs least to draw, by what each part costs
+    // the software renderer in filled pixels: a call about 190, a pixel blended from a tinted
+    // texture about 5. Taller bands mean fewer calls but wider soft runs; the pieces cover the
+    // same pixels either way. A big disc keeps its fixed bands: trying each height there costs
+    // more, when a pulse step makes it, than the frames it is drawn in win back.
     constexpr double kCall = 190, kBlended = 5;
+    constexpr int kTriedUpTo = 96;
     double best = 0;
     for (const int band : {1, 2, 3, 4, 6, 8, 12, 16}) {
         if (band > r) break;
+        if (r > kTriedUpTo && band != std::clamp(r / 48, 1, 8)) continue;
         std::vector<Piece> pieces = cut(band);
         double cost = 0;
         for (const Piece& p : pieces)
