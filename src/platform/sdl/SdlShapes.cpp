@@ -305,9 +305,9 @@ SdlShapes::RingArt SdlShapes::MakeRing(int outer, int inner) {
     constexpr double kCall = 190, kBlended = 5;
     constexpr int kTriedUpTo = 96;
     double best = 0;
+    if (r > kTriedUpTo) art.pieces = cut(std::clamp(r / 48, 1, 8));
     for (const int band : {1, 2, 3, 4, 6, 8, 12, 16}) {
-        if (band > r) break;
-        if (r > kTriedUpTo && band != std::clamp(r / 48, 1, 8)) continue;
+        if (band > r || r > kTriedUpTo) break;
         std::vector<Piece> pieces = cut(band);
         double cost = 0;
         for (const Piece& p : pieces)
