@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "presentation/ButtonSizeHandler.h"
+
 namespace game {
 
 namespace {
@@ -104,7 +106,10 @@ void PopIn::onFrame() {
     // Ease out with a small overshoot (back easing).
     const float t = time_ / seconds_ - 1;
     const float eased = 1 + t * t * (2.70158f * t + 1.70158f);
-    const float s = from_ + (1 - from_) * eased;
+    // In the pulse's steps, so a pop-in goes through the same few sizes every time and the
+    // renderer's kept rings and copies serve them all (the last step is the size itself).
+    const float step = ButtonSizeHandler::SCALE_STEP;
+    const float s = std::round((from_ + (1 - from_) * eased) / step) * step;
     element()->localScale = {s, s, 1};
 }
 

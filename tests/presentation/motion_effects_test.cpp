@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/Context.h"
+#include "platform/Services.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Host.h"
 #include "presentation/ButtonSizeHandler.h"
@@ -77,6 +78,30 @@ TEST_F(EffectsFixture, APulseGoesThroughTheSameFewStepsEveryBeat) {
         EXPECT_GT(*late.rbegin(), 1.18f);
         EXPECT_LT(*late.begin(), 1.07f);
     }
+}
+
+// A pop-in at any frame rate goes through the pulse's few steps, the same ones every show, and
+// lands on the element's own size: the drawing keeps what it makes for each of them.
+TEST_F(EffectsFixture, APopInShowsOnlyTheStepsOfThePulseAndEndsAtItsOwnSize) {
+    target->AddBehaviour<PopIn>(clock, 0.4f, 0.45f);
+    std::set<float> all;
+    for (const float dt : {1.f / 60, 1.f / 57, 0.021f, 1.f / 60}) {
+        target->SetActive(false);
+        Frame(dt);
+        target->SetActive(true);
+        for (int i = 0; i < 40; ++i) {
+            Frame(dt);
+            const Vec3 s = target->localScale;
+            EXPECT_EQ(s.x, s.y);
+            const float steps = s.x / ButtonSizeHandler::SCALE_STEP;
+            EXPECT_EQ(steps, std::round(steps)) << s.x << " at " << dt;
+            all.insert(s.x);
+        }
+        EXPECT_EQ(target->localScale, (Vec3{1, 1, 1})) << dt;
+    }
+    // 0.4 up past 1 and back, in 1/64ths, whatever the frames.
+    EXPECT_LE(all.size(), 48u);
+    EXPECT_GT(*all.rbegin(), 1.f);  // still overshoots
 }
 
 TEST_F(EffectsFixture, StoppingOrHidingThePulseRestoresTheScaleAndARestartBeginsAtTheFirstValue) {
@@ -170,7 +195,7 @@ TEST_F(EffectsFixture, PopInOvershootsThenSettlesOnTheHandedClockAndStartsOverAt
     target->AddBehaviour<PopIn>(clock, 0.4f, 0.45f);
     Frame(0.016f);
     EXPECT_GE(target->localScale.x, 0.4f);
-    EXPECT_LT(target->localScale.x, 0.5f);
+    EXPECT_LE(target->localScale.x, 0.5f);       // one pulse step above its start at most
     for (int i = 0; i < 18; ++i) Frame(0.016f);  // about 0.3 s in: past its own size
     EXPECT_GT(target->localScale.x, 1.02f);
     Frame(0.2f);

@@ -246,52 +246,75 @@ SdlShapes::RingArt SdlShapes::MakeRing(int outer, int inner) {
     // Bands of rows, each cut into runs of columns wholly covered (filled), wholly clear
     // (skipped) and soft (blended). Short runs join the soft ones around them: a call costs more
     // than a few pixels.
-    const int band = std::clamp(r / 48, 1, 8);
     constexpr int kShortest = 6;
     enum Kind : uint8_t { CLEAR, SOLID, SOFT };
     std::vector<Kind> column(static_cast<size_t>(r));
-    for (int y0 = 0; y0 < r; y0 += band) {
-        const int h = std::min(band, r - y0);
-        for (int x = 0; x < r; ++x) {
-            bool all = true, none = true;
-            for (int y = y0; y < y0 + h; ++y) {
-                all = all && at(x, y) == 255;
-                none = none && at(x, y) == 0;
-            }
-            column[x] = all ? SOLID : none ? CLEAR : SOFT;
-        }
-        struct Run {
-            int x0, x1;
-            Kind kind;
-        };
-        std::vector<Run> runs;
-        for (int x = 0; x < r; ++x) {
-            if (!runs.empty() && runs.back().kind == column[x])
-                runs.back().x1 = x + 1;
-            else
-                runs.push_back({x, x + 1, column[x]});
-        }
-        for (size_t i = 0; i < runs.size(); ++i) {
-            const bool between = i > 0 && i + 1 < runs.size() && runs[i - 1].kind == SOFT &&
-                                 runs[i + 1].kind == SOFT;
-            if (runs[i].x1 - runs[i].x0 < kShortest &&
-                (runs[i].kind == SOLID || (runs[i].kind == CLEAR && between)))
-                runs[i].kind = SOFT;
-        }
-        for (size_t i = 0; i < runs.size(); ++i) {
-            if (runs[i].kind == CLEAR) continue;
-            Run run = runs[i];
-            while (i + 1 < runs.size() && runs[i + 1].kind == run.kind) run.x1 = runs[++i].x1;
-            Piece p{run.x0, y0, run.x1 - run.x0, h, run.kind == SOLID, {}, {}};
-            // A fill as wide as the one above it continues it.
-            if (p.solid && !art.pieces.empty()) {
-                Piece& last = art.pieces.back();
-                if (last.solid && last.x == p.x && last.w == p.w && last.y + last.h == p.y) {
-                    last.h += p.h;
-                    continue;
+    const auto cut = [&](int band) {
+        std::vector<Piece> pieces;
+        for (int y0 = 0; y0 < r; y0 += band) {
+            const int h = std::min(band, r - y0);
+            for (int x = 0; x < r; ++x) {
+                bool all = true, none = true;
+                for (int y = y0; y < y0 + h; ++y) {
+                    all = all && at(x, y) == 255;
+                    none = none && at(x, y) == 0;
                 }
+                column[x] = all ? SOLID : none ? CLEAR : SOFT;
             }
-            art.pieces.push_back(p);
+            struct Run {
+                int x0, x1;
+                Kind kind;
+            };
+            std::vector<Run> runs;
+            for (int x = 0; x < r; ++x) {
+                if (!runs.empty() && runs.back().kind == column[x])
+                    runs.back().x1 = x + 1;
+                else
+                    runs.push_back({x, x + 1, column[x]});
+            }
+            for (size_t i = 0; i < runs.size(); ++i) {
+                const bool between = i > 0 && i + 1 < runs.size() && runs[i - 1].kind == SOFT &&
+                                     runs[i + 1].kind == SOFT;
+                if (runs[i].x1 - runs[i].x0 < kShortest &&
+                    (runs[i].kind == SOLID || (runs[i].kind == CLEAR && between)))
+                    runs[i].kind = SOFT;
+            }
+            for (size_t i = 0; i < runs.size(); ++i) {
+                if (runs[i].kind == CLEAR) continue;
+                Run run = runs[i];
+                while (i + 1 < runs.size() && runs[i + 1].kind == run.kind) run.x1 = runs[++i].x1;
+                Piece p{run.x0, y0, run.x1 - run.x0, h, run.kind == SOLID, {}, {}};
+                // A fill as wide as the one above it continues it.
+                if (p.solid && !pieces.empty()) {
+                    Piece& last = pieces.back();
+                    if (last.solid && last.x == p.x && last.w == p.w && last.y + last.h == p.y) {
+                        last.h += p.h;
+                        continue;
+                    }
+                }
+                pieces.push_back(p);
+            }
+        }
+        return pieces;
+    };
+    // For a panel's corner, the band height that costs least to draw, by what each part costs
+    // the software renderer in filled pixels: a call about 190, a pixel blended from a tinted
+    // texture about 5. Taller bands mean fewer calls but wider soft runs; the pieces cover the
+    // same pixels either way. A big disc keeps its fixed bands: trying each height there costs
+    // more, when a pulse step makes it, than the frames it is drawn in win back.
+    constexpr double kCall = 190, kBlended = 5;
+    constexpr int kTriedUpTo = 96;
+    double best = 0;
+    if (r > kTriedUpTo) art.pieces = cut(std::clamp(r / 48, 1, 8));
+    for (const int band : {1, 2, 3, 4, 6, 8, 12, 16}) {
+        if (band > r || r > kTriedUpTo) break;
+        std::vector<Piece> pieces = cut(band);
+        double cost = 0;
+        for (const Piece& p : pieces)
+            cost += kCall + static_cast<double>(p.w) * p.h * (p.solid ? 1 : kBlended);
+        if (art.pieces.empty() || cost < best) {
+            best = cost;
+            art.pieces = std::move(pieces);
         }
     }
 
